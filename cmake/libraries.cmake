@@ -1,0 +1,19 @@
+# Third-party libraries. All are Debian packages; tools/setup lists them.
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
+pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(system REQUIRED IMPORTED_TARGET
+  sdl2 SDL2_image pangocairo pangoft2 fontconfig openal sndfile libcurl libzip libsecret-1)
+
+add_library(SQLiteCpp INTERFACE)
+target_link_libraries(SQLiteCpp INTERFACE ${SQLITECPP_LIBRARY} PkgConfig::sqlite)
+
+add_library(engine_libraries INTERFACE)
+target_link_libraries(engine_libraries INTERFACE
+  PkgConfig::system SQLiteCpp spdlog::spdlog nlohmann_json::nlohmann_json)
