@@ -1,0 +1,214 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/color.h"
+#include "engine/data/json.h"
+#include "engine/time/date_time.h"
+
+// Names the fields that a struct keeps in JSON, in the order they are written: `PELMORA_RECORD(coins, name, gifts)`.
+// A field may be a bool, a number, a string, an enumeration (kept as its integer), a `DateTime` (its binary form), a
+// `Vec2`, a `Color`, a `Json`, another record, or a vector, array, map, optional or shared pointer of these.
+// A derived record lists its base's fields too. The last underscore of a name like `default_` is left out.
+#define PELMORA_RECORD(...)                          \
+  template <class FieldVisitor>                      \
+  void VisitFields(FieldVisitor visitFields) {       \
+    visitFields(#__VA_ARGS__, __VA_ARGS__);          \
+  }                                                  \
+  template <class FieldVisitor>                      \
+  void VisitFields(FieldVisitor visitFields) const { \
+    visitFields(#__VA_ARGS__, __VA_ARGS__);          \
+  }
+
+namespace pelmora {
+
+// Writes a record, or anything that can be a field of one.
+template <class T>
+Json ToJson(const T& value);
+// Reads over `value`: a member that is missing or of the wrong type leaves its field as it was, and a member without a
+// field is ignored. False, with nothing changed, when `json` itself is of the wrong type.
+template <class T>
+bool FromJson(const std::same_as<Json> auto& json, T& value);
+
+template <class T>
+T FromJson(const std::same_as<Json> auto& json) {
+  T value{};
+  FromJson(json, value);
+  return value;
+}
+
+template <class T>
+std::string ToJsonText(const T& value, bool indented = false) {
+  return pelmora::ToJson(value).Dump(indented);
+}
+
+// None when the text is not JSON, or is JSON of another type.
+template <class T>
+std::optional<T> FromJsonText(std::string_view text) {
+  const std::optional<Json> json = Json::Parse(text);
+  T value{};
+  if (!json || !FromJson(*json, value)) return std::nullopt;
+  return value;
+}
+
+namespace record_detail {
+
+// Takes the first name off a list such as "coins, name, gifts".
+std::string_view TakeName(std::string_view& names);
+
+Json Write(Vec2 value);
+Json Write(const Color& value);
+Json Write(DateTime value);
+bool Read(const Json& json, Vec2& value);
+bool Read(const Json& json, Color& value);
+bool Read(const Json& json, DateTime& value);
+bool Read(const Json& json, Json& value);
+bool Read(const Json& json, bool& value);
+bool Read(const Json& json, float& value);
+bool Read(const Json& json, double& value);
+bool Read(const Json& json, std::string& value);
+
+struct FieldWriter {
+  template <class... Fields>
+  void operator()(std::string_view names, const Fields&... fields) const {
+    (json.Set(TakeName(names), pelmora::ToJson(fields)), ...);
+  }
+
+  Json& json;
+};
+
+struct FieldReader {
+  template <class... Fields>
+  void operator()(std::string_view names, Fields&... fields) const {
+    (ReadMember(TakeName(names), fields), ...);
+  }
+
+  template <class T>
+  void ReadMember(std::string_view name, T& field) const {
+    if (json.Has(name)) pelmora::FromJson(json[name], field);
+  }
+
+  const Json& json;
+};
+
+template <class T>
+concept Record = requires(T value, FieldReader reader) { value.VisitFields(reader); };
+template <class T>
+concept Map = requires { typename T::mapped_type; };
+template <class T>
+concept Optional = requires(T value) { value.has_value(); };
+template <class T>
+concept Pointer = requires { typename T::element_type; };
+template <class T>
+concept Growable = requires(T value) { value.clear(); };
+
+template <class T>
+bool ReadInteger(const Json& json, T& value) {
+  const std::optional<int64_t> number = json.ToInteger();
+  if (!number || static_cast<int64_t>(static_cast<T>(*number)) != *number) return false;
+  value = static_cast<T>(*number);
+  return true;
+}
+
+// A map's keys are strings, or integers and enumerations written as strings.
+template <Map T>
+Json WriteMap(const T& map) {
+  Json json = Json::Object();
+  for (const auto& [key, item] : map) {
+    const Json name = pelmora::ToJson(key);
+    json.Set(name.IsString() ? name.AsString() : name.Dump(), pelmora::ToJson(item));
+  }
+  return json;
+}
+
+template <Map T>
+bool ReadMap(const Json& json, T& map) {
+  if (!json.IsObject()) return false;
+  map.clear();
+  for (const Json::Member& member : json.Members()) {
+    typename T::key_type key{};
+    if (FromJson(Json(member.name), key) || FromJson(Json::Parse(member.name).value_or(Json()), key)) {
+      FromJson(member.value, map[key]);
+    }
+  }
+  return true;
+}
+
+// An item of the wrong type keeps its place, with a default value.
+template <class T>
+bool ReadList(const Json& json, T& list) {
+  if (!json.IsArray()) return false;
+  if constexpr (Growable<T>) {
+    list.clear();
+    for (const Json& item : json.Items()) list.insert(list.end(), FromJson<typename T::value_type>(item));
+  } else {
+    for (size_t i = 0; i < list.size(); ++i) FromJson(json[i], list[i]);
+  }
+  return true;
+}
+
+template <class T>
+bool ReadNullable(const Json& json, T& holder) {
+  using Held = std::remove_cvref_t<decltype(*holder)>;
+  if (json.IsNull()) {
+    holder.reset();
+    return true;
+  }
+  Held held{};
+  if (!FromJson(json, held)) return false;
+  if constexpr (Pointer<T>) {
+    holder = std::make_unique<Held>(std::move(held));
+  } else {
+    holder = std::move(held);
+  }
+  return true;
+}
+
+}  // namespace record_detail
+
+template <class T>
+Json ToJson(const T& value) {
+  using namespace record_detail;
+  if constexpr (Record<T>) {
+    Json json = Json::Object();
+    value.VisitFields(FieldWriter{json});
+    return json;
+  } else if constexpr (std::is_enum_v<T>) {
+    return static_cast<int64_t>(value);
+  } else if constexpr (std::is_convertible_v<T, Json>) {
+    return value;
+  } else if constexpr (Optional<T> || Pointer<T>) {
+    return value ? pelmora::ToJson(*value) : Json();
+  } else if constexpr (Map<T>) {
+    return WriteMap(value);
+  } else if constexpr (requires { value.begin(); }) {
+    Json json = Json::Array();
+    for (const typename T::value_type& item : value) json.Add(pelmora::ToJson(item));
+    return json;
+  } else {
+    return record_detail::Write(value);
+  }
+}
+
+template <class T>
+bool FromJson(const std::same_as<Json> auto& json, T& value) {
+  using namespace record_detail;
+  if constexpr (Record<T>) {
+    value.VisitFields(FieldReader{json});
+    return json.IsObject();
+  } else if constexpr (requires { record_detail::Read(json, value); }) {
+    return record_detail::Read(json, value);
+  } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+    return ReadInteger(json, value);
+  } else if constexpr (Optional<T> || Pointer<T>) {
+    return ReadNullable(json, value);
+  } else if constexpr (Map<T>) {
+    return ReadMap(json, value);
+  } else {
+    return ReadList(json, value);
+  }
+}
+
+}  // namespace pelmora

@@ -1,0 +1,108 @@
+#include "engine/storage/prefs.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/storage/save_file.h"
+
+namespace pelmora {
+namespace {
+
+struct Store {
+  SaveFile::Values values;
+  std::set<std::string> changed;
+  std::unique_ptr<SaveFile> file;
+  bool isFailing = false;
+};
+
+// Never destroyed: objects may write as they die at exit.
+Store& TheStore() {
+  static auto* const store = new Store;
+  return *store;
+}
+
+const SaveFile::Value* Find(std::string_view key) {
+  const auto found = TheStore().values.find(key);
+  return found == TheStore().values.end() ? nullptr : &found->second;
+}
+
+template <class T, class Fallback>
+T Get(std::string_view key, Fallback fallback) {
+  const T* value = std::get_if<T>(Find(key));
+  return value ? *value : T(fallback);
+}
+
+void Set(std::string_view key, SaveFile::Value value) {
+  if (const SaveFile::Value* old = Find(key); old && *old == value) return;
+  TheStore().values.insert_or_assign(std::string(key), std::move(value));
+  TheStore().changed.emplace(key);
+}
+
+bool Save(bool secure) {
+  Store& store = TheStore();
+  try {
+    if (store.file && !store.changed.empty()) store.file->Store(store.values, store.changed);
+    store.changed.clear();
+    if (store.file && secure) store.file->Secure();
+    store.isFailing = false;
+  } catch (const std::exception& failure) {
+    if (!std::exchange(store.isFailing, true)) {
+      Log::Error("cannot save the game, and will keep trying; is the disk full? ({})", failure.what());
+    }
+  }
+  return store.changed.empty();
+}
+
+}  // namespace
+
+int Prefs::GetInt(std::string_view key, int fallback) { return Get<int>(key, fallback); }
+
+float Prefs::GetFloat(std::string_view key, float fallback) { return Get<float>(key, fallback); }
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+  return Get<std::string>(key, fallback);
+}
+
+bool Prefs::Has(std::string_view key) { return Find(key) != nullptr; }
+
+void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void Prefs::Delete(std::string_view key) {
+  if (TheStore().values.erase(std::string(key)) > 0) TheStore().changed.emplace(key);
+}
+
+void Prefs::DeleteAll() {
+  for (const std::string& key : Keys()) Delete(key);
+}
+
+std::vector<std::string> Prefs::Keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : TheStore().values) keys.push_back(key);
+  return keys;
+}
+
+std::optional<std::string> Prefs::Describe(std::string_view key) {
+  const SaveFile::Value* found = Find(key);
+  if (!found) return std::nullopt;
+  return std::visit([](const auto& value) { return fmt::format("{}", value); }, *found);
+}
+
+void Prefs::Open(const std::filesystem::path& dataFolder) {
+  Close();
+  TheStore().file = std::make_unique<SaveFile>(dataFolder, TheStore().values);
+}
+
+void Prefs::EndFrame() { Save(/*secure=*/false); }
+
+bool Prefs::Commit() { return Save(/*secure=*/true); }
+
+void Prefs::Close() {
+  Commit();
+  TheStore() = {};
+}
+
+}  // namespace pelmora

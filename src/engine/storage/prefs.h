@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelmora {
+
+// The player's saves: integers, floats and texts by key, for the main thread. The writes of one frame are stored
+// together at its end, so game code never has to save. Before `Open` they live in memory only.
+class Prefs {
+ public:
+  // A key that is absent, or holds another kind of value, gives the fallback.
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = {});
+  static bool Has(std::string_view key);
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static void Delete(std::string_view key);
+  static void DeleteAll();
+
+  // For tools: every key, sorted, and a value of any kind as text.
+  static std::vector<std::string> Keys();
+  static std::optional<std::string> Describe(std::string_view key);
+
+  // Throws one line fit to show the player if the folder is in use by another game or cannot be written.
+  static void Open(const std::filesystem::path& dataFolder);
+  // Stores this frame's writes as one transaction. If that fails it is logged, and tried again next frame.
+  static void EndFrame();
+  // Stores them now, even in mid-frame, and proof against a power cut: for pause, focus loss and a confirmed purchase
+  // only. False if they could not be stored.
+  static bool Commit();
+  // Commits, frees the folder and forgets every value.
+  static void Close();
+};
+
+}  // namespace pelmora

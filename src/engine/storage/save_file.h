@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+namespace SQLite {
+class Database;
+}
+
+namespace pelmora {
+
+// The SQLite file behind `Prefs`, the lock on its folder, and the last good copy that stands in when it is damaged.
+class SaveFile {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  // Fills `values` with what is stored. Throws one line fit to show the player.
+  SaveFile(const std::filesystem::path& folder, Values& values);
+  ~SaveFile();
+
+  // Stores the changed keys, all or none; one that `values` lacks is deleted. Throws on failure.
+  void Store(const Values& values, const std::set<std::string>& changed);
+  // Forces what is stored onto the disk and makes it the last good copy. Throws on failure.
+  void Secure();
+
+ private:
+  // Held for as long as the game runs; the system frees it however the process ends.
+  class FolderLock {
+   public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+   private:
+    int descriptor;
+  };
+
+  Values LoadOrRecover();
+  bool TryLoad(Values& values);
+  void Create();
+  void SetAside();
+
+  FolderLock lock;
+  std::filesystem::path file;
+  std::filesystem::path goodCopy;
+  std::unique_ptr<SQLite::Database> database;
+  bool isSecured = false;
+};
+
+}  // namespace pelmora

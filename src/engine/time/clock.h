@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/time/date_time.h"
+
+namespace pelmora {
+
+// The date and time, deaf to changes of the device's clock: wall time is tied to the boot clock once, and the tie is
+// kept across runs until the device restarts. Reading it is safe on any thread.
+class Clock {
+ public:
+  static DateTime Now();
+  static DateTime UtcNow();
+  // What the device's own clock shows, for comparing with file times and the like.
+  static DateTime DeviceNow();
+
+  // Takes up the tie kept in the data folder, or keeps a new one there.
+  static void Open(const std::filesystem::path& dataFolder);
+
+  // Sets all three clocks, to local time unless the date is UTC. From then on only `Advance` moves them.
+  static void Simulate(DateTime now);
+  static bool IsSimulated();
+  // The frame loop calls this; the real clock ignores it.
+  static void Advance(double seconds);
+};
+
+}  // namespace pelmora
