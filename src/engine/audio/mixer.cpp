@@ -1,0 +1,177 @@
+#include "engine/audio/mixer.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+
+#include "engine/audio/clip_reader.h"
+#include "engine/core/log.h"
+
+namespace pelmora {
+namespace {
+
+// Four blocks hold over a third of a second of stereo, enough at the highest pitch for one refill to be late.
+constexpr size_t kBlockSamples = 8192;
+constexpr size_t kBlocks = 4;
+constexpr std::chrono::milliseconds kRefillPeriod(50);
+constexpr size_t kMostVoices = 32;
+
+// The sound device, if there is one.
+class Output {
+ public:
+  Output() : device(alcOpenDevice(nullptr)) {
+    // Nothing is placed in space, and headphone filtering would only colour the sound.
+    constexpr std::array<ALCint, 3> kAttributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    if (device) context = alcCreateContext(device, kAttributes.data());
+    if (context) alcMakeContextCurrent(context);
+  }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  ~Output() {
+    alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+  }
+
+  bool IsOpen() const { return context != nullptr; }
+
+ private:
+  ALCdevice* device;
+  ALCcontext* context = nullptr;
+};
+
+// One clip on its way from its file to the device.
+class Stream {
+ public:
+  explicit Stream(const std::filesystem::path& file) : reader(file) {
+    alGenSources(1, &source);
+    alGenBuffers(kBlocks, blocks.data());
+    spare.assign(blocks.begin(), blocks.end());
+  }
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+  ~Stream() {
+    alDeleteSources(1, &source);
+    alDeleteBuffers(kBlocks, blocks.data());
+  }
+
+  void Apply(const VoiceSettings& next) {
+    settings = next;
+    alSourcef(source, AL_GAIN, std::max(settings.gain, 0.0f));
+    alSourcef(source, AL_PITCH, settings.pitch);
+    if (settings.isPaused) alSourcePause(source);
+  }
+
+  // Keeps the device supplied; false once the last block has been heard.
+  bool Feed() {
+    // Asked first: a source that runs dry later in this call must not be restarted on blocks it has already played.
+    const bool wasPlaying = Ask(AL_SOURCE_STATE) == AL_PLAYING;
+    for (ALint played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
+      alSourceUnqueueBuffers(source, 1, &spare.emplace_back());
+    }
+    while (!spare.empty() && Queue(spare.back())) spare.pop_back();
+    if (spare.size() == kBlocks) return false;
+    if (!wasPlaying && !settings.isPaused) alSourcePlay(source);
+    return true;
+  }
+
+ private:
+  ALint Ask(ALenum question) const {
+    ALint answer = 0;
+    alGetSourcei(source, question, &answer);
+    return answer;
+  }
+
+  bool Queue(ALuint block) {
+    std::array<float, kBlockSamples> samples;
+    size_t count = reader.Read(samples);
+    if (count == 0 && settings.loops) {
+      reader.Rewind();
+      count = reader.Read(samples);
+    }
+    if (count == 0) return false;
+    alBufferData(block, reader.IsStereo() ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(count * sizeof(float)), reader.Rate());
+    alSourceQueueBuffers(source, 1, &block);
+    return true;
+  }
+
+  ClipReader reader;
+  VoiceSettings settings;
+  ALuint source = 0;
+  std::array<ALuint, kBlocks> blocks{};
+  std::vector<ALuint> spare;
+};
+
+}  // namespace
+
+Mixer::Mixer() {
+  // Having no device is not an error, but the libraries below would fill the terminal with it.
+  setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
+  if (std::error_code error; !std::filesystem::exists("/dev/snd", error)) {
+    setenv("ALSOFT_DRIVERS", "pipewire,pulse", /*replace=*/0);
+  }
+  thread = std::thread(&Mixer::Run, this);
+}
+
+Mixer::~Mixer() {
+  {
+    const std::scoped_lock lock(mutex);
+    isClosing = true;
+  }
+  wake.notify_one();
+  thread.join();
+}
+
+void Mixer::Start(uint64_t voice, std::filesystem::path file, VoiceSettings settings) {
+  Send({Order::Kind::Start, voice, std::move(file), settings});
+}
+
+void Mixer::Change(uint64_t voice, VoiceSettings settings) { Send({Order::Kind::Change, voice, {}, settings}); }
+
+void Mixer::Stop(uint64_t voice) { Send({Order::Kind::Stop, voice, {}, {}}); }
+
+void Mixer::Send(Order order) {
+  const std::scoped_lock lock(mutex);
+  orders.push_back(std::move(order));
+  wake.notify_one();
+}
+
+bool Mixer::WaitForOrders(bool isBusy, std::vector<Order>& taken) {
+  std::unique_lock lock(mutex);
+  const auto hasNews = [this] { return isClosing || !orders.empty(); };
+  if (isBusy) {
+    wake.wait_for(lock, kRefillPeriod, hasNews);
+  } else {
+    wake.wait(lock, hasNews);
+  }
+  taken = std::exchange(orders, {});
+  return !isClosing;
+}
+
+void Mixer::Run() {
+  const Output output;
+  if (!output.IsOpen()) Log::Debug("no sound device; the game is silent");
+  std::map<uint64_t, Stream> streams;
+  for (std::vector<Order> taken; WaitForOrders(!streams.empty(), taken);) {
+    if (!output.IsOpen()) continue;
+    for (const Order& order : taken) {
+      // A flood of effects may crowd out more effects, but never the music.
+      const bool hasRoom = streams.size() < kMostVoices || order.settings.loops;
+      if (order.kind == Order::Kind::Start && hasRoom) streams.try_emplace(order.voice, order.file);
+      if (order.kind == Order::Kind::Stop) streams.erase(order.voice);
+      if (const auto found = streams.find(order.voice); found != streams.end()) found->second.Apply(order.settings);
+    }
+    for (auto stream = streams.begin(); stream != streams.end();) {
+      stream = stream->second.Feed() ? std::next(stream) : streams.erase(stream);
+    }
+  }
+}
+
+}  // namespace pelmora
