@@ -31,6 +31,7 @@ class Callback {
 
   explicit operator bool() const { return target && target->owner.IsAlive(); }
   bool BelongsTo(Owner owner) const { return target && target->owner == owner; }
+  Owner GetOwner() const { return target ? target->owner : Owner::Forever(); }
 
   void operator()(Args... args) const {
     if (!*this) return;
