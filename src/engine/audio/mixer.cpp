@@ -70,6 +70,7 @@ class Stream {
 
   // Keeps the device supplied; false once the last block has been heard.
   bool Feed() {
+    if (settings.isPaused) return true;
     // Asked first: a source that runs dry later in this call must not be restarted on blocks it has already played.
     const bool wasPlaying = Ask(AL_SOURCE_STATE) == AL_PLAYING;
     for (ALint played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
@@ -77,7 +78,7 @@ class Stream {
     }
     while (!spare.empty() && Queue(spare.back())) spare.pop_back();
     if (spare.size() == kBlocks) return false;
-    if (!wasPlaying && !settings.isPaused) alSourcePlay(source);
+    if (!wasPlaying) alSourcePlay(source);
     return true;
   }
 

@@ -1,0 +1,197 @@
+#include "engine/storage/prefs.h"
+
+#include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/storage/files.h"
+#include "engine/storage/save_file.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace pelmora {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// While it lives, no file can grow.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit none{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+ private:
+  rlimit before{};
+};
+
+class PrefsTest : public testing::Test {
+ protected:
+  void SetUp() override { Open(); }
+  void TearDown() override { Prefs::Close(); }
+  void Open() const { Prefs::Open(folder.Path()); }
+
+  // Runs a game of its own on the folder, and kills it that long after it calls `ready`.
+  template <class Game>
+  void PlayAndKill(int microseconds, Game game) const {
+    Prefs::Close();
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      game(/*ready=*/[&] { close(ends[1]); });
+      pause();
+    }
+    close(ends[1]);
+    char none = 0;
+    EXPECT_EQ(read(ends[0], &none, 1), 0);
+    close(ends[0]);
+    usleep(microseconds);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+
+  TempFolder folder;
+  LogCapture log;
+};
+
+TEST_F(PrefsTest, KeepsEachKindOfValueAcrossRuns) {
+  const std::string bytes("12\0\xFF", 4);
+  Prefs::SetInt("forgotten", 1);
+  Prefs::EndFrame();
+  Prefs::DeleteAll();
+  Prefs::SetInt("int", -7);
+  Prefs::SetFloat("whole", 2);
+  Prefs::SetFloat("float", 0.1f);
+  Prefs::SetString("Int", "12");
+  Prefs::SetString("bytes", bytes);
+  Prefs::SetString("empty", "");
+  Open();
+  EXPECT_THAT(Prefs::Keys(), testing::ElementsAre("Int", "bytes", "empty", "float", "int", "whole"));
+  EXPECT_EQ(Prefs::GetInt("int"), -7);
+  EXPECT_EQ(Prefs::GetFloat("whole"), 2);
+  EXPECT_EQ(Prefs::GetFloat("float"), 0.1f);
+  EXPECT_EQ(Prefs::GetString("bytes"), bytes);
+  EXPECT_EQ(Prefs::GetString("empty", "fallback"), "");
+  EXPECT_EQ(Prefs::GetInt("Int", 5), 5);
+}
+
+TEST_F(PrefsTest, AKillKeepsFinishedFramesAndNothingOfTheRunningOne) {
+  PlayAndKill(0, [&](auto ready) {
+    Open();
+    Prefs::SetInt("coins", 100);
+    Prefs::EndFrame();
+    Prefs::SetInt("coins", 0);
+    ready();
+  });
+  Open();
+  EXPECT_EQ(Prefs::GetInt("coins"), 100);
+}
+
+TEST_F(PrefsTest, AKillAtAnyMomentNeverPartsAPriceFromItsGoods) {
+  int bought = 0;
+  for (int round = 0; round < 40; ++round) {
+    PlayAndKill(round * 500, [&](auto ready) {
+      const bool killsDuringOpen = round % 2 == 0;
+      if (killsDuringOpen) ready();
+      Open();
+      for (int frame = 0;; ++frame) {
+        Prefs::SetInt("coins", Prefs::GetInt("coins") - 10);
+        Prefs::SetInt("goods", Prefs::GetInt("goods") + 1);
+        Prefs::EndFrame();
+        if (frame == 0 && !killsDuringOpen) ready();
+        if (frame % 20 == 19) Prefs::Commit();
+      }
+    });
+    Open();
+    ASSERT_EQ(Prefs::GetInt("coins"), -10 * Prefs::GetInt("goods"));
+    ASSERT_GE(Prefs::GetInt("goods"), bought + round % 2);
+    bought = Prefs::GetInt("goods");
+  }
+  EXPECT_FALSE(log.Has("damaged"));
+}
+
+TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
+  for (int i = 0; i < 300; ++i) Prefs::SetString(std::to_string(i), std::string(50, 'x'));
+  Prefs::Close();
+  const std::string good = Files::Read(folder / "saves.db").value();
+  int count = 0;
+  for (const std::string& damaged :
+       {std::string(), std::string("not a database"), good.substr(0, 100), good.substr(0, 8192),
+        good.substr(0, good.size() - 1), std::string(good).replace(8192, 4096, 4096, 'z')}) {
+    Files::Write(folder / "saves.db", damaged);
+    Open();
+    EXPECT_EQ(Prefs::Keys().size(), 300u) << count;
+    EXPECT_TRUE(Files::Read(folder / fmt::format("saves.db.damaged-{}", ++count)) == damaged) << count;
+    Prefs::Close();
+  }
+}
+
+TEST_F(PrefsTest, StartsAfreshWhenTheCopyIsDamagedToo) {
+  Prefs::Close();
+  Files::Write(folder / "saves.db", std::string(4096, 'a'));
+  Files::Write(folder / "saves.good.db", std::string(4096, 'b'));
+  Open();
+  Prefs::SetInt("level", 1);
+  Open();
+  EXPECT_EQ(Prefs::GetInt("level"), 1);
+  EXPECT_EQ(log.Count("damaged;"), 2);
+}
+
+TEST_F(PrefsTest, AFullDiskIsReportedOnceAndLosesNothing) {
+  Prefs::SetInt("level", 4);
+  Prefs::Close();
+  {
+    const FullDisk full;
+    EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot save in the data folder")));
+  }
+  Open();
+  {
+    const FullDisk full;
+    Prefs::SetInt("coins", 9);
+    Prefs::EndFrame();
+    EXPECT_FALSE(Prefs::Commit());
+  }
+  EXPECT_EQ(log.Count("cannot save the game"), 1);
+  Open();
+  EXPECT_EQ(Prefs::GetInt("level"), 4);
+  EXPECT_EQ(Prefs::GetInt("coins"), 9);
+  EXPECT_FALSE(log.Has("damaged"));
+}
+
+TEST_F(PrefsTest, ASecondGameOnTheFolderIsRefused) {
+  Prefs::Close();
+  SaveFile::Values values;
+  const SaveFile first(folder.Path(), values);
+  EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+TEST_F(PrefsTest, AReadOnlyFolderIsRefusedAndLeftAsItWas) {
+  using std::filesystem::perms;
+  constexpr uid_t kNobody = 65534;
+  Prefs::SetInt("level", 4);
+  Prefs::Close();
+  std::filesystem::permissions(folder.Path(),
+                               perms::all & ~(perms::owner_write | perms::group_write | perms::others_write));
+  const bool wasRoot = geteuid() == 0 && seteuid(kNobody) == 0;
+  if (geteuid() != 0) {
+    EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Permission denied")));
+  }
+  if (wasRoot) ASSERT_EQ(seteuid(0), 0);
+  prctl(PR_SET_DUMPABLE, 1);  // Changing user switches off what the leak checker needs.
+  std::filesystem::permissions(folder.Path(), perms::owner_all);
+  Open();
+  EXPECT_EQ(Prefs::GetInt("level"), 4);
+}
+
+}  // namespace
+}  // namespace pelmora
