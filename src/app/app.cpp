@@ -1,0 +1,28 @@
+#include "app/app.h"
+
+#include "app/outside_services.h"
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/device.h"
+#include "engine/system/settings.h"
+
+namespace pelmora {
+namespace {
+
+// Comes first, so that a bad settings file stops the game before it has touched the data folder.
+const RuntimeOptions& Configure(const AppOptions& options) {
+  Log::SetVerbose(options.isVerbose);
+  Device::SetApplicationVersion(PELMORA_VERSION);
+  Settings::SetOffline(options.isOffline);
+  Settings::SetDeveloper(options.isDeveloper);
+  if (options.settingsFile) Settings::Overlay(*options.settingsFile);
+  return options.runtime;
+}
+
+}  // namespace
+
+App::App(const AppOptions& options) : runtime(Configure(options)) { PickOutsideServices(); }
+
+void App::Start() { Scenes::Load("LoadingScene"); }
+
+}  // namespace pelmora

@@ -1,0 +1,7 @@
+#include "app/outside_services.h"
+
+namespace pelmora {
+
+void PickOutsideServices() {}
+
+}  // namespace pelmora

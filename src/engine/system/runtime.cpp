@@ -1,0 +1,90 @@
+#include "engine/system/runtime.h"
+
+#include <atomic>
+
+#include "engine/audio/audio.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/random.h"
+#include "engine/graphics/canvas.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/storage/keyring.h"
+#include "engine/storage/prefs.h"
+#include "engine/system/device.h"
+#include "engine/time/clock.h"
+
+namespace pelmora {
+namespace {
+
+std::atomic<bool> isQuitRequested = false;
+
+// What was made in this frame is started and put in its place before it is first drawn.
+void SettleScene() {
+  World::RunFirstFrames();
+  World::DestroyDoomed();
+  Scenes::EndFrame();
+  World::RunFirstFrames();
+  Canvas::FitAll();
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options) {
+  Prefs::Open(options.dataFolder);
+  Device::SetDataFolder(options.dataFolder);
+  Device::SetHeadless(options.isHeadless);
+  Screen::SetWindowSize(options.windowSize);
+  Workers::SetSynchronous(options.isHeadless);
+  if (options.seed) Random::Seed(*options.seed);
+  if (options.clock) {
+    Clock::Simulate(*options.clock);
+  } else {
+    Clock::Open(options.dataFolder);
+  }
+  if (options.isHeadless) {
+    Keyring::UseMemoryOnly();
+  } else {
+    Keyring::Open(options.dataFolder);
+    Audio::Open();
+  }
+}
+
+Runtime::~Runtime() {
+  World::TellQuit();
+  Prefs::Commit();
+  Scenes::UnloadForGood();
+  Routines::StopAll();
+  Tweens::KillAll();
+  Workers::Stop();
+  Audio::Close();
+  Prefs::Close();
+}
+
+void Runtime::Step(double seconds) {
+  FrameTime::BeginFrame(seconds);
+  Clock::Advance(seconds);
+  MainThread::Drain();
+  World::RunFirstFrames();
+
+  World::RunFrame();
+  Routines::Step();
+  Tweens::Step();
+  World::RunLateFrame();
+
+  SettleScene();
+  Audio::Update(seconds);
+  Prefs::EndFrame();
+}
+
+void Runtime::SetFocus(bool focus) {
+  if (std::exchange(hasFocus, focus) == focus) return;
+  World::TellFocus(focus);
+  World::TellPause(!focus);
+  Audio::SetSuspended(!focus);
+  if (!focus) Prefs::Commit();
+}
+
+void Runtime::RequestQuit() { isQuitRequested = true; }
+bool Runtime::IsQuitRequested() { return isQuitRequested; }
+
+}  // namespace pelmora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/contain.h"
+#include "engine/scene/node.h"
+#include "engine/system/runtime.h"
+#include "support/temp_folder.h"
+
+namespace pelmora {
+
+// A running engine with no game in it, on a fresh data folder, a fixed seed and a clock that starts at noon on
+// Wednesday 3 March 2027. A contained exception fails the test unless the test takes it.
+class EngineTest : public testing::Test {
+ protected:
+  void TearDown() override { EXPECT_THAT(TakeContainedFailures(), testing::IsEmpty()); }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) runtime.Step();
+  }
+  void Pass(double seconds) { Step(static_cast<int>(std::lround(seconds / Runtime::kFixedStep))); }
+
+  TempFolder dataFolder;
+  Runtime runtime{{.dataFolder = dataFolder.Path(), .isHeadless = true, .seed = 1, .clock = DateTime(2027, 3, 3, 12)}};
+};
+
+}  // namespace pelmora
