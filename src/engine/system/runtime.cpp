@@ -6,6 +6,7 @@
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/keyring.h"

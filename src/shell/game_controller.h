@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace pelmora {
+
+class AdmobAds;
+class AnalyticsController;
+class ChallengeController;
+class DataContain;
+class FXController;
+class IapController;
+class LoginController;
+class MoneyEffectController;
+class MusicManager;
+class NotificationController;
+class PackController;
+class SaleVideoController;
+class SegmentController;
+class SkillUserController;
+class StartLoading;
+class StoryController;
+class UseProfile;
+struct PlayerData;
+
+enum class SceneType { StartLoading, MainHome, GamePlay };
+enum class ModeGame { Campaign, PvP1 };
+
+// The root of the app: it outlives every scene, owns the long-lived controllers and starts them in order.
+class GameController : public Component {
+ public:
+  static Ref<GameController> Instance() { return instance; }
+
+  // Every scene change after the first: a fade through black. A request during a fade is dropped.
+  void LoadScene(std::string_view sceneName);
+
+  // The loading scene's view fills these.
+  Ref<UseProfile> useProfile;
+  Ref<DataContain> dataContain;
+  Ref<MusicManager> musicManager;
+  Ref<AdmobAds> admobAds;
+  Ref<AnalyticsController> analyticsController;
+  Ref<IapController> iapController;
+  Ref<SegmentController> segmentController;
+  Ref<PackController> packController;
+  Ref<SaleVideoController> videoPackController;
+  Ref<MoneyEffectController> moneyEffectController;
+  Ref<LoginController> loginController;
+  Ref<FXController> fXController;
+  Ref<ChallengeController> challengeController;
+  Ref<NotificationController> notificationController;
+  Ref<SkillUserController> skillUserController;
+  Ref<StoryController> storyController;
+  Ref<StartLoading> startLoading;
+
+  std::shared_ptr<PlayerData> playerData;
+  SceneType currentScene = SceneType::StartLoading;
+  ModeGame modeGame = ModeGame::Campaign;
+  bool openFeatureBox = false;
+  // The loading bar's fill, from 0 to 1.
+  float progessLoading = 0;
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override { Init(); }
+
+  void Init();
+
+  static inline Ref<GameController> instance;
+};
+
+}  // namespace pelmora
