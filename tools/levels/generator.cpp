@@ -22,7 +22,7 @@ constexpr int kRoughGames = 60;
 constexpr int kCloseGames = 400;
 constexpr int kReportedGames = 1000;
 constexpr double kRoughTolerance = 0.1;
-constexpr double kCloseTolerance = 0.035;
+constexpr double kCloseTolerance = 0.03;
 constexpr double kSureWinTolerance = 0.01;
 constexpr int kProvingDeals = 500;
 
@@ -31,6 +31,9 @@ bool Suits(const Silhouette& silhouette, const LevelPlan& plan) {
   const double depth = static_cast<double>(plan.tiles) / static_cast<double>(silhouette.spots.size());
   return depth >= kLeastDepth && depth <= kMostDepth;
 }
+
+// A wide top floor would hide the rest and make the pile look flat.
+bool ShowsItsDepth(const Layout& layout) { return 2 * layout.back().size() <= layout.front().size(); }
 
 // A big board of few kinds is dull, however hard its shape makes it.
 int FewestKinds(int tiles) { return 4 + tiles / 19; }
@@ -78,7 +81,8 @@ std::optional<LevelFile> Generator::MakeOn(const Silhouette& silhouette, const L
 std::optional<Layout> Generator::FindLayout(const Silhouette& silhouette, int tileCount) {
   for (int attempt = 0; attempt < kPileTries; ++attempt) {
     Layout layout = PileUp(silhouette, dice);
-    if (std::ssize(TilesOf(layout)) == tileCount && !usedLayouts.contains(layout)) return layout;
+    if (std::ssize(TilesOf(layout)) == tileCount && ShowsItsDepth(layout) && !usedLayouts.contains(layout))
+      return layout;
   }
   return std::nullopt;
 }

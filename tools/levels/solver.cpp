@@ -10,7 +10,7 @@
 namespace pelmora::levels {
 namespace {
 
-constexpr int kStepLimit = 400'000;
+constexpr int kStepLimit = 100'000;
 
 // A depth-first search whose step is a whole match: the tiles that complete it and all that lie on them. No win is
 // missed that way, because a tap that the next match does not need can as well come after it.

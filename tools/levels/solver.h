@@ -10,7 +10,7 @@
 
 namespace pelmora::levels {
 
-// Taps that clear every tile. None when there is no way, or none was found in about a second.
+// Taps that clear every tile. None when there is no way, or when a search of a few seconds finds none.
 std::optional<Taps> FindWin(const Position& position);
 // The same for one of many deals of a layout; `kinds` holds the kind of each tile of the heap.
 std::optional<Taps> FindWin(const Heap& heap, std::span<const int> kinds, const Bar& bar = Bar());
