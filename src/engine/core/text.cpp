@@ -29,8 +29,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::string ChangeCase(std::string_view text, gchar* (*change)(const gchar*, gssize)) {
-  if (text.empty()) return {};
-  const GlibText valid(g_utf8_make_valid(text.data(), std::ssize(text)), &g_free);
+  const GlibText valid(g_utf8_make_valid(std::string(text).c_str(), -1), &g_free);
   return GlibText(change(valid.get(), -1), &g_free).get();
 }
 

@@ -34,7 +34,8 @@ class Sink {
   }
 
   bool Take(std::string_view bytes) {
-    if ((status.received += std::ssize(bytes)) > kLargestBody) return false;
+    status.received += std::ssize(bytes);
+    if (status.received > kLargestBody) return false;
     if (file) return file->Append(bytes);
     body += bytes;
     return true;

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-namespace SQLite {
+namespace SQLite {  // NOLINT(readability-identifier-naming): the library names it.
 class Database;
 }
 
