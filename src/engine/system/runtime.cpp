@@ -7,12 +7,14 @@
 #include "engine/core/random.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/screen.h"
+#include "engine/physics/sensor.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/keyring.h"
 #include "engine/storage/prefs.h"
 #include "engine/system/device.h"
 #include "engine/time/clock.h"
+#include "engine/ui/layout.h"
 
 namespace pelmora {
 namespace {
@@ -26,6 +28,7 @@ void SettleScene() {
   Scenes::EndFrame();
   World::RunFirstFrames();
   Canvas::FitAll();
+  LayoutGroup::ApplyAll();
 }
 
 }  // namespace
@@ -66,6 +69,7 @@ void Runtime::Step(double seconds) {
   Clock::Advance(seconds);
   MainThread::Drain();
   World::RunFirstFrames();
+  Sensor::StepAll();
 
   World::RunFrame();
   Routines::Step();

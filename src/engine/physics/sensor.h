@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/scene/node.h"
+
+namespace pelmora {
+
+// An upright box that notices other sensors: the bounds of its node's rectangle in the world. Boxes that only touch do
+// not overlap. Overlaps are found once a frame, but switching a sensor off ends its own at once, on both sides.
+class Sensor : public Component {
+ public:
+  explicit Sensor(std::string tag = {}) : tag(std::move(tag)) {}
+
+  // Each gives the other sensor.
+  Signal<Sensor&> entered;
+  Signal<Sensor&> exited;
+
+  const std::string& Tag() const { return tag; }
+  const std::vector<Ref<Sensor>>& Overlapping() const { return overlapping; }
+
+  // Reports pairs in the order in which their sensors were switched on.
+  static void StepAll();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool IsOverlapping(const Sensor& other) const;
+  static void Meet(Sensor& a, Sensor& b);
+  static void Part(Sensor& a, Sensor& b);
+
+  std::string tag;
+  std::vector<Ref<Sensor>> overlapping;
+  // As of the last step; none until the first.
+  std::optional<Rect> box;
+};
+
+}  // namespace pelmora
