@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/data/enum_names.h"
+
+namespace pelmora {
+
+// What the classic front end keeps, and the enumerations and the piggy bank that it shares with the tile board.
+class Configs {
+ public:
+  // The picture on a tile. The number names its sprite; the last four are the collectibles of the live events.
+  PELMORA_NESTED_ENUM(ITEM_TYPE, ITEM_1 = 1, ITEM_2, ITEM_3, ITEM_4, ITEM_5, ITEM_6, ITEM_7, ITEM_8, ITEM_9, ITEM_10,
+                      ITEM_11, ITEM_12, ITEM_13, ITEM_14, ITEM_15, ITEM_16, ITEM_17, ITEM_18, ITEM_19, ITEM_20,
+                      ITEM_EGG, ITEM_ROYAL, ITEM_COIN, ITEM_DIAMOND);
+  PELMORA_NESTED_ENUM(ITEMTILE_STATE, START, START_TO_FLOOR, FLOOR, HOVER, MOVE_TO_SLOT, SLOT);
+  // The name is the folder of the tile sprites.
+  PELMORA_NESTED_ENUM(THEME_TYPE, fruits, test);
+  // The side from which a floor enters.
+  PELMORA_NESTED_ENUM(START_MOVE_TYPE, TOP, LEFT, RIGHT, BOTTOM);
+  PELMORA_NESTED_ENUM(GAME_STATE, START, PLAYING, SHOP, PAUSE, END, WIN, LOSE, REWARD);
+
+  // The board.
+  static inline THEME_TYPE currTheme = THEME_TYPE::fruits;
+  static inline std::vector<START_MOVE_TYPE> listStartMoveType;
+  static inline GAME_STATE gameState = GAME_STATE::START;
+
+  // The piggy bank, which every merge feeds. It can be bought from its minimum up.
+  static constexpr int ADD_PIGGYBANK_COIN = 5;
+  static constexpr int PIGGYBANK_COIN_MAX = 2000;
+  static constexpr int PIGGYBANK_COIN_MIN = 1000;
+  static constexpr int PIGGYBANK_COIN_xVALUE = 1;
+  static inline int currPiggyBankCoin = 0;
+  static inline Signal<> OnChange_PiggyBank_Coin;
+
+  static void AddPiggyBank_Coin();
+  static void SetPiggyBank(int amount);
+  static int GetPiggyBank();
+};
+
+}  // namespace pelmora
