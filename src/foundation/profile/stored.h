@@ -9,14 +9,14 @@
 
 // Declares a property that is kept in the preferences, as a static getter and setter.
 // `PELMORA_STORED(int, Stars, "stars", 3);` gives `Stars()` and `SetStars()`. What follows the name makes a `Stored`.
-#define PELMORA_STORED(Type, Name, ...)                               \
-  static Type Name() { return Stored<Type>(__VA_ARGS__).Get(); }      \
+#define PELMORA_STORED(Type, Name, ...)                                              \
+  static Type Name() { return Stored<Type>(__VA_ARGS__).Get(); }                     \
   static void Set##Name(const Type& value) { Stored<Type>(__VA_ARGS__).Set(value); } \
   static_assert(true)
 
 // The same for a number that stores anything below zero as zero.
-#define PELMORA_STORED_NOT_NEGATIVE(Type, Name, ...) \
-  static Type Name() { return Stored<Type>(__VA_ARGS__).Get(); } \
+#define PELMORA_STORED_NOT_NEGATIVE(Type, Name, ...)                                          \
+  static Type Name() { return Stored<Type>(__VA_ARGS__).Get(); }                              \
   static void Set##Name(Type value) { Stored<Type>(__VA_ARGS__).Set(value > 0 ? value : 0); } \
   static_assert(true)
 

@@ -21,9 +21,7 @@ DateTime ReadIsoDate(std::string_view key) {
 
 bool UseProfile::OnVibration() { return Setting(StringHelper::ONOFF_VIBRATION).Get(); }
 
-void UseProfile::SetOnVibration(bool isOn) {
-  Setting(StringHelper::ONOFF_VIBRATION).Set(isOn);
-}
+void UseProfile::SetOnVibration(bool isOn) { Setting(StringHelper::ONOFF_VIBRATION).Set(isOn); }
 
 bool UseProfile::OnSound() { return Setting(StringHelper::ONOFF_SOUND).Get(); }
 
@@ -41,7 +39,7 @@ void UseProfile::SetOnMusic(bool isOn) {
   }
 }
 
-std::string UseProfile::AuthCodeGG() { return Keyring::Get(std::string(StringHelper::AUTH_CODE_GG)).value_or(""); }
+std::string UseProfile::AuthCodeGG() { return Keyring::Get(std::string(StringHelper::AUTH_CODE_GG)); }
 
 void UseProfile::SetAuthCodeGG(const std::string& code) { Keyring::Set(std::string(StringHelper::AUTH_CODE_GG), code); }
 

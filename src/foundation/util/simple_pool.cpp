@@ -34,7 +34,7 @@ void SimplePool::Init(const Template& source, int /*qty*/) { Pools().try_emplace
 
 Node& SimplePool::Spawn(const Template& source, Vec2 position, float rotation) {
   Pool& pool = Pools()[source.Id()];
-  Node* node = pool.TakeIdle();
+  Ref<Node> node = pool.TakeIdle();
   const auto place = [&] {
     node->SetWorldPosition(position).SetRotation(rotation - (node->WorldRotation() - node->Rotation()));
   };

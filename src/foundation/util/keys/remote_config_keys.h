@@ -31,9 +31,11 @@ struct RemoteConfigKeys {
   static constexpr std::string_view ON_OFF_ACCUMULATION_REWARD_LEVEL_START = "on_off_accumulation_reward_level_start";
   static constexpr std::string_view ACCUMULATION_REWARD_LEVEL_START = "accumulation_reward_level_start";
   static constexpr std::string_view ACCUMULATION_REWARD_END_LEVEL = "accumulation_reward_end_level_{0}";
-  static constexpr std::string_view ACCUMULATION_REWARD_TIME_SHOW_NEXT_BUTTON = "accumulation_reward_time_show_next_button";
+  static constexpr std::string_view ACCUMULATION_REWARD_TIME_SHOW_NEXT_BUTTON =
+      "accumulation_reward_time_show_next_button";
   static constexpr std::string_view ACCUMULATION_REWARD_END_LEVEL_RANDOM = "accumulation_reward_end_level_random";
-  static constexpr std::string_view MAX_TURN_ACCUMULATION_REWARD_END_LEVEL_RANDOM = "max_turn_accumulation_reward_end_level_random";
+  static constexpr std::string_view MAX_TURN_ACCUMULATION_REWARD_END_LEVEL_RANDOM =
+      "max_turn_accumulation_reward_end_level_random";
   static constexpr std::string_view ON_OFF_SALE_INAPP = "on_off_sale_inapp";
   static constexpr std::string_view LEVEL_UNLOCK_SALE_PACK = "level_unlock_sale_pack";
   static constexpr std::string_view LEVEL_UNLOCK_PREMIUM_PACK = "level_unlock_premium_pack";

@@ -171,7 +171,8 @@ struct StringHelper {
   static constexpr std::string_view LIMIT_NUMB_WATCH_VIDEO_IN_DAY = "limit_numb_watch_video_in_day";
   static constexpr std::string_view FIRST_OPEN_CONNECT_BIRD_MINI_GAME = "first_open_connect_bird_mini_game";
   static constexpr std::string_view FIRST_SHOW_HAND = "first_show_hand";
-  static constexpr std::string_view CURRENT_NUM_WATCH_VIDEO_IN_DAY_MINI_GAME_CONNECT_BIRD = "current_num_watch_video_in_day_mini_game_connect_bird";
+  static constexpr std::string_view CURRENT_NUM_WATCH_VIDEO_IN_DAY_MINI_GAME_CONNECT_BIRD =
+      "current_num_watch_video_in_day_mini_game_connect_bird";
   static constexpr std::string_view DATA_TO_RESET_MINI_GAME_CONNECT_BIRD = "data_to_reset_mini_game_connect_bird";
   static constexpr std::string_view FIRST_WEEK = "first_week";
   static constexpr std::string_view TIME_WATCHED_SPECIAL_VIDEO_ = "time_watched_special_video_";
