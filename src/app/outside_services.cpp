@@ -1,7 +1,23 @@
 #include "app/outside_services.h"
 
+#include "platform/analytics/local/local_analytics.h"
+#include "platform/haptics/local/local_haptics.h"
+#include "platform/notifications/local/local_notifications.h"
+#include "platform/push/local/local_push_messaging.h"
+#include "platform/reachability/local/local_reachability.h"
+#include "platform/remote_config/local/local_remote_config.h"
+#include "platform/title_catalogue/local/local_title_catalogue.h"
+
 namespace pelmora {
 
-void PickOutsideServices() {}
+void PickOutsideServices() {
+  Analytics::Use<LocalAnalytics>();
+  DeviceNotifications::Use<LocalNotifications>();
+  Haptics::Use<LocalHaptics>();
+  PushMessaging::Use<LocalPushMessaging>();
+  Reachability::Use<LocalReachability>();
+  RemoteConfig::Use<LocalRemoteConfig>();
+  TitleCatalogue::Use<LocalTitleCatalogue>();
+}
 
 }  // namespace pelmora

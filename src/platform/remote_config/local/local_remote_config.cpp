@@ -30,9 +30,10 @@ void LocalRemoteConfig::FetchAndActivate(Callback<Outcome> done) {
 
 void LocalRemoteConfig::Request(std::string_view request, TimeSpan cacheExpiry, const Callback<Outcome>& done) {
   const auto finish = [this, done](Outcome outcome) {
-    info = {.status = outcome == Outcome::Ok ? FetchInfo::Status::Success : FetchInfo::Status::Failure,
-            .failureReason = outcome == Outcome::Error ? FetchInfo::FailureReason::Error : FetchInfo::FailureReason::None,
-            .fetchTime = state.fetchTime};
+    info = {
+        .status = outcome == Outcome::Ok ? FetchInfo::Status::Success : FetchInfo::Status::Failure,
+        .failureReason = outcome == Outcome::Error ? FetchInfo::FailureReason::Error : FetchInfo::FailureReason::None,
+        .fetchTime = state.fetchTime};
     done(outcome);
   };
   info.status = FetchInfo::Status::Pending;
