@@ -11,7 +11,7 @@
 // Names the fields that a struct keeps in JSON, in the order they are written: `PELMORA_RECORD(coins, name, gifts)`.
 // A field may be a bool, a number, a string, an enumeration (kept as its integer), a `DateTime` (its binary form), a
 // `Vec2`, a `Color`, a `Json`, another record, or a vector, array, map, optional or shared pointer of these.
-// A derived record lists its base's fields too. The last underscore of a name like `default_` is left out.
+// The last underscore of a name like `default_` is left out.
 #define PELMORA_RECORD(...)                          \
   template <class FieldVisitor>                      \
   void VisitFields(FieldVisitor visitFields) {       \
@@ -19,6 +19,19 @@
   }                                                  \
   template <class FieldVisitor>                      \
   void VisitFields(FieldVisitor visitFields) const { \
+    visitFields(#__VA_ARGS__, __VA_ARGS__);          \
+  }
+
+// The same for a record that derives from another, whose fields come first.
+#define PELMORA_DERIVED_RECORD(Base, ...)            \
+  template <class FieldVisitor>                      \
+  void VisitFields(FieldVisitor visitFields) {       \
+    Base::VisitFields(visitFields);                  \
+    visitFields(#__VA_ARGS__, __VA_ARGS__);          \
+  }                                                  \
+  template <class FieldVisitor>                      \
+  void VisitFields(FieldVisitor visitFields) const { \
+    Base::VisitFields(visitFields);                  \
     visitFields(#__VA_ARGS__, __VA_ARGS__);          \
   }
 

@@ -1,0 +1,40 @@
+#include "services/segments/segment_controller.h"
+
+#include "engine/storage/assets.h"
+#include "engine/storage/prefs.h"
+#include "services/config/remote_config_controller.h"
+
+namespace pelmora {
+namespace {
+
+// Both the remote key and the preference.
+constexpr std::string_view kCurrentSegmentKey = "current_segment";
+
+std::vector<SegmentData> ReadBuiltInSegments() {
+  const Json file = Assets::ReadJson("data/segments.json");
+  std::vector<SegmentData> segments(file.Items().begin(), file.Items().end());
+  if (segments.empty()) segments.emplace_back(Json());
+  return segments;
+}
+
+}  // namespace
+
+std::vector<SegmentData>& SegmentController::Segments() {
+  static std::vector<SegmentData> segments = ReadBuiltInSegments();
+  return segments;
+}
+
+void SegmentController::Init() {
+  SetCurrentSegment(RemoteConfigController::GetIntConfig(kCurrentSegmentKey, 0));
+  for (int index = 0; SegmentData & segment : Segments()) segment.Init(segment, index++);
+}
+
+int SegmentController::CurrentSegment() { return Prefs::GetInt(kCurrentSegmentKey); }
+
+void SegmentController::SetCurrentSegment(int value) { Prefs::SetInt(kCurrentSegmentKey, value); }
+
+void SegmentController::ConfigToJson() {
+  for (const SegmentData& segment : Segments()) segment.ToJsonConfig();
+}
+
+}  // namespace pelmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "services/segments/segment_data.h"
+
+namespace pelmora {
+
+// Holds the segments of data/segments.json for the whole run, and lays the remote sections over them.
+class SegmentController : public Component {
+ public:
+  // Once a run, after the consent step. Until then every section has its built-in record.
+  static void Init();
+
+  // Always the first.
+  static SegmentData& GetCurrentSegment() { return Segments().front(); }
+  static std::vector<SegmentData>& Segments();
+
+  // The segment number that the remote configuration names. It is stored, but picks nothing.
+  static int CurrentSegment();
+  static void SetCurrentSegment(int value);
+
+  static void ConfigToJson();
+  static void CheckSegment() {}
+};
+
+// Read it at the moment of use: `CurrentSegment().coreGameData.config->levelConfig.coinEndLevel`.
+inline SegmentData& CurrentSegment() { return SegmentController::GetCurrentSegment(); }
+
+}  // namespace pelmora

@@ -1,0 +1,80 @@
+#include "services/segments/segment_data.h"
+
+#include "engine/core/log.h"
+#include "services/config/remote_config_controller.h"
+
+namespace pelmora {
+namespace {
+
+// `Base` is `BaseDataSegemnt`, as const as the segment.
+template <class Base>
+std::vector<Base*> SectionsOf(auto& segment) {
+  return {&segment.coreGameData,
+          &segment.reviveData,
+          &segment.adsData,
+          &segment.saleData,
+          &segment.saleVideoData,
+          &segment.challengeData,
+          &segment.skillUserData,
+          &segment.notificationData,
+          &segment.storySegmentData,
+          &segment.suggetBuyerInGameSegmentData,
+          &segment.suggetBuyItemSegmentData};
+}
+
+template <class Section>
+using RecordOf = typename decltype(Section::config)::element_type;
+
+}  // namespace
+
+template <class Section>
+void SegmentSection<Section>::InitSegemnt(const SegmentData& defaultSegment, int /*index*/) {
+  auto& config = static_cast<Section&>(*this).config;
+  if (auto remote = RemoteConfigController::GetJsonConfig<RecordOf<Section>>(RemoteKey())) {
+    config = std::make_shared<RecordOf<Section>>(std::move(*remote));
+    return;
+  }
+  for (const BaseDataSegemnt* section : defaultSegment.Sections()) {
+    if (const auto* same = dynamic_cast<const Section*>(section)) config = same->config;
+  }
+}
+
+template <class Section>
+std::string SegmentSection<Section>::ToJsonConfig() const {
+  return ToJsonText(*static_cast<const Section&>(*this).config);
+}
+
+template <class Section>
+void SegmentSection<Section>::ReadBuiltIn(const Json& record) {
+  static_cast<Section&>(*this).config = std::make_shared<RecordOf<Section>>(FromJson<RecordOf<Section>>(record));
+}
+
+template class SegmentSection<CoreGameData>;
+template class SegmentSection<ReviveData>;
+template class SegmentSection<AdsSegmentData>;
+template class SegmentSection<SaleSegemntData>;
+template class SegmentSection<SaleVideoData>;
+template class SegmentSection<ChallengeSegemtData>;
+template class SegmentSection<SkillUserSegemntData>;
+template class SegmentSection<NotificationSegmentData>;
+template class SegmentSection<StorySegmentData>;
+template class SegmentSection<SuggetBuyerInGameSegmentData>;
+template class SegmentSection<SuggetBuyItemSegmentData>;
+
+SegmentData::SegmentData(const Json& builtIn) : nameSegment(builtIn["nameSegment"].AsString()) {
+  for (BaseDataSegemnt* section : SectionsOf<BaseDataSegemnt>(*this)) {
+    section->ReadBuiltIn(builtIn[section->RemoteKey()]);
+  }
+}
+
+void SegmentData::Init(const SegmentData& defaultSegment, int index) {
+  for (BaseDataSegemnt* section : SectionsOf<BaseDataSegemnt>(*this)) section->InitSegemnt(defaultSegment, index);
+}
+
+void SegmentData::ToJsonConfig() const {
+  for (const BaseDataSegemnt* section : Sections()) Log::Info("{} {}", section->RemoteKey(), section->ToJsonConfig());
+}
+
+std::vector<const BaseDataSegemnt*> SegmentData::Sections() const { return SectionsOf<const BaseDataSegemnt>(*this); }
+
+}  // namespace pelmora
