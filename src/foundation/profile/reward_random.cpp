@@ -1,21 +1,12 @@
 #include "foundation/profile/reward_random.h"
 
-#include "engine/core/random.h"
+#include "foundation/util/weighted_pick.h"
 
 namespace pelmora {
 
 std::optional<RewardRandom> PickReward(std::span<const RewardRandom> rewards) {
-  if (rewards.empty()) return std::nullopt;
-  float total = 0;
-  for (const RewardRandom& reward : rewards) total += static_cast<float>(reward.weight);
-
-  const float draw = Random::Range(0.0f, total);
-  float sum = 0;
-  for (const RewardRandom& reward : rewards) {
-    sum += static_cast<float>(reward.weight);
-    if (draw < sum) return reward;
-  }
-  return rewards.front();
+  const RewardRandom* const picked = PickByWeight(rewards);
+  return picked ? std::optional(*picked) : std::nullopt;
 }
 
 std::vector<RewardRandom> PickRewards(std::span<const ListRewardContent> groups) {
