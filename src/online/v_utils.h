@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace pelmora {
+
+// Helpers of the online account.
+class VUtils {
+ public:
+  // The id that this device logs in with: the linked one, or else the device's own. Never log it.
+  static std::string GetDeviceId();
+};
+
+}  // namespace pelmora
