@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/graphics/draw_list.h"
 #include "engine/input/handlers.h"
 #include "engine/scene/node.h"
 
 namespace pelmora {
 
 // The node of the topmost graphic that takes a tap at a world point, or none.
-Node* PickNode(Vec2 point);
+Node* PickNode(Vec2 point, const std::vector<DrawItem>& stage = DrawList::Collect());
 // The component that a tap at a world point would reach, or none.
 Component* TapHandlerAt(Vec2 point);
 // False below a canvas group that is not interactable.

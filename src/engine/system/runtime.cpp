@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "engine/physics/sensor.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -70,6 +71,7 @@ void Runtime::Step(double seconds) {
   MainThread::Drain();
   World::RunFirstFrames();
   Sensor::StepAll();
+  Input::Step();
 
   World::RunFrame();
   Routines::Step();
@@ -83,6 +85,7 @@ void Runtime::Step(double seconds) {
 
 void Runtime::SetFocus(bool focus) {
   if (std::exchange(hasFocus, focus) == focus) return;
+  if (!focus) Input::QueueCancel();
   World::TellFocus(focus);
   World::TellPause(!focus);
   Audio::SetSuspended(!focus);
