@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelmora {
+
+// A colour that is already multiplied by its alpha, so that filtering leaves no dark fringe.
+struct Pixel {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+  uint8_t a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+// Pixels in memory, top row first.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {})
+      : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+
+  // PNG and JPEG only, and none of an unreasonable size.
+  static std::optional<Bitmap> Decode(std::string_view bytes);
+  // Meant for opaque pictures. Empty on failure.
+  std::string ToPng() const;
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  bool IsEmpty() const { return pixels.empty(); }
+  Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  std::span<Pixel> Pixels() { return pixels; }
+  std::span<const Pixel> Pixels() const { return pixels; }
+
+  // Sharp, and free of aliasing however far it shrinks.
+  Bitmap Shrunk(int newWidth, int newHeight) const;
+  // One pixel larger all round, by repeating the edge.
+  Bitmap WithBorder() const;
+  void MakeGreyscale();
+  // Keeps only the shape, in white.
+  void MakeSilhouette();
+
+ private:
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,143 @@
+#include "engine/graphics/label.h"
+
+#include "engine/graphics/painter.h"
+#include "engine/graphics/text/text_layout.h"
+
+namespace pelmora {
+namespace {
+
+// In font sizes. Capitals stand in the middle of their line.
+constexpr float kCapHeight = 0.64f;
+constexpr float kStrikeHeight = 0.29f;
+constexpr float kStrikeThickness = 0.09f;
+
+constexpr float kLargestGlyphPixels = 320;
+constexpr int kFramesToSettle = 6;
+// How far a growing label may stretch its glyphs before it gets larger ones.
+constexpr float kMostStretch = 1.35f;
+
+float Fraction(TextAlign align) { return static_cast<float>(align) / 2; }
+float Fraction(VerticalAlign align) { return 1 - static_cast<float>(align) / 2; }
+
+uint32_t ToSteps(float pixels) {
+  return static_cast<uint32_t>(std::lround(std::max(pixels, 0.0f) * GlyphImage::kSteps));
+}
+
+// Paints a layout glyph by glyph, so that a text that keeps changing renders nothing new. It works in the pixels of the
+// glyphs, from the upper left corner of the text.
+class TextPainter {
+ public:
+  TextPainter(Painter& painter, const TextLayout& layout, const TextStyle& style, float resolution)
+      : painter(painter), layout(layout), style(style), resolution(resolution), pixels(resolution * layout.scale) {}
+
+  void Paint() const {
+    if (style.shadowColor.a > 0)
+      PaintLayer(style.outlineWidth, style.shadowOffset, style.shadowColor, style.shadowColor);
+    if (style.outlineWidth > 0) PaintLayer(style.outlineWidth, {}, style.outlineColor, style.outlineColor);
+    PaintLayer(0, {}, style.color, style.bottomColor.value_or(style.color));
+  }
+
+ private:
+  void PaintLayer(float outline, Vec2 offset, Color top, Color bottom) const {
+    const float fontSize = style.size * pixels;
+    const float margin = style.outlineWidth * pixels;
+    float baseline = -fontSize * (1 + kCapHeight) / 2;
+    for (const ShapedLine& line : layout.lines) {
+      const float spare = layout.size.x * resolution - 2 * margin - line.width * fontSize;
+      const Vec2 start = Vec2(margin + spare * Fraction(style.align), std::round(baseline)) + offset * pixels;
+      PaintLine(line, start, outline * pixels, {top, bottom, start.y + fontSize * kCapHeight, start.y});
+      baseline -= layout.linePitch * resolution;
+    }
+  }
+
+  void PaintLine(const ShapedLine& line, Vec2 start, float outline, const Brush& brush) const {
+    const float fontSize = style.size * pixels;
+    const float reach = fontSize + outline;
+    if (!painter.IsVisible({start - Vec2(reach, reach), start + Vec2(line.width * fontSize + reach, reach)})) return;
+    for (const ShapedLine::Glyph& glyph : line.glyphs) {
+      const Vec2 exact = start + glyph.position * fontSize;
+      const Vec2 origin(std::floor(exact.x), std::round(exact.y));
+      const auto shift =
+          std::min(static_cast<uint32_t>((exact.x - origin.x) * GlyphImage::kSteps), GlyphImage::kSteps - 1);
+      const Region& region =
+          painter.RegionOf(GlyphImage{glyph.font, glyph.index, ToSteps(fontSize), ToSteps(outline), shift});
+      painter.Paint({region, {origin + region.bounds.min, origin + region.bounds.max}}, brush);
+    }
+    if (!style.strikeThrough) return;
+    const Vec2 size = Vec2(line.width, kStrikeThickness) * fontSize + Vec2(outline, outline);
+    painter.Paint(
+        {painter.RegionOf(Sprite()), Rect::Around(start + Vec2(line.width / 2, kStrikeHeight) * fontSize, size)},
+        brush);
+  }
+
+  Painter& painter;
+  const TextLayout& layout;
+  const TextStyle& style;
+  float resolution;
+  // To one unit of the style, once it has shrunk.
+  float pixels;
+};
+
+}  // namespace
+
+Label::Label(std::string_view text, const TextStyle& style) : text(text), style(style) {}
+
+Label& Label::SetText(std::string_view value) {
+  if (text != value) {
+    text = value;
+    fitted = preferred = {};
+  }
+  return *this;
+}
+
+Label& Label::SetStyle(const TextStyle& value) {
+  if (style != value) {
+    style = value;
+    fitted = preferred = {};
+  }
+  return *this;
+}
+
+Vec2 Label::PreferredSize() const { return LayOut(preferred, {style.wrap ? GetNode().Size().x : 0, 0}).size; }
+
+Vec2 Label::DrawnSize() const { return LayOut(fitted, GetNode().Size()).size; }
+
+bool Label::Overflows() const { return LayOut(fitted, GetNode().Size()).overflows; }
+
+void Label::Draw(Painter& painter, const Rect& rect) const {
+  if (text.empty()) return;
+  // Text that is bound to its rectangle need not even be shaped while that is out of sight.
+  const Vec2 margin(style.size, style.size);
+  const bool isBound = style.shrink && rect.Size().x > 0 && rect.Size().y > 0;
+  if (isBound && !painter.IsVisible({rect.min - margin, rect.max + margin})) return;
+
+  const TextLayout& layout = LayOut(fitted, rect.Size());
+  const float pixelsPerUnit = ChooseResolution(painter);
+  if (layout.lines.empty() || !(pixelsPerUnit > 0)) return;
+  const bool isSharp = pixelsPerUnit == painter.PixelsPerUnit();
+  const Vec2 spare = (rect.Size() - layout.size) * Vec2(Fraction(style.align), Fraction(style.verticalAlign));
+  painter.SetTransform(Affine::Of(rect.min + spare + Vec2(0, layout.size.y), 0, Vec2(1, 1) / pixelsPerUnit));
+  if (isSharp) painter.SnapToPixels();
+  TextPainter(painter, layout, style, pixelsPerUnit).Paint();
+}
+
+const TextLayout& Label::LayOut(CachedLayout& cache, Vec2 box) const {
+  if (!cache.layout || cache.box != box || cache.fontsVersion != Fonts::Version()) {
+    cache = {std::make_shared<TextLayout>(TextLayout::Fit(text, style, box)), box, Fonts::Version()};
+  }
+  return *cache.layout;
+}
+
+// While its scale changes, a label stretches the glyphs that it has; at rest it gets ones that match the screen.
+float Label::ChooseResolution(const Painter& painter) const {
+  const float wanted = painter.PixelsPerUnit();
+  steadyFrames = std::exchange(wantedResolution, wanted) == wanted ? std::min(steadyFrames + 1, kFramesToSettle) : 0;
+  if (painter.IsExact() || steadyFrames == kFramesToSettle) {
+    resolution = wanted;
+  } else if (wanted > resolution * kMostStretch) {
+    resolution = std::max(painter.RestingPixelsPerUnit(), std::min(resolution * 2, wanted * kMostStretch));
+  }
+  return std::min(resolution, kLargestGlyphPixels / style.size);
+}
+
+}  // namespace pelmora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/text_style.h"
+
+namespace pelmora {
+
+struct TextLayout;
+
+// Plain text, never markup, in its node's rectangle.
+class Label : public Graphic {
+ public:
+  explicit Label(std::string_view text = {}, const TextStyle& style = {});
+
+  const std::string& Text() const { return text; }
+  Label& SetText(std::string_view value);
+  const TextStyle& Style() const { return style; }
+  Label& SetStyle(const TextStyle& value);
+
+  // The room that the text needs at its full size, outline included; a wrapping label keeps to its present width.
+  Vec2 PreferredSize() const;
+  // The room that it takes as drawn.
+  Vec2 DrawnSize() const;
+  // True when the text sticks out of the rectangle, or had to shrink too far to be read with ease.
+  bool Overflows() const;
+
+  Tweener<Label> Tween() { return Tweener(*this); }
+
+  void Draw(Painter& painter, const Rect& rect) const override;
+
+ private:
+  // A layout, and what it was made for.
+  struct CachedLayout {
+    std::shared_ptr<const TextLayout> layout;
+    Vec2 box;
+    int fontsVersion = 0;
+  };
+
+  const TextLayout& LayOut(CachedLayout& cache, Vec2 box) const;
+  float ChooseResolution(const Painter& painter) const;
+
+  std::string text;
+  TextStyle style;
+
+  mutable CachedLayout fitted;
+  mutable CachedLayout preferred;
+  // Pixels to a unit: what the glyphs were rendered for, and what the screen last asked for.
+  mutable float resolution = 0;
+  mutable float wantedResolution = 0;
+  mutable int steadyFrames = 0;
+};
+
+}  // namespace pelmora

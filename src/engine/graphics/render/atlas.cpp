@@ -1,0 +1,110 @@
+#include "engine/graphics/render/atlas.h"
+
+#include "engine/graphics/screen.h"
+
+namespace pelmora {
+namespace {
+
+// In frames. A full page gives up its oldest pictures first, and at last all that are not on the screen.
+constexpr int64_t kEvictionAges[] = {1800, 120, 1};
+constexpr int64_t kOwnTextureAge = 300;
+constexpr int64_t kSweepInterval = 60;
+// A picture that would take more than this part of the shared page gets its own texture.
+constexpr float kLargestShare = 1.0f / 12;
+
+float Area(Vec2 size) { return size.x * size.y; }
+
+// Room for about three screens of pictures.
+Vec2 SharedPageSize() {
+  constexpr Vec2 kSizes[] = {{1024, 2048}, {2048, 2048}, {4096, 2048}};
+  for (const Vec2 size : kSizes) {
+    if (Area(size) >= 3 * Area(Screen::Size())) return size;
+  }
+  return std::end(kSizes)[-1];
+}
+
+}  // namespace
+
+void Atlas::BeginFrame() {
+  // A window that has grown needs all its pictures anew anyway.
+  if (pages.empty() || Area(pages.front().size) < Area(SharedPageSize())) {
+    entries.clear();
+    pages.clear();
+    AddPage(static_cast<int>(SharedPageSize().x), static_cast<int>(SharedPageSize().y));
+  }
+  if (++frame % kSweepInterval == 0) Evict(kOwnTextureAge, true);
+}
+
+const Region* Atlas::Find(const Key& key) {
+  const auto found = entries.find(key);
+  if (found == entries.end()) return nullptr;
+  found->second.lastUsed = frame;
+  return &found->second.region;
+}
+
+const Region& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 corner) {
+  Entry entry{.lastUsed = frame};
+  if (!bitmap.IsEmpty()) {
+    // The border keeps neighbours out of the filter.
+    const Bitmap bordered = bitmap.WithBorder();
+    FindRoom(entry, bordered.Width(), bordered.Height());
+    entry.page->texture->Upload(entry.box.left, entry.box.top, bordered);
+    ++uploadCount;
+
+    const Vec2 size(bitmap.Width(), bitmap.Height());
+    const Vec2 upperLeft(entry.box.left + 1, entry.box.top + 1);
+    const Vec2 texel(1 / entry.page->size.x, 1 / entry.page->size.y);
+    entry.region = {entry.page->texture.get(),
+                    {(upperLeft + Vec2(0, size.y)) * texel, (upperLeft + Vec2(size.x, 0)) * texel},
+                    {corner, corner + size}};
+  }
+  return entries.emplace(key, entry).first->second.region;
+}
+
+size_t Atlas::TextureBytes() const {
+  size_t bytes = 0;
+  for (const Page& page : pages) bytes += static_cast<size_t>(Area(page.size)) * sizeof(Pixel);
+  return bytes;
+}
+
+void Atlas::FindRoom(Entry& entry, int width, int height) {
+  const auto takeFrom = [&](Page& page) {
+    const std::optional<ShelfPacker::Box> box = page.packer.Take(width, height);
+    entry.page = &page;
+    entry.box = box.value_or(entry.box);
+    return box.has_value();
+  };
+
+  Page& shared = pages.front();
+  const Vec2 size(width, height);
+  if (Area(size) > Area(shared.size) * kLargestShare || size.x > shared.size.x || size.y > shared.size.y) {
+    if (static_cast<float>(TextureBytes()) > 2 * Area(shared.size) * sizeof(Pixel)) Evict(1, true);
+    takeFrom(AddPage(width, height));
+    return;
+  }
+  if (takeFrom(shared)) return;
+  for (const int64_t age : kEvictionAges) {
+    Evict(age, false);
+    if (takeFrom(shared)) return;
+  }
+  if (std::ranges::any_of(pages, takeFrom)) return;
+  takeFrom(AddPage(static_cast<int>(shared.size.x), std::max(height, static_cast<int>(shared.size.y) / 2)));
+}
+
+Atlas::Page& Atlas::AddPage(int width, int height) {
+  pages.push_back({renderer.MakeTexture(width, height), {width, height}, {width, height}});
+  return pages.back();
+}
+
+void Atlas::Evict(int64_t unusedFrames, bool sparesSharedPage) {
+  const Page* const shared = &pages.front();
+  std::erase_if(entries, [&](const auto& keyAndEntry) {
+    const Entry& entry = keyAndEntry.second;
+    if (frame - entry.lastUsed <= unusedFrames || (sparesSharedPage && entry.page == shared)) return false;
+    if (entry.page) entry.page->packer.GiveBack(entry.box);
+    return true;
+  });
+  pages.remove_if([shared](const Page& page) { return &page != shared && page.packer.IsEmpty(); });
+}
+
+}  // namespace pelmora

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/graphics/render/renderer.h"
+#include "engine/graphics/render/shelf_packer.h"
+
+namespace pelmora {
+
+// Where a picture lies on the graphics card. One with no texture draws nothing.
+struct Region {
+  const Texture* texture = nullptr;
+  // From the picture's lower left corner to its upper right one.
+  Rect uv;
+  // The picture's pixels, measured from its origin with y up.
+  Rect bounds;
+};
+
+// Keeps the pictures in use on one shared texture, so that they draw in one batch, and forgets those unused the longest
+// when it fills up. Large pictures, and whatever a single frame needs beyond that, get textures of their own.
+class Atlas {
+ public:
+  enum class Kind : uint8_t { White, Sprite, Glyph };
+
+  // Apart from the kind, the numbers mean what their maker likes.
+  struct Key {
+    Kind kind = Kind::White;
+    uint64_t picture = 0;
+    uint64_t variant = 0;
+
+    bool operator==(const Key&) const = default;
+  };
+
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      constexpr uint64_t kScatter = 0x9E3779B97F4A7C15;
+      return key.picture * kScatter ^ key.variant;
+    }
+  };
+
+  explicit Atlas(Renderer& renderer) : renderer(renderer) {}
+
+  // Regions last until the next call.
+  void BeginFrame();
+  int64_t Frame() const { return frame; }
+
+  const Region* Find(const Key& key);
+  // `corner` is the bitmap's lower left corner, seen from the picture's origin. An empty bitmap is remembered too.
+  const Region& Add(const Key& key, const Bitmap& bitmap, Vec2 corner = {});
+
+  int UploadCount() const { return uploadCount; }
+  size_t TextureBytes() const;
+
+ private:
+  struct Page {
+    std::unique_ptr<Texture> texture;
+    Vec2 size;
+    ShelfPacker packer;
+  };
+
+  struct Entry {
+    Region region;
+    Page* page = nullptr;
+    ShelfPacker::Box box;
+    int64_t lastUsed = 0;
+  };
+
+  void FindRoom(Entry& entry, int width, int height);
+  Page& AddPage(int width, int height);
+  void Evict(int64_t unusedFrames, bool sparesSharedPage);
+
+  Renderer& renderer;
+  // The shared page is the first.
+  std::list<Page> pages;
+  std::unordered_map<Key, Entry, KeyHash> entries;
+  int64_t frame = 0;
+  int uploadCount = 0;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/graphics/bitmap.h"
+
+namespace pelmora {
+
+// Pixels on the graphics card.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  virtual void Upload(int left, int top, const Bitmap& bitmap) = 0;
+};
+
+struct Vertex {
+  // In window pixels.
+  Vec2 position;
+  Pixel color;
+  Vec2 uv;
+
+  bool operator==(const Vertex&) const = default;
+};
+
+// All the triangles of a frame, in runs that share a texture.
+struct Mesh {
+  struct Batch {
+    const Texture* texture = nullptr;
+    int vertexCount = 0;
+
+    bool operator==(const Batch&) const = default;
+  };
+
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
+
+  bool operator==(const Mesh&) const = default;
+};
+
+// What the engine needs of a graphics card.
+class Renderer {
+ public:
+  // Draws into the SDL window of that id; none if it cannot.
+  static std::unique_ptr<Renderer> ForSdlWindow(uint32_t windowId, bool waitsForDisplay);
+  virtual ~Renderer() = default;
+
+  // In pixels.
+  virtual Vec2 OutputSize() const = 0;
+  virtual std::unique_ptr<Texture> MakeTexture(int width, int height) = 0;
+  // Replaces the picture.
+  virtual void Draw(const Mesh& mesh) = 0;
+  virtual Bitmap ReadPixels() = 0;
+  virtual void Present() = 0;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,102 @@
+#include "engine/graphics/sprite.h"
+
+#include <map>
+
+#include "engine/graphics/bitmap.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+
+namespace pelmora {
+namespace {
+
+struct Shape {
+  Vec2 size;
+  Insets slices;
+};
+
+using Index = std::map<std::string, Shape, std::less<>>;
+
+Index ReadIndex() {
+  Index index;
+  const Json json = Assets::ReadJson("sprites/index.json");
+  for (const auto& [name, entry] : json.Members()) {
+    const auto number = [&entry](std::string_view list, size_t i) { return entry[list][i].AsFloat(); };
+    index[name] = {{number("size", 0), number("size", 1)},
+                   {number("slice", 0), number("slice", 1), number("slice", 2), number("slice", 3)}};
+  }
+  return index;
+}
+
+const Index& TheIndex() {
+  static const Index index = ReadIndex();
+  return index;
+}
+
+std::string FileOf(const std::string& name) { return "sprites/" + name + ".png"; }
+
+uint64_t NextId() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+struct Sprite::Source {
+  std::string name;
+  // The file of a decoded sprite, which is far smaller than its pixels.
+  std::string bytes;
+  // Looked up on first use, so that a sprite can be a constant of a file.
+  std::optional<Shape> shape;
+  uint64_t id = NextId();
+};
+
+Sprite::Sprite(std::string_view name) {
+  if (name.empty()) return;
+  static std::map<std::string, std::shared_ptr<Source>, std::less<>> named;
+  auto found = named.find(name);
+  if (found == named.end())
+    found = named.emplace(name, std::make_shared<Source>(Source{.name = std::string(name)})).first;
+  source = found->second;
+}
+
+bool Sprite::Exists(std::string_view name) { return TheIndex().contains(name); }
+
+std::optional<Sprite> Sprite::Decode(std::string_view bytes, const Insets& slices) {
+  const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
+  if (!bitmap) return std::nullopt;
+  Sprite sprite;
+  sprite.source = std::make_shared<Source>(
+      Source{.bytes = std::string(bytes), .shape = Shape{{bitmap->Width(), bitmap->Height()}, slices}});
+  return sprite;
+}
+
+std::string Sprite::Name() const { return source ? source->name : std::string(); }
+
+Vec2 Sprite::Size() const { return source ? Described().shape->size : Vec2(); }
+
+Insets Sprite::Slices() const { return source ? Described().shape->slices : Insets(); }
+
+bool Sprite::IsSliced() const {
+  const Insets slices = Slices();
+  return slices.left + slices.top + slices.right + slices.bottom > 0;
+}
+
+uint64_t Sprite::Id() const { return source ? source->id : 0; }
+
+std::optional<Bitmap> Sprite::Load() const {
+  if (Size() == Vec2()) return std::nullopt;
+  if (source->name.empty()) return Bitmap::Decode(source->bytes);
+  std::optional<Bitmap> bitmap = Bitmap::Decode(Files::Read(Assets::PathOf(FileOf(source->name))).value_or(""));
+  if (!bitmap) Assets::ReportUnreadable(FileOf(source->name));
+  return bitmap;
+}
+
+const Sprite::Source& Sprite::Described() const {
+  if (source->shape) return *source;
+  const auto found = TheIndex().find(source->name);
+  if (found == TheIndex().end()) Assets::ReportUnreadable(FileOf(source->name));
+  source->shape = found == TheIndex().end() ? Shape() : found->second;
+  return *source;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+
+namespace pelmora {
+
+class Bitmap;
+
+// A cheap value that names a picture. A missing or broken picture logs its path once and is not drawn.
+class Sprite {
+ public:
+  Sprite() = default;
+  // A built sprite, such as "ui/panel_blue". An empty name gives the empty sprite.
+  Sprite(std::string_view name);
+  Sprite(const char* name) : Sprite(std::string_view(name)) {}
+  Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
+
+  static bool Exists(std::string_view name);
+  // A PNG or JPEG from outside the game. It lives for as long as a copy of the sprite does.
+  static std::optional<Sprite> Decode(std::string_view bytes, const Insets& slices = {});
+
+  bool IsEmpty() const { return !source; }
+  explicit operator bool() const { return !IsEmpty(); }
+  bool operator==(const Sprite&) const = default;
+  // Empty for a decoded sprite.
+  std::string Name() const;
+
+  // In the picture's pixels, which are canvas units.
+  Vec2 Size() const;
+  // The borders that keep their size when the picture is stretched.
+  Insets Slices() const;
+  bool IsSliced() const;
+
+  // For the painter: a number that no other picture ever has, and the pixels, read afresh.
+  uint64_t Id() const;
+  std::optional<Bitmap> Load() const;
+
+ private:
+  struct Source;
+
+  const Source& Described() const;
+
+  std::shared_ptr<Source> source;
+};
+
+}  // namespace pelmora

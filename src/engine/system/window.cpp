@@ -1,0 +1,193 @@
+#include "engine/system/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/screen.h"
+#include "engine/storage/files.h"
+
+namespace pelmora {
+namespace {
+
+using Kind = WindowEvent::Kind;
+
+constexpr int kSmallestWidth = 180;
+constexpr int kSmallestHeight = 320;
+// Leaves room for the title bar.
+constexpr float kMostOfDesktop = 0.94f;
+
+bool StartVideo(bool isOffscreen) {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (isOffscreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    // Left to itself, SDL would settle for a window that nobody can see.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  }
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+Vec2 FitToDesktop(Vec2 size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || size.y <= static_cast<float>(desktop.h)) return size;
+  return size * (static_cast<float>(desktop.h) * kMostOfDesktop / size.y);
+}
+
+void SetIcon(SDL_Window* window, const Sprite& sprite) {
+  std::optional<Bitmap> icon = sprite.Load();
+  if (!icon) return;
+  SDL_Surface* const surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->Pixels().data(), icon->Width(), icon->Height(), 0,
+                                         icon->Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+std::optional<WindowEvent> Translate(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent{Kind::FocusGained};
+    case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{Kind::FocusLost};
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent{Kind::Resize};
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED: return WindowEvent{Kind::Expose};
+    default: return std::nullopt;
+  }
+}
+
+std::optional<WindowEvent> Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      return WindowEvent{event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
+                         {event.button.x, event.button.y}};
+    case SDL_MOUSEMOTION: return WindowEvent{Kind::PointerMove, {event.motion.x, event.motion.y}};
+    case SDL_MOUSEWHEEL:
+      return WindowEvent{Kind::Wheel, {event.wheel.mouseX, event.wheel.mouseY}, event.wheel.preciseY};
+    case SDL_KEYDOWN: {
+      // Only editing keys repeat: a held Escape must not close one popup after another.
+      const SDL_Keycode key = event.key.keysym.sym;
+      const bool repeats = key == SDLK_BACKSPACE || key == SDLK_DELETE || key == SDLK_LEFT || key == SDLK_RIGHT;
+      if (event.key.repeat && !repeats) return std::nullopt;
+      return WindowEvent{.kind = Kind::Key, .text = SDL_GetKeyName(key == SDLK_KP_ENTER ? SDLK_RETURN : key)};
+    }
+    case SDL_TEXTINPUT: return WindowEvent{.kind = Kind::Text, .text = event.text.text};
+    case SDL_WINDOWEVENT: return Translate(event.window);
+    case SDL_QUIT: return WindowEvent{Kind::Close};
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+struct Window::Parts {
+  ~Parts() {
+    painter.reset();
+    renderer.reset();
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  void Paint(bool isExact) {
+    const auto start = std::chrono::steady_clock::now();
+    painter->PaintWorld(mesh, isExact);
+    stats.batchingSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    stats.drawCalls = static_cast<int>(mesh.batches.size());
+    stats.triangles = static_cast<int>(mesh.vertices.size() / 3);
+    stats.textureBytes = painter->GetAtlas().TextureBytes();
+    isStale |= stats.picturesUploaded != painter->GetAtlas().UploadCount();
+    stats.picturesUploaded = painter->GetAtlas().UploadCount();
+  }
+
+  // A dense display has several pixels to each point of the desktop.
+  float PixelsPerPoint() const {
+    int width = 0;
+    SDL_GetWindowSize(window, &width, nullptr);
+    return Screen::WindowSize().x / static_cast<float>(std::max(width, 1));
+  }
+
+  SDL_Window* window = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  std::optional<Painter> painter;
+  Mesh mesh;
+  Mesh shownMesh;
+  // The screen no longer shows `shownMesh`.
+  bool isStale = true;
+  DrawStats stats;
+};
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+  auto parts = std::make_unique<Parts>();
+  if (!StartVideo(options.isOffscreen)) {
+    Log::Error("cannot open a window: there is no display ({})", SDL_GetError());
+    return nullptr;
+  }
+  const Vec2 size = options.isOffscreen ? options.size : FitToDesktop(options.size);
+  parts->window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                       static_cast<int>(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (parts->window) parts->renderer = Renderer::ForSdlWindow(SDL_GetWindowID(parts->window), !options.isOffscreen);
+  if (!parts->renderer) {
+    Log::Error("cannot open a window: OpenGL is not available ({})", SDL_GetError());
+    return nullptr;
+  }
+  if (!options.isOffscreen) {
+    SDL_SetWindowMinimumSize(parts->window, kSmallestWidth, kSmallestHeight);
+    SetIcon(parts->window, options.icon);
+  }
+  Screen::SetWindowSize(parts->renderer->OutputSize());
+  parts->painter.emplace(*parts->renderer);
+  return std::unique_ptr<Window>(new Window(std::move(parts)));
+}
+
+Window::Window(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
+
+Window::~Window() = default;
+
+std::vector<WindowEvent> Window::PollEvents() {
+  std::vector<WindowEvent> events;
+  for (SDL_Event raw; SDL_PollEvent(&raw);) {
+    std::optional<WindowEvent> event = Translate(raw);
+    if (!event) continue;
+    if (event->kind == Kind::Resize) Screen::SetWindowSize(parts->renderer->OutputSize());
+    parts->isStale |= event->kind == Kind::Resize || event->kind == Kind::Expose;
+    event->point = event->point * parts->PixelsPerPoint();
+    events.push_back(std::move(*event));
+  }
+  return events;
+}
+
+bool Window::IsMinimised() const { return (SDL_GetWindowFlags(parts->window) & SDL_WINDOW_MINIMIZED) != 0; }
+
+bool Window::Render() {
+  if (IsMinimised()) return false;
+  parts->Paint(false);
+  if (!std::exchange(parts->isStale, false) && parts->mesh == parts->shownMesh) return false;
+  parts->renderer->Draw(parts->mesh);
+  parts->renderer->Present();
+  std::swap(parts->mesh, parts->shownMesh);
+  ++parts->stats.framesDrawn;
+  return true;
+}
+
+Bitmap Window::TakePicture() {
+  parts->Paint(true);
+  parts->renderer->Draw(parts->mesh);
+  return parts->renderer->ReadPixels();
+}
+
+bool Window::SavePicture(const std::filesystem::path& file) {
+  const std::string png = TakePicture().ToPng();
+  return !png.empty() && Files::Write(std::filesystem::absolute(file), png);
+}
+
+const DrawStats& Window::Stats() const { return parts->stats; }
+
+}  // namespace pelmora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/draw_stats.h"
+#include "engine/graphics/sprite.h"
+#include "engine/system/window_event.h"
+
+namespace pelmora {
+
+class Bitmap;
+
+struct WindowOptions {
+  std::string title;
+  Sprite icon;
+  // Made smaller, in proportion, when the desktop is too low for it.
+  Vec2 size{540, 960};
+  // Needs no display, and draws only for pictures and measurements.
+  bool isOffscreen = false;
+};
+
+// The game's one window. It keeps `Screen` told of its size.
+class Window {
+ public:
+  // None, after one line in the log that says why, when there is no display or no way to draw on it.
+  static std::unique_ptr<Window> Open(const WindowOptions& options);
+  ~Window();
+
+  // What has happened since the last call.
+  std::vector<WindowEvent> PollEvents();
+  bool IsMinimised() const;
+
+  // Shows the world, unless it looks just as it did: true when it drew. Only drawing waits for the display, if that.
+  bool Render();
+  Bitmap TakePicture();
+  // As a PNG.
+  bool SavePicture(const std::filesystem::path& file);
+  const DrawStats& Stats() const;
+
+ private:
+  struct Parts;
+
+  explicit Window(std::unique_ptr<Parts> parts);
+
+  std::unique_ptr<Parts> parts;
+};
+
+}  // namespace pelmora
