@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/toggle.h"
+#include "skin/buttons.h"
+
+namespace pelmora::skin {
+
+struct SwitchOptions {
+  Vec2 at;
+  Vec2 size{190, 92};
+  Vec2 anchor = anchor::kCentre;
+  bool isOn = false;
+};
+// A knob that slides along a track, which is green while it is on.
+Toggle& Switch(Node& parent, std::string name, const SwitchOptions& options);
+
+}  // namespace pelmora::skin
