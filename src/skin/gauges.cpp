@@ -16,7 +16,8 @@ Label& Reading(Node& track, Vec2 size, float left, float right, const std::strin
 }
 
 Image& EndIcon(Node& track, float height, const std::string& sprite) {
-  return Icon(track, "icon", {.at = {height * 0.3f, 0}, .size = height * 1.28f, .anchor = anchor::kLeft, .sprite = sprite});
+  return Icon(track, "icon",
+              {.at = {height * 0.3f, 0}, .size = height * 1.28f, .anchor = anchor::kLeft, .sprite = sprite});
 }
 
 Node& AddPlus(Node& track, float height) {

@@ -13,7 +13,9 @@ constexpr Vec2 kTailSize{72, 56};
 
 Vec2 SizeOr(Vec2 size, Vec2 own) { return size == Vec2() ? own : size; }
 
-Tone RibbonFor(Tone frame) { return frame == Tone::Red || frame == Tone::Pink || frame == Tone::Green ? Tone::Orange : Tone::Red; }
+Tone RibbonFor(Tone frame) {
+  return frame == Tone::Red || frame == Tone::Pink || frame == Tone::Green ? Tone::Orange : Tone::Red;
+}
 
 bool HasRibbon(const PopupOptions& options) { return options.ribbon || !options.text.empty() || !options.key.empty(); }
 
@@ -42,7 +44,8 @@ struct Lettering {
 Labelled Sign(Node& parent, std::string name, const SignOptions& options, std::string_view sprite, Vec2 ownSize,
               const Lettering& lettering) {
   const Vec2 size = SizeOr(options.size, ownSize);
-  Node& node = Strip(parent, std::move(name), {options.at, size, options.anchor, Toned(sprite, options.tone)}).GetNode();
+  Node& node =
+      Strip(parent, std::move(name), {options.at, size, options.anchor, Toned(sprite, options.tone)}).GetNode();
   return {node, Title(node, "label",
                       {.at = {0, size.y * lettering.lift},
                        .size = {size.x - 2 * size.y * lettering.sideMargin, size.y},

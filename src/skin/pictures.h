@@ -13,7 +13,7 @@ struct PictureOptions {
   Vec2 size;
   Vec2 anchor = anchor::kCentre;
   std::string sprite = "ui/square";
-  Color tint;
+  Color tint = kWhite;
 };
 // A sprite stretched to its size, by nine-slice when it has one.
 Image& Picture(Node& parent, std::string name, const PictureOptions& options);
@@ -25,7 +25,7 @@ struct IconOptions {
   float size = 120;
   Vec2 anchor = anchor::kCentre;
   std::string sprite;
-  Color tint;
+  Color tint = kWhite;
 };
 // A sprite that keeps its shape within a square.
 Image& Icon(Node& parent, std::string name, const IconOptions& options);

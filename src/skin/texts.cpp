@@ -71,7 +71,8 @@ TextStyle StyleOf(const Type& type, const TextOptions& options) {
 Label& Write(Node& parent, std::string name, const Type& type, const TextOptions& options) {
   const TextStyle style = StyleOf(type, options);
   const Vec2 ownBox{type.box.x, type.box.y * style.size / type.fontSize};
-  Node& node = parent.AddChild(std::move(name), {options.at, options.size == Vec2() ? ownBox : options.size, options.anchor});
+  Node& node =
+      parent.AddChild(std::move(name), {options.at, options.size == Vec2() ? ownBox : options.size, options.anchor});
   Label& label = node.Add<Label>(options.text, style);
   if (!options.key.empty()) node.Add<KeyedText>(label, options.key);
   return label;
