@@ -45,4 +45,13 @@ Toggle& Switch(Node& parent, std::string name, const SwitchOptions& options) {
   return toggle;
 }
 
+TextInput& TextField(Node& parent, std::string name, const TextFieldOptions& options) {
+  Node& node = Picture(parent, std::move(name), {options.at, options.size, options.anchor, "ui/field"}).GetNode();
+  const Vec2 box = options.size - Vec2(70, 20);
+  const float fontSize = options.size.y * 0.44f;
+  Label& hint = Heading(node, "hint",
+                        {.size = box, .text = options.text, .key = options.key, .fontSize = fontSize, .color = kTan});
+  return node.Add<TextInput>(Heading(node, "label", {.size = box, .fontSize = fontSize}), &hint.GetNode());
+}
+
 }  // namespace pelmora::skin
