@@ -1,0 +1,56 @@
+#include "engine/system/frame_loop.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/text.h"
+#include "engine/input/input.h"
+#include "engine/system/device.h"
+
+namespace pelmora {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+// After a stall the game goes on where it was, in place of leaping ahead.
+constexpr double kLongestStep = 0.1;
+
+void Deliver(const WindowEvent& event, Runtime& runtime) {
+  using enum WindowEvent::Kind;
+  switch (event.kind) {
+    case PointerDown: return Input::QueuePress(event.point);
+    case PointerMove: return Input::QueueMove(event.point);
+    case PointerUp: return Input::QueueRelease(event.point);
+    case Wheel: return Input::QueueWheel(event.point, event.wheel);
+    case Key: return Input::QueueKey(ToLower(event.text));
+    case Text: return Input::QueueText(event.text);
+    case FocusGained: return runtime.SetFocus(true);
+    case FocusLost: Input::QueueCancel(); return runtime.SetFocus(false);
+    case Close: return Runtime::RequestQuit();
+    case Resize:
+    case Expose: return;
+  }
+}
+
+}  // namespace
+
+void RunFrameLoop(Runtime& runtime, Window& window) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { Runtime::RequestQuit(); });
+
+  SteadyClock::time_point last = SteadyClock::now();
+  SteadyClock::time_point due = last;
+  while (!Runtime::IsQuitRequested()) {
+    for (const WindowEvent& event : window.PollEvents()) Deliver(event, runtime);
+    const SteadyClock::time_point now = SteadyClock::now();
+    runtime.Step(std::min(Duration(now - std::exchange(last, now)).count(), kLongestStep));
+    window.Render();
+
+    const auto frame = std::chrono::duration_cast<SteadyClock::duration>(Duration(1.0 / Device::TargetFrameRate()));
+    due = std::max(due + frame, SteadyClock::now() - frame);
+    std::this_thread::sleep_until(due);
+  }
+}
+
+}  // namespace pelmora
