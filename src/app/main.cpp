@@ -10,7 +10,8 @@ int main(int argc, char** argv) try {
   if (!options) return EXIT_SUCCESS;
 
   App app(*options);
-  const auto window = Window::Open({.title = "Pelmora", .icon = Sprite("app_icon"), .size = options->runtime.windowSize});
+  const auto window =
+      Window::Open({.title = "Pelmora", .icon = Sprite("app_icon"), .size = options->runtime.windowSize});
   if (!window) return EXIT_FAILURE;
   app.Start();
   RunFrameLoop(app.GetRuntime(), *window);

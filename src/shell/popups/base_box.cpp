@@ -55,7 +55,9 @@ void BaseBox::DoAppear() {
   if (!isAnim || !frame.mainPanel) return OnAppearDone();
 
   MainPanel().KillTweens();
-  MainPanel().SetScale(0).Tween().Scale(1, kScaleTime).Ease(Ease::OutBack).RealTime().Then({this, [this] { OnAppearDone(); }});
+  MainPanel().SetScale(0).Tween().Scale(1, kScaleTime).Ease(Ease::OutBack).RealTime().Then({this, [this] {
+                                                                                              OnAppearDone();
+                                                                                            }});
   if (!canvasGruop) return;
   canvasGruop->SetAlpha(0);
   canvasGruop->Tween().Fade(1, kFadeTime);

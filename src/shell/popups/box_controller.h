@@ -10,7 +10,8 @@
 
 namespace pelmora {
 
-// The stack of open boxes, which draws newer ones above older ones. It outlives the scenes and is empty in each new one.
+// The stack of open boxes, which draws newer ones above older ones. It outlives the scenes and is empty in each new
+// one.
 class BoxController : public Component {
  public:
   static constexpr int BASE_INDEX_LAYER = 20;
