@@ -16,13 +16,16 @@ Rect BoxOf(const Node& node) {
 }  // namespace
 
 void Sensor::OnEnable() {
-  box.reset();
+  box = {};
   running.push_back(this);
 }
 
 void Sensor::OnDisable() {
   std::erase(running, this);
-  while (!overlapping.empty()) Part(*this, *overlapping.front());
+  for (const Ref<Sensor>& other : std::vector(overlapping)) {
+    Exit(*other);
+    other->Exit(*this);
+  }
 }
 
 void Sensor::StepAll() {
@@ -40,7 +43,7 @@ void Sensor::StepAll() {
     if (!hasMoved[i]) continue;
     Sensor& sensor = *running[i];
     for (const Ref<Sensor>& other : sensor.overlapping) {
-      if (!boxes[i].Overlaps(*other->box)) parted.emplace_back(sensor, other);
+      if (!boxes[i].Overlaps(other->box)) parted.emplace_back(sensor, other);
     }
     for (size_t j = 0; j < running.size(); ++j) {
       const bool isNewPair = j > i || !hasMoved[j];
@@ -51,10 +54,14 @@ void Sensor::StepAll() {
   }
 
   for (const auto& [a, b] : parted) {
-    if (a->IsOverlapping(*b)) Part(*a, *b);
+    a->Exit(*b);
+    b->Exit(*a);
   }
   for (const auto& [a, b] : met) {
-    if (a->IsRunning() && b->IsRunning()) Meet(*a, *b);
+    a->Enter(*b);
+    b->Enter(*a);
+    // A listener of the first may have switched the second off before it knew of the overlap.
+    if (!b->IsRunning()) a->Exit(*b);
   }
 }
 
@@ -62,18 +69,15 @@ bool Sensor::IsOverlapping(const Sensor& other) const {
   return std::ranges::find(overlapping, other.Id(), &Ref<Sensor>::Id) != overlapping.end();
 }
 
-void Sensor::Meet(Sensor& a, Sensor& b) {
-  a.overlapping.emplace_back(b);
-  b.overlapping.emplace_back(a);
-  a.entered.Post(b);
-  b.entered.Post(a);
+// Each side keeps its own list, so that it hears of an exit only after the entry, whatever the listeners switch.
+void Sensor::Enter(Sensor& other) {
+  if (!IsRunning() || !other.IsRunning() || IsOverlapping(other)) return;
+  overlapping.emplace_back(other);
+  entered.Post(other);
 }
 
-void Sensor::Part(Sensor& a, Sensor& b) {
-  std::erase(a.overlapping, Ref(b));
-  std::erase(b.overlapping, Ref(a));
-  a.exited.Post(b);
-  b.exited.Post(a);
+void Sensor::Exit(Sensor& other) {
+  if (std::erase(overlapping, Ref(other)) > 0) exited.Post(other);
 }
 
 }  // namespace pelmora

@@ -30,13 +30,13 @@ class Sensor : public Component {
 
  private:
   bool IsOverlapping(const Sensor& other) const;
-  static void Meet(Sensor& a, Sensor& b);
-  static void Part(Sensor& a, Sensor& b);
+  void Enter(Sensor& other);
+  void Exit(Sensor& other);
 
   std::string tag;
   std::vector<Ref<Sensor>> overlapping;
-  // As of the last step; none until the first.
-  std::optional<Rect> box;
+  // As of the last step; empty until the first.
+  Rect box;
 };
 
 }  // namespace pelmora

@@ -1,0 +1,12 @@
+# The driver. All but its `main` also serves the tests, as an object library, because nothing names a command's file.
+
+file(GLOB_RECURSE drive_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/drive/*.cpp)
+list(FILTER drive_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(drive OBJECT ${drive_sources})
+target_link_libraries(drive PUBLIC app levels)
+target_precompile_headers(drive PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+
+add_executable(pelmora-drive ${PROJECT_SOURCE_DIR}/tools/drive/main.cpp)
+target_include_directories(pelmora-drive PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(pelmora-drive PRIVATE drive CLI11::CLI11)
+add_dependencies(pelmora-drive assets)

@@ -1,0 +1,51 @@
+#include "engine/ui/text_input.h"
+
+#include "engine/graphics/label.h"
+#include "support/canvas_test.h"
+
+namespace pelmora {
+namespace {
+
+class TextInputTest : public CanvasTest {
+ protected:
+  Node& field = canvas.AddChild("field", {.size = {400, 100}});
+  Label& label = field.AddChild("label").Stretch().Add<Label>();
+  Node& placeholder = field.AddChild("placeholder");
+  TextInput& input = field.Add<TextInput>(label, &placeholder);
+};
+
+TEST_F(TextInputTest, EditsWholeCharactersUpToItsLimit) {
+  std::string submitted;
+  input.submitted.Listen({&input, [&](const std::string& text) { submitted = text; }});
+  input.SetCharacterLimit(4);
+  TapAt({});
+  EXPECT_FALSE(placeholder.IsActive());
+
+  Input::QueueText("Zo\në日本");
+  Input::QueueKey("Backspace");
+  Input::QueueText("語!");
+  Input::QueueKey("Return");
+  Input::QueueKey("Backspace");
+  Step();
+  EXPECT_EQ(submitted, "Zoë語");
+  EXPECT_EQ(label.Text(), "Zoë語");
+}
+
+TEST_F(TextInputTest, KeepsKeysFromTheGameOnlyWhileItHasTheKeyboard) {
+  const auto gameHearsKey = [this] {
+    Input::QueueKey("W");
+    Step();
+    return Input::WasKeyPressed("w");
+  };
+  TapAt({});
+  EXPECT_FALSE(gameHearsKey());
+  TapAt({0, 500});
+  EXPECT_TRUE(gameHearsKey());
+  EXPECT_TRUE(placeholder.IsActive());
+  TapAt({});
+  field.SetActive(false);
+  EXPECT_TRUE(gameHearsKey());
+}
+
+}  // namespace
+}  // namespace pelmora

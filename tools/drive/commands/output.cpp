@@ -1,0 +1,76 @@
+// Commands that show what the game is doing.
+#include "drive/player.h"
+#include "drive/stage.h"
+#include "drive/vocabulary.h"
+#include "engine/core/text.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/label.h"
+#include "engine/input/picking.h"
+#include "engine/scene/world.h"
+#include "engine/storage/prefs.h"
+
+namespace pelmora::drive {
+namespace {
+
+// In canvas units: about the width of a fingertip.
+constexpr float kSmallestTarget = 100;
+
+std::string TapNotes(const Node& node, const TapMap& taps) {
+  const auto takesTaps = [](const Component* component) {
+    const auto* const graphic = dynamic_cast<const Graphic*>(component);
+    return graphic && graphic->IsRunning() && graphic->TakesTaps();
+  };
+  if (std::ranges::none_of(node.Components(), takesTaps)) return {};
+  if (!FindHandler<PointerHandler>(&node)) return " blocks";
+
+  const Vec2 size = node.WorldRect().Size() / Camera::CanvasScale();
+  const bool isSmall = std::round(std::min(size.x, size.y)) < kSmallestTarget;
+  const std::string state = !taps.PointOn(node) ? " covered" : Reacts(node) ? " taps" : " greyed";
+  return isSmall ? state + " SMALL" : state;
+}
+
+std::string Describe(const Node& node, const TapMap& taps) {
+  const Rect rect = node.WorldRect();
+  const Vec2 corner = Camera::WorldToWindow({rect.min.x, rect.max.y});
+  const Vec2 size = rect.Size() * Camera::PixelsPerUnit();
+  std::string line =
+      fmt::format("{} {},{} {:.0f}x{:.0f}", node.Name(), std::lround(corner.x), std::lround(corner.y), size.x, size.y);
+  if (const auto* label = node.Get<Label>()) {
+    line += fmt::format(" \"{}\"{}", ReplaceAll(label->Text(), "\n", "\\n"), label->Overflows() ? " OVERFLOWS" : "");
+  }
+  return line + TapNotes(node, taps);
+}
+
+// A node out of sight is listed only for the sake of a child that is in sight.
+std::string Tree(const Node& node, const TapMap& taps, size_t indent) {
+  if (!node.IsActiveInTree()) return {};
+  std::string below;
+  for (const Node* child : node.Children()) below += Tree(*child, taps, indent + 2);
+  if (below.empty() && WhyHidden(node)) return {};
+  return std::string(indent, ' ') + Describe(node, taps) + '\n' + below;
+}
+
+void PrintTree(Arguments& arguments) {
+  const TapMap taps;
+  for (const Node* top : arguments.IsEmpty() ? World::Roots() : FindNodes(arguments.Rest())) {
+    fmt::print("{}", Tree(*top, taps, 0));
+  }
+}
+
+void PrintPrefs(Arguments&) {
+  for (const std::string& key : Prefs::Keys()) {
+    fmt::print("{}={}\n", key, ReplaceAll(Prefs::Describe(key).value_or(""), "\n", "\\n"));
+  }
+}
+
+void Print(Player&, Arguments& arguments) { Word<Printout>::Read(arguments).print(arguments); }
+void Shot(Player& player, Arguments& arguments) { player.SavePicture(arguments.Word()); }
+
+const Word<Command> kPrint("print", {Print});
+const Word<Command> kShot("shot", {Shot});
+
+const Word<Printout> kTree("tree", {PrintTree});
+const Word<Printout> kPrefs("prefs", {PrintPrefs});
+
+}  // namespace
+}  // namespace pelmora::drive

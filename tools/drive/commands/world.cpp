@@ -1,0 +1,43 @@
+// Commands that set up the world around the game, and let it run.
+#include "drive/player.h"
+#include "drive/vocabulary.h"
+#include "engine/storage/prefs.h"
+#include "engine/time/clock.h"
+
+namespace pelmora::drive {
+namespace {
+
+void StorePref(Player&, Arguments& arguments) {
+  const std::string key = arguments.Word();
+  const std::string kind = arguments.Word();
+  if (kind == "int") {
+    Prefs::SetInt(key, arguments.Integer());
+  } else if (kind == "float") {
+    Prefs::SetFloat(key, static_cast<float>(arguments.Number()));
+  } else if (kind == "text") {
+    Prefs::SetString(key, arguments.Rest());
+  } else {
+    Fail("a preference is int, float or text, not \"{}\"", kind);
+  }
+  Prefs::EndFrame();
+}
+
+void SetClock(Player&, Arguments& arguments) {
+  if (Arguments(arguments).Word().starts_with('+')) return Clock::Advance(arguments.Number());
+  const std::optional<DateTime> date = DateTime::ParseIso(arguments.Word());
+  if (!date) Fail("the clock takes +SECONDS or a date such as 2027-03-03T12:00:00");
+  Clock::Simulate(*date);
+}
+
+void Start(Player& player, Arguments&) { player.Start(); }
+void Focus(Player& player, Arguments& arguments) { player.SetFocus(arguments.Switch()); }
+void Wait(Player& player, Arguments& arguments) { player.Wait(arguments.Number()); }
+
+const Word<Command> kPref("pref", {StorePref});
+const Word<Command> kClock("clock", {SetClock});
+const Word<Command> kStart("start", {Start});
+const Word<Command> kFocus("focus", {Focus});
+const Word<Command> kWait("wait", {Wait});
+
+}  // namespace
+}  // namespace pelmora::drive

@@ -1,0 +1,40 @@
+#include "drive/install.h"
+
+#include "drive/vocabulary.h"
+
+namespace pelmora::drive {
+
+void Install::Run(const std::string& command) {
+  if (command == "quit") return Quit();
+  if (command == "kill") return EndProcess();
+  if (command == "start" && isStarted) Quit();
+
+  Arguments arguments(command);
+  const bool isLasting = Word<Command>::Read(arguments).isLasting;
+  Process().Run(command);
+  if (isLasting) lasting.push_back(command);
+  if (command == "start") isStarted = true;
+}
+
+void Install::Quit() {
+  if (process) process->Quit();
+  EndProcess();
+}
+
+GameProcess& Install::Process() {
+  if (process) return *process;
+  process.emplace(options);
+  for (const std::string& command : lasting) process->Run(command);
+  return *process;
+}
+
+void Install::EndProcess() {
+  if (!process) return;
+  RuntimeOptions& runtime = options.app.runtime;
+  runtime.clock = process->ClockTime();
+  // No two starts of a real game draw the same numbers.
+  if (std::exchange(isStarted, false) && runtime.seed) ++*runtime.seed;
+  process.reset();
+}
+
+}  // namespace pelmora::drive

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/game_process.h"
+
+namespace pelmora::drive {
+
+// One data folder through any number of starts, quits and kills. The clock and the lasting commands carry over from
+// each process to the next.
+class Install {
+ public:
+  explicit Install(PlayerOptions options) : options(std::move(options)) {}
+
+  void Run(const std::string& command);
+  void Quit();
+
+ private:
+  GameProcess& Process();
+  void EndProcess();
+
+  PlayerOptions options;
+  std::vector<std::string> lasting;
+  std::optional<GameProcess> process;
+  bool isStarted = false;
+};
+
+}  // namespace pelmora::drive

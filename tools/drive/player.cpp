@@ -1,0 +1,98 @@
+#include "drive/player.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "drive/vocabulary.h"
+#include "engine/core/contain.h"
+#include "engine/core/log.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
+#include "engine/system/window.h"
+
+namespace pelmora::drive {
+namespace {
+
+constexpr int kDragFrames = 18;
+
+int64_t FramesIn(double seconds) { return std::llround(seconds / Runtime::kFixedStep); }
+
+}  // namespace
+
+PlayerOptions PlayerOptions::Repeatable(const std::filesystem::path& dataFolder) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  const DateTime noon(2027, 3, 3, 12, 0, 0, DateTimeKind::Utc);
+  return {.app = {.runtime = {.dataFolder = dataFolder, .isHeadless = true, .seed = 1, .clock = noon}}};
+}
+
+void FailOnContained() {
+  const std::vector<std::string> failures = TakeContainedFailures();
+  if (!failures.empty()) Fail("{}", failures.front());
+}
+
+Player::Player(const PlayerOptions& options) : app(options.app), shotsFolder(options.shotsFolder) {}
+Player::~Player() = default;
+
+void Player::Run(const std::string& command) {
+  Arguments arguments(command);
+  Word<Command>::Read(arguments).run(*this, arguments);
+  arguments.ExpectEnd();
+  FailOnContained();
+}
+
+void Player::Start() {
+  if (std::exchange(isStarted, true)) Fail("the game is already running");
+  app.Start();
+  Step();
+}
+
+void Player::Step() {
+  app.GetRuntime().Step();
+  FailOnContained();
+}
+
+void Player::Wait(double seconds) {
+  for (int64_t frames = FramesIn(seconds); frames > 0; --frames) Step();
+}
+
+bool Player::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (int64_t frames = FramesIn(seconds); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void Player::TapAt(Vec2 point) {
+  Input::QueuePress(Camera::WorldToWindow(point));
+  Input::QueueRelease(Camera::WorldToWindow(point));
+  DeliverInput();
+}
+
+void Player::Drag(Vec2 from, Vec2 to) {
+  const Vec2 start = Camera::WorldToWindow(from);
+  const Vec2 end = Camera::WorldToWindow(to);
+  Input::QueuePress(start);
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    DeliverInput();
+    Input::QueueMove(Lerp(start, end, static_cast<float>(frame) / kDragFrames));
+  }
+  Input::QueueRelease(end);
+  DeliverInput();
+}
+
+void Player::DeliverInput() {
+  while (Input::HasQueuedEvents()) Step();
+}
+
+void Player::SavePicture(const std::filesystem::path& file) {
+  if (file.is_relative() && shotsFolder.empty()) return Log::Info("{} is not taken without --shots", file.string());
+  if (!window) window = Window::Open({.size = Screen::WindowSize(), .isOffscreen = true});
+  if (!window) Fail("there is no way to draw");
+  const std::filesystem::path path = shotsFolder / file;
+  std::filesystem::create_directories(path.parent_path());
+  if (!window->SavePicture(path)) Fail("cannot write {}", path.string());
+}
+
+}  // namespace pelmora::drive

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+
+namespace pelmora {
+class Window;
+}
+
+namespace pelmora::drive {
+
+// How long `until` and its like wait, in seconds of the game.
+constexpr double kPatience = 60;
+
+struct PlayerOptions {
+  AppOptions app;
+  // Where pictures with a relative path go. Without it they are not taken.
+  std::filesystem::path shotsFolder;
+
+  // Headless, with a fixed seed, at noon on Wednesday 3 March 2027. Puts the process into the UTC time zone.
+  static PlayerOptions Repeatable(const std::filesystem::path& dataFolder);
+};
+
+// Plays the game in this process, at a fixed step and through real input. The saves and the stand-ins are open from
+// the first moment, so they can be prepared before `Start`. Whatever goes wrong, in the game too, is thrown.
+class Player {
+ public:
+  explicit Player(const PlayerOptions& options);
+  ~Player();
+
+  void Run(const std::string& command);
+
+  void Start();
+  void SetFocus(bool hasFocus) { app.GetRuntime().SetFocus(hasFocus); }
+
+  void Step();
+  void Wait(double seconds);
+  // Steps until the condition holds, which may be at once. False when the time runs out.
+  bool WaitUntil(const std::function<bool()>& condition, double seconds = kPatience);
+
+  // In world units.
+  void TapAt(Vec2 point);
+  void Drag(Vec2 from, Vec2 to);
+  // Steps until the game has had every queued event.
+  void DeliverInput();
+
+  void SavePicture(const std::filesystem::path& file);
+
+ private:
+  App app;
+  std::filesystem::path shotsFolder;
+  std::unique_ptr<Window> window;
+  bool isStarted = false;
+};
+
+// Throws if the game has contained an exception since the last call.
+void FailOnContained();
+
+}  // namespace pelmora::drive
