@@ -1,5 +1,6 @@
 #include "engine/physics/sensor.h"
 
+#include "engine/scene/world.h"
 #include "support/engine_test.h"
 
 namespace pelmora {
@@ -7,6 +8,9 @@ namespace {
 
 class SensorTest : public EngineTest {
  protected:
+  // Their exits are heard, so they must go before the fixture does.
+  ~SensorTest() override { World::DestroyAll(); }
+
   Sensor& Add(const std::string& tag, Vec2 at) {
     Sensor& sensor = board.AddChild(tag, {.at = at, .size = {1.1f, 1.1f}}).Add<Sensor>(tag);
     sensor.entered.Listen({&sensor, [this, tag](Sensor& other) { heard += tag + "+" + other.Tag() + " "; }});
