@@ -6,8 +6,8 @@ namespace pelmora::skin {
 namespace {
 
 // As shares of a button's height. Its lip is at the bottom, so what it shows stands a little above the middle.
-constexpr float kLift = 0.075f;
-constexpr float kFontSize = 0.43f;
+constexpr float kLift = 0.062f;
+constexpr float kFontSize = 0.46f;
 constexpr float kIconSize = 0.6f;
 constexpr float kPadding = 0.22f;
 constexpr float kGap = 0.08f;

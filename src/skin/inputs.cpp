@@ -41,7 +41,7 @@ Toggle& Switch(Node& parent, std::string name, const SwitchOptions& options) {
   Node& face = *ButtonLook::AddTo(toggle).face;
   Strip(face, "track", {.sprite = Toned("ui/fill", Tone::Grey)});
   Image& light = Strip(face, "light", {.sprite = Toned("ui/fill", Tone::Green)});
-  node.Add<SwitchLook>(toggle, light, Icon(face, "knob", {.size = height * 1.2f, .sprite = "ui/knob"}).GetNode());
+  node.Add<SwitchLook>(toggle, light, Icon(face, "knob", {.size = height * 1.16f, .sprite = "ui/knob"}).GetNode());
   return toggle;
 }
 
