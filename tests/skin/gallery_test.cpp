@@ -1,24 +1,21 @@
 // Every piece of the kit on a page. Set PELMORA_GALLERY to a folder to get the pages as pictures.
 #include <cstdlib>
 
-#include "engine/graphics/canvas.h"
 #include "engine/system/window.h"
 #include "skin/skin.h"
-#include "support/engine_test.h"
+#include "support/canvas_test.h"
 
 namespace pelmora::skin {
 namespace {
 
-class SkinGallery : public EngineTest {
+class SkinGallery : public CanvasTest {
  protected:
-  SkinGallery() { Canvas::AddTo(page, {Layer::UI}); }
-
   void Inspect(const std::string& name) {
     Pass(0.6);
-    for (const Ref<Label>& label : page.GetAllInChildren<Label>()) {
+    for (const Ref<Label>& label : canvas.GetAllInChildren<Label>()) {
       EXPECT_FALSE(label->Overflows()) << label->GetNode().Path();
     }
-    for (const Ref<Image>& image : page.GetAllInChildren<Image>()) {
+    for (const Ref<Image>& image : canvas.GetAllInChildren<Image>()) {
       const Sprite& sprite = image->GetSprite();
       EXPECT_TRUE(sprite.IsEmpty() || Sprite::Exists(sprite.Name())) << sprite.Name();
     }
@@ -27,40 +24,38 @@ class SkinGallery : public EngineTest {
       EXPECT_TRUE(window && window->SavePicture(std::filesystem::path(folder) / (name + ".png")));
     }
   }
-
-  Node& page = Node::MakeRoot("page");
 };
 
 TEST_F(SkinGallery, Pieces) {
-  Backdrop(page, "sky", Tone::Blue);
-  Counter(page, "coins", {.at = {-350, 870}, .text = "12,500", .hasPlus = true});
-  Counter(page, "lives", {.at = {-30, 870}, .icon = "icon/heart", .text = "Full"});
-  Timer(page, "timer", {.at = {260, 870}, .size = {230, 64}, .text = "3d 4h"});
-  SquareButton(page, "settings", {.at = {460, 865}, .size = 120, .icon = "icon/gear"});
+  Backdrop(canvas, "sky", Tone::Blue);
+  Counter(canvas, "coins", {.at = {-350, 870}, .text = "12,500", .hasPlus = true});
+  Counter(canvas, "lives", {.at = {-30, 870}, .icon = "icon/heart", .text = "Full"});
+  Timer(canvas, "timer", {.at = {260, 870}, .size = {230, 64}, .text = "3d 4h"});
+  SquareButton(canvas, "settings", {.at = {460, 865}, .size = 120, .icon = "icon/gear"});
   for (int i = 0; i <= static_cast<int>(Tone::Teal); ++i) {
     const auto tone = static_cast<Tone>(i);
     const Vec2 at{-390 + i % 4 * 260, 720 - i / 4 * 220};
-    Button(page, "button", {.at = at, .size = {240, 120}, .tone = tone, .text = "Play"});
-    Bar(page, "bar", {.at = at - Vec2(0, 100), .size = {240, 52}, .tone = tone, .text = "3/5", .amount = i / 7.0f});
+    Button(canvas, "button", {.at = at, .size = {240, 120}, .tone = tone, .text = "Play"});
+    Bar(canvas, "bar", {.at = at - Vec2(0, 100), .size = {240, 52}, .tone = tone, .text = "3/5", .amount = i / 7.0f});
   }
-  const auto& event = SideIcon(page, "event", {.at = {-420, 240}, .icon = "icon/rocket", .text = "1d 4h"});
+  const auto& event = SideIcon(canvas, "event", {.at = {-420, 240}, .icon = "icon/rocket", .text = "1d 4h"});
   Badge(FaceOf(event), "badge", {.at = {-16, -16}, .anchor = anchor::kTopRight, .text = "!"});
-  SideIcon(page, "quiet", {.at = {-220, 240}, .tone = Tone::Purple, .icon = "icon/egg"});
-  RoundButton(page, "info", {.at = {-40, 240}, .icon = "icon/info"});
-  PriceButton(page, "dear", {.at = {280, 240}, .text = "900"}).SetInteractable(false);
-  Node& offer = Card(page, "offer", {.at = {0, -70}, .size = {980, 320}, .tone = Tone::Purple}).GetNode();
+  SideIcon(canvas, "quiet", {.at = {-220, 240}, .tone = Tone::Purple, .icon = "icon/egg"});
+  RoundButton(canvas, "info", {.at = {-40, 240}, .icon = "icon/info"});
+  PriceButton(canvas, "dear", {.at = {280, 240}, .text = "900"}).SetInteractable(false);
+  Node& offer = Card(canvas, "offer", {.at = {0, -70}, .size = {980, 320}, .tone = Tone::Purple}).GetNode();
   Well(offer, "goods", {.at = {100, 10}, .size = {700, 230}, .tone = Tone::Purple});
   Icon(offer, "chest", {.at = {-360, 10}, .size = 230, .sprite = "icon/chest_open_red"});
   Reward(offer, "coins", {.at = {-120, 15}, .size = 180, .icon = "icon/coins_4", .text = "5,000", .hasWell = false});
   Button(offer, "buy", {.at = {270, 5}, .size = {300, 130}, .text = "$4.99"});
   Tag(offer, "tag", {.at = {100, -10}, .anchor = anchor::kTopLeft, .text = "-50%"});
-  Node& row = Card(page, "row", {.at = {0, -330}, .size = {980, 170}}).GetNode();
+  Node& row = Card(canvas, "row", {.at = {0, -330}, .size = {980, 170}}).GetNode();
   TextField(row, "name", {.at = {-210, 8}, .size = {500, 110}, .text = "Your name"});
   Switch(row, "off", {.at = {160, 8}});
   Switch(row, "on", {.at = {370, 8}, .isOn = true});
   for (const Tail tail : {Tail::Down, Tail::Up, Tail::Left, Tail::Right}) {
     const int i = static_cast<int>(tail) - 1;
-    Bubble(page, "bubble",
+    Bubble(canvas, "bubble",
            {.at = {-260 + i % 2 * 520, -560 - i / 2 * 240},
             .size = {430, 170},
             .text = "Tap three of a kind",
@@ -70,8 +65,8 @@ TEST_F(SkinGallery, Pieces) {
 }
 
 TEST_F(SkinGallery, FramedPopup) {
-  Backdrop(page, "sky", Tone::Blue);
-  Node& content = Popup(page, {.size = {920, 1300}, .text = "Well done!"}).content;
+  Backdrop(canvas, "sky", Tone::Blue);
+  Node& content = Popup(canvas, {.size = {920, 1300}, .text = "Well done!"}).content;
   Heading(content, "level", {.at = {0, -50}, .anchor = anchor::kTop, .text = "Level 24"});
   Body(content, "story",
        {.at = {0, 370}, .size = {720, 130}, .text = "The garden is a little greener, and these are yours to keep."});
@@ -88,8 +83,8 @@ TEST_F(SkinGallery, FramedPopup) {
 }
 
 TEST_F(SkinGallery, Celebration) {
-  Backdrop(page, "sky", Tone::Blue);
-  Node& content = OpenPopup(page, {.text = "Великолепно!", .ribbon = Tone::Purple}).content;
+  Backdrop(canvas, "sky", Tone::Blue);
+  Node& content = OpenPopup(canvas, {.text = "Великолепно!", .ribbon = Tone::Purple}).content;
   Sunburst(content, "rays", {.size = 1100});
   Icon(content, "chest", {.size = 460, .sprite = "icon/chest_open_blue"});
   Emitter(content, "sparkle", {.size = 500});
