@@ -5,6 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/device.h"
 #include "engine/system/settings.h"
+#include "foundation/audio/music_manager.h"
+#include "skin/buttons.h"
 
 namespace pelmora {
 namespace {
@@ -21,7 +23,10 @@ const RuntimeOptions& Configure(const AppOptions& options) {
 
 }  // namespace
 
-App::App(const AppOptions& options) : runtime(Configure(options)) { PickOutsideServices(); }
+App::App(const AppOptions& options) : runtime(Configure(options)) {
+  PickOutsideServices();
+  skin::Clicked().Listen({Owner::Forever(), [] { PlayClickSound(); }});
+}
 
 void App::Start() { Scenes::Load("LoadingScene"); }
 
