@@ -2,6 +2,9 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/system/device.h"
+#include "foundation/audio/music_manager.h"
+#include "foundation/profile/skill/skill_user_controller.h"
+#include "foundation/profile/use_profile.h"
 
 namespace pelmora {
 namespace {
@@ -17,6 +20,9 @@ void GameController::OnCreate() {
 
 void GameController::Init() {
   Device::SetTargetFrameRate(kFrameRate);
+  UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
+  musicManager->Init();
+  skillUserController->Init();
   Device::SetKeepsScreenAwake(true);
 }
 

@@ -1,4 +1,8 @@
 #include "engine/scene/scenes.h"
+#include "foundation/audio/music_manager.h"
+#include "foundation/profile/data_contain.h"
+#include "foundation/profile/skill/skill_user_controller.h"
+#include "foundation/profile/use_profile.h"
 #include "shell/game_controller.h"
 
 namespace pelmora {
@@ -6,7 +10,11 @@ namespace {
 
 void BuildRoot() {
   Node& root = Node::MakeRoot("GameController");
-  [[maybe_unused]] GameController& game = root.Add<GameController>();
+  GameController& game = root.Add<GameController>();
+  game.useProfile = root.Add<UseProfile>();
+  game.dataContain = root.Add<DataContain>();
+  game.musicManager = root.Add<MusicManager>();
+  game.skillUserController = root.Add<SkillUserController>();
 }
 
 const RegisteredScene kScene("LoadingScene", BuildRoot);

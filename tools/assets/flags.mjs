@@ -1,4 +1,4 @@
-// A round flag for every two-letter country code.
+// A round flag for every two-letter country code, named by the code in capitals.
 import path from 'node:path';
 
 import { exec, listFiles, packageFile } from './lib/files.mjs';
@@ -12,5 +12,5 @@ export default function flags() {
   const run = async (outputs) => {
     for (const [i, svg] of inputs.entries()) await exec('rsvg-convert', ['-w', size, '-h', size, '-o', outputs[i], svg]);
   };
-  return [{ inputs, outputs: countries.map((file) => `static/flags/${file.replace('.svg', '.png')}`), run }];
+  return [{ inputs, outputs: countries.map((file) => `static/flags/${file.slice(0, 2).toUpperCase()}.png`), run }];
 }

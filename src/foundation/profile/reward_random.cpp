@@ -1,8 +1,13 @@
 #include "foundation/profile/reward_random.h"
 
 #include "foundation/util/weighted_pick.h"
+#include "shell/popups/gift_reward_show.h"
 
 namespace pelmora {
+
+GiftRewardShow RewardRandom::GetReward() const {
+  return {.type = typeItem, .amount = amount, .isUnlimited = isUnlimited};
+}
 
 std::optional<RewardRandom> PickReward(std::span<const RewardRandom> rewards) {
   const RewardRandom* const picked = PickByWeight(rewards);

@@ -9,12 +9,16 @@
 
 namespace pelmora {
 
+struct GiftRewardShow;
+
 // One entry of a reward table.
 struct RewardRandom {
   RewardRandom() = default;
   RewardRandom(GiftType typeItem, int amount, int weight = 0, bool isUnlimited = false)
       : typeItem(typeItem), amount(amount), weight(weight), isUnlimited(isUnlimited) {}
 
+  // A popup row of this type and amount.
+  GiftRewardShow GetReward() const;
   bool operator==(const RewardRandom&) const = default;
 
   int id = 0;

@@ -4,6 +4,7 @@
 #include "engine/storage/keyring.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/v_prefs.h"
+#include "platform/haptics/haptics.h"
 
 namespace pelmora {
 namespace {
@@ -21,7 +22,10 @@ DateTime ReadIsoDate(std::string_view key) {
 
 bool UseProfile::OnVibration() { return Setting(StringHelper::ONOFF_VIBRATION).Get(); }
 
-void UseProfile::SetOnVibration(bool isOn) { Setting(StringHelper::ONOFF_VIBRATION).Set(isOn); }
+void UseProfile::SetOnVibration(bool isOn) {
+  Setting(StringHelper::ONOFF_VIBRATION).Set(isOn);
+  Haptics::Get().SetEnabled(isOn);
+}
 
 bool UseProfile::OnSound() { return Setting(StringHelper::ONOFF_SOUND).Get(); }
 

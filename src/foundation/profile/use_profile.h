@@ -45,6 +45,8 @@ class UseProfile : public Component {
   PELMORA_STORED(DateTime, TimeEndUnlimitedHealth, StringHelper::TIME_END_UNLIMITED_HEALTH);
   PELMORA_STORED(DateTime, TimeLastOverHealth, StringHelper::TIME_LAST_OVER_HEALTH);
   PELMORA_STORED(bool, IsRefillHealth, StringHelper::IS_REFILL_HEALTH);
+  // The paid side of the royal pass, which raises the cap of lives.
+  PELMORA_STORED(bool, IsActiveRoyalPack, StringHelper::IS_ACTIVE_ROYAL_PACK);
   // Notes now as the start of the refill, unless its clock is running already.
   static void StartRefillClock();
 
