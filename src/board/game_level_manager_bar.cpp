@@ -1,0 +1,119 @@
+#include "board/game_level_manager.h"
+#include "board/game_level_scene.h"
+#include "board/game_play_controller.h"
+#include "board/game_scene.h"
+#include "board/item_tile.h"
+#include "board/item_tile_slot.h"
+#include "board/level_data_configs.h"
+#include "engine/core/log.h"
+#include "events/iq/score_iq_controller.h"
+#include "foundation/audio/music_manager.h"
+#include "foundation/profile/use_profile.h"
+#include "platform/haptics/haptics.h"
+
+namespace pelmora {
+namespace {
+
+// The bar closes up once a match has faded, but makes room for a newcomer at once.
+constexpr float kCloseUpDelay = 0.3f;
+constexpr float kMakeRoomDelay = 0.01f;
+
+}  // namespace
+
+void GameLevelManager::AddItemSlot(ItemTile& tile, bool isTut) {
+  Log::Debug("AddItemSlot");
+  const int index = FindIndexAddItemTileSlot(tile);
+  Node& bar = GamePlayController::Instance()->gameScene->SlotParentTranform();
+  auto& slot = gameLevelScene->ItemTileSlotTemplate().Make<ItemTileSlot>(&bar);
+  slot.GetNode().SetPosition(ItemTileSlot::PositionOf(index));
+  tile.GetNode().SetParent(&slot.GetNode());
+  slot.SetItemTile(tile);
+  tile.SetMoveToSlot(index, isTut);
+
+  listCheckUndo_ItemTileSlots.emplace_back(slot);
+  listItemSlots.emplace(listItemSlots.begin() + index, slot);
+  Log::Debug("AAAAA3");
+  ++slotCount;
+  SetMoveItemSlot_Finished(tile);
+  if (!isTut) SetListItemSlot_ResetPosition_Now();
+}
+
+int GameLevelManager::FindIndexAddItemTileSlot(const ItemTile& tile) const {
+  const int length = static_cast<int>(listItemSlots.size());
+  for (int index = length; index > 0; --index) {
+    if (listItemSlots[index - 1]->Tile().Kind() == tile.Kind()) return index;
+  }
+  return length;
+}
+
+// Runs while the tile is still in the air, so that a tile which completes a triple never counts as a loss.
+void GameLevelManager::SetMoveItemSlot_Finished(ItemTile& tile) {
+  Log::Debug("SetMoveItemSlot_Finished");
+  const Slots match = FindMatch3_ItemTile_Slots(tile);
+  Log::Debug("listCheckMatch3Slots.Count = {}", match.size());
+  std::ranges::replace(craneTiles, Ref(tile), Ref<ItemTile>());
+  if (match.size() == kMatchSize) {
+    slotCount -= kMatchSize;
+    StartRoutine(IE_Merge(match));
+  } else {
+    SetGlowSlot();
+  }
+  StartRoutine(CheckGameOver_IEnumerator());
+}
+
+GameLevelManager::Slots GameLevelManager::FindMatch3_ItemTile_Slots(const ItemTile& tile) {
+  Slots match;
+  for (const Ref<ItemTileSlot>& slot : listItemSlots) {
+    if (slot->Tile().Kind() == tile.Kind() && !slot->Tile().IsMerging()) match.push_back(slot);
+    if (match.size() < kMatchSize) continue;
+    for (const Ref<ItemTileSlot>& matched : match) matched->Tile().SetMerging();
+    break;
+  }
+  return match;
+}
+
+Routine GameLevelManager::IE_Merge(Slots match) {
+  co_await Until([&match] {
+    return std::ranges::all_of(match, [](const Ref<ItemTileSlot>& slot) { return slot->Tile().IsMoveDone(); });
+  });
+  for (int i = 0; i < kMatchSize; ++i) RemoveSlot(*match[i], i == kMatchSize / 2);
+  SetGlowSlot();
+  PlaySound("merge");
+  if (UseProfile::OnVibration()) Haptics::Get().Play(HapticKind::Selection);
+  RewardCombo();
+  SetListItemSlot_ResetPosition();
+  StartRoutine(CheckGameWin());
+  Configs::AddPiggyBank_Coin();
+  isSuggeting = false;
+}
+
+void GameLevelManager::RemoveSlot(ItemTileSlot& slot, bool isMid) {
+  std::erase(listItemSlots, Ref(slot));
+  std::erase(listCheckUndo_ItemTileSlots, Ref(slot));
+  slot.SetItemSlot_Match3(isMid);
+  ++doneTile;
+}
+
+void GameLevelManager::RewardCombo() {
+  const GamePlayController& play = *GamePlayController::Instance();
+  play.scoreController->AddScore();
+  const ComboData* const combo = play.scoreController->GetCurrentComboData();
+  if (!combo) return;
+  play.gameScene->ShowIconCombo(combo->iconCombo, combo->Praise());
+  GiveTimeBack(combo->timeBonusPercent);
+}
+
+void GameLevelManager::SetGlowSlot() {
+  Log::Debug("SetGlowSlot");
+  gameLevelScene->ShowBar(std::ssize(listItemSlots) >= maxSlot - 1, maxSlot > kBarSize);
+}
+
+void GameLevelManager::SetListItemSlot_ResetPosition() { StartRoutine(CloseUpBarAfter(kCloseUpDelay)); }
+void GameLevelManager::SetListItemSlot_ResetPosition_Now() { StartRoutine(CloseUpBarAfter(kMakeRoomDelay)); }
+
+Routine GameLevelManager::CloseUpBarAfter(float delay) {
+  co_await Seconds(delay);
+  for (int index = 0; const Ref<ItemTileSlot>& slot : listItemSlots) slot->ResetPosSlot(index++);
+}
+
+}  // namespace pelmora

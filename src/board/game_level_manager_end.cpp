@@ -1,0 +1,114 @@
+#include "board/game_level_manager.h"
+#include "board/game_level_scene.h"
+#include "board/game_play_controller.h"
+#include "board/level_data_configs.h"
+#include "engine/core/log.h"
+#include "events/iq/score_iq_controller.h"
+#include "foundation/audio/music_manager.h"
+#include "foundation/profile/reward_random.h"
+#include "foundation/profile/use_profile.h"
+#include "online/context.h"
+
+namespace pelmora {
+namespace {
+
+constexpr float kWinDelay = 0.5f;
+constexpr float kRewardDelay = 1;
+
+// Within this time one more tile may still complete a triple.
+constexpr float kLossTestDelay = 0.3f;
+constexpr float kLossDelay = 1.5f;
+constexpr float kReviveOfferDelay = 0.45f;
+constexpr int kFullBar = 0;
+
+constexpr float kReviveUndoDelay = 0.5f;
+constexpr float kReviveShuffleDelay = 0.1f;
+constexpr int kReviveUndos = 3;
+
+}  // namespace
+
+Routine GameLevelManager::CheckGameWin() {
+  const bool isFinished = CheckGameFinished();
+  co_await Seconds(kWinDelay);
+  if (isFinished) SetGameWin();
+}
+
+bool GameLevelManager::CheckGameFinished() const {
+  const auto isBare = [](const Ref<Node>& floor) { return floor->ChildCount() == 0; };
+  // The crane group's one other child is the marker of its start.
+  return std::ranges::all_of(gameLevelScene->ListFloors(), isBare) && listItemSlots.empty() &&
+         gameLevelScene->CraneGroup().ChildCount() < 2;
+}
+
+void GameLevelManager::SetGameWin() {
+  Log::Debug("GAME WIN");
+  Win();
+}
+
+void GameLevelManager::Win() {
+  if (std::exchange(isWon, true)) return;
+  GamePlayController& play = *GamePlayController::Instance();
+  isStartCountdown = false;
+  play.SetState(StateGame::Win);
+
+  const int levelWon = UseProfile::CurrentLevel();
+  UseProfile::SetCurrentLevel(std::min(levelWon, Context::MAX_LEVEL - 1) + 1);
+  UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
+  StartRoutine(WinHandle());
+  MusicManager::Instance()->PauseCoolDownSoundSource();
+  gameLevelScene->Celebrate();
+}
+
+Routine GameLevelManager::WinHandle() {
+  co_await Seconds(kRewardDelay);
+  MusicManager::Instance()->PlayWinSound();
+  starWin = star;
+}
+
+Routine GameLevelManager::CheckGameOver_IEnumerator() {
+  co_await Seconds(kLossTestDelay);
+  if (CheckGameOver() && GamePlayController::Instance()->State() != StateGame::Lose) StartRoutine(SetGameOver());
+}
+
+bool GameLevelManager::CheckGameOver() const {
+  Log::Debug("slotCount : {}", slotCount);
+  return slotCount >= maxSlot;
+}
+
+Routine GameLevelManager::SetGameOver() {
+  Log::Debug("GAME OVER");
+  GamePlayController::Instance()->SetState(StateGame::Lose);
+  gameLevelScene->ShakeBar();
+  co_await Seconds(kLossDelay);
+  Lose(kFullBar, true);
+}
+
+void GameLevelManager::Lose([[maybe_unused]] int type, [[maybe_unused]] bool isLoseExtral) {
+  if (std::exchange(isLose, true)) return;
+  isStartCountdown = false;
+  Log::Debug("========== Lose ============");
+  MusicManager::Instance()->PauseCoolDownSoundSource();
+  MusicManager::Instance()->PlayLoseSound();
+  Routines::After(Seconds(kReviveOfferDelay), {this, [] {}});
+}
+
+Routine GameLevelManager::ReviveHandle() {
+  co_await Seconds(kReviveUndoDelay);
+  // A magnet that overfilled the bar never made its merge, and would make undo refuse.
+  isSuggeting = false;
+  PlaySound("revive");
+  for (int i = 0; i < kReviveUndos; ++i) SetUndo(true);
+  co_await Seconds(kReviveShuffleDelay);
+  SetShuffle(true);
+  isLose = false;
+  isStartCountdown = true;
+  GamePlayController::Instance()->SetState(StateGame::Playing);
+}
+
+std::vector<RewardRandom> GameLevelManager::GetItemYouMiss() const {
+  std::vector<RewardRandom> missed{
+      {GiftType::Health, 1}, {GiftType::StarCampain, -1}, {GiftType::HammerStory, idHardMode + 1}};
+  return missed;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,43 @@
+#include "board/game_level_manager.h"
+#include "board/game_level_scene.h"
+#include "board/game_play_controller.h"
+#include "board/game_scene.h"
+
+namespace pelmora {
+namespace {
+
+constexpr float kThreeStarPercent = 60;
+constexpr float kTwoStarPercent = 30;
+constexpr float kTimeBonusTime = 0.5f;
+
+}  // namespace
+
+int StarsFor(float percentLeft) {
+  if (percentLeft >= kThreeStarPercent) return 3;
+  return percentLeft >= kTwoStarPercent ? 2 : 1;
+}
+
+void GameLevelManager::OnFrame() {
+  if (!isStartCountdown) return;
+  timePlayLevel = std::min(timePlayLevel + FrameTime::Delta(), timePlayRequire);
+  GamePlayController::Instance()->gameScene->ShowTimer(TimeLeft() / timePlayRequire);
+  const int grade = StarsFor(TimeLeft() * 100 / timePlayRequire);
+  if (std::exchange(star, grade) != grade) gameLevelScene->ShowStars(star);
+}
+
+void GameLevelManager::GiveTimeBack(float percent) {
+  const float target = std::max(0.0f, timePlayLevel - timePlayRequire * percent / 100);
+  timeBonus.Kill();
+  timeBonus = Tweens::Value(this, timePlayLevel, target, kTimeBonusTime, [this](float time) { timePlayLevel = time; });
+}
+
+void GameLevelManager::PauseLevel(bool isPause) {
+  GamePlayController& play = *GamePlayController::Instance();
+  if (isPause) {
+    play.PauseForPopup();
+  } else if (play.ResumeAfterPopup()) {
+    isStartCountdown = true;
+  }
+}
+
+}  // namespace pelmora

@@ -1,0 +1,102 @@
+#include "board/game_level_scene.h"
+
+#include <numeric>
+
+#include "board/item_data.h"
+#include "board/level_data_configs.h"
+#include "board/take_at_random.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/particles.h"
+#include "foundation/audio/music_manager.h"
+
+namespace pelmora {
+namespace {
+
+constexpr float kTilePitch = 1.4f;
+constexpr float kLeastHalfHeight = 13;
+constexpr float kBarScale = 1.4f;
+constexpr int kLiftedBarOrder = 2;
+constexpr float kStarFadeTime = 0.2f;
+constexpr float kUnlockTime = 0.35f;
+constexpr float kShakeDegrees = 2.5f;
+constexpr float kShakeTime = 0.8f;
+
+}  // namespace
+
+void GameLevelScene::Init(const LevelDataConfigs& level) {
+  std::vector<int> numbers(kTileKinds);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  listItemDataOnMaps.clear();
+  for (int i = 0; i < level.listItemOnMap; ++i) listItemDataOnMaps.push_back(&ItemData::Load(TakeAtRandom(numbers)));
+}
+
+void GameLevelScene::Measure(const std::vector<Vec2>& tiles) {
+  minY = std::ranges::min(tiles, {}, &Vec2::y).y;
+  maxY = std::ranges::max(tiles, {}, &Vec2::y).y;
+  lvWidth = 0;
+  for (const Vec2 tile : tiles) lvWidth = std::max(lvWidth, std::abs(tile.x));
+  measuredY = GetNode().WorldPosition().y;
+}
+
+// The HUD still stands where the default camera put it; `zoom` carries its points over to the new one.
+void GameLevelScene::ConvertSlotGroupPosition() {
+  fittedScreen = Screen::Size();
+  const float tallness = fittedScreen.y / fittedScreen.x;
+  const float tile = GetNode().Scale().x * kTilePitch;
+  const float high = ui.highB->WorldPosition().y;
+  const float low = ui.lowB->WorldPosition().y;
+
+  const float byHeight = (maxY - minY) * Camera::kDefaultHalfHeight / (high - low - tile);
+  const float byWidth = (tile + lvWidth) * tallness;
+  Camera::SetHalfHeight(std::max({byHeight, byWidth, kLeastHalfHeight}));
+  const float zoom = Camera::HalfHeight() / Camera::kDefaultHalfHeight;
+
+  const float offCentre = ((minY - low * zoom) + (maxY - high * zoom)) / 2;
+  GetNode().SetWorldPosition({0, measuredY - offCentre});
+
+  const float narrowing = std::min(1.0f, Screen::kReferenceSize.y / (tallness * Screen::kReferenceSize.x));
+  ui.slotGroupTrans->SetWorldPosition(ui.slotRect->WorldPosition() * zoom).SetScale(zoom * kBarScale * narrowing);
+}
+
+// A window, unlike a phone, can change its shape in the middle of a level.
+void GameLevelScene::OnLateFrame() {
+  if (fittedScreen == Vec2() || fittedScreen == Screen::Size()) return;
+  Camera::Reset();
+  Canvas::FitAll();
+  ConvertSlotGroupPosition();
+}
+
+void GameLevelScene::SetLayerUIBG() { ui.bgSprite->SetSorting({Layer::UI, kLiftedBarOrder}); }
+void GameLevelScene::SetLayerDefaultBG() { ui.bgSprite->SetSorting({Layer::Default, 0}); }
+
+void GameLevelScene::ShowBar(bool isNearlyFull, bool hasExtraSlot) {
+  if (isNearlyFull && !ui.glowSlotObj->IsActive()) PlaySound("warning");
+  ui.glowSlotObj->SetActive(isNearlyFull);
+  if (hasExtraSlot && !std::exchange(isExtraSlotOpen, true)) {
+    SparkleAt(ui.extraSlotLock->WorldPosition());
+    ui.extraSlotLock->Tween().Scale(0, kUnlockTime).Ease(Ease::InBack);
+  }
+}
+
+void GameLevelScene::ShakeBar() {
+  PlaySound("denied");
+  ui.slotGroupTrans->Tween().Wobble(kShakeDegrees, kShakeTime);
+}
+
+void GameLevelScene::ShowStars(int count) {
+  const int lost = static_cast<int>(ui.stars.size()) - count;
+  for (int i = 0; const Ref<Graphic>& star : ui.stars) {
+    star->KillTweens();
+    star->Tween().Fade(i++ < lost ? 0 : 1, kStarFadeTime);
+  }
+}
+
+void GameLevelScene::SparkleAt(Vec2 worldPosition) {
+  ui.sparkleEff->GetNode().SetWorldPosition(worldPosition);
+  ui.sparkleEff->Play();
+}
+
+void GameLevelScene::Celebrate() { ui.winEff->SetActive(true); }
+
+}  // namespace pelmora

@@ -1,0 +1,111 @@
+#include "board/game_play_controller.h"
+
+#include "birds/extral_play_controller.h"
+#include "birds/return_controller.h"
+#include "board/game_level_manager.h"
+#include "board/game_level_scene.h"
+#include "board/game_scene.h"
+#include "board/level_data_configs.h"
+#include "board/player_contain.h"
+#include "classic/configs.h"
+#include "engine/core/log.h"
+#include "engine/notices/event_bus.h"
+#include "engine/text/text_table.h"
+#include "events/iq/score_iq_controller.h"
+#include "foundation/audio/music_manager.h"
+#include "foundation/profile/use_profile.h"
+#include "foundation/util/event_id.h"
+#include "foundation/util/keys/remote_config_keys.h"
+#include "foundation/util/keys/scene_name.h"
+#include "services/config/remote_config_controller.h"
+#include "shell/game_controller.h"
+#include "shell/popups/confirm_box.h"
+
+namespace pelmora {
+namespace {
+
+constexpr int kHighestLevelInd = 1000;
+constexpr float kCountdownSeconds = 10;
+
+constexpr float kFirstRateLevel = 5;
+constexpr int kLastRateLevel = 31;
+constexpr int kRateSpacing = 10;
+
+}  // namespace
+
+void GamePlayController::OnCreated() { GameController::Instance()->currentScene = SceneType::GamePlay; }
+
+void GamePlayController::Init() {
+  playerContain->Init();
+  gameScene->Init();
+  InitLevelPlay();
+  returnController->Init();
+  extralPlayController->Init();
+  scoreController->Init();
+  MusicManager::Instance()->PlayBGMusicLevel();
+}
+
+void GamePlayController::InitLevelPlay() {
+  levelInd = std::clamp(UseProfile::CurrentLevel(), 1, kHighestLevelInd);
+  Configs::gameState = Configs::GAME_STATE::START;
+  LoadLevelGame();
+}
+
+void GamePlayController::LoadLevelGame() {
+  const std::string path = LevelPath(UseProfile::CurrentLevelPlay());
+  const std::optional<LevelDataConfigs> record = LevelDataConfigs::Load(path);
+  const int floors = static_cast<int>(currentLevel->gameLevelScene->ListFloors().size());
+  const std::optional<std::string> fault =
+      record ? record->FindFault(floors, IsShuffledLevel(UseProfile::CurrentLevel())) : "its file cannot be read";
+  if (fault) {
+    Log::Error("{} cannot be played: {}", path, *fault);
+    RefuseLevel();
+    return;
+  }
+  currentLevel->Init(*record);
+}
+
+void GamePlayController::RefuseLevel() {
+  currentLevel->gameLevelScene->ConvertSlotGroupPosition();
+  ConfirmBox::Setup().AddMessageYes(TextTable::Get("s_level_broken_title"), TextTable::Get("s_level_broken"),
+                                    {this, [] { GameController::Instance()->LoadScene(SceneName::HOME_SCENE); }});
+}
+
+void GamePlayController::PauseForPopup() {
+  if (!IsPlaying()) return;
+  state = StateGame::Pause;
+  MusicManager::Instance()->PauseCoolDownSoundSource();
+}
+
+bool GamePlayController::ResumeAfterPopup() {
+  if (state != StateGame::Pause) return false;
+  state = StateGame::Playing;
+  if (currentLevel->TimeLeft() <= kCountdownSeconds) MusicManager::Instance()->PlayCoolDownSoundSource();
+  return true;
+}
+
+void GamePlayController::OnSuggetEndLevel(const Action& actionEnd) {
+  EventBus::Listen(EventID::CLOSE_POPUP, {this, [actionEnd] { actionEnd(); }});
+  actionEnd();
+}
+
+bool GamePlayController::IsShowRate() {
+  if (!UseProfile::CanShowRate()) return false;
+  // The win has already moved the level on.
+  const int levelWon = UseProfile::CurrentLevelPlay() - 1;
+  const float first = RemoteConfigController::GetFloatConfig(RemoteConfigKeys::LEVEL_START_SHOW_RATE, kFirstRateLevel);
+  if (static_cast<float>(levelWon) <= first) return static_cast<float>(levelWon) == first;
+  return levelWon <= RemoteConfigController::GetIntConfig(RemoteConfigKeys::MAX_LEVEL_SHOW_RATE, kLastRateLevel) &&
+         levelWon % kRateSpacing == 1;
+}
+
+void GamePlayController::SetTutSlotLayer() {
+  Log::Debug("SetTutSlotLayer");
+  currentLevel->gameLevelScene->SetLayerUIBG();
+}
+
+void GamePlayController::SetDefaultSlotLayer() { currentLevel->gameLevelScene->SetLayerDefaultBG(); }
+
+void GamePlayController::CheckShowFeatureBox() { GameController::Instance()->openFeatureBox = false; }
+
+}  // namespace pelmora

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "board/state_game.h"
+#include "foundation/util/singleton.h"
+
+namespace pelmora {
+
+class ChallengeGameplayController;
+class ExtralPlayController;
+class GameLevelManager;
+class GameScene;
+class IQScoreController;
+class ItemController;
+class ItemShowFarmeController;
+class Level;
+class PlayerContain;
+class ReturnController;
+class ScoreIQController;
+class SuggetBuyerInGame;
+class SuggetBuyItemController;
+class TutorialFunController;
+
+// The root of the gameplay scene: it starts the level, holds its state and leads to all of its controllers.
+class GamePlayController : public Singleton<GamePlayController> {
+ public:
+  GamePlayController() { m_DontDestroyOnLoad = false; }
+
+  StateGame State() const { return state; }
+  bool IsPlaying() const { return state == StateGame::Playing; }
+  // For the level itself. A popup uses the two below, so that it can never undo a win or a loss.
+  void SetState(StateGame value) { state = value; }
+  // Only from `Playing`.
+  void PauseForPopup();
+  // Only from `Pause`; true when play goes on. The star timer is left as it is.
+  bool ResumeAfterPopup();
+  void InitLevel() { state = StateGame::Loading; }
+
+  // After a win: runs `actionEnd` at once, or once a rating request or a purchase suggestion has closed.
+  void OnSuggetEndLevel(const Action& actionEnd);
+  static bool IsShowRate();
+
+  // Lifts the bar above a tutorial's shade, and puts it back.
+  void SetTutSlotLayer();
+  void SetDefaultSlotLayer();
+
+  static void CheckShowFeatureBox();
+  int LevelInd() const { return levelInd; }
+
+  static inline bool isBannerShow = false;
+
+  // The scene's view fills these.
+  Ref<PlayerContain> playerContain;
+  Ref<GameScene> gameScene;
+  Ref<GameLevelManager> currentLevel;
+  Ref<ItemController> itemController;
+  Ref<ScoreIQController> scoreController;
+  Ref<IQScoreController> iqScoreController;
+  Ref<ChallengeGameplayController> challengeGameplayController;
+  Ref<ItemShowFarmeController> itemShowFarmeController;
+  Ref<SuggetBuyerInGame> suggetBuyerInGame;
+  Ref<SuggetBuyItemController> suggetBuyItemController;
+
+  Ref<TutorialFunController> tutCoreGameController;
+  Ref<TutorialFunController> tutItemsController;
+  Ref<TutorialFunController> tutExtralController;
+  Ref<TutorialFunController> tutWeeklyChallengeController;
+  Ref<TutorialFunController> tutorialCoinController;
+  Ref<TutorialFunController> tutRoyalPassController;
+  Ref<TutorialFunController> tutDiamodChallengeController;
+
+  // The bird-pair level, which stands by while tiles are played.
+  Ref<Level> level;
+  Ref<ReturnController> returnController;
+  Ref<ExtralPlayController> extralPlayController;
+
+ private:
+  void OnCreated() override;
+  void OnFirstFrame() override { Init(); }
+
+  void Init();
+  void InitLevelPlay();
+  void LoadLevelGame();
+  void RefuseLevel();
+
+  StateGame state = StateGame::Loading;
+  int levelInd = 1;
+};
+
+}  // namespace pelmora

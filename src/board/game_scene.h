@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/warning_colors.h"
+#include "engine/graphics/sprite.h"
+#include "foundation/profile/gift_type.h"
+#include "shell/popups/base_scene.h"
+
+namespace pelmora {
+
+class Button;
+class CanvasGroup;
+class Image;
+class ItemUI;
+class Label;
+class LayoutGroup;
+class Particles;
+
+// The HUD of a level.
+class GameScene : public BaseScene {
+ public:
+  // The look of one difficulty.
+  struct ModeUI {
+    // The pause button, a booster's button and the extra slot's.
+    Sprite setting;
+    Sprite itemBG;
+    Sprite addSlot;
+    Color textOutlineColor;
+    // Names the difficulty, if it has a name.
+    Ref<Node> tag;
+  };
+
+  struct Links {
+    Link<Label> levelTxt;
+    Link<Button> pauseBtn;
+    Link<Image> pauseImg;
+    Link<Image> timerImg;
+    Link<Node> x2EggObj;
+    // Normal, hard and legendary.
+    std::array<ModeUI, 3> modes;
+
+    Link<CanvasGroup> comboGroup;
+    Link<Image> comboImg;
+    Link<Label> comboTxt;
+    Link<Particles> comboEff;
+
+    Link<Node> parentItem;
+    Link<LayoutGroup> layoutGruopItem;
+    // The last is the extra slot's.
+    std::vector<Ref<Node>> posItemUI;
+
+    Link<Node> requirementUIParent;
+    std::vector<Ref<Node>> lstPosRequirements;
+
+    Link<Node> slotParentTranform;
+    Link<Node> startCranePos;
+  };
+
+  explicit GameScene(Links ui) : ui(std::move(ui)) {}
+
+  void Init();
+  void OnEscapeWhenStackBoxEmpty() override {}
+
+  // Takes a level's `idHardMode`. An unknown one changes nothing.
+  void SetUpUIMode(int mode);
+  void ShowTimer(float shareLeft);
+  void ShowIconCombo(const Sprite& icon, const std::string& praise);
+  void SetX2EggObj();
+
+  void OnClickPause();
+  void OnClickRemoveSlot();
+  void OpenShop();
+
+  Node& SlotParentTranform() const { return *ui.slotParentTranform; }
+  Node& StartCranePos() const { return *ui.startCranePos; }
+  LayoutGroup& LayoutGruopItem() const { return *ui.layoutGruopItem; }
+
+  // The bird-pair level's clock. The HUD keeps step with it, but shows the star timer instead.
+  void ChangeColorTimeLevelTxt(float remainingTime, bool isIce) { warningColors.Step(remainingTime, isIce); }
+  void ShowTimePlayGame(float /*timeLeft*/) {}
+  void ActiveWarningTime() {}
+
+ private:
+  // None for an unknown mode.
+  const ModeUI* SkinOf(int mode) const;
+
+  Links ui;
+  std::map<GiftType, Ref<ItemUI>> itemsUI;
+  TweenHandle comboSQ;
+  WarningColors warningColors;
+};
+
+}  // namespace pelmora
