@@ -5,6 +5,6 @@
 
 namespace pelmora {
 
-std::string ComboData::Praise() const { return TextTable::Get("s_combo_" + ToLower(NameOf(typeCombo))); }
+std::string ComboData::Praise() const { return TextTable::Get("s_combo_" + ToLower(EnumName(typeCombo))); }
 
 }  // namespace pelmora

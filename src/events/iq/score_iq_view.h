@@ -37,4 +37,7 @@ class ScoreIQView : public Component {
   int valueCache = 0;
 };
 
+// In the upper left corner of the HUD.
+ScoreIQView& MakeScoreIQView(Node& hud);
+
 }  // namespace pelmora

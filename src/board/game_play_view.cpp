@@ -1,0 +1,48 @@
+#include "board/game_play_view.h"
+
+#include "birds/extral_play_controller.h"
+#include "birds/return_controller.h"
+#include "birds/slot_controller.h"
+#include "board/game_level_manager.h"
+#include "board/game_level_scene.h"
+#include "board/game_play_controller.h"
+#include "board/game_scene.h"
+#include "board/player_contain.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/settings.h"
+#include "events/iq/score_iq_controller.h"
+#include "events/iq/score_iq_view.h"
+#include "foundation/profile/use_profile.h"
+#include "foundation/util/keys/scene_name.h"
+
+namespace pelmora {
+namespace {
+
+// As long as the star timer, because the idle hint reads this clock to tell that time is short.
+void AddBirdLevel(GamePlayController& play) {
+  Node& node = play.GetNode().AddChild("Level");
+  play.level = node.Add<Level>(node.Add<SlotController>(), GameLevelManager::timePlayRequire);
+  play.returnController = node.Add<ReturnController>();
+  play.extralPlayController = node.Add<ExtralPlayController>(*play.level);
+}
+
+void BuildScene() {
+  Node& root = Node::MakeRoot("GamePlayController");
+  auto& play = root.Add<GamePlayController>();
+  play.playerContain = root.Add<PlayerContain>();
+
+  MakeBackdrop(UseProfile::CurrentLevelPlay());
+  const BarParts bar = MakeBar();
+  const HudParts hud = MakeHud(bar);
+  GameLevelScene& board = MakeBoard(bar, hud);
+  play.gameScene = hud.gameScene;
+  play.currentLevel = board.GetNode().Add<GameLevelManager>(board);
+  play.scoreController = root.Add<ScoreIQController>(MakeScoreIQView(hud.root));
+  AddBirdLevel(play);
+  if (Settings::IsDeveloper()) MakeCheatPanel(hud.root);
+}
+
+const RegisteredScene kScene(SceneName::GAME_PLAY, BuildScene);
+
+}  // namespace
+}  // namespace pelmora

@@ -1,0 +1,54 @@
+// The pieces of the gameplay scene, and what they share.
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/graphic.h"
+#include "engine/scene/template.h"
+
+namespace pelmora {
+
+class GameLevelScene;
+class GameScene;
+
+// Heights on the HUD, in canvas units from the bottom of the screen. The banner has the lowest 150.
+constexpr float kBoosterRowY = 248;
+constexpr float kBarY = 448;
+constexpr float kCraneRowY = 616;
+constexpr float kBoardBottomY = 688;
+
+// The landscape behind a level. It changes as the campaign goes on.
+void MakeBackdrop(int level);
+
+Template ItemTileTemplate();
+
+// The slot bar and the crane row. They lie in the world, with the tiles.
+struct BarParts {
+  Node& group;
+  Node& tray;
+  Node& glow;
+  Node& lock;
+  Node& slotParent;
+  Node& craneGroup;
+  Node& craneStart;
+};
+BarParts MakeBar();
+
+struct HudParts {
+  GameScene& gameScene;
+  // The canvas, on the layer UI.
+  Node& root;
+  Node& slotRect;
+  Node& highB;
+  Node& lowB;
+  // In the order in which they are lost.
+  std::vector<Ref<Graphic>> stars;
+};
+HudParts MakeHud(const BarParts& bar);
+
+GameLevelScene& MakeBoard(const BarParts& bar, const HudParts& hud);
+
+// The developer's panel, which F1 opens.
+void MakeCheatPanel(Node& hud);
+
+}  // namespace pelmora
