@@ -29,8 +29,14 @@ void ScriptReader::Read(std::istream& script, const std::filesystem::path& file,
     const std::string command = WithoutComment(line);
     if (command.empty()) continue;
     try {
-      if (Arguments arguments(command); arguments.Word() == "include") {
+      Arguments arguments(command);
+      const std::string word = arguments.Word();
+      if (word == "include") {
         ReadFile(file.parent_path() / arguments.Rest(), depth + 1);
+      } else if (word == "repeat") {
+        const int first = arguments.Integer();
+        const int last = arguments.Integer();
+        Repeat(first, last, file.parent_path() / arguments.Rest(), depth + 1);
       } else {
         run(command);
       }
@@ -38,6 +44,17 @@ void ScriptReader::Read(std::istream& script, const std::filesystem::path& file,
       Fail("{}:{}: {}\n  {}", file.string(), number, command, failure.what());
     }
     if (depth == 0) answer();
+  }
+}
+
+void ScriptReader::Repeat(int first, int last, const std::filesystem::path& file, int depth) const {
+  for (int number = first; number <= last; ++number) {
+    const auto runFilled = [&](const std::string& command) { run(ReplaceAll(command, "{n}", std::to_string(number))); };
+    try {
+      ScriptReader{.run = runFilled}.ReadFile(file, depth);
+    } catch (const std::exception& failure) {
+      Fail("with n = {}: {}", number, failure.what());
+    }
   }
 }
 
