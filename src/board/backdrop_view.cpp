@@ -43,20 +43,21 @@ void AddClouds(Node& sky, Color tint) {
 
 void AddFall(Node& sky, const Backdrop& backdrop) {
   if (backdrop.fallSprite.empty()) return;
-  sky.AddChild("fall", {.at = {100, 300}}).Add<Particles>(ParticleStyle{
-      .sprites = {backdrop.fallSprite},
-      .colors = backdrop.fallColors,
-      .rate = backdrop.fallRate,
-      .loop = true,
-      .lifetime = {5, 8},
-      .speed = {50, 110},
-      .angle = {235, 275},
-      .area = {kPictureSize.x, 1800},
-      .rotation = {0, 360},
-      .spin = {-90, 90},
-      .size = {backdrop.fallSize * 0.6f, backdrop.fallSize},
-      .alphaOverLife = {0, 1, 1, 1, 0},
-  });
+  sky.AddChild("fall", {.at = {100, 300}})
+      .Add<Particles>(ParticleStyle{
+          .sprites = {backdrop.fallSprite},
+          .colors = backdrop.fallColors,
+          .rate = backdrop.fallRate,
+          .loop = true,
+          .lifetime = {5, 8},
+          .speed = {50, 110},
+          .angle = {235, 275},
+          .area = {kPictureSize.x, 1800},
+          .rotation = {0, 360},
+          .spin = {-90, 90},
+          .size = {backdrop.fallSize * 0.6f, backdrop.fallSize},
+          .alphaOverLife = {0, 1, 1, 1, 0},
+      });
 }
 
 }  // namespace

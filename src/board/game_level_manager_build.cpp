@@ -40,7 +40,8 @@ void GameLevelManager::ReadDataTileMap(const LevelDataConfigs& level) {
   std::vector<int> tileID = MakeKindPool(level.listItemOnMap, static_cast<int>(level.listTilePosition.size()));
   std::vector<Vec2> worldPositions;
   for (const TilePosition& entry : level.listTilePosition) {
-    auto& tile = gameLevelScene->ItemTileTemplate().Make<ItemTile>(gameLevelScene->ListFloors().at(entry.Floor()).Get());
+    auto& tile =
+        gameLevelScene->ItemTileTemplate().Make<ItemTile>(gameLevelScene->ListFloors().at(entry.Floor()).Get());
     worldPositions.push_back(tile.GetNode().SetPosition({entry.x, entry.y}).WorldPosition());
     listItemTileDatas.push_back({tile, isShuffled ? TakeAtRandom(tileID) : entry.Kind()});
     ++totalTile;

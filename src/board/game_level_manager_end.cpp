@@ -3,11 +3,15 @@
 #include "board/game_play_controller.h"
 #include "board/level_data_configs.h"
 #include "engine/core/log.h"
-#include "events/iq/score_iq_controller.h"
 #include "foundation/audio/music_manager.h"
+#include "foundation/profile/gift_database.h"
 #include "foundation/profile/reward_random.h"
+#include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "online/context.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/segments/segment_controller.h"
+#include "shell/game_controller.h"
 
 namespace pelmora {
 namespace {
@@ -55,7 +59,9 @@ void GameLevelManager::Win() {
   UseProfile::SetCurrentLevel(std::min(levelWon, Context::MAX_LEVEL - 1) + 1);
   UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
   StartRoutine(WinHandle());
+  AnalyticsController::LogLevelEnd(levelWon, UnlockCondition::Normal, true);
   MusicManager::Instance()->PauseCoolDownSoundSource();
+  GameController::Instance()->skillUserController->OnLevelWon(false);
   gameLevelScene->Celebrate();
 }
 
@@ -63,6 +69,9 @@ Routine GameLevelManager::WinHandle() {
   co_await Seconds(kRewardDelay);
   MusicManager::Instance()->PlayWinSound();
   starWin = star;
+  const int coins = CurrentSegment().coreGameData.config->levelConfig.coinEndLevel;
+  if (coins > 0) GiftDatabase::Claim(GiftType::Coin, coins, Reason::x_coin_end_level);
+  GameController::Instance()->skillUserController->OnWinPaid(star);
 }
 
 Routine GameLevelManager::CheckGameOver_IEnumerator() {
@@ -87,6 +96,7 @@ void GameLevelManager::Lose([[maybe_unused]] int type, [[maybe_unused]] bool isL
   if (std::exchange(isLose, true)) return;
   isStartCountdown = false;
   Log::Debug("========== Lose ============");
+  AnalyticsController::LogLevelEnd(UseProfile::CurrentLevel(), UnlockCondition::Normal, false);
   MusicManager::Instance()->PauseCoolDownSoundSource();
   MusicManager::Instance()->PlayLoseSound();
   Routines::After(Seconds(kReviveOfferDelay), {this, [] {}});

@@ -33,21 +33,22 @@ Node& AddGlow(Node& tray) {
 }
 
 Particles& AddSparkle(Node& parent) {
-  auto& sparkle = parent.AddChild("sparkleEff").Add<Particles>(ParticleStyle{
-      .sprites = {"fx/sparkle", "fx/dot"},
-      .colors = {kWhite, skin::kSunlight},
-      .burst = 8,
-      .duration = 0,
-      .lifetime = {0.3f, 0.5f},
-      .speed = {2.5f, 5.5f},
-      .area = {0.6f, 0.6f},
-      .drag = 4,
-      .spin = {-200, 200},
-      .size = {0.25f, 0.55f},
-      .sizeOverLife = {0.6f, 1, 0},
-      .playOnEnable = false,
-      .leaveBehind = true,
-  });
+  auto& sparkle = parent.AddChild("sparkleEff")
+                      .Add<Particles>(ParticleStyle{
+                          .sprites = {"fx/sparkle", "fx/dot"},
+                          .colors = {kWhite, skin::kSunlight},
+                          .burst = 8,
+                          .duration = 0,
+                          .lifetime = {0.3f, 0.5f},
+                          .speed = {2.5f, 5.5f},
+                          .area = {0.6f, 0.6f},
+                          .drag = 4,
+                          .spin = {-200, 200},
+                          .size = {0.25f, 0.55f},
+                          .sizeOverLife = {0.6f, 1, 0},
+                          .playOnEnable = false,
+                          .leaveBehind = true,
+                      });
   sparkle.SetSorting(Sorting{Layer::Crane, -1});
   return sparkle;
 }

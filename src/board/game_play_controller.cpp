@@ -10,9 +10,10 @@
 #include "classic/configs.h"
 #include "engine/core/log.h"
 #include "engine/notices/event_bus.h"
-#include "engine/text/text_table.h"
 #include "events/iq/score_iq_controller.h"
 #include "foundation/audio/music_manager.h"
+#include "foundation/localisation/localize.h"
+#include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
 #include "foundation/util/keys/remote_config_keys.h"
@@ -36,6 +37,7 @@ constexpr int kRateSpacing = 10;
 void GamePlayController::OnCreated() { GameController::Instance()->currentScene = SceneType::GamePlay; }
 
 void GamePlayController::Init() {
+  GameController::Instance()->skillUserController->OnLevelStart();
   playerContain->Init();
   gameScene->Init();
   InitLevelPlay();
@@ -67,7 +69,7 @@ void GamePlayController::LoadLevelGame() {
 
 void GamePlayController::RefuseLevel() {
   currentLevel->gameLevelScene->ConvertSlotGroupPosition();
-  ConfirmBox::Setup().AddMessageYes(TextTable::Get("s_level_broken_title"), TextTable::Get("s_level_broken"),
+  ConfirmBox::Setup().AddMessageYes(Localize("s_level_broken_title"), Localize("s_level_broken"),
                                     {this, [] { GameController::Instance()->LoadScene(SceneName::HOME_SCENE); }});
 }
 

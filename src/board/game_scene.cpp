@@ -4,14 +4,13 @@
 #include "birds/slot_controller.h"
 #include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
-#include "engine/core/text.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/particles.h"
 #include "engine/notices/event_bus.h"
-#include "engine/text/text_table.h"
 #include "engine/ui/button.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
 
@@ -24,7 +23,7 @@ constexpr float kComboLeavesAt = 0.6f;
 }  // namespace
 
 void GameScene::Init() {
-  ui.levelTxt->SetText(Format(TextTable::Get("s_level"), UseProfile::CurrentLevelPlay()));
+  ui.levelTxt->SetText(Localize("s_level", UseProfile::CurrentLevelPlay()));
   ui.pauseBtn->clicked.Listen({this, &GameScene::OnClickPause});
   EventBus::Listen(EventID::OPEN_SHOP, {this, &GameScene::OpenShop});
   itemsUI.clear();

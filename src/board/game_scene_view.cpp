@@ -29,7 +29,8 @@ std::vector<Ref<Graphic>> AddStars(Node& timer) {
   for (const float mark : kStarMarks) {
     const Vec2 at{mark * kTimerSize.x, 4};
     skin::Icon(timer, "socket", {.at = at, .size = 74, .anchor = anchor::kLeft, .sprite = "icon/star_empty"});
-    stars.emplace_back(skin::Icon(timer, "star", {.at = at, .size = 88, .anchor = anchor::kLeft, .sprite = "icon/star"}));
+    stars.emplace_back(
+        skin::Icon(timer, "star", {.at = at, .size = 88, .anchor = anchor::kLeft, .sprite = "icon/star"}));
   }
   return stars;
 }
@@ -56,7 +57,8 @@ Node* AddModeTag(Node& hud, std::string name, Tone tone, std::string key) {
 }
 
 Node& AddDoubleEgg(Node& hud) {
-  Node& egg = skin::Icon(hud, "x2EggObj", {.at = {-228, kTitleY}, .size = 84, .anchor = anchor::kTopRight, .sprite = "icon/egg"})
+  Node& egg = skin::Icon(hud, "x2EggObj",
+                         {.at = {-228, kTitleY}, .size = 84, .anchor = anchor::kTopRight, .sprite = "icon/egg"})
                   .GetNode();
   skin::Number(egg, "label", {.at = {18, -26}, .size = {80, 50}, .text = "x2", .on = skin::On::Dark, .fontSize = 38});
   return egg.SetActive(false);
@@ -68,8 +70,9 @@ HudParts MakeHud(const BarParts& bar) {
   Node& hud = Node::MakeRoot("GameScene");
   Canvas::AddTo(hud, {Layer::UI});
 
-  Label& levelTxt = skin::Title(
-      hud, "levelTxt", {.at = {0, kTitleY}, .size = {440, 110}, .anchor = anchor::kTop, .tone = Tone::Blue, .fontSize = 80});
+  Label& levelTxt =
+      skin::Title(hud, "levelTxt",
+                  {.at = {0, kTitleY}, .size = {440, 110}, .anchor = anchor::kTop, .tone = Tone::Blue, .fontSize = 80});
   Button& pauseBtn = skin::SquareButton(
       hud, "pauseBtn", {.at = {-92, kTitleY - 6}, .size = 124, .anchor = anchor::kTopRight, .icon = "icon/pause"});
   const skin::BarParts timer =
@@ -100,7 +103,8 @@ HudParts MakeHud(const BarParts& bar) {
                 SkinIn(Tone::Purple, AddModeTag(hud, "legendaryTag", Tone::Purple, "s_mode_legendary"))},
       .comboGroup = combo.Add<CanvasGroup>(),
       .comboImg = combo.Add<Image>(),
-      .comboTxt = skin::Title(combo, "praise", {.at = {0, 10}, .size = {420, 110}, .on = skin::On::Dark, .fontSize = 76}),
+      .comboTxt =
+          skin::Title(combo, "praise", {.at = {0, 10}, .size = {420, 110}, .on = skin::On::Dark, .fontSize = 76}),
       .comboEff = comboEff,
       .parentItem = parentItem,
       .layoutGruopItem = boosterLayout,

@@ -87,9 +87,7 @@ void ItemTile::SetMoveToSlot(int indexSlot, bool isTut) {
 }
 
 void ItemTile::SetItemTile_Match3(bool isMid, Action callback) {
-  const auto burst = [this] {
-    // WIRE_FX
-  };
+  const auto burst = [] {};
   Sequence(this)
       .Append(ui.objGroup->Tween().Scale(isMid ? kMiddleSwell : kOuterSwell, kSwellTime))
       .Join(ui.bg->Tween().Fade(0, kFaceFadeTime))

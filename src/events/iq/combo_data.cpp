@@ -1,10 +1,10 @@
 #include "events/iq/combo_data.h"
 
 #include "engine/core/text.h"
-#include "engine/text/text_table.h"
+#include "foundation/localisation/localize.h"
 
 namespace pelmora {
 
-std::string ComboData::Praise() const { return TextTable::Get("s_combo_" + ToLower(EnumName(typeCombo))); }
+std::string ComboData::Praise() const { return Localize("s_combo_" + ToLower(EnumName(typeCombo))); }
 
 }  // namespace pelmora

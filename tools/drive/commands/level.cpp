@@ -33,7 +33,9 @@ std::optional<StateGame> CurrentState() {
   return play ? std::optional(play->State()) : std::nullopt;
 }
 
-std::string DescribeState() { return CurrentState() ? "the state is " + EnumName(*CurrentState()) : "no level is open"; }
+std::string DescribeState() {
+  return CurrentState() ? "the state is " + EnumName(*CurrentState()) : "no level is open";
+}
 
 Plan MakePlan(Solver solve) {
   const GameLevelManager& level = *GamePlayController::Instance()->currentLevel;

@@ -1,0 +1,70 @@
+#include "birds/level.h"
+#include "engine/system/settings.h"
+#include "foundation/profile/use_profile.h"
+#include "support/board_test.h"
+
+namespace pelmora {
+namespace {
+
+using GamePlayTest = BoardTest;
+
+TEST_F(GamePlayTest, ABrokenLevelFileIsNeverPlayed) {
+  const auto changed = [](auto change) {
+    LevelDataConfigs level = Flat("AAA");
+    change(level);
+    return ToJsonText(level);
+  };
+  const std::optional<std::string> files[] = {
+      std::nullopt,
+      "{\"listTilePosition\": [",
+      "{}",
+      ToJsonText(Flat("AAAB")),
+      changed([](LevelDataConfigs& level) { level.listItemOnMap = 21; }),
+      changed([](LevelDataConfigs& level) { level.listTilePosition[1].w = 20; }),
+      changed([](LevelDataConfigs& level) { level.listTilePosition[1].z = 1e30f; }),
+      changed([](LevelDataConfigs& level) { level.listTilePosition[1].z = -1; }),
+  };
+  for (const std::optional<std::string>& file : files) {
+    SCOPED_TRACE(file.value_or("no file"));
+    OpenFile(file);
+    Play("wait 2\n expect state Loading\n expect visible ConfirmBox");
+    EXPECT_TRUE(Board().ListItemTileDatas().empty());
+  }
+}
+
+TEST_F(GamePlayTest, ARatingIsAskedForAfterLevelsFiveElevenTwentyOneAndThirtyOne) {
+  std::vector<int> asked;
+  for (int won = 1; won <= 60; ++won) {
+    UseProfile::SetCurrentLevelPlay(won + 1);
+    if (GamePlayController::IsShowRate()) asked.push_back(won);
+  }
+  EXPECT_THAT(asked, testing::ElementsAre(5, 11, 21, 31));
+
+  UseProfile::SetCurrentLevelPlay(6);
+  UseProfile::SetCanShowRate(false);
+  EXPECT_FALSE(GamePlayController::IsShowRate());
+}
+
+TEST_F(GamePlayTest, PauseIsIgnoredDuringTheDropAndThenStopsEveryClock) {
+  OpenFile(ToJsonText(Flat("AAA")));
+  Play("tap pauseBtn\n until state Playing\n wait 1\n tap pauseBtn\n expect state Pause");
+  const float timeLeft = Board().TimeLeft();
+  const float birdTime = Controller().level->timePlayLevel;
+  EXPECT_GT(birdTime, 1);
+  Pass(2);
+  EXPECT_EQ(Board().TimeLeft(), timeLeft);
+  EXPECT_EQ(Controller().level->timePlayLevel, birdTime);
+}
+
+TEST_F(GamePlayTest, TheDebugPanelIsOnlyForDevelopers) {
+  Open(Flat("AAA"));
+  Play("key f1\n expect hidden cheat/panel");
+  Settings::SetDeveloper(true);
+  Open(Flat("AAA"));
+  Play("expect hidden cheat/panel\n key f1\n tap cheat/level\n type 12\n type x\n tap coinsBtn");
+  EXPECT_EQ(UseProfile::CurrentLevel(), 12);
+  EXPECT_GT(UseProfile::Coin(), 10'000'000);
+}
+
+}  // namespace
+}  // namespace pelmora
