@@ -8,6 +8,9 @@
 #include "foundation/profile/reward_random.h"
 #include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
+#include "foundation/util/saturating.h"
+#include "home/chests/level_chest_controller.h"
+#include "home/chests/start_chest_controller.h"
 #include "online/context.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/segments/segment_controller.h"
@@ -69,6 +72,8 @@ Routine GameLevelManager::WinHandle() {
   co_await Seconds(kRewardDelay);
   MusicManager::Instance()->PlayWinSound();
   starWin = star;
+  StartChestController::SetCurrentStar(SaturatingAdd(StartChestController::CurrentStar(), star));
+  LevelChestController::SetCurrentLevelChest(SaturatingAdd(LevelChestController::CurrentLevelChest(), 1));
   const int coins = CurrentSegment().coreGameData.config->levelConfig.coinEndLevel;
   if (coins > 0) GiftDatabase::Claim(GiftType::Coin, coins, Reason::x_coin_end_level);
   GameController::Instance()->skillUserController->OnWinPaid(star);
