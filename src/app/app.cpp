@@ -6,6 +6,7 @@
 #include "engine/system/device.h"
 #include "engine/system/settings.h"
 #include "foundation/audio/music_manager.h"
+#include "shell/application_start.h"
 #include "skin/buttons.h"
 
 namespace pelmora {
@@ -28,6 +29,9 @@ App::App(const AppOptions& options) : runtime(Configure(options)) {
   skin::Clicked().Listen({Owner::Forever(), [] { PlayClickSound(); }});
 }
 
-void App::Start() { Scenes::Load("LoadingScene"); }
+void App::Start() {
+  ApplicationStart::OnStartBeforeSceneLoad();
+  Scenes::Load("LoadingScene");
+}
 
 }  // namespace pelmora

@@ -37,6 +37,9 @@ class GameController : public Component {
   // Every scene change after the first: a fade through black. A request during a fade is dropped.
   void LoadScene(std::string_view sceneName);
 
+  // Counts this visit and tells analytics. Once a run, when the remote services start.
+  static void SetUserProperties();
+
   // The loading scene's view fills these.
   Ref<UseProfile> useProfile;
   Ref<DataContain> dataContain;
@@ -68,6 +71,7 @@ class GameController : public Component {
   void OnFirstFrame() override { Init(); }
 
   void Init();
+  void InitLoadScence();
 
   static inline Ref<GameController> instance;
 };

@@ -3,6 +3,9 @@
 #include "foundation/profile/data_contain.h"
 #include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/notifications/notification_controller.h"
+#include "services/segments/segment_controller.h"
 #include "shell/game_controller.h"
 
 namespace pelmora {
@@ -14,6 +17,9 @@ void BuildRoot() {
   game.useProfile = root.Add<UseProfile>();
   game.dataContain = root.Add<DataContain>();
   game.musicManager = root.Add<MusicManager>();
+  game.analyticsController = root.Add<AnalyticsController>();
+  game.segmentController = root.Add<SegmentController>();
+  game.notificationController = root.Add<NotificationController>();
   game.skillUserController = root.Add<SkillUserController>();
 }
 

@@ -1,10 +1,10 @@
 #include "engine/system/settings.h"
 
 #include <atomic>
-#include <cctype>
 #include <stdexcept>
 
 #include "engine/core/text.h"
+#include "engine/net/address.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/system/device.h"
@@ -37,17 +37,6 @@ void CheckKinds(const Json& shipped, const Json& given, const std::string& prefi
   }
 }
 
-std::string EscapedForAddress(const std::string& path) {
-  constexpr std::string_view kPlain = "/-._~";
-  std::string escaped;
-  for (const char c : path) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool isPlain = std::isalnum(byte) != 0 || kPlain.find(c) != std::string_view::npos;
-    escaped += isPlain ? std::string(1, c) : fmt::format("%{:02X}", byte);
-  }
-  return escaped;
-}
-
 }  // namespace
 
 void Settings::Overlay(const std::filesystem::path& file) {
@@ -76,7 +65,7 @@ std::string Settings::Text(std::string_view name) {
   std::string text = Get(name).AsString();
   const auto expand = [&text](std::string_view mark, const std::filesystem::path& (*folder)()) {
     if (text.find(mark) == std::string::npos) return;
-    text = ReplaceAll(text, mark, text.starts_with("file:") ? EscapedForAddress(folder()) : folder().string());
+    text = ReplaceAll(text, mark, text.starts_with("file:") ? EscapeAddressPath(folder().string()) : folder().string());
   };
   expand("{assets}", Assets::Root);
   expand("{data}", Device::DataFolder);

@@ -4,7 +4,6 @@
 
 #include "engine/core/geometry.h"
 #include "engine/notices/message_router.h"
-#include "foundation/util/singleton_class.h"
 
 namespace pelmora {
 
@@ -29,7 +28,7 @@ class GameUtils {
     }
   };
 
-  static MessageRouter& Router() { return SingletonClass<MessageRouter>::Instance(); }
+  static MessageRouter& Router();
 
   template <class Message>
   static void RaiseMessage(const Message& message) {

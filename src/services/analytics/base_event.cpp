@@ -1,6 +1,6 @@
 #include "services/analytics/base_event.h"
 
-#include "engine/storage/prefs.h"
+#include "online/context.h"
 #include "online/v_utils.h"
 #include "services/config/config.h"
 
@@ -10,7 +10,7 @@ BaseEvent BaseEvent::ForThisPlayer() {
   return {.idUser = VUtils::GetDeviceId(),
           .idGame = std::string(Config::package_name),
           .version = std::string(Config::versionName),
-          .country = Prefs::GetString("country_code", "NONE")};
+          .country = EnumName(Context::GetCountryCode())};
 }
 
 }  // namespace pelmora

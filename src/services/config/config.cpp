@@ -19,6 +19,7 @@ std::string Config::LinkPolicy() { return Settings::Text("links.privacy"); }
 std::string Config::LinkTermOfSerice() { return Settings::Text("links.terms"); }
 std::string Config::LinkMoreGame() { return Settings::Text("links.moreGames"); }
 std::string Config::FLAG_API() { return Settings::Text("links.flag"); }
+std::string Config::ProfilePictureLink() { return Settings::Text("links.profilePicture"); }
 
 std::string Config::IdFanPage() { return Settings::Text("ids.fanPage"); }
 std::string Config::IdGroup() { return Settings::Text("ids.fanGroup"); }

@@ -28,6 +28,8 @@ struct Config {
   static std::string LinkMoreGame();
   // "{0}" stands for a two-letter country code.
   static std::string FLAG_API();
+  // "{0}" stands for a player's id on the social network.
+  static std::string ProfilePictureLink();
 
   static std::string IdFanPage();
   static std::string IdGroup();

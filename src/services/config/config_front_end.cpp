@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/type_name.h"
+#include "foundation/localisation/color_define.h"
+#include "foundation/util/debug_tool.h"
 #include "platform/remote_config/remote_config.h"
 #include "platform/title_catalogue/title_catalogue.h"
 #include "services/config/config.h"
@@ -18,7 +20,7 @@ constexpr double kCacheHours = 6;
 template <class Self>
 constexpr bool kIsGameConfig = std::same_as<Self, RemoteConfigController>;
 
-std::string Purple(std::string_view text) { return fmt::format("<color=#6146CC>{}</color>", text); }
+std::string Purple(std::string_view text) { return DebugTool::Color(text, ColorDefine::Purple); }
 
 std::optional<bool> ParseSwitch(std::string_view text) {
   constexpr std::string_view kOn[] = {"1", "true", "t", "yes", "y", "on"};

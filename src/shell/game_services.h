@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/signal.h"
+#include "engine/graphics/sprite.h"
+#include "engine/time/routine.h"
+#include "foundation/util/i_service.h"
+#include "foundation/util/singleton_class.h"
+
+namespace pelmora {
+
+// Watches the network, and starts the remote services at the first connection within a minute of start-up; failing
+// that, they stay off for the run. It also holds the player's own pictures.
+class GameServices : public IService, public SingletonClass<GameServices>, public Object {
+ public:
+  // The first sample of reachability, and each change after it.
+  static inline Signal<bool> InternetSubject;
+  // Posted once, if the remote services come up.
+  static inline Signal<> remoteReady;
+
+  void Init() override;
+  static bool IntenetAvaiable();
+  // Whether a push token has arrived.
+  bool SendToken() const { return sendToken; }
+
+  // A picture that cannot be had leaves the old one.
+  void LoadMyAvatar(std::string_view facebookId);
+  void LoadMyFlag();
+  static Observed<Sprite>& MyAvatar() { return Instance().myAvatar; }
+  static bool IsLoadAvatarDone() { return !MyAvatar().Value().IsEmpty(); }
+  static Sprite DefaultAvatar() { return "avatar"; }
+  static Sprite MyFlag() { return Instance().myflag ? Instance().myflag : "flag"; }
+
+ private:
+  void WatchInternet();
+  Routine StartRemoteServices();
+  static void CheckAndFixDependenciesAsync(Callback<bool> done);
+  void InitializeAnalytics();
+  void OnTokenReceived();
+  void OnMessageReceived();
+  void OnTimeOut();
+
+  std::optional<bool> wasReachable;
+  RoutineHandle chain;
+  // The answers that the chain waits for.
+  std::optional<bool> hasDependencies;
+  bool hasFetched = false;
+  bool sendToken = false;
+  Observed<Sprite> myAvatar;
+  Sprite myflag;
+};
+
+}  // namespace pelmora
