@@ -3,24 +3,13 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import { packagedFonts } from './fonts.mjs';
-import { exec, listFiles, packageFile } from './lib/files.mjs';
+import { emojiFinder } from './lib/emoji.mjs';
+import { exec, listFiles } from './lib/files.mjs';
 
 const illustrationSize = 256;
 const embedPattern = /href="illustration:([^"]+)"/g;
 
 const readIfPresent = (file, absent) => (fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : absent);
-
-// Answers a function from an emoji to its picture. The variation selector is optional, as it is invisible in an editor.
-function emojiFinder() {
-  const folder = packageFile('@lobehub/fluent-emoji-3d/assets');
-  const plain = (codes) => codes.filter((code) => code !== 'fe0f').join('-');
-  const files = new Map(fs.readdirSync(folder).map((file) => [plain(file.replace('.webp', '').split('-')), file]));
-  return (emoji, where) => {
-    const file = files.get(plain([...emoji].map((c) => c.codePointAt(0).toString(16).padStart(4, '0'))));
-    if (!file) throw new Error(`${where}: there is no illustration "${emoji}"`);
-    return path.join(folder, file);
-  };
-}
 
 function readIllustrations(art, findEmoji) {
   const illustrations = new Map();
