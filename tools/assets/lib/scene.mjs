@@ -8,8 +8,6 @@ import { exec } from './files.mjs';
 // Boxes are in the drawing's units, which are the canvas's but with y pointing down.
 export const wholeScene = { x: -720, y: -1260, width: 1440, height: 2520 };
 const measuringStep = 6;
-// No prop reaches beyond this.
-const propBox = { x: -170, y: -340, width: 340, height: 450 };
 // The renderer takes a new page-sized buffer for each step of each filter; these let it reuse them.
 const rendererSettings = { MALLOC_MMAP_THRESHOLD_: '33554432', MALLOC_TRIM_THRESHOLD_: '1073741824', RAYON_NUM_THREADS: '1' };
 
