@@ -87,8 +87,8 @@ HudParts MakeHud(const BarParts& bar) {
 
   const Place praise{.at = {0, kCraneRowY + 30}, .size = {630, 180}, .anchor = anchor::kBottom};
   Particles& comboEff = hud.AddChild("comboEff", praise).Add<Particles>();
-  ParticleStyle burst = skin::StyleOf(skin::Effect::Burst, 520);
-  burst.area = {380, 40};
+  ParticleStyle burst = skin::StyleOf(skin::Effect::Burst, 340);
+  burst.area = {520, 60};
   burst.playOnEnable = false;
   comboEff.SetStyle(burst);
   Node& combo = hud.AddChild("comboImg", praise).SetScale(0);
