@@ -1,7 +1,7 @@
 #include "shell/effects/money_effect_controller.h"
 
 #include "engine/core/random.h"
-#include "foundation/localisation/localization.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/profile/reward_random.h"
 #include "shell/game_controller.h"
 
@@ -105,7 +105,7 @@ void FlyUpReward(Vec2 from, const RewardRandom& reward) {
 
 void ShowNoVideoNotice(Vec2 from) {
   if (const auto effects = RootsController()) {
-    effects->SpawnEffectText_FlyUp(from, Localization::Get("s_no_video"), kWhite, {.isSpawnItemPlayer = true});
+    effects->SpawnEffectText_FlyUp(from, Localize("s_no_video"), kWhite, {.isSpawnItemPlayer = true});
   }
 }
 

@@ -4,7 +4,7 @@
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/music_manager.h"
-#include "foundation/localisation/localization.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/profile/gift_database.h"
 #include "shell/effects/money_effect_controller.h"
 
@@ -29,7 +29,7 @@ void MultiplierOffer::Show(std::vector<RewardRandom> granted, Reason reason, int
   numXReward = std::max(multiplier, 1);
   isWatchVideo = false;
 
-  ui.xValueRewardTxt->SetText(Format(Localization::Get("s_claim_x"), numXReward));
+  ui.xValueRewardTxt->SetText(Localize("s_claim_x", numXReward));
   ui.claimVideoBtn->SetActive(true);
   showBtnClaimIE = StartRoutine(ShowNoThanks());
 }

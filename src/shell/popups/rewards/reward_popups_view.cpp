@@ -27,10 +27,8 @@ constexpr int kChestLayouts = 6;
 
 RewardGrid& MakeGrid(Node& content, std::string name, float iconScale) {
   Node& light = content.AddChild("light", {.at = kListAt});
-  skin::Icon(light, "glow", {.size = 1500, .sprite = "fx/glow", .tint = Color::Hex(0x8F6BFF, 0.6f)});
-  skin::Icon(light, "rays", {.size = 1500, .sprite = "fx/rays", .tint = kSunlight.WithAlpha(0.25f)})
-      .GetNode()
-      .Add<skin::Spin>(40.0f);
+  skin::Glow(light, "glow", {.size = 1500, .tint = Color::Hex(0x8F6BFF, 0.6f)});
+  skin::Sunburst(light, "rays", {.size = 1500, .tint = kSunlight.WithAlpha(0.3f)});
   bursts::Mix(light, "confetti", {}, {bursts::Confetti(620, 70), bursts::Twinkles({900, 900}, 8)});
 
   const Template row("RewardElement", [iconScale](Node& root) {

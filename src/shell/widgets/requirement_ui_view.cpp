@@ -1,0 +1,21 @@
+#include "shell/widgets/requirement_ui.h"
+#include "skin/skin.h"
+
+namespace pelmora {
+
+RequirementUI& MakeRequirementUI(Node& parent) {
+  Node& root = parent.AddChild("RequirementUI", {.size = {150, 170}});
+  for (const float x : {-45.0f, 45.0f}) {
+    skin::Picture(root, "rope", {.at = {x, 230}, .size = {8, 320}, .tint = skin::kSoftBrown});
+  }
+  skin::Card(root, "broadImg", {});
+  const RequirementUI::Links links{
+      .iconImg = skin::Icon(root, "iconImg", {.at = {0, 22}, .size = 104}),
+      .tickedImg = skin::Icon(root, "tickedImg", {.at = {54, -54}, .size = 68, .sprite = "icon/done"}),
+      .requireTxt = skin::Number(root, "requireTxt", {.at = {0, -46}, .size = {110, 64}, .fontSize = 48}),
+  };
+  links.tickedImg->GetNode().SetScale(0).SetActive(false);
+  return root.Add<RequirementUI>(links);
+}
+
+}  // namespace pelmora

@@ -1,0 +1,60 @@
+#include "store/daily_login/daily_login_controller.h"
+
+#include "engine/time/clock.h"
+#include "foundation/profile/use_profile.h"
+#include "foundation/util/time_manager.h"
+#include "services/segments/segment_controller.h"
+#include "store/daily_login/daily_login_box.h"
+#include "store/daily_login/daily_login_button.h"
+#include "store/daily_login/daily_login_database.h"
+
+namespace pelmora {
+
+DailyLoginController::DailyLoginController(DailyLoginButton& dailyLoginButton) : dailyLoginButton(dailyLoginButton) {}
+
+void DailyLoginController::Init() {
+  unlockLevel = CurrentSegment().coreGameData.config->dailyLoginConfig.unlockLevel;
+  const bool isHasReward = CheckRewardLogin();
+  if (isHasReward && UseProfile::CurrentLevel() == unlockLevel) QueueCalendar();
+  dailyLoginButton->SetActive(false);
+  InitState();
+  isInited = true;
+}
+
+void DailyLoginController::QueueCalendar() { DailyLoginBox::Setup(true).Show(); }
+
+void DailyLoginController::InitState() {
+  if (UseProfile::CurrentLevel() < unlockLevel) return;
+  const int64_t timeLife =
+      CheckRewardLogin() ? BaseDataButtonEvent::kNoCountDown : TimeManager::TimeLeftPassTheDay(Clock::Now());
+  dailyLoginButton->SetActive(true);
+  dailyLoginButton->Init({.timeLife = timeLife}, {this, &DailyLoginController::OnClickDailyLogin}, false);
+}
+
+bool DailyLoginController::CheckRewardLogin() {
+  const DateTime lastClaimDay = TimeManager::ParseTimeStartDay(LastTimeClaimReward());
+  const int64_t gap = TimeManager::CaculateTime(lastClaimDay, TimeManager::ParseTimeStartDay(Clock::Now()));
+  if (gap < TimeManager::kSecondsPerDay) return false;
+
+  SetIsClaimRewardToDay(false);
+  if (gap != TimeManager::kSecondsPerDay) {
+    SetCurrentReward(0);
+    SetCurrentWeekReward(0);
+  }
+  return true;
+}
+
+void DailyLoginController::ClaimReward() {
+  SetLastTimeClaimReward(Clock::Now());
+  SetIsClaimRewardToDay(true);
+  SetCurrentReward(CurrentReward() + 1);
+  if (CurrentReward() >= std::ssize(DailyLoginDatabase::Shipped().rewardDays)) {
+    SetCurrentReward(0);
+    SetCurrentWeekReward(CurrentWeekReward() + 1);
+  }
+  InitState();
+}
+
+void DailyLoginController::OnClickDailyLogin() { DailyLoginBox::Setup(false).Show(); }
+
+}  // namespace pelmora

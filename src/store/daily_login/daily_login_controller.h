@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "foundation/profile/stored.h"
+#include "foundation/util/keys/string_helper.h"
+
+namespace pelmora {
+
+class DailyLoginButton;
+
+// Offers one reward each calendar day. Days in a row walk through the table; a missed day starts it again.
+class DailyLoginController : public Component {
+ public:
+  PELMORA_STORED(DateTime, LastTimeClaimReward, StringHelper::LAST_TIME_CLAIM_REWARD_DAILY_LOGIN);
+  // The day to claim next, and how many times the table has been completed.
+  PELMORA_STORED(int, CurrentReward, StringHelper::CURRENT_ID_DAILY_REWARD);
+  PELMORA_STORED(int, CurrentWeekReward, StringHelper::CURRENT_WEEK_DAILY_REWARD);
+  PELMORA_STORED(bool, IsClaimRewardToDay, StringHelper::IS_CLAIMED_REWARD_DAILY_LOGIN);
+
+  // Lives on a node of the home scene that stays active while the button is hidden.
+  explicit DailyLoginController(DailyLoginButton& dailyLoginButton);
+  static Ref<DailyLoginController> Instance() { return instance; }
+
+  void Init();
+  // Refreshes the button.
+  void InitState();
+  // Whether a reward is due. After a missed day it also starts the table again.
+  static bool CheckRewardLogin();
+  // Records today's claim. The caller grants the reward.
+  void ClaimReward();
+  void OnClickDailyLogin();
+
+  bool IsInited() const { return isInited; }
+
+ private:
+  void OnCreate() override { instance = this; }
+  void QueueCalendar();
+
+  static inline Ref<DailyLoginController> instance;
+
+  Ref<DailyLoginButton> dailyLoginButton;
+  int unlockLevel = 0;
+  bool isInited = false;
+};
+
+}  // namespace pelmora
