@@ -24,7 +24,7 @@ class Tooltip : public Component {
   }
 
   void OnFrame() override {
-    if (Input::WasPointerPressed()) return SetActive(false);
+    if (Input::WentDown()) return SetActive(false);
     const float unit = GetNode().Parent()->WorldScale().x;
     if (unit <= 0) return;
     const float room = std::max(0.0f, Camera::View().max.x / unit - sheet->Size().x / 2);

@@ -22,7 +22,7 @@ PopupRewardBase& PopupRewardBase::Show(const std::vector<GiftRewardShow>& reward
   const auto rows = contentPool->TakeRows(static_cast<int>(reward.size()));
   for (size_t i = 0; i < reward.size(); ++i) {
     const GiftRewardShow& gift = reward[i];
-    rows[i]->Init(gift.icon ? gift.icon : GiftDatabase::GetIconItem(gift.type), gift.amount,
+    rows[i]->Init(gift.icon.empty() ? GiftDatabase::GetIconItem(gift.type) : gift.icon, gift.amount,
                   {.rewardAnim = gift.rewardAnim ? gift.rewardAnim : GiftDatabase::GetAnimItem(gift.type),
                    .isUnlimitedItem = gift.isUnlimited});
     rows[i]->IconImg().GetNode().SetScale(GiftDatabase::IsCharacter(gift.type) ? kCharacterScale : kIconScale);
