@@ -10,6 +10,7 @@
 #include "services/analytics/analytics_controller.h"
 #include "services/notifications/notification_controller.h"
 #include "services/segments/segment_controller.h"
+#include "shell/effects/fx_controller.h"
 
 namespace pelmora {
 namespace {
@@ -28,6 +29,7 @@ void GameController::Init() {
   UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
   musicManager->Init();
   notificationController->Initialize();
+  fXController->Init();
   skillUserController->Init();
   Haptics::Get().SetEnabled(UseProfile::OnVibration());
   Device::SetKeepsScreenAwake(true);

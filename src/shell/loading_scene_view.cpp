@@ -6,6 +6,9 @@
 #include "services/analytics/analytics_controller.h"
 #include "services/notifications/notification_controller.h"
 #include "services/segments/segment_controller.h"
+#include "shell/effects/effects_view.h"
+#include "shell/effects/fx_controller.h"
+#include "shell/effects/money_effect_controller.h"
 #include "shell/game_controller.h"
 
 namespace pelmora {
@@ -20,6 +23,8 @@ void BuildRoot() {
   game.analyticsController = root.Add<AnalyticsController>();
   game.segmentController = root.Add<SegmentController>();
   game.notificationController = root.Add<NotificationController>();
+  game.moneyEffectController = MakeMoneyEffectController();
+  game.fXController = MakeFXController();
   game.skillUserController = root.Add<SkillUserController>();
 }
 

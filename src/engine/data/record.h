@@ -113,7 +113,7 @@ concept Map = requires { typename T::mapped_type; };
 template <class T>
 concept Optional = requires(T value) { value.has_value(); };
 template <class T>
-concept Pointer = requires { typename T::element_type; };
+concept SmartPointer = requires { typename T::element_type; };
 template <class T>
 concept Growable = requires(T value) { value.clear(); };
 
@@ -171,7 +171,7 @@ bool ReadNullable(const Json& json, T& holder) {
   }
   Held held{};
   if (!FromJson(json, held)) return false;
-  if constexpr (Pointer<T>) {
+  if constexpr (SmartPointer<T>) {
     holder = std::make_unique<Held>(std::move(held));
   } else {
     holder = std::move(held);
@@ -192,7 +192,7 @@ Json ToJson(const T& value) {
     return static_cast<int64_t>(value);
   } else if constexpr (std::is_convertible_v<T, Json>) {
     return value;
-  } else if constexpr (Optional<T> || Pointer<T>) {
+  } else if constexpr (Optional<T> || SmartPointer<T>) {
     return value ? pelmora::ToJson(*value) : Json();
   } else if constexpr (Map<T>) {
     return WriteMap(value);
@@ -215,7 +215,7 @@ bool FromJson(const std::same_as<Json> auto& json, T& value) {
     return record_detail::Read(json, value);
   } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
     return ReadInteger(json, value);
-  } else if constexpr (Optional<T> || Pointer<T>) {
+  } else if constexpr (Optional<T> || SmartPointer<T>) {
     return ReadNullable(json, value);
   } else if constexpr (Map<T>) {
     return ReadMap(json, value);

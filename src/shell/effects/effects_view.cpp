@@ -63,11 +63,12 @@ FXController& MakeFXController() {
        Burst("ExplosionLightning", 1, {Flash(220, kSpark), Ring(190, kSpark), Sparkles(220, 18, {kWhite, kSpark})})},
       {DoneRequiremnent, Burst("DoneRequiremnent", 1, {Ring(130, kLeaf), Sparkles(140, 12, {kWhite, kLeaf, kGold})})},
       {ClaimStarChestHome, Burst("ClaimStarChestHome", 1, {Flash(110, kSunlight), Sparkles(120, 9, {kWhite, kGold})})},
-      {CompleteElementStory,
-       Burst("CompleteElementStory", 2.1f,
-             {Puffs(260, 12), Ring(320, kSunlight), Confetti(330, 36), Stars(280, 9), Sparkles(320, 16, {kWhite, kGold})})},
-      {MergeTile, Burst("MergeTile", 1, {Flash(100, kSunlight), Ring(105, kWhite), Stars(140, 3),
-                                         Sparkles(130, 9, {kWhite, kSunlight, kGold})})},
+      {CompleteElementStory, Burst("CompleteElementStory", 2.1f,
+                                   {Puffs(260, 12), Ring(320, kSunlight), Confetti(330, 36), Stars(280, 9),
+                                    Sparkles(320, 16, {kWhite, kGold})})},
+      {MergeTile,
+       Burst("MergeTile", 1,
+             {Flash(100, kSunlight), Ring(105, kWhite), Stars(140, 3), Sparkles(130, 9, {kWhite, kSunlight, kGold})})},
   };
   return root.Add<FXController>(root, std::move(templates));
 }

@@ -23,7 +23,14 @@ struct NameColor {
 // Keeps ready-made copies of the game's bursts. They have one size on screen, whatever the camera does.
 class FXController : public Component {
  public:
-  enum class TypeFX { Combine, ExplosionLightning, DoneRequiremnent, ClaimStarChestHome, CompleteElementStory, MergeTile };
+  enum class TypeFX {
+    Combine,
+    ExplosionLightning,
+    DoneRequiremnent,
+    ClaimStarChestHome,
+    CompleteElementStory,
+    MergeTile
+  };
 
   static constexpr int kCopiesAtStart = 10;
   static constexpr NameColor nameNormalColor{kWhite, Color::Hex(0xDDEEFF)};

@@ -53,7 +53,8 @@ void MoneyEffect::SetMoveTextFlyUp(std::string_view value, Color colorText, cons
 void MoneyEffect::SetMoveTextFlyUpTypePlayer(std::string_view value, Color colorText, const FlyOptions& options) {
   Reset(TypeMoveEffect::FlyUp, options);
   ShowText(value, colorText);
-  FloatUp({.startScale = 1, .popTime = 0.1f, .height = 65, .riseTime = 0.45f, .fadeTime = 0.1f, .fadesAfterRising = true});
+  FloatUp(
+      {.startScale = 1, .popTime = 0.1f, .height = 65, .riseTime = 0.45f, .fadeTime = 0.1f, .fadesAfterRising = true});
 }
 
 void MoneyEffect::SetUpMoveCome(Vec2 posCome, GiftType itemType, const Action& actionCome, const FlyOptions& options) {

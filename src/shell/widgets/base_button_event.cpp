@@ -39,6 +39,8 @@ void BaseButtonEvent::OnFrame() {
   if (timeLife <= 0) OnCoolDownDone();
 }
 
-void BaseButtonEvent::ShowTimeLeft() const { ui.timeTxt->SetText(TimeManager::ShowTime(static_cast<int64_t>(timeLife))); }
+void BaseButtonEvent::ShowTimeLeft() const {
+  ui.timeTxt->SetText(TimeManager::ShowTime(static_cast<int64_t>(timeLife)));
+}
 
 }  // namespace pelmora

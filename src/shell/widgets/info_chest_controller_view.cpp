@@ -43,13 +43,14 @@ InfoChestController& MakeInfoChest(Node& parent, Vec2 tip) {
   skin::Picture(bubble, "tail", {.at = {0, kTailSize * 0.7f}, .size = {kTailSize, kTailSize}, .tint = skin::kTan})
       .GetNode()
       .SetRotation(45);
-  Node& sheet = skin::Card(bubble, "parentPool", {.at = {0, (kHeight + kTailSize) / 2}, .size = {kHeight, kHeight}}).GetNode();
+  Node& sheet =
+      skin::Card(bubble, "parentPool", {.at = {0, (kHeight + kTailSize) / 2}, .size = {kHeight, kHeight}}).GetNode();
   sheet.Add<RowLayout>(LayoutOptions{.spacing = 8, .padding = {24, 10, 24, 22}, .fitsContent = true});
   bubble.Add<Tooltip>(sheet);
 
   const auto buildRow = [](Node& row) { row.Add<RewardElement>(BuildRewardElement(row, {.size = 136})); };
-  return root.Add<InfoChestController>(
-      InfoChestController::Links{.contentInfo = bubble, .parentPool = sheet, .rowTemplate = {"RewardElement", buildRow}});
+  return root.Add<InfoChestController>(InfoChestController::Links{
+      .contentInfo = bubble, .parentPool = sheet, .rowTemplate = {"RewardElement", buildRow}});
 }
 
 }  // namespace pelmora

@@ -12,7 +12,8 @@ std::vector<Vec2> SampleBezier(Vec2 from, const std::vector<Vec2>& points) {
     for (int sample = 1; sample <= kSamplesPerSegment; ++sample) {
       const float t = static_cast<float>(sample) / kSamplesPerSegment;
       const Vec2 between = Lerp(points[i + 1], points[i + 2], t);
-      samples.push_back(Lerp(Lerp(Lerp(from, points[i + 1], t), between, t), Lerp(between, Lerp(points[i + 2], to, t), t), t));
+      samples.push_back(
+          Lerp(Lerp(Lerp(from, points[i + 1], t), between, t), Lerp(between, Lerp(points[i + 2], to, t), t), t));
     }
     from = to;
   }

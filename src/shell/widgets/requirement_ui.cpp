@@ -31,7 +31,10 @@ void RequirementUI::StartAnim(Vec2 position) const {
   Node& node = GetNode();
   const float x = node.LocalPosition().x;
   node.KillTweens();
-  node.SetLocalPosition({x, kOffScreenHeight}).Tween().MoveLocal({x, InParent(position).y}, kFlightTime).Ease(Ease::OutBack);
+  node.SetLocalPosition({x, kOffScreenHeight})
+      .Tween()
+      .MoveLocal({x, InParent(position).y}, kFlightTime)
+      .Ease(Ease::OutBack);
 }
 
 void RequirementUI::ResortRequirement(Vec2 position) const {
@@ -54,7 +57,9 @@ void RequirementUI::CompleteRequire(int idBird) {
   if (idBird != idBirdRequire || isComplete) return;
   isComplete = true;
   Node& icon = ui.iconImg->GetNode();
-  GameController::Instance()->fXController->GetFX(FXController::TypeFX::DoneRequiremnent).SetWorldPosition(icon.WorldPosition());
+  GameController::Instance()
+      ->fXController->GetFX(FXController::TypeFX::DoneRequiremnent)
+      .SetWorldPosition(icon.WorldPosition());
   PlaySound("goal_done");
   icon.KillTweens();
   icon.Tween().Scale(kIconPunch, kIconPunchTime).Then({this, &RequirementUI::FlyAway});
@@ -66,7 +71,10 @@ void RequirementUI::FlyAway() {
     onGone();
   };
   ui.iconImg->Tween().Scale(1, kIconPunchTime);
-  Tween().MoveLocal({GetNode().LocalPosition().x, kOffScreenHeight}, kFlightTime).Ease(Ease::InBack).Then({this, leave});
+  Tween()
+      .MoveLocal({GetNode().LocalPosition().x, kOffScreenHeight}, kFlightTime)
+      .Ease(Ease::InBack)
+      .Then({this, leave});
 }
 
 Vec2 RequirementUI::InParent(Vec2 worldPoint) const { return GetNode().Parent()->ToWorld().Inverse().Map(worldPoint); }

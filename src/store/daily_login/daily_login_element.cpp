@@ -63,7 +63,8 @@ void DailyLoginElement::OnClickClaim() {
 
   const auto config = CurrentSegment().coreGameData.config->dailyLoginConfig;
   if (data.isChest) {
-    VPopupRewardChest::Setup().Show(TypeChest::DailyLoginChest, rewards, Reason::daily_login, config.is_video_x_reward, config.num_x_reward);
+    VPopupRewardChest::Setup().Show(TypeChest::DailyLoginChest, rewards, Reason::daily_login, config.is_video_x_reward,
+                                    config.num_x_reward);
   } else {
     VPopupRewardNormal::Setup().Show(rewards, Reason::daily_login, {}, config.is_video_x_reward, config.num_x_reward);
   }

@@ -19,15 +19,20 @@ constexpr Vec2 kPitch{272, 330};
 constexpr float kFirstRowY = 270;
 
 void AddClaimMark(Node& parent, Vec2 size, Vec2 at) {
-  Node& pill = skin::Strip(parent, "claimMark", {.at = at, .size = size, .anchor = anchor::kBottom, .sprite = "ui/badge_green"}).GetNode();
-  skin::Heading(pill, "label", {.at = {0, 2}, .size = size * 0.82f, .tone = Tone::Green, .key = "s_claim", .fontSize = size.y * 0.58f});
+  Node& pill =
+      skin::Strip(parent, "claimMark", {.at = at, .size = size, .anchor = anchor::kBottom, .sprite = "ui/badge_green"})
+          .GetNode();
+  skin::Heading(
+      pill, "label",
+      {.at = {0, 2}, .size = size * 0.82f, .tone = Tone::Green, .key = "s_claim", .fontSize = size.y * 0.58f});
 }
 
 // A wide day shows what its chest holds.
 void AddChest(Node& body, const DailyLoginItem& day, bool isWide) {
   const Vec2 at{isWide ? -255 : 0, -22};
   skin::Sunburst(body, "rays", {.at = at, .size = 330});
-  skin::Icon(body, "chest", {.at = at, .size = isWide ? 240.0f : 190.0f, .sprite = ChestSprite(TypeChest::DailyLoginChest)})
+  skin::Icon(body, "chest",
+             {.at = at, .size = isWide ? 240.0f : 190.0f, .sprite = ChestSprite(TypeChest::DailyLoginChest)})
       .GetNode()
       .Add<skin::Wiggle>(6.0f);
   if (!isWide) return;
@@ -35,7 +40,8 @@ void AddChest(Node& body, const DailyLoginItem& day, bool isWide) {
   row.Add<RowLayout>(LayoutOptions{.spacing = -4});
   for (const RewardRandom& reward : day.rewards) {
     MakeRewardElement(row, "reward", {}, {.size = 132})
-        .Init(GiftDatabase::GetIconItem(reward.typeItem), reward.amount, {.isAnim = false, .isUnlimitedItem = reward.isUnlimited});
+        .Init(GiftDatabase::GetIconItem(reward.typeItem), reward.amount,
+              {.isAnim = false, .isUnlimitedItem = reward.isUnlimited});
   }
 }
 
@@ -53,7 +59,8 @@ DailyLoginElement& MakeDay(Node& content, const DailyLoginItem& day, const Place
   DailyLoginElement::Links links{
       .body = body,
       .claimBtn = skin::TapArea(root, "claimBtn"),
-      .dayTxt = skin::Number(body, "dayTxt", {.at = {0, -46}, .size = {220, 64}, .anchor = anchor::kTop, .fontSize = 46}),
+      .dayTxt =
+          skin::Number(body, "dayTxt", {.at = {0, -46}, .size = {220, 64}, .anchor = anchor::kTop, .fontSize = 46}),
       .firstObj = waiting,
       .canClaimObj = today,
       .claimedObj = skin::Group(root, "claimedObj"),
@@ -72,8 +79,8 @@ DailyLoginElement& MakeDay(Node& content, const DailyLoginItem& day, const Place
 }
 
 void Build(Node& root) {
-  const skin::PopupParts popup =
-      skin::Popup(AsPopupRoot(root), {.at = {0, 30}, .size = {960, 1340}, .tone = Tone::Green, .key = "s_daily_login_title"});
+  const skin::PopupParts popup = skin::Popup(
+      AsPopupRoot(root), {.at = {0, 30}, .size = {960, 1340}, .tone = Tone::Green, .key = "s_daily_login_title"});
   skin::Body(popup.content, "hint", {.at = {0, 495}, .size = {780, 110}, .key = "s_daily_login_hint", .fontSize = 42});
 
   const std::vector<DailyLoginItem>& table = DailyLoginDatabase::Shipped().rewardDays;
@@ -96,7 +103,8 @@ const RegisteredTemplate kTemplate(PathPopups::DAILY_LOGIN_BOX, Build);
 }  // namespace
 
 DailyLoginButton& MakeDailyLoginButton(Node& parent, Vec2 at, Vec2 anchorPoint) {
-  Button& icon = skin::SideIcon(parent, "dailyLoginButton", {.at = at, .anchor = anchorPoint, .tone = Tone::Green, .icon = "icon/calendar"});
+  Button& icon = skin::SideIcon(parent, "dailyLoginButton",
+                                {.at = at, .anchor = anchorPoint, .tone = Tone::Green, .icon = "icon/calendar"});
   Node& mark = skin::Group(skin::FaceOf(icon), "claimBtn");
   AddClaimMark(mark, {170, 54}, {});
   skin::Badge(mark, "badge", {.at = {-20, -20}, .anchor = anchor::kTopRight, .text = "!"}).node.Add<skin::Pulse>(0.15f);

@@ -77,7 +77,8 @@ TEST_F(SmallWidgets, TheCameraAndTheBackgroundFitTheScreensShape) {
     float halfHeight;
     float backgroundScale;
   };
-  for (const Case& shape : {Case{{1080, 2340}, 13.455f, 1}, Case{{540, 960}, 11.04f, 1}, Case{{720, 960}, 8.28f, 1.3833f}}) {
+  for (const Case& shape :
+       {Case{{1080, 2340}, 13.455f, 1}, Case{{540, 960}, 11.04f, 1}, Case{{720, 960}, 8.28f, 1.3833f}}) {
     Screen::SetWindowSize(shape.screen);
     Node& node = Node::MakeRoot("background");
     node.Add<CameraFitWidth>();
@@ -102,9 +103,11 @@ TEST_F(SmallWidgets, ABobStopsWhereItIsAndGoesOnFromThere) {
 
 TEST_F(SmallWidgets, ABezierPathBendsTowardsItsControlsAndEndsOnItsFirstMarker) {
   std::vector<Ref<Node>> markers;
-  for (const Vec2 at : {Vec2(8, 0), Vec2(0, 4), Vec2(8, 4)}) markers.emplace_back(Node::MakeRoot("marker").SetPosition(at));
+  for (const Vec2 at : {Vec2(8, 0), Vec2(0, 4), Vec2(8, 4)})
+    markers.emplace_back(Node::MakeRoot("marker").SetPosition(at));
   Node& node = Node::MakeRoot("bee");
-  node.Add<ObjectMovePathAnimation>(markers, ObjectMovePathAnimation::Options{ObjectMovePathAnimation::PathType::CubicBezier});
+  node.Add<ObjectMovePathAnimation>(markers,
+                                    ObjectMovePathAnimation::Options{ObjectMovePathAnimation::PathType::CubicBezier});
   Pass(0.5);
   EXPECT_LT(Distance(node.Position(), {4, 3}), 0.3f);
   Pass(0.6);

@@ -48,9 +48,7 @@ Routine MultiplierOffer::ShowNoThanks() {
   ui.claimNoThankCG->Tween().Fade(1, kNoThanksFadeTime);
 }
 
-void MultiplierOffer::ClaimXReward() {
-  ShowNoVideoNotice(ui.claimVideoBtn->GetNode().WorldPosition());
-}
+void MultiplierOffer::ClaimXReward() { ShowNoVideoNotice(ui.claimVideoBtn->GetNode().WorldPosition()); }
 
 void MultiplierOffer::GrantRest() {
   if (std::exchange(isWatchVideo, true)) return;

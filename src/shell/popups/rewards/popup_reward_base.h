@@ -20,7 +20,8 @@ class PopupRewardBase : public ClaimBox {
   static constexpr float kIconScale = 1.5f;
   static constexpr float kCharacterScale = 4;
 
-  PopupRewardBase(const BoxFrame& frame, const Links& ui) : ClaimBox(frame, *ui.claimBtn), contentPool(ui.contentPool) {}
+  PopupRewardBase(const BoxFrame& frame, const Links& ui)
+      : ClaimBox(frame, *ui.claimBtn), contentPool(ui.contentPool) {}
 
   static PopupRewardBase& Setup();
   void InitState(bool isSmall) { smallReward = isSmall; }

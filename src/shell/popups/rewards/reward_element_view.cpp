@@ -30,17 +30,23 @@ RewardElement::Links BuildRewardElement(Node& root, const RewardElementOptions& 
   const Vec2 corner{size * 0.28f, size * 0.34f};
   RewardElement::Links links{
       .iconImg = icon,
-      .valueTxt = skin::Number(root, "valueTxt", {.at = {0, -size * 0.33f}, .size = {size, size * 0.38f}, .fontSize = size * 0.28f}),
+      .valueTxt = skin::Number(root, "valueTxt",
+                               {.at = {0, -size * 0.33f}, .size = {size, size * 0.38f}, .fontSize = size * 0.28f}),
       .unlimitedObj = MakeUnlimitedMark(root, corner, size * 0.36f),
       .x2ItemObj = skin::Number(root, "x2ItemObj",
-                                {.at = {-corner.x, corner.y}, .size = {size * 0.44f, size * 0.34f}, .tone = skin::Tone::Red, .text = "×2", .fontSize = size * 0.26f})
+                                {.at = {-corner.x, corner.y},
+                                 .size = {size * 0.44f, size * 0.34f},
+                                 .tone = skin::Tone::Red,
+                                 .text = "×2",
+                                 .fontSize = size * 0.26f})
                        .GetNode()
                        .SetActive(false),
       .rotateObj = halo,
   };
   if (options.isCelebrated) {
     links.fxXValueObj =
-        bursts::Mix(root, "fxXValueObj", {}, {bursts::Ring(size, skin::kSunlight), bursts::Stars(size, 8)}).SetActive(false);
+        bursts::Mix(root, "fxXValueObj", {}, {bursts::Ring(size, skin::kSunlight), bursts::Stars(size, 8)})
+            .SetActive(false);
   }
   return links;
 }
@@ -64,7 +70,9 @@ ItemShowBase& BuildItemShow(Node& root, const RewardElementOptions& options) {
 }
 
 Node& MakeUnlimitedMark(Node& parent, Vec2 at, float size) {
-  return skin::Icon(parent, "unlimitedObj", {.at = at, .size = size, .sprite = "rewards/unlimited"}).GetNode().SetActive(false);
+  return skin::Icon(parent, "unlimitedObj", {.at = at, .size = size, .sprite = "rewards/unlimited"})
+      .GetNode()
+      .SetActive(false);
 }
 
 }  // namespace pelmora

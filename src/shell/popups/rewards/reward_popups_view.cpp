@@ -51,7 +51,8 @@ MultiplierOffer& MakeOffer(Node& content) {
   Button& video = skin::VideoButton(offer, "claimVideoBtn", {.size = {600, 160}});
   video.GetNode().Add<skin::Pulse>();
   Button& noThanks = skin::PlainButton(offer, "claimNoThankBtn", {.at = {0, -165}, .size = {520, 110}});
-  skin::Heading(skin::FaceOf(noThanks), "label", {.size = {520, 90}, .key = "s_no_thanks", .on = skin::On::Dark, .fontSize = 52});
+  skin::Heading(skin::FaceOf(noThanks), "label",
+                {.size = {520, 90}, .key = "s_no_thanks", .on = skin::On::Dark, .fontSize = 52});
   return offer.Add<MultiplierOffer>(MultiplierOffer::Links{
       .claimVideoBtn = video,
       .xValueRewardTxt = skin::LabelOf(video),
@@ -83,11 +84,12 @@ void BuildPopupRewardBase(Node& root) {
 
 void BuildVPopupRewardNormal(Node& root) {
   const skin::PopupParts popup = BuildCelebration(root, "s_reward_title");
-  root.Add<VPopupRewardNormal>(FrameOf(popup), VPopupRewardNormal::Links{
-                                                   .contentRewardNormal = MakeGrid(popup.content, "contentRewardNormal", 1),
-                                                   .claimBtn = MakeClaimButton(popup.content),
-                                                   .offer = MakeOffer(popup.content),
-                                               });
+  root.Add<VPopupRewardNormal>(FrameOf(popup),
+                               VPopupRewardNormal::Links{
+                                   .contentRewardNormal = MakeGrid(popup.content, "contentRewardNormal", 1),
+                                   .claimBtn = MakeClaimButton(popup.content),
+                                   .offer = MakeOffer(popup.content),
+                               });
 }
 
 void BuildVPopupRewardChest(Node& root) {
@@ -106,8 +108,8 @@ const RegisteredTemplate kChest(VPopupRewardChest::kPath, BuildVPopupRewardChest
 skin::PopupParts BuildCelebration(Node& root, std::string titleKey) {
   skin::PopupParts popup = skin::OpenPopup(AsPopupRoot(root));
   popup.shade.SetAlpha(kDeepShade);
-  const skin::Labelled ribbon =
-      skin::Ribbon(popup.mainPanel, "ribbon", {.at = kRibbonAt, .tone = skin::Tone::Purple, .key = std::move(titleKey)});
+  const skin::Labelled ribbon = skin::Ribbon(popup.mainPanel, "ribbon",
+                                             {.at = kRibbonAt, .tone = skin::Tone::Purple, .key = std::move(titleKey)});
   popup.title = ribbon.label;
   return popup;
 }
@@ -137,7 +139,10 @@ ChestBox::Stage BuildChestStage(const skin::PopupParts& celebration) {
 }
 
 Node& MakeTapHint(Node& parent, std::string name, std::string key) {
-  Node& hint = skin::Title(parent, std::move(name), {.at = kButtonAt + Vec2(0, -40), .key = std::move(key), .on = skin::On::Dark, .fontSize = 72}).GetNode();
+  Node& hint =
+      skin::Title(parent, std::move(name),
+                  {.at = kButtonAt + Vec2(0, -40), .key = std::move(key), .on = skin::On::Dark, .fontSize = 72})
+          .GetNode();
   hint.Add<skin::Pulse>();
   return hint;
 }

@@ -8,21 +8,16 @@ std::string_view ChestSkin(TypeChest type) {
     case StarChest:
     case DailyLoginChest:
     case ChestIAPRoyalPass:
-    case DiamodChest_3:
-      return "purple";
+    case DiamodChest_3: return "purple";
     case DiamodChest_2:
-    case RaceSpaceRank_2:
-      return "blue";
+    case RaceSpaceRank_2: return "blue";
     case ChestFreeRoyalPass:
     case DiamodChest_1:
-    case RaceSpaceRank_3:
-      return "green";
+    case RaceSpaceRank_3: return "green";
     case RaceSpaceRank_1:
-    case StoryChest:
-      return "red";
+    case StoryChest: return "red";
     case LevelChest:
-    case CoinChest:
-      break;
+    case CoinChest: break;
   }
   return "wood";
 }

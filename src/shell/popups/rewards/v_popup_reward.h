@@ -11,7 +11,8 @@ namespace pelmora {
 class VPopupReward {
  public:
   static void ShowPopupReward(const std::vector<GiftRewardShow>& /*reward*/, Reason /*reasonClaim*/,
-                              const Action& /*actionClaim*/ = {}, bool /*isHasVideo*/ = false, int /*numXReward*/ = 1) {}
+                              const Action& /*actionClaim*/ = {}, bool /*isHasVideo*/ = false, int /*numXReward*/ = 1) {
+  }
 };
 
 }  // namespace pelmora

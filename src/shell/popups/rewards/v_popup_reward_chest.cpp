@@ -45,7 +45,8 @@ void VPopupRewardChest::OnRewardsLanded() {
 
 void VPopupRewardChest::ShowMultiplied(const std::vector<RewardRandom>& totals) {
   rewards = totals;
-  for (size_t i = 0; i < rewards.size(); ++i) lstRewardShowing[i]->XValueElement(rewards[i].amount, rewards[i].isUnlimited);
+  for (size_t i = 0; i < rewards.size(); ++i)
+    lstRewardShowing[i]->XValueElement(rewards[i].amount, rewards[i].isUnlimited);
   stage.tabToClaimBtn->SetActive(true);
 }
 

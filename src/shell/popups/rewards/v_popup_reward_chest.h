@@ -16,7 +16,8 @@ class VPopupRewardChest : public ChestBox {
   static VPopupRewardChest& Setup(bool isPostEventPopupClose = false);
 
   using BaseBox::Show;
-  void Show(TypeChest type, std::vector<RewardRandom> granted, Reason reason, bool hasVideo = false, int multiplier = 1);
+  void Show(TypeChest type, std::vector<RewardRandom> granted, Reason reason, bool hasVideo = false,
+            int multiplier = 1);
 
  private:
   void Init() override;

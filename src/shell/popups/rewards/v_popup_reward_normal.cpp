@@ -27,7 +27,8 @@ VPopupRewardNormal& VPopupRewardNormal::Show(std::vector<RewardRandom> reward, R
   lstRewardShowing = ui.contentRewardNormal->TakeRows(static_cast<int>(_reward.size()));
   for (size_t i = 0; i < _reward.size(); ++i) {
     const RewardRandom& gift = _reward[i];
-    lstRewardShowing[i]->Init(GiftDatabase::GetIconItem(gift.typeItem), gift.amount, {.isUnlimitedItem = gift.isUnlimited});
+    lstRewardShowing[i]->Init(GiftDatabase::GetIconItem(gift.typeItem), gift.amount,
+                              {.isUnlimitedItem = gift.isUnlimited});
   }
   AwaitClaim(std::move(actionClaim));
 
@@ -40,7 +41,8 @@ VPopupRewardNormal& VPopupRewardNormal::Show(std::vector<RewardRandom> reward, R
 
 void VPopupRewardNormal::ShowMultiplied(const std::vector<RewardRandom>& totals) {
   _reward = totals;
-  for (size_t i = 0; i < _reward.size(); ++i) lstRewardShowing[i]->XValueElement(_reward[i].amount, _reward[i].isUnlimited);
+  for (size_t i = 0; i < _reward.size(); ++i)
+    lstRewardShowing[i]->XValueElement(_reward[i].amount, _reward[i].isUnlimited);
   claimBtn->SetActive(true);
 }
 

@@ -18,14 +18,17 @@ class RewardPopups : public RewardTest {
 
 TEST_F(RewardPopups, TheListShowsOnlyTheLatestRewardsAndIsClaimedOncePerShowing) {
   auto& box = PopupRewardBase::Setup();
-  box.Show({{GiftType::Coin, 30}, {GiftType::RemoveAds, 0}, {.type = GiftType::Health, .amount = 7200, .isUnlimited = true}}, countClaim);
+  box.Show({{.type = GiftType::Coin, .amount = 30},
+            {.type = GiftType::RemoveAds},
+            {.type = GiftType::Health, .amount = 7200, .isUnlimited = true}},
+           countClaim);
   EXPECT_THAT(Texts(box, "valueTxt"), ElementsAre("30", "", "2h"));
   Play("tap PopupRewardBase/claimBtn");
   box.Claim();
   EXPECT_EQ(claims, 1);
 
   // Shown again while it is still closing, then closed without a tap.
-  box.Show({{GiftType::Coin, 5}}, countClaim);
+  box.Show({{.type = GiftType::Coin, .amount = 5}}, countClaim);
   EXPECT_THAT(Texts(box, "valueTxt"), ElementsAre("5"));
   EXPECT_EQ(claims, 1);
   box.Close();

@@ -1,0 +1,79 @@
+#include "engine/graphics/canvas.h"
+#include "foundation/profile/use_profile.h"
+#include "services/segments/segment_controller.h"
+#include "store/daily_login/daily_login_button.h"
+#include "store/daily_login/daily_login_controller.h"
+#include "support/reward_test.h"
+
+namespace pelmora {
+namespace {
+
+class DailyLogin : public RewardTest {
+ protected:
+  static void Arrive(int levelsPastUnlock) {
+    UseProfile::SetCurrentLevel(CurrentSegment().coreGameData.config->dailyLoginConfig.unlockLevel + levelsPastUnlock);
+    Node& home = Canvas::AddTo(Node::MakeRoot("home"), {Layer::Tut}).GetNode();
+    home.Add<DailyLoginController>(MakeDailyLoginButton(home)).Init();
+  }
+};
+
+TEST_F(DailyLogin, IsHiddenBelowItsLevel) {
+  Arrive(-1);
+  Play("wait 1\n expect hidden dailyLoginButton\n expect hidden DailyLoginBox");
+}
+
+TEST_F(DailyLogin, PaysOnceADayAndIsDueAgainAtMidnight) {
+  Play("clock 2027-03-03T23:59:30");
+  Arrive(1);
+  Play(R"(wait 1
+          expect hidden DailyLoginBox
+          tap dailyLoginButton
+          tap day2/claimBtn
+          expect hidden VPopupRewardNormal
+          tap day1/claimBtn
+          tap claimNoThankBtn
+          until hidden VPopupRewardNormal
+          expect visible day1/claimedObj
+          tap day1/claimBtn
+          tap DailyLoginBox/closeBtn
+          expect hidden dailyLoginButton/claimBtn)");
+  EXPECT_EQ(UseProfile::Coin(), 240);
+  Play("until visible dailyLoginButton/claimBtn\n tap dailyLoginButton\n until visible day2/canClaimObj");
+}
+
+TEST_F(DailyLogin, TheSeventhDayOpensTheChestAndStartsTheNextWeek) {
+  DailyLoginController::SetCurrentReward(6);
+  Arrive(1);
+  Play(R"(tap dailyLoginButton
+          tap day7/claimBtn
+          until visible VPopupRewardChest/claimVideoBtn
+          tap claimNoThankBtn
+          until hidden VPopupRewardChest
+          expect text day1/dayTxt Day 8
+          expect hidden day1/canClaimObj
+          expect pref current_week_daily_reward 1
+          expect pref current_id_daily_reward 0)");
+  EXPECT_EQ(UseProfile::Coin(), 400);
+}
+
+TEST_F(DailyLogin, OnlyTheVeryNextCalendarDayKeepsTheRun) {
+  struct Case {
+    std::string now;
+    bool isDue;
+    bool keepsRun;
+  };
+  for (const Case& visit : {Case{"2027-03-27T23:59:00", false, true}, Case{"2027-03-28T00:00:05", true, true},
+                            Case{"2027-03-28T23:59:00", true, true}, Case{"2027-03-29T00:00:05", true, false}}) {
+    SCOPED_TRACE(visit.now);
+    DailyLoginController::SetLastTimeClaimReward(DateTime(2027, 3, 27, 22));
+    DailyLoginController::SetCurrentReward(5);
+    DailyLoginController::SetCurrentWeekReward(2);
+    Play("clock " + visit.now);
+    EXPECT_EQ(DailyLoginController::CheckRewardLogin(), visit.isDue);
+    EXPECT_EQ(DailyLoginController::CurrentReward(), visit.keepsRun ? 5 : 0);
+    EXPECT_EQ(DailyLoginController::CurrentWeekReward(), visit.keepsRun ? 2 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace pelmora
