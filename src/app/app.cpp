@@ -6,6 +6,8 @@
 #include "engine/system/device.h"
 #include "engine/system/settings.h"
 #include "foundation/audio/music_manager.h"
+#include "foundation/static_resources/static_controller.h"
+#include "foundation/static_resources/sub_thread_controller.h"
 #include "shell/application_start.h"
 #include "skin/buttons.h"
 
@@ -30,6 +32,8 @@ App::App(const AppOptions& options) : runtime(Configure(options)) {
 }
 
 void App::Start() {
+  SubThreadController::Init();
+  StaticController::InitInstant();
   ApplicationStart::OnStartBeforeSceneLoad();
   Scenes::Load("LoadingScene");
 }

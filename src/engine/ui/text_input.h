@@ -29,6 +29,7 @@ class TextInput : public Component, public PointerHandler, public KeyHandler {
   // In characters; 0 for none.
   void SetCharacterLimit(size_t value) { characterLimit = value; }
 
+  bool Shows(const Label& other) const { return label.Get() == &other; }
   bool IsFocused() const;
   void Focus();
 

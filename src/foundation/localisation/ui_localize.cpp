@@ -1,6 +1,7 @@
 #include "foundation/localisation/ui_localize.h"
 
 #include "engine/graphics/label.h"
+#include "engine/ui/text_input.h"
 #include "foundation/localisation/localize.h"
 
 namespace pelmora {
@@ -28,7 +29,12 @@ std::string UILocalize::KeyText() {
 void UILocalize::SetValue(const std::string& text) const {
   Label* const label = GetNode().Get<Label>();
   if (!label || text.empty()) return;
-  label->SetText(text);
+  TextInput* const input = GetNode().GetInParents<TextInput>();
+  if (input && input->Shows(*label)) {
+    input->SetText(text);
+  } else {
+    label->SetText(text);
+  }
 }
 
 void UILocalizeFirstUpper::OnLocalize() {
