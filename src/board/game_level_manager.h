@@ -71,6 +71,7 @@ class GameLevelManager : public Component {
   // Type 0 is a full bar.
   virtual void Lose(int type, bool isLoseExtral);
   void Revive() { StartRoutine(ReviveHandle()); }
+  int HammerReward() const { return idHardMode + 1; }
   // What the player gives up by leaving now.
   std::vector<RewardRandom> GetItemYouMiss() const;
 
@@ -98,6 +99,8 @@ class GameLevelManager : public Component {
 
   void LevelSetting(const LevelDataConfigs& level);
   void ReadDataTileMap(const LevelDataConfigs& level);
+  void InitTileIDList(const LevelDataConfigs& level);
+  void GenerateItemData();
   Routine FloorGenerateItemTileDatas();
   void StartPlay();
 
@@ -129,6 +132,8 @@ class GameLevelManager : public Component {
 
   int idHardMode = 0;
   std::vector<TileData> listItemTileDatas;
+  // The kinds that a shuffled level has yet to deal.
+  std::vector<int> tileID;
   Tiles tutMatch3Tiles;
   int showTileCount = 0;
   int totalTile = 0;

@@ -37,7 +37,7 @@ void GameLevelManager::LevelSetting(const LevelDataConfigs& level) {
 
 void GameLevelManager::ReadDataTileMap(const LevelDataConfigs& level) {
   const bool isShuffled = IsShuffledLevel(UseProfile::CurrentLevel());
-  std::vector<int> tileID = MakeKindPool(level.listItemOnMap, static_cast<int>(level.listTilePosition.size()));
+  InitTileIDList(level);
   std::vector<Vec2> worldPositions;
   for (const TilePosition& entry : level.listTilePosition) {
     auto& tile =
@@ -47,6 +47,14 @@ void GameLevelManager::ReadDataTileMap(const LevelDataConfigs& level) {
     ++totalTile;
   }
   gameLevelScene->Measure(worldPositions);
+  GenerateItemData();
+}
+
+void GameLevelManager::InitTileIDList(const LevelDataConfigs& level) {
+  tileID = MakeKindPool(level.listItemOnMap, static_cast<int>(level.listTilePosition.size()));
+}
+
+void GameLevelManager::GenerateItemData() {
   Log::Debug("GenerateItemDataGenerateItemData:{}", totalTile);
   StartRoutine(FloorGenerateItemTileDatas());
 }

@@ -11,6 +11,7 @@
 #include "foundation/util/saturating.h"
 #include "home/chests/level_chest_controller.h"
 #include "home/chests/start_chest_controller.h"
+#include "home/story/data_user_story.h"
 #include "online/context.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/segments/segment_controller.h"
@@ -74,6 +75,7 @@ Routine GameLevelManager::WinHandle() {
   starWin = star;
   StartChestController::SetCurrentStar(SaturatingAdd(StartChestController::CurrentStar(), star));
   LevelChestController::SetCurrentLevelChest(SaturatingAdd(LevelChestController::CurrentLevelChest(), 1));
+  DataUserStory::SetCurrentHammer(SaturatingAdd(DataUserStory::CurrentHammer(), HammerReward()));
   const int coins = CurrentSegment().coreGameData.config->levelConfig.coinEndLevel;
   if (coins > 0) GiftDatabase::Claim(GiftType::Coin, coins, Reason::x_coin_end_level);
   GameController::Instance()->skillUserController->OnWinPaid(star);
@@ -122,7 +124,7 @@ Routine GameLevelManager::ReviveHandle() {
 
 std::vector<RewardRandom> GameLevelManager::GetItemYouMiss() const {
   std::vector<RewardRandom> missed{
-      {GiftType::Health, 1}, {GiftType::StarCampain, -1}, {GiftType::HammerStory, idHardMode + 1}};
+      {GiftType::Health, 1}, {GiftType::StarCampain, -1}, {GiftType::HammerStory, HammerReward()}};
   return missed;
 }
 

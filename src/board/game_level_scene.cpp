@@ -24,11 +24,13 @@ constexpr float kShakeTime = 0.8f;
 
 }  // namespace
 
-void GameLevelScene::Init(const LevelDataConfigs& level) {
+void GameLevelScene::Init(const LevelDataConfigs& level) { LoadItemDataOnMap(level.listItemOnMap); }
+
+void GameLevelScene::LoadItemDataOnMap(int kinds) {
   std::vector<int> numbers(kTileKinds);
   std::iota(numbers.begin(), numbers.end(), 1);
   listItemDataOnMaps.clear();
-  for (int i = 0; i < level.listItemOnMap; ++i) listItemDataOnMaps.push_back(&ItemData::Load(TakeAtRandom(numbers)));
+  for (int i = 0; i < kinds; ++i) listItemDataOnMaps.push_back(&ItemData::Load(TakeAtRandom(numbers)));
 }
 
 void GameLevelScene::Measure(const std::vector<Vec2>& tiles) {

@@ -68,6 +68,7 @@ class GameLevelScene : public Component {
 
  private:
   void OnLateFrame() override;
+  void LoadItemDataOnMap(int kinds);
 
   Links ui;
   std::vector<const ItemData*> listItemDataOnMaps;

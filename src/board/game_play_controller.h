@@ -43,7 +43,12 @@ class GamePlayController : public Singleton<GamePlayController> {
   void SetTutSlotLayer();
   void SetDefaultSlotLayer();
 
+  // Hooks for a scene to bind; the level itself calls none of them.
   static void CheckShowFeatureBox();
+  void InitState() {}
+  void PlayAnimFly() {}
+  void PlayAnimFlyOut() {}
+
   int LevelInd() const { return levelInd; }
 
   static inline bool isBannerShow = false;

@@ -27,6 +27,7 @@ void GameScene::Init() {
   ui.pauseBtn->clicked.Listen({this, &GameScene::OnClickPause});
   EventBus::Listen(EventID::OPEN_SHOP, {this, &GameScene::OpenShop});
   itemsUI.clear();
+  ResetState();
 }
 
 const GameScene::ModeUI* GameScene::SkinOf(int mode) const {

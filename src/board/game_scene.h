@@ -19,6 +19,7 @@ class ItemUI;
 class Label;
 class LayoutGroup;
 class Particles;
+class RequirementUI;
 
 // The HUD of a level.
 class GameScene : public BaseScene {
@@ -79,17 +80,33 @@ class GameScene : public BaseScene {
   Node& StartCranePos() const { return *ui.startCranePos; }
   LayoutGroup& LayoutGruopItem() const { return *ui.layoutGruopItem; }
 
+  // The goals of a bird-pair level, one for each kind of bird. They wait off screen until they are shown.
+  void ResetState() { requirementsUI.clear(); }
+  void SpawnRequirement(int idBird, const Sprite& iconBird, int numRequire);
+  Routine ShowRequirement();
+  Ref<RequirementUI> GetRequirementUI(int idBird) const;
+  // Closes the gaps that completed goals have left.
+  void ReSortRequirement();
+
   // The bird-pair level's clock. The HUD keeps step with it, but shows the star timer instead.
   void ChangeColorTimeLevelTxt(float remainingTime, bool isIce) { warningColors.Step(remainingTime, isIce); }
   void ShowTimePlayGame(float /*timeLeft*/) {}
   void ActiveWarningTime() {}
 
  private:
+  struct Requirement {
+    int idBird;
+    Ref<RequirementUI> widget;
+  };
+
+  Vec2 RequirementPlace(size_t index) const { return ui.lstPosRequirements.at(index)->WorldPosition(); }
   // None for an unknown mode.
   const ModeUI* SkinOf(int mode) const;
 
   Links ui;
   std::map<GiftType, Ref<ItemUI>> itemsUI;
+  // In the order in which they were spawned.
+  std::vector<Requirement> requirementsUI;
   TweenHandle comboSQ;
   WarningColors warningColors;
 };

@@ -90,6 +90,7 @@ class ItemTile : public Component, public PointerHandler {
   // `endPos` is measured from the start of the crane row.
   void SetItemTileCrane(Vec2 endPos, float depth);
   void SetItemTile_Undo() { SetTouch_Avaiable(true); }
+  // Back to its place on the board, at once. The tile is already a child of its floor again.
   void SetItemTile_Undo_Now();
   void SetItemTile_Undo_Finished();
 

@@ -8,6 +8,8 @@
 #include "engine/core/random.h"
 #include "engine/graphics/image.h"
 #include "foundation/audio/music_manager.h"
+#include "shell/effects/fx_controller.h"
+#include "shell/game_controller.h"
 
 namespace pelmora {
 namespace {
@@ -87,7 +89,10 @@ void ItemTile::SetMoveToSlot(int indexSlot, bool isTut) {
 }
 
 void ItemTile::SetItemTile_Match3(bool isMid, Action callback) {
-  const auto burst = [] {};
+  const auto burst = [this] {
+    Node& effect = GameController::Instance()->fXController->GetFX(FXController::TypeFX::MergeTile);
+    effect.SetWorldPosition(GetNode().WorldPosition());
+  };
   Sequence(this)
       .Append(ui.objGroup->Tween().Scale(isMid ? kMiddleSwell : kOuterSwell, kSwellTime))
       .Join(ui.bg->Tween().Fade(0, kFaceFadeTime))
@@ -127,7 +132,7 @@ void ItemTile::SetItemTileCrane(Vec2 endPos, float depth) {
 
 void ItemTile::SetItemTile_Undo_Now() {
   StopMoving();
-  GetNode().SetPosition(posTile * TILE_SIZE).SetDepth(pZ);
+  GetNode().SetPosition(posTile).SetScale(1).SetRotation(0).SetDepth(pZ);
   itemTileState = State::FLOOR;
   isMoveDone = false;
   SetItemTile_Undo_Finished();

@@ -2,6 +2,9 @@
 #include "board/game_scene.h"
 #include "engine/graphics/camera.h"
 #include "foundation/profile/use_profile.h"
+#include "home/chests/level_chest_controller.h"
+#include "home/chests/start_chest_controller.h"
+#include "home/story/data_user_story.h"
 #include "support/board_test.h"
 
 namespace pelmora {
@@ -81,7 +84,10 @@ TEST_F(BoardTest, ClosingAPopupNeverRevivesALostLevel) {
 }
 
 TEST_F(BoardTest, AWinThatFallsDueInAPauseTakesPlaceAndPaysOnce) {
-  Open(Flat("AAA"));
+  LevelDataConfigs level = Flat("AAA");
+  level.idHardMode = 2;
+  Open(level);
+  const int hammers = DataUserStory::CurrentHammer();
   const int coins = UseProfile::Coin();
   Tap({0, 1, 2});
   Board().PauseLevel(true);
@@ -94,7 +100,18 @@ TEST_F(BoardTest, AWinThatFallsDueInAPauseTakesPlaceAndPaysOnce) {
   Play("wait 1.1\n expect state Win");
   EXPECT_EQ(UseProfile::CurrentLevel(), kLevel + 1);
   EXPECT_GT(UseProfile::Coin(), coins);
-  EXPECT_EQ(Board().StarWin(), 3);
+  EXPECT_EQ(DataUserStory::CurrentHammer(), hammers + 3);
+  EXPECT_EQ(StartChestController::CurrentStar(), 3);
+  EXPECT_EQ(LevelChestController::CurrentLevelChest(), 1);
+}
+
+TEST_F(BoardTest, AShuffledLevelDealsItsOwnKindsInThrees) {
+  LevelDataConfigs level = Flat("AAAAAAAAA");
+  level.listItemOnMap = 3;
+  Open(level, 101);
+  std::map<Configs::ITEM_TYPE, int> counts;
+  for (const Ref<ItemTile>& tile : Board().ExistingTiles()) ++counts[tile->Kind()];
+  EXPECT_THAT(counts, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Pair(testing::_, 3))));
 }
 
 TEST_F(BoardTest, TheLastLevelStaysTheLast) {

@@ -1,6 +1,8 @@
 #include "birds/level.h"
+#include "board/game_scene.h"
 #include "engine/system/settings.h"
 #include "foundation/profile/use_profile.h"
+#include "shell/widgets/requirement_ui.h"
 #include "support/board_test.h"
 
 namespace pelmora {
@@ -54,6 +56,22 @@ TEST_F(GamePlayTest, PauseIsIgnoredDuringTheDropAndThenStopsEveryClock) {
   Pass(2);
   EXPECT_EQ(Board().TimeLeft(), timeLeft);
   EXPECT_EQ(Controller().level->timePlayLevel, birdTime);
+}
+
+TEST_F(GamePlayTest, AGoalMovesUpWhenTheOneBeforeItIsMet) {
+  Open(Flat("AAA"));
+  GameScene& hud = *Controller().gameScene;
+  hud.SpawnRequirement(7, "icon/egg", 2);
+  hud.SpawnRequirement(3, "icon/egg", 4);
+  hud.StartRoutine(hud.ShowRequirement());
+  Pass(3);
+  const Vec2 firstPlace = hud.GetRequirementUI(7)->GetNode().WorldPosition();
+  EXPECT_LT(Distance(firstPlace, hud.GetNode().Find("lstPosRequirements")->Child(0).WorldPosition()), 0.01f);
+
+  hud.GetRequirementUI(7)->CompleteRequire(7);
+  Pass(3);
+  EXPECT_LT(Distance(hud.GetRequirementUI(3)->GetNode().WorldPosition(), firstPlace), 0.01f);
+  EXPECT_FALSE(hud.GetRequirementUI(5));
 }
 
 TEST_F(GamePlayTest, TheDebugPanelIsOnlyForDevelopers) {
