@@ -7,6 +7,9 @@
 
 namespace pelmora::bursts {
 
+// Light that stays warm when it is added to a dark shade.
+constexpr Color kEmber = Color::Hex(0xFF9A28);
+
 ParticleStyle Flash(float reach, Color color);
 ParticleStyle Ring(float reach, Color color);
 ParticleStyle Sparkles(float reach, int count, std::vector<Color> colors);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kHeight = 180;
 constexpr float kTailSize = 44;
+constexpr float kScreenMargin = 16;
 constexpr float kPopTime = 0.2f;
 
 // Pops the bubble in, keeps its sheet on the screen and hides it at the next touch.
@@ -27,7 +28,7 @@ class Tooltip : public Component {
     if (Input::WentDown()) return SetActive(false);
     const float unit = GetNode().Parent()->WorldScale().x;
     if (unit <= 0) return;
-    const float room = std::max(0.0f, Camera::View().max.x / unit - sheet->Size().x / 2);
+    const float room = std::max(0.0f, Camera::View().max.x / unit - kScreenMargin - sheet->Size().x / 2);
     const float x = GetNode().WorldPosition().x / unit;
     sheet->SetX(std::clamp(x, -room, room) - x);
   }

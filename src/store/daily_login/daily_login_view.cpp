@@ -73,8 +73,9 @@ DailyLoginElement& MakeDay(Node& content, const DailyLoginItem& day, const Place
     links.amountTxt = reward.valueTxt->GetNode().SetName("amountTxt").Get<Label>();
     links.unlimitedObj = reward.unlimitedObj;
   }
-  skin::Card(*links.claimedObj, "veil", {.tone = Tone::Grey}).SetAlpha(0.62f);
-  skin::Icon(*links.claimedObj, "tick", {.at = {0, -4}, .size = 128, .sprite = "icon/done"});
+  skin::Card(*links.claimedObj, "veil", {.tone = Tone::Grey}).SetAlpha(0.55f);
+  skin::Icon(*links.claimedObj, "tick",
+             {.at = {-44, 54}, .size = 104, .anchor = anchor::kBottomRight, .sprite = "icon/done"});
   return root.Add<DailyLoginElement>(links);
 }
 

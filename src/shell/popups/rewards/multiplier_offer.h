@@ -26,7 +26,9 @@ class MultiplierOffer : public Component {
   // The player already has `granted` once; the video grants the rest.
   void Show(std::vector<RewardRandom> granted, Reason reason, int multiplier);
   void Hide();
+  // Asks for the video, whose reward is `GrantRest`.
   void ClaimXReward();
+  void GrantRest();
 
   Action onDeclined;
   // Gets the rewards with their new totals.
@@ -35,7 +37,6 @@ class MultiplierOffer : public Component {
  private:
   void OnCreate() override;
   Routine ShowNoThanks();
-  void GrantRest();
 
   Links ui;
   std::vector<RewardRandom> rewards;

@@ -9,10 +9,8 @@ namespace {
 
 Node& MakeHalo(Node& root, float size) {
   Node& halo = root.AddChild("rotateObj", {.at = {0, size * 0.08f}});
-  skin::Icon(halo, "glow", {.size = size * 1.7f, .sprite = "fx/glow", .tint = skin::kGold.WithAlpha(0.6f)});
-  skin::Icon(halo, "rays", {.size = size * 1.35f, .sprite = "fx/rays", .tint = skin::kSunlight.WithAlpha(0.7f)})
-      .GetNode()
-      .Add<skin::Spin>(12.0f);
+  skin::Glow(halo, "glow", {.size = size * 1.6f, .tint = bursts::kEmber.WithAlpha(0.7f)}).SetAdditive();
+  skin::Sunburst(halo, "rays", {.size = size * 1.25f, .tint = skin::kGold.WithAlpha(0.5f)}).SetAdditive();
   bursts::Mix(halo, "sparkles", {}, {bursts::Sparkles(size * 0.7f, 7, {kWhite, skin::kGold})});
   return halo.SetActive(false);
 }

@@ -13,9 +13,8 @@ namespace pelmora {
 namespace {
 
 using skin::kGold;
-using skin::kSunlight;
 
-constexpr float kDeepShade = 0.9f;
+constexpr float kDeepShade = 0.94f;
 constexpr Vec2 kRibbonAt{0, 730};
 constexpr Vec2 kListAt{0, 110};
 constexpr Vec2 kButtonAt{0, -570};
@@ -28,7 +27,7 @@ constexpr int kChestLayouts = 6;
 RewardGrid& MakeGrid(Node& content, std::string name, float iconScale) {
   Node& light = content.AddChild("light", {.at = kListAt});
   skin::Glow(light, "glow", {.size = 1500, .tint = Color::Hex(0x8F6BFF, 0.6f)});
-  skin::Sunburst(light, "rays", {.size = 1500, .tint = kSunlight.WithAlpha(0.3f)});
+  skin::Sunburst(light, "rays", {.size = 1500, .tint = bursts::kEmber.WithAlpha(0.45f)}).SetAdditive();
   bursts::Mix(light, "confetti", {}, {bursts::Confetti(620, 70), bursts::Twinkles({900, 900}, 8)});
 
   const Template row("RewardElement", [iconScale](Node& root) {
@@ -124,7 +123,7 @@ ChestBox::Stage BuildChestStage(const skin::PopupParts& celebration) {
   Node& content = celebration.content;
   std::vector<Ref<Rig>> chests = MakeChests(content);
   Node& openFx = Mix(content, "openFx", kChestMouth,
-                     {Flash(800, kSunlight), Ring(650, kSunlight), Confetti(720, 80), Stars(560, 14),
+                     {Flash(700, kEmber), Ring(560, kGold), Confetti(720, 80), Stars(560, 14),
                       Sparkles(560, 24, {kWhite, kGold}), Twinkles({620, 420}, 9)});
   ChestBox::Stage stage{
       .chestBody = std::move(chests),

@@ -1,4 +1,5 @@
 #include "foundation/profile/use_profile.h"
+#include "shell/popups/rewards/multiplier_offer.h"
 #include "shell/popups/rewards/popup_reward_base.h"
 #include "shell/popups/rewards/v_popup_reward_chest.h"
 #include "shell/popups/rewards/v_popup_reward_normal.h"
@@ -56,6 +57,34 @@ TEST_F(RewardPopups, DecliningTheOfferIsPossibleAfterASecondAndGrantsNothing) {
   EXPECT_THAT(FloatingAmounts(), ElementsAre("+50"));
   EXPECT_EQ(claims, 1);
   EXPECT_EQ(UseProfile::Coin(), coins);
+}
+
+TEST_F(RewardPopups, AVideoGrantsTheRestOnceAndNeverTakesAnythingBack) {
+  for (const auto& [multiplier, total] : {std::pair{3, 150}, {1, 50}, {0, 50}, {-2, 50}}) {
+    SCOPED_TRACE(multiplier);
+    const int coins = UseProfile::Coin();
+    auto& box = VPopupRewardChest::Setup();
+    box.Show(TypeChest::DailyLoginChest, fiftyCoins, Reason::daily_login, true, multiplier);
+    Play("until visible claimVideoBtn\n expect hidden tabToClaimBtn");
+    auto& offer = *box.GetNode().GetInChildren<MultiplierOffer>();
+    offer.GrantRest();
+    offer.GrantRest();
+    EXPECT_EQ(UseProfile::Coin(), coins + total - 50);
+
+    Play("wait 1.5\n expect hidden claimNoThankBtn\n tap tabToClaimBtn");
+    EXPECT_THAT(FloatingAmounts(), ElementsAre("+" + std::to_string(total)));
+    Pass(1);
+  }
+}
+
+TEST_F(RewardPopups, AMultipliedRowCountsUpAndBringsBackTheClaimButton) {
+  auto& box = VPopupRewardNormal::Setup().Show({{GiftType::Coin, 50}, {GiftType::Health, 1800, 0, true}}, Reason::none,
+                                               countClaim, true, 2);
+  box.GetNode().GetInChildren<MultiplierOffer>()->GrantRest();
+  Pass(1.5);
+  EXPECT_THAT(Texts(box, "valueTxt"), ElementsAre("100", "1h"));
+  Play("expect hidden claimVideoBtn\n tap VPopupRewardNormal/claimBtn");
+  EXPECT_THAT(FloatingAmounts(), ElementsAre("+100", "1h"));
 }
 
 TEST_F(RewardPopups, WithNoRewardThereIsNoOfferButStillAWayOut) {
