@@ -4,16 +4,22 @@
 #include <vector>
 
 #include "engine/graphics/label.h"
+#include "engine/scene/scenes.h"
 #include "shell/effects/money_effect_controller.h"
 #include "shell/game_controller.h"
 #include "support/game_test.h"
 
 namespace pelmora {
 
-// The running game, for showing rewards on.
+// The started game on an empty scene, for showing rewards on.
 class RewardTest : public GameTest {
  protected:
-  void SetUp() override { Play("start\n wait 3"); }
+  void SetUp() override {
+    static const RegisteredScene kStage("EmptyStage", [] {});
+    Play("start\n wait 8");
+    Scenes::Load("EmptyStage");
+    Play("until scene EmptyStage");
+  }
 
   static MoneyEffectController& Effects() { return *GameController::Instance()->moneyEffectController; }
 

@@ -75,7 +75,7 @@ DailyLoginElement& MakeDay(Node& content, const DailyLoginItem& day, const Place
   }
   skin::Card(*links.claimedObj, "veil", {.tone = Tone::Grey}).SetAlpha(0.55f);
   skin::Icon(*links.claimedObj, "tick",
-             {.at = {-44, 54}, .size = 104, .anchor = anchor::kBottomRight, .sprite = "icon/done"});
+             {.at = {-28, 36}, .size = 92, .anchor = anchor::kBottomRight, .sprite = "icon/done"});
   return root.Add<DailyLoginElement>(links);
 }
 
