@@ -15,7 +15,7 @@ class GameScene;
 constexpr float kBoosterRowY = 248;
 constexpr float kBarY = 448;
 constexpr float kCraneRowY = 616;
-constexpr float kBoardBottomY = 688;
+constexpr float kBoardBottomY = 716;
 
 // The landscape behind a level. It changes as the campaign goes on.
 void MakeBackdrop(int level);

@@ -1,7 +1,10 @@
 #include "birds/level.h"
 #include "board/game_scene.h"
+#include "engine/scene/scenes.h"
 #include "engine/system/settings.h"
 #include "foundation/profile/use_profile.h"
+#include "foundation/util/keys/scene_name.h"
+#include "shell/popups/confirm_box.h"
 #include "shell/widgets/requirement_ui.h"
 #include "support/board_test.h"
 
@@ -32,6 +35,11 @@ TEST_F(GamePlayTest, ABrokenLevelFileIsNeverPlayed) {
     Play("wait 2\n expect state Loading\n expect visible ConfirmBox");
     EXPECT_TRUE(Board().ListItemTileDatas().empty());
   }
+
+  if (!Scenes::Exists(SceneName::HOME_SCENE)) Scenes::Register(SceneName::HOME_SCENE, [] {});
+  const int lives = UseProfile::Health();
+  Play("tap ConfirmBox/yesBtn\n until scene HomeScene");
+  EXPECT_EQ(UseProfile::Health(), lives);
 }
 
 TEST_F(GamePlayTest, ARatingIsAskedForAfterLevelsFiveElevenTwentyOneAndThirtyOne) {
@@ -56,6 +64,20 @@ TEST_F(GamePlayTest, PauseIsIgnoredDuringTheDropAndThenStopsEveryClock) {
   Pass(2);
   EXPECT_EQ(Board().TimeLeft(), timeLeft);
   EXPECT_EQ(Controller().level->timePlayLevel, birdTime);
+}
+
+TEST_F(GamePlayTest, PlayGoesOnPastAPopupAndOutOfTheCraneRow) {
+  Open(Flat("ABCABCABC"));
+  Tap({0, 1, 2, 3});
+  Pass(1);
+  Board().Revive();
+  Pass(1);
+  Controller().PauseForPopup();
+  ConfirmBox& box = ConfirmBox::Setup();
+  box.AddMessageYesHasCloseBtn("An offer", "");
+  box.OnCloseBox = {box, [] { Controller().ResumeAfterPopup(); }};
+  Play("win");
+  EXPECT_TRUE(Board().ExistingTiles().empty());
 }
 
 TEST_F(GamePlayTest, AGoalMovesUpWhenTheOneBeforeItIsMet) {
