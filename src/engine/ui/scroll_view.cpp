@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include "engine/graphics/rect_mask.h"
+#include "engine/input/input.h"
 #include "engine/input/touch_area.h"
 #include "engine/ui/layout.h"
 
@@ -124,6 +125,7 @@ bool ScrollView::OnWheel(float notches) {
 
 void ScrollView::OnLateFrame() {
   if (isDragged || scrolling.IsPlaying()) return;
+  if (Input::WentDown() && GetNode().WorldRect().Contains(Input::PointerPosition())) velocity = 0;
   const float offset = Offset() + velocity * FrameTime::Delta(TimeKind::Real);
   const float overshoot = offset - Clamped(offset);
   if (velocity == 0 && std::abs(overshoot) < kRestingDistance) return;

@@ -55,6 +55,10 @@ TEST_F(ScrollingTest, ItGlidesOnAndSpringsBackFromBothEnds) {
   EXPECT_GT(list.Offset(), 800);
   EXPECT_EQ(list.Velocity(), 0);
 
+  Swipe({0, 400}, 10);
+  TapAt({});
+  EXPECT_EQ(list.Velocity(), 0) << "a touch catches it";
+
   list.SetNormalizedPosition(0.95f);
   Swipe({0, 400}, 4);
   Pass(2);
