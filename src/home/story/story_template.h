@@ -53,6 +53,9 @@ struct StoryElementData {
   // Before and after. A sweep has only `last`, its broom.
   StoryPiece first;
   StoryPiece last;
+  // For an element with two bodies: what lies about until the build ends, and what is added then.
+  StoryPiece bodyFirst;
+  StoryPiece bodyLast;
   float scaleValue = 1;
   // With a rig the element is skeletal; without, it swaps its two pictures.
   Json rig;
@@ -60,7 +63,7 @@ struct StoryElementData {
 
   PELMORA_RECORD(name, kind, wave, ID, hammerRequire, isFirstCanBuild, isAutoBuildOnFinsih, isSweeping,
                  isHasConnectElement, idConnectElement, isDependencyElement, idDependencyElement, conversations,
-                 isHappyConversation, iconBuild, button, first, last, scaleValue, rig, posSweep)
+                 isHappyConversation, iconBuild, button, first, last, bodyFirst, bodyLast, scaleValue, rig, posSweep)
 };
 
 // A story as it comes in its bundle: a zip of "story.json", which is this record, and the pictures that it names.

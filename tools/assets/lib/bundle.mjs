@@ -23,12 +23,12 @@ const fitted = (box, side) => side / Math.max(box.width, box.height);
 
 export class Bundle {
   constructor(scene, plan, motions, folder) {
-    Object.assign(this, { scene, plan, motions, folder, elements: plan.waves.flat(), boxes: new Map() });
+    Object.assign(this, { scene, plan, motions, folder, elements: plan.waves.flat() });
   }
 
   // The whole scene, with nothing built or with everything.
   picture(isBuilt, box = wholeScene, scale = 1, corner = 0) {
-    const hidden = isBuilt ? /-(before|icon|spark)$/ : /-(after|extra|icon|spark)$/;
+    const hidden = isBuilt ? /-(before|litter|icon|spark)$/ : /-(after|extra|icon|spark)$/;
     const ids = this.scene.layers.map(({ id }) => id).filter((id) => !hidden.test(id) && id !== 'broom');
     return this.scene.render(ids, box, scale, corner);
   }
@@ -42,8 +42,8 @@ export class Bundle {
     const character = this.elements.find(({ kind }) => kind === 'Character').name;
     const story = {
       iconComplete: this.save('complete', await this.card(true, 720)),
-      poorBird: await this.thumbnail('poor_bird', `${character}-before`, portraitSide),
-      happyBird: await this.thumbnail('happy_bird', `${character}-after`, portraitSide),
+      poorBird: await this.thumbnail('poor_bird', [`${character}-before`], portraitSide),
+      happyBird: await this.thumbnail('happy_bird', [`${character}-after`], portraitSide),
       contentStortStr: before,
       contentStoryFinishStr: after,
       conversionsStart: opening,
@@ -68,7 +68,6 @@ export class Bundle {
     const isSweeping = kind === 'Sweeping';
     const [first, last] = isSweeping ? [null, await this.cut('broom')] : await this.cutBodies(name, kind);
     const button = element.button ? point(...element.button) : last.at;
-    const iconLayer = isSweeping ? 'broom' : [`${name}-icon`, `${name}-after`].find((id) => this.scene.has(id));
     return {
       name,
       kind,
@@ -84,10 +83,12 @@ export class Bundle {
       idDependencyElement: litBy ? this.idOf(litBy) : 0,
       conversations: says,
       isHappyConversation: !element.sadly,
-      iconBuild: element.auto ? '' : await this.thumbnail(`${name}-icon`, iconLayer ?? `${name}-before`, iconSide),
+      iconBuild: element.auto ? '' : await this.thumbnail(`${name}-icon`, this.iconLayersOf(element), iconSide),
       button: { x: clamp(button.x, buttonReach.x), y: clamp(button.y, buttonReach.y) },
       first,
       last,
+      bodyFirst: await this.cutIfDrawn(`${name}-litter`),
+      bodyLast: motion ? undefined : await this.cutIfDrawn(`${name}-extra`),
       rig: motion && (await this.rig(element, { before: first, after: last })),
       posSweep: isSweeping ? (element.path ?? zigzag).map((spot) => point(...spot)) : [],
     };
@@ -101,7 +102,7 @@ export class Bundle {
   // Hangs the element's pictures on bones of their own, for the clips of its motion to move.
   async rig({ name, kind, motion }, pieces) {
     if (!this.motions[motion]) throw new Error(`${name}: motions.json has no "${motion}"`);
-    if (this.scene.has(`${name}-extra`)) pieces.extra = await this.cut(`${name}-extra`);
+    pieces.extra = await this.cutIfDrawn(`${name}-extra`);
     const present = parts.filter((part) => pieces[part]);
     const rig = { bones: {}, slots: {}, clips: {} };
     for (const part of present) {
@@ -123,7 +124,8 @@ export class Bundle {
 
   async cut(id) {
     const order = this.scene.layers.findIndex((layer) => layer.id === id);
-    const box = await this.boxOf(id);
+    if (order < 0) throw new Error(`scene.svg has no layer ${id}`);
+    const box = id === 'backdrop' ? wholeScene : await this.scene.measure([id]);
     const png = await this.scene.render([id], box, box.width * box.height > largeArea ? largeScale : 1);
     const foot = [box.x + box.width / 2, box.y + box.height];
     return {
@@ -135,15 +137,20 @@ export class Bundle {
     };
   }
 
-  async thumbnail(name, id, side) {
-    const box = await this.boxOf(id);
-    return this.save(name, await this.scene.render([id], box, fitted(box, side)));
+  async cutIfDrawn(id) {
+    return this.scene.has(id) ? this.cut(id) : undefined;
   }
 
-  async boxOf(id) {
-    if (!this.scene.has(id)) throw new Error(`scene.svg has no layer ${id}`);
-    if (!this.boxes.has(id)) this.boxes.set(id, id === 'backdrop' ? wholeScene : await this.scene.measure(id));
-    return this.boxes.get(id);
+  async thumbnail(name, ids, side) {
+    const box = await this.scene.measure(ids);
+    return this.save(name, await this.scene.render(ids, box, fitted(box, side)));
+  }
+
+  iconLayersOf({ name, kind, litBy }) {
+    if (kind === 'Sweeping') return ['broom'];
+    if (kind === 'MatchBox') return [`${name}-before`];
+    if (this.scene.has(`${name}-icon`)) return [`${name}-icon`];
+    return [`${name}-after`, ...(litBy ? [] : [`${name}-extra`])].filter((id) => this.scene.has(id));
   }
 
   idOf(name) {

@@ -87,9 +87,9 @@ export class Scene {
     return exec('rsvg-convert', [file], { env: rendererSettings });
   }
 
-  // The box around everything that a layer paints.
-  async measure(id) {
-    const png = await this.render([id], wholeScene, 1 / measuringStep);
+  // The box around everything that the layers paint.
+  async measure(ids) {
+    const png = await this.render(ids, wholeScene, 1 / measuringStep);
     const webp = await exec('cwebp', ['-quiet', '-z', '0', '-o', '-', '--', '-'], { input: png });
     const pam = await exec('dwebp', ['-quiet', '-pam', '-o', '-', '--', '-'], { input: webp });
     const [columns, rows] = [wholeScene.width / measuringStep, wholeScene.height / measuringStep];
@@ -101,7 +101,7 @@ export class Scene {
       [left, right] = [Math.min(left, column), Math.max(right, column)];
       [top, bottom] = [Math.min(top, row), row];
     }
-    if (right < 0) throw new Error(`the layer ${id} is empty`);
+    if (right < 0) throw new Error(`the layer ${ids} is empty`);
     return {
       x: wholeScene.x + (left - 1) * measuringStep,
       y: wholeScene.y + (top - 1) * measuringStep,
