@@ -7,6 +7,7 @@
 #include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "platform/haptics/haptics.h"
+#include "home/story/story_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/notifications/notification_controller.h"
 #include "services/segments/segment_controller.h"
@@ -31,6 +32,7 @@ void GameController::Init() {
   notificationController->Initialize();
   fXController->Init();
   skillUserController->Init();
+  storyController->Init();
   Haptics::Get().SetEnabled(UseProfile::OnVibration());
   Device::SetKeepsScreenAwake(true);
   InitLoadScence();

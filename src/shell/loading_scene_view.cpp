@@ -3,6 +3,7 @@
 #include "foundation/profile/data_contain.h"
 #include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
+#include "home/story/story_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/notifications/notification_controller.h"
 #include "services/segments/segment_controller.h"
@@ -26,6 +27,7 @@ void BuildRoot() {
   game.moneyEffectController = MakeMoneyEffectController();
   game.fXController = MakeFXController();
   game.skillUserController = root.Add<SkillUserController>();
+  game.storyController = root.Add<StoryController>();
 }
 
 const RegisteredScene kScene("LoadingScene", BuildRoot);

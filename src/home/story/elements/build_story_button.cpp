@@ -42,6 +42,4 @@ void BuildStoryButton::AppearIconBuild(bool isAppear, bool isControlApear) const
   }
 }
 
-Vec2 BuildStoryButton::CostPosition() const { return ui.numHammerRequireTxt->GetNode().WorldPosition(); }
-
 }  // namespace pelmora

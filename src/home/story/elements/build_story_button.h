@@ -26,7 +26,6 @@ class BuildStoryButton : public Component {
   void Init(int hammerRequire, bool isAutoBuild, const Sprite& iconBuildSpr, const Action& onClickBuild);
   // With `isControlApear` it pops in even if it is there already.
   void AppearIconBuild(bool isAppear, bool isControlApear) const;
-  Vec2 CostPosition() const;
 
  private:
   Links ui;
