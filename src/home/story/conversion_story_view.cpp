@@ -66,9 +66,9 @@ void ConversionStoryView::Show(std::vector<std::string> lines, bool isHappyBird,
   MoveIn(ui.blackTopPanel);
   MoveIn(ui.blackBotPanel);
   MoveIn(ui.conversionPanel).Ease(Ease::OutBack).Then({this, [this] {
-    ui.skipBtn->SetActive(true);
-    StartTyping();
-  }});
+                                                         ui.skipBtn->SetActive(true);
+                                                         StartTyping();
+                                                       }});
 }
 
 void ConversionStoryView::StartTyping() {

@@ -10,7 +10,7 @@ class Label;
 // The build panel's count of hammers.
 class HammerTopUI : public Component {
  public:
-  HammerTopUI(Label& valueTxt, Button& plusBtn) : valueTxt(valueTxt), plusBtn(plusBtn) {}
+  HammerTopUI(const Link<Label>& valueTxt, const Link<Button>& plusBtn) : valueTxt(valueTxt), plusBtn(plusBtn) {}
 
   void Init();
   void UpdateValue(bool isEnable);

@@ -27,9 +27,10 @@ void Unlock(const StoryElement& element, DataUserStory::ProgessDataSync& progres
 }  // namespace
 
 void StoryBase::Init() {
-  const std::vector<Record> records =
-      isStandIn ? std::vector(elements.size(), Record{.isBuildDone = true}) : DataUserStory::ProgessData().dataProgessBuild;
-  for (size_t id = 0; id < elements.size(); ++id) elements[id]->Init(*this, id < records.size() ? records[id] : Record());
+  const std::vector<Record> records = isStandIn ? std::vector(elements.size(), Record{.isBuildDone = true})
+                                                : DataUserStory::ProgessData().dataProgessBuild;
+  for (size_t id = 0; id < elements.size(); ++id)
+    elements[id]->Init(*this, id < records.size() ? records[id] : Record());
 }
 
 bool StoryBase::IsElementBuildDone(int id) const {

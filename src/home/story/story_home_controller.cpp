@@ -34,7 +34,8 @@ void StoryHomeController::Init(const Action& actionInitSuccess, const Action& ac
     ui.view->Hide();
     actionOnFail();
   };
-  StoryController::Get().InitCurrentStory({.onSuccess = {this, onSuccess}, .onFail = {this, onFail}, .autoLoadOnFail = true});
+  StoryController::Get().InitCurrentStory(
+      {.onSuccess = {this, onSuccess}, .onFail = {this, onFail}, .autoLoadOnFail = true});
 }
 
 void StoryHomeController::OnStoryLoaded() {
@@ -70,16 +71,18 @@ void StoryHomeController::CheckClaimHammer() {
 
 void StoryHomeController::ClaimHammer() {
   ui.view->ShowClaimHammer({this, [] {
-    RememberHammers();
-    EventBus::Post(EventID::CLOSE_POPUP);
-  }});
+                              RememberHammers();
+                              EventBus::Post(EventID::CLOSE_POPUP);
+                            }});
   RememberHammers();
 }
 
 void StoryHomeController::OnCompleteStory() const { ui.view->OnCompleteStory(); }
 
 void StoryHomeController::PlayClipBuildElement() { MusicManager::PlayOneShot("build", buildElementAudioSource); }
-void StoryHomeController::PlayClipBuildElementDone() { MusicManager::PlayOneShot("build_done", buildElementAudioSource); }
+void StoryHomeController::PlayClipBuildElementDone() {
+  MusicManager::PlayOneShot("build_done", buildElementAudioSource);
+}
 void StoryHomeController::PlayClipRewardProgess() { MusicManager::PlayOneShot("reward", rewardProgessSource); }
 
 void StoryHomeController::SetClickBlocker(bool) {}

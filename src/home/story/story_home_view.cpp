@@ -16,12 +16,16 @@
 #include "home/story/story_home_controller.h"
 #include "home/story/story_panel.h"
 #include "services/segments/segment_controller.h"
+#include "shell/effects/money_effect_controller.h"
+#include "shell/game_controller.h"
 #include "shell/popups/rewards/v_popup_reward_chest.h"
 
 namespace pelmora {
 namespace {
 
 constexpr float kPauseBeforeMap = 0.5f;
+constexpr Vec2 kClaimStart{0, 5};
+constexpr int kMostFlyingHammers = 10;
 
 }  // namespace
 
@@ -82,7 +86,9 @@ void StoryHomeView::ShowHammerAdd(int remeberHammer, int currentHammer, const Ac
     CheckNotiCanBuild();
     onShowDone();
   };
-  (void)remeberHammer, (void)currentHammer, arrive();
+  GameController::Instance()->moneyEffectController->SpawnEffect_GoDestinationScale(
+      kClaimStart, GiftType::HammerStory, {this, arrive}, ui.iconHammerTop->WorldPosition(),
+      std::min(std::abs(currentHammer - remeberHammer), kMostFlyingHammers));
 }
 
 void StoryHomeView::OnFrame() {

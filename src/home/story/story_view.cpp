@@ -43,9 +43,9 @@ StoryPanel& MakePanel(Node& parentClosed, Node& parentOpen) {
   const skin::CounterParts hammers = skin::Counter(
       root, "HammerTopUI",
       {.at = {10, kTopBarY}, .size = {330, 96}, .anchor = anchor::kTop, .icon = "icon/hammer", .hasPlus = true});
-  Node& progress =
-      skin::Well(root, "progessImg", {.at = {0, 290}, .size = {1010, 150}, .anchor = anchor::kBottom, .tone = Tone::Blue})
-          .GetNode();
+  Node& progress = skin::Well(root, "progessImg",
+                              {.at = {0, 290}, .size = {1010, 150}, .anchor = anchor::kBottom, .tone = Tone::Blue})
+                       .GetNode();
   Node& marks = progress.AddChild("contentReward", {.at = {-26, 0}, .size = {kMarksWidth, 100}});
 
   return root.Add<StoryPanel>(StoryPanel::Links{
@@ -67,8 +67,9 @@ StoryPanel& MakePanel(Node& parentClosed, Node& parentOpen) {
 }
 
 StoryHomeView::Links MakeHomeWidgets(const StorySlots& slots, StoryPanel& panel) {
-  const skin::CounterParts hammers = skin::Counter(
-      slots.hammerCounter, "addHammerBtn", {.size = slots.hammerCounter.Size(), .icon = "icon/hammer", .hasPlus = true});
+  const skin::CounterParts hammers =
+      skin::Counter(slots.hammerCounter, "addHammerBtn",
+                    {.size = slots.hammerCounter.Size(), .icon = "icon/hammer", .hasPlus = true});
   hammers.label.GetNode().SetName("numHammerTxt");
 
   const Vec2 size = slots.storyButton.Size();
@@ -77,8 +78,9 @@ StoryHomeView::Links MakeHomeWidgets(const StorySlots& slots, StoryPanel& panel)
   Node& face = skin::FaceOf(open);
   skin::Icon(face, "hammer", {.at = {66, 8}, .size = 104, .anchor = anchor::kLeft, .sprite = "icon/hammer"});
   const float width = size.x - 150;
-  skin::Heading(face, "title", {.at = {48, 36}, .size = {width, 66}, .tone = Tone::Orange, .key = "s_story_build", .fontSize = 54});
-  const skin::BarParts bar = skin::Bar(face, "progress", {.at = {48, -24}, .size = {width, 48}});
+  skin::Heading(face, "title",
+                {.at = {48, 36}, .size = {width, 66}, .tone = Tone::Orange, .key = "s_story_build", .fontSize = 54});
+  const skin::BarParts bar = skin::Bar(face, "progress", {.at = {48, -26}, .size = {width, 56}});
   bar.label.GetNode().SetName("progessTxt");
   const skin::Labelled badge =
       skin::Badge(face, "notiCanBuildObj", {.at = {-16, -10}, .anchor = anchor::kTopRight, .text = "1"});
@@ -104,7 +106,8 @@ StoryHomeView::Links MakeHomeWidgets(const StorySlots& slots, StoryPanel& panel)
 
 ConversionStoryView::Slide MakeBlackBar(Node& parent, std::string name, Vec2 side, float height) {
   const Vec2 out{0, side == anchor::kTop ? height : -height};
-  Node& bar = parent.AddChild(std::move(name), {.at = out, .size = kScreenWide + Vec2(0, height), .anchor = side, .pivot = side});
+  Node& bar = parent.AddChild(std::move(name),
+                              {.at = out, .size = kScreenWide + Vec2(0, height), .anchor = side, .pivot = side});
   bar.Add<Image>(Sprite(), skin::kShade).SetAlpha(1);
   return {.node = bar, .out = out};
 }
@@ -119,19 +122,23 @@ ConversionStoryView& MakeConversation(Node& parent) {
   const ConversionStoryView::Slide bottom = MakeBlackBar(root, "blackBotPanel", anchor::kBottom, 380);
 
   Node& panel = root.AddChild("conversionPanel", {.at = kOut, .anchor = anchor::kBottom});
-  const skin::Labelled bubble = skin::Bubble(
-      panel, "bubble", {.at = {190, 30}, .size = {640, 330}, .tail = skin::Tail::Left});
+  const skin::Labelled bubble =
+      skin::Bubble(panel, "bubble", {.at = {190, 30}, .size = {640, 330}, .tail = skin::Tail::Left});
   bubble.label.GetNode().SetName("conversionTxt");
-  skin::Icon(bubble.node, "more", {.at = {-50, 44}, .size = 44, .anchor = anchor::kBottomRight, .sprite = "icon/play",
-                                   .tint = skin::kGold})
+  skin::Icon(bubble.node, "more",
+             {.at = {-50, 44}, .size = 44, .anchor = anchor::kBottomRight, .sprite = "icon/play", .tint = skin::kGold})
       .GetNode()
       .Add<skin::Bob>(Vec2(8, 0), 0.8f);
   Node& bird = panel.AddChild("bird", {.at = {-335, 0}});
   bird.Add<skin::Bob>(Vec2(0, 8), 1.4f);
 
   return root.Add<ConversionStoryView>(ConversionStoryView::Links{
-      .skipBtn = skin::Button(root, "skipBtn", {.at = {-170, kTopBarY}, .size = {260, 104}, .anchor = anchor::kTopRight,
-                                                .tone = Tone::Blue, .key = "s_story_skip"}),
+      .skipBtn = skin::Button(root, "skipBtn",
+                              {.at = {-170, kTopBarY},
+                               .size = {260, 104},
+                               .anchor = anchor::kTopRight,
+                               .tone = Tone::Blue,
+                               .key = "s_story_skip"}),
       .nextBtn = next,
       .conversionTxt = bubble.label,
       .poorBirdObj = skin::Icon(bird, "poorBirdObj", {.at = {-20, 0}, .size = 380}),
@@ -149,7 +156,7 @@ TutorialStoryController& MakeTutorials(Node& overlay, const StoryHomeView::Links
   Image& black = AddCover(layer, "panelBlack", kBlack);
   Node& hint = layer.AddChild("tutObj");
   skin::Bubble(hint, "bubble", {.at = {-150, 260}, .size = {640, 210}, .key = "s_story_hint", .tailOffset = 150});
-  MakePointingHand(hint, "hand").SetPosition({50, -50});
+  MakePointingHand(hint, "hand").SetPosition({40, -40});
   auto& play = root.Add<TutorialStory>(TutorialStory::Links{
       .parentTut = layer,
       .panelBlack = black,
@@ -198,13 +205,15 @@ RewardStoryElement& MakeProgressMark(Node& row, int index, int count) {
   mark.SetSiblingIndex(0);
   const std::string stretch = index == 0 ? "ui/pill" : "ui/square";
   skin::Strip(mark, "track", {.at = {-pitch / 2, 0}, .size = {pitch, 26}, .sprite = stretch, .tint = skin::kNavy});
-  Image& fill = skin::Strip(mark, "fillProgessImg", {.at = {-pitch / 2, 0}, .size = {pitch, 26}, .sprite = stretch,
-                                                     .tint = skin::ShadesOf(Tone::Green).main});
+  Image& fill = skin::Strip(
+      mark, "fillProgessImg",
+      {.at = {-pitch / 2, 0}, .size = {pitch, 26}, .sprite = stretch, .tint = skin::ShadesOf(Tone::Green).main});
   skin::Icon(mark, "disc", {.size = size, .sprite = "ui/circle", .tint = skin::kCream});
   Label& number = skin::Heading(mark, "indexRewardTxt", {.size = {size - 12, size}, .fontSize = 40});
   Ref<Node> chest;
   if (isLast) {
-    chest = skin::Icon(mark, "chestObj", {.at = {14, 14}, .size = 150, .sprite = ChestSprite(TypeChest::StoryChest)}).GetNode();
+    chest = skin::Icon(mark, "chestObj", {.at = {14, 14}, .size = 150, .sprite = ChestSprite(TypeChest::StoryChest)})
+                .GetNode();
     chest->Add<skin::Wiggle>();
   }
   return mark.Add<RewardStoryElement>(RewardStoryElement::Links{
@@ -217,7 +226,7 @@ RewardStoryElement& MakeProgressMark(Node& row, int index, int count) {
 
 Node& MakePointingHand(Node& parent, std::string name) {
   Node& tip = parent.AddChild(std::move(name));
-  Node& hand = skin::Icon(tip, "picture", {.at = {44, -74}, .size = 170, .sprite = "icon/hand"}).GetNode();
+  Node& hand = skin::Icon(tip, "picture", {.at = {30, -58}, .size = 170, .sprite = "icon/hand"}).GetNode();
   hand.SetRotation(24).Add<skin::Bob>(Vec2(9, -18), 0.9f);
   return tip;
 }

@@ -91,8 +91,8 @@ void WallElement::PlayAnimBuild(const Action& onBuildDone) {
     return;
   }
   parts.bodyFirstImg->Tween().Fade(0, kWallFadeTime).Ease(Ease::InQuad).Then({this, [this] {
-    parts.bodyFirstImg->SetActive(false);
-  }});
+                                                                                parts.bodyFirstImg->SetActive(false);
+                                                                              }});
   parts.bodyLastImg->SetActive(true);
   parts.bodyLastImg->SetAlpha(0);
   parts.bodyLastImg->Tween().Fade(1, kWallFadeTime).Delay(kWallFadeLag).Then(HandleBuildDone(onBuildDone));

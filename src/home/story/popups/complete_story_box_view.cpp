@@ -8,7 +8,8 @@ void Build(Node& root) {
   const skin::PopupParts popup = skin::OpenPopup(AsPopupRoot(root));
   Node& content = popup.content;
   skin::Sunburst(content, "rays", {.at = {0, 40}, .size = 1700});
-  Node& photo = skin::Panel(content, "photo", {.at = {0, 40}, .size = {820, 830}, .tone = skin::Tone::Orange}).GetNode();
+  Node& photo =
+      skin::Panel(content, "photo", {.at = {0, 40}, .size = {820, 830}, .tone = skin::Tone::Orange}).GetNode();
   photo.SetRotation(-3).Add<skin::Bob>();
   Image& picture = skin::Icon(photo, "iconStoryImg", {.at = {0, 5}, .size = 730});
   skin::Emitter(photo, "sparkle", {.size = 960});

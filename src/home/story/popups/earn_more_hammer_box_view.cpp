@@ -5,8 +5,9 @@ namespace pelmora {
 namespace {
 
 void AddPay(Node& parent, float x, skin::Tone tone, std::string key, int hammers) {
-  Node& pay = skin::Reward(parent, "pay", {.at = {x, 170}, .size = 220, .icon = "icon/hammer",
-                                           .text = "+" + std::to_string(hammers)}).node;
+  Node& pay = skin::Reward(parent, "pay",
+                           {.at = {x, 170}, .size = 220, .icon = "icon/hammer", .text = "+" + std::to_string(hammers)})
+                  .node;
   skin::Tag(pay, "difficulty", {.at = {0, 136}, .size = {240, 72}, .tone = tone, .key = std::move(key)});
 }
 

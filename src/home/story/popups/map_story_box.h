@@ -12,7 +12,8 @@ class MapStoryBox : public BaseBox {
  public:
   static constexpr std::string_view MAP_STORY_BOX = "UI/Popups/MapStoryBox";
 
-  MapStoryBox(const BoxFrame& frame, StoryMap& map, Button& closeBtn) : BaseBox(frame), map(map), closeBtn(closeBtn) {}
+  MapStoryBox(const BoxFrame& frame, const Link<StoryMap>& map, const Link<Button>& closeBtn)
+      : BaseBox(frame), map(map), closeBtn(closeBtn) {}
 
   // With `isAnimCompleteStory` the current story's card is seen to turn into a finished one.
   static MapStoryBox& Setup(bool isPostEventPopupClose = false, bool isAnimCompleteStory = false);

@@ -114,10 +114,10 @@ void MapStoryElement::OnClickHelp() {
     return;
   }
   StoryController::Get().NextStory({this, [this] {
-    map->onStoryStarted();
-    StoryHomeController::Instance()->View().OpenStoryPanel();
-    InitState(false, false, false);
-  }});
+                                      map->onStoryStarted();
+                                      StoryHomeController::Instance()->View().OpenStoryPanel();
+                                      InitState(false, false, false);
+                                    }});
 }
 
 }  // namespace pelmora

@@ -8,7 +8,9 @@ namespace {
 void Build(Node& root) {
   const skin::PopupParts popup = skin::Popup(AsPopupRoot(root), {.size = {920, 960}, .key = "s_need_hammers"});
   skin::Sunburst(popup.content, "rays", {.at = {0, 200}, .size = 520, .tint = skin::kGold});
-  skin::Icon(popup.content, "hammer", {.at = {0, 200}, .size = 270, .sprite = "icon/hammer"}).GetNode().Add<skin::Wiggle>();
+  skin::Icon(popup.content, "hammer", {.at = {0, 200}, .size = 270, .sprite = "icon/hammer"})
+      .GetNode()
+      .Add<skin::Wiggle>();
   Button& continueBtn =
       skin::Button(popup.content, "continueBtn", {.at = {0, 95}, .anchor = anchor::kBottom, .key = "s_story_play"});
 

@@ -13,7 +13,7 @@ class ScrollView;
 // stories yet to come at the top.
 class StoryMap : public Component {
  public:
-  explicit StoryMap(ScrollView& scroll) : scroll(scroll) {}
+  explicit StoryMap(const Link<ScrollView>& scroll) : scroll(scroll) {}
 
   void Init();
   // Refreshes the cards and brings the one that matters into view: at once, or with a glide.

@@ -40,7 +40,8 @@ MapStoryElement& MakeStoryCard(Node& content, int index, int count) {
   const Vec2 at{0, (index + 0.5f) * kCardPitch};
   Node& card = content.AddChild(Format("story{0}", index), {.at = at, .size = kCardSize, .anchor = anchor::kBottom});
   if (index > 0) {
-    skin::Picture(card, "link", {.at = {0, -kCardPitch / 2}, .size = {26, 56}, .sprite = "ui/square", .tint = skin::kTan});
+    skin::Picture(card, "link",
+                  {.at = {0, -kCardPitch / 2}, .size = {26, 56}, .sprite = "ui/square", .tint = skin::kTan});
   }
   Image& ground = skin::Panel(card, "bgImg", {});
 

@@ -18,8 +18,8 @@ TutorialStoryController& StoryTutorialStep::Tutorials() { return StoryHomeContro
 // A frame later, when the controller has taken this step for its current one.
 void StoryTutorialStep::Skip() {
   Routines::After(NextFrame(), {this, [this] {
-    if (IsCanShowTut()) Tutorials().NextTut();
-  }});
+                                  if (IsCanShowTut()) Tutorials().NextTut();
+                                }});
 }
 
 }  // namespace pelmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/graphics/canvas.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "home/story/data_user_story.h"
+#include "home/story/elements/story_element.h"
+#include "home/story/story_base.h"
+#include "home/story/story_controller.h"
+#include "home/story/story_home_controller.h"
+#include "home/story/story_view.h"
+#include "skin/skin.h"
+#include "support/game_test.h"
+
+namespace pelmora {
+
+// The story's part of the home screen, by itself, for a player who has had the tutorials.
+class StoryTest : public GameTest {
+ protected:
+  void SetUp() override {
+    for (const char* step : {"tut_play_story", "tut_build_element_story", "tut_build_element_not_enough_story"}) {
+      Prefs::SetInt(std::string("IS_DONE_TUT") + step, 1);
+    }
+  }
+
+  static void GiveHammers(int count) {
+    DataUserStory::SetCurrentHammer(count);
+    DataUserStory::SetRememberCurrentHammer(count);
+  }
+
+  void GoHome() {
+    if (!std::exchange(isStarted, true)) Play("start\nwait 0.1");
+    Scenes::Load("StoryOnly");
+    Pass(0.1);
+    Play("until hidden panelInitStoryObj\nwait 0.3");
+  }
+
+  static void BuildScene() {
+    Node& root = Node::MakeRoot("Home");
+    Canvas::AddTo(root, {Layer::UI});
+    Ref<StoryHomeController> story =
+        MakeStoryHome({.scene = skin::Group(root, "scene"),
+                       .hammerCounter = root.AddChild("h", {.at = {0, 700}, .size = {250, 76}}),
+                       .storyButton = root.AddChild("b", {.at = {300, -540}, .size = {330, 170}}),
+                       .overlay = skin::Group(root, "overlay")});
+    Routines::After(NextFrame(), {story, [story] { story->Init({story, [story] { story->InitState(); }}, {}); }});
+  }
+  static inline const RegisteredScene kScene{"StoryOnly", BuildScene};
+
+ private:
+  bool isStarted = false;
+};
+
+}  // namespace pelmora
