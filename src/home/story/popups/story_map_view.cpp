@@ -13,7 +13,7 @@ using skin::Tone;
 
 constexpr Vec2 kCardSize{820, 400};
 constexpr float kCardPitch = 450;
-constexpr float kPictureSize = 340;
+constexpr float kPictureSize = 336;
 
 MapStoryElement::StateElementData LookOf(Tone tone, Color text) {
   return {.colorOutLineChapter = skin::ShadesOf(tone).dark,
@@ -43,16 +43,16 @@ MapStoryElement& MakeStoryCard(Node& content, int index, int count) {
     skin::Picture(card, "link",
                   {.at = {0, -kCardPitch / 2}, .size = {26, 56}, .sprite = "ui/square", .tint = skin::kTan});
   }
-  Image& ground = skin::Panel(card, "bgImg", {});
+  Image& ground = skin::Panel(card, "bgImg", {}).SetSliceScale(0.5f);
 
   // Pictures change sides from card to card.
   const float side = index % 2 == 0 ? -1 : 1;
-  Node& picture = skin::Group(card, "picture", {.at = {side * 208, 4}, .size = {kPictureSize, kPictureSize}});
+  Node& picture = skin::Group(card, "picture", {.at = {side * 210, 4}, .size = {kPictureSize, kPictureSize}});
   Node& words = skin::Group(card, "words", {.at = {side * -176, 0}, .size = {380, kCardSize.y}});
-  Image& title = skin::Strip(words, "titleImg", {.at = {0, 156}, .size = {360, 96}, .sprite = "ui/button_blue"});
+  Image& title = skin::Strip(words, "titleImg", {.at = {0, 132}, .size = {350, 86}, .sprite = "ui/button_blue"});
   Image& icon = skin::Icon(picture, "iconStory", {.size = kPictureSize});
   Image& fakeIcon = skin::Icon(picture, "iconFakeStory", {.size = kPictureSize});
-  Label& description = skin::Body(words, "contentStoryTxt", {.at = {0, 18}, .size = {360, 160}, .fontSize = 40});
+  Label& description = skin::Body(words, "contentStoryTxt", {.at = {0, 12}, .size = {360, 146}, .fontSize = 40});
   Button& help = skin::Button(words, "helpBtn", {.at = {0, -116}, .size = {320, 104}, .key = "s_story_help"});
 
   return card.Add<MapStoryElement>(MapStoryElement::Links{
