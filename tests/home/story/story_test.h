@@ -35,6 +35,25 @@ class StoryTest : public GameTest {
     Play("until hidden panelInitStoryObj\nwait 0.3");
   }
 
+  // Goes home with the build panel open on a fresh story, its opening conversation already had.
+  void OpenStory(int index, int hammers) {
+    DataUserStory::SetCurrentStory(index);
+    DataUserStory::SetIsConversionStartStory(true);
+    GiveHammers(hammers);
+    GoHome();
+    Play("tap openStoryBtn\nwait 0.5");
+  }
+
+  static StoryElement& Element(std::string_view name) {
+    return *StoryController::CurrentStory()->GetNode().Find(name)->Get<StoryElement>();
+  }
+
+  // Taps the element's button, waits for the build to end and skips what the bird says about it.
+  void Build(const std::string& name) {
+    Play("tap build_" + name + "/buildBtn\nuntil hidden StoryPanel/panelInteract");
+    if (!Element(name).Data().conversations.empty()) Play("tap ConversionStoryView/skipBtn");
+  }
+
   static void BuildScene() {
     Node& root = Node::MakeRoot("Home");
     Canvas::AddTo(root, {Layer::UI});

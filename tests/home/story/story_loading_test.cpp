@@ -1,0 +1,107 @@
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "engine/system/settings.h"
+#include "foundation/static_resources/static_controller.h"
+#include "home/story/story_simple_data.h"
+#include "home/story/story_test.h"
+
+namespace pelmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoryLoadingTest : public StoryTest {
+ protected:
+  static void ShutServer() { Settings::Set("staticContent", Json::Object({{"url", "file:///nowhere/"}})); }
+
+  // Moves the shipped files to a folder in which the default archive is rubbish.
+  void DamageArchive() {
+    for (const fs::directory_entry& entry : fs::directory_iterator(Assets::Root())) {
+      const fs::path name = entry.path().filename();
+      if (name != StoryController::kDefaultArchive) fs::create_symlink(entry.path(), shipped.Path() / name);
+    }
+    Files::Write(shipped.Path() / StoryController::kDefaultArchive, "PK rubbish");
+    Assets::SetRoot(shipped.Path());
+  }
+
+  static std::string IdOf(int index) {
+    return Assets::ReadJson("stories/index.json")["allStoryData"][static_cast<size_t>(index)]["resourceId"].AsString();
+  }
+  void DamageBundle(int index) { Files::Write(dataFolder.Path() / "Static" / IdOf(index), "PK rubbish"); }
+
+  void FinishFirstStory() {
+    GoHome();
+    for (const Ref<StoryElement>& element : StoryController::CurrentStory()->Elements()) element->AutoBuildData();
+    GoHome();
+  }
+
+  static std::string Saved() { return ToJsonText(DataUserStory::GetData()); }
+
+  TempFolder shipped;
+};
+
+TEST_F(StoryLoadingTest, TheFirstStoryNeedsNoServer) {
+  ShutServer();
+  GoHome();
+  Play("expect text progessTxt 0/10");
+  EXPECT_TRUE(StaticController::IsDefaultResource(IdOf(0)));
+  EXPECT_FALSE(DataUserStory::IsNewStory());
+}
+
+TEST_F(StoryLoadingTest, WithADamagedArchiveTheFirstStoryIsDownloaded) {
+  DamageArchive();
+  GoHome();
+  Play("expect text progessTxt 0/10");
+}
+
+TEST_F(StoryLoadingTest, WithNoStoryAtAllTheHomeScreenGoesOnWithoutIt) {
+  DamageArchive();
+  ShutServer();
+  GoHome();
+  Play("expect hidden storyBtnParents\nexpect hidden addHammerBtn");
+  EXPECT_FALSE(StoryController::CurrentStory());
+}
+
+TEST_F(StoryLoadingTest, TheDefaultStoryStandsInWithoutTouchingTheProgressUntilTheBundleIsMended) {
+  DataUserStory::SetCurrentStory(3);
+  DamageBundle(3);
+  const std::string before = Saved();
+  GoHome();
+  ASSERT_TRUE(StoryController::CurrentStory()->IsStandIn());
+  Play("expect hidden storyBtnParents\nexpect hidden build_cottage/buildBtn");
+  Element("cottage").OnClickBuild();
+  EXPECT_EQ(Saved(), before);
+
+  GoHome();
+  EXPECT_FALSE(Element("mill").IsBuilt());
+  Play("expect visible openStoryBtn");
+}
+
+TEST_F(StoryLoadingTest, TheNextStoryWaitsForANetworkAndForItsBundle) {
+  FinishFirstStory();
+  const std::string before = Saved();
+  Play("service network off\ntap openNewStoryBtn\ntap story1/helpBtn\nwait 1\nservice network on");
+  EXPECT_EQ(Saved(), before);
+
+  DamageBundle(1);
+  Play(R"(tap story1/helpBtn
+          until text messegerText Can't load next story
+          tap ConfirmBox/yesBtn)");
+  EXPECT_EQ(Saved(), before);
+
+  Play("tap story1/helpBtn\nuntil visible ConversionStoryView/skipBtn\nexpect hidden WaitingBox");
+  EXPECT_EQ(DataUserStory::CurrentStory(), 1);
+  EXPECT_EQ(DataUserStory::ProgessData().GetNumElementDone(), 0);
+}
+
+TEST_F(StoryLoadingTest, TwoCallersShareOneLoad) {
+  GoHome();
+  StorySimpleData& entry = StoryController::Get().StoryAt(2);
+  int loads = 0;
+  for (int caller = 0; caller < 2; ++caller) entry.LoadStoryBase({entry, [&loads] { ++loads; }}, {});
+  Pass(1);
+  EXPECT_EQ(loads, 2);
+}
+
+}  // namespace
+}  // namespace pelmora
