@@ -33,7 +33,7 @@ class ConversionStoryView : public Component {
     Slide conversionPanel;
   };
 
-  explicit ConversionStoryView(Links ui) : ui(std::move(ui)) {}
+  explicit ConversionStoryView(const Links& ui) : ui(ui) {}
 
   void Init();
   // `lines` are keys of the text table. With none there is nothing to show, and `done` runs at once.
