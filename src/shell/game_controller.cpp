@@ -1,22 +1,27 @@
 #include "shell/game_controller.h"
 
-#include "engine/scene/scenes.h"
 #include "engine/system/device.h"
 #include "engine/time/clock.h"
+#include "engine/ui/scene_fade.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
+#include "foundation/util/time_manager.h"
+#include "home/chests/level_chest_controller.h"
+#include "home/chests/start_chest_controller.h"
 #include "home/story/story_controller.h"
+#include "online/context.h"
 #include "platform/haptics/haptics.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/notifications/notification_controller.h"
 #include "services/segments/segment_controller.h"
 #include "shell/effects/fx_controller.h"
+#include "shell/start_loading.h"
 
 namespace pelmora {
 namespace {
 
-constexpr int kFrameRate = 60;
+constexpr float kFadeRate = 2;
 
 }  // namespace
 
@@ -29,16 +34,43 @@ void GameController::Init() {
   Device::SetTargetFrameRate(kFrameRate);
   UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
   musicManager->Init();
-  notificationController->Initialize();
   fXController->Init();
+  notificationController->Initialize();
   skillUserController->Init();
   storyController->Init();
   Haptics::Get().SetEnabled(UseProfile::OnVibration());
   Device::SetKeepsScreenAwake(true);
+  ResetDay();
+  UseProfile::SetNumPlayedInDay(UseProfile::NumPlayedInDay() + 1);
+  OnConsentValidated(true);
+}
+
+void GameController::ResetDay() {
+  const DateTime now = Clock::Now();
+  const int64_t sinceLastReset = TimeManager::CaculateTime(TimeManager::ParseTimeStartDay(UseProfile::LastTimeOnline()),
+                                                           TimeManager::ParseTimeStartDay(now));
+  if (sinceLastReset < TimeManager::kSecondsPerDay) return;
+
+  UseProfile::SetLastTimeOnline(now);
+  UseProfile::SetNumberLoseLevelInDay(0);
+  for (const GiftType booster : {GiftType::MangetItem, GiftType::ReturnItem, GiftType::FanItem, GiftType::IceItem,
+                                 GiftType::LightElectricItem, GiftType::AddTimeItem}) {
+    UseProfile::SetTurnSuggetBuyItemVideo(booster, 0);
+  }
+  UseProfile::SetNumPlayedInDay(0);
+}
+
+void GameController::OnConsentValidated(bool consent) {
+  // The consent step also says yes when it could not ask, which must not overrule the player's own no.
+  const bool hasRefused = UseProfile::IsTrackedPremission() && !UseProfile::GDPRContentValue();
+  UseProfile::SetGDPRContentValue(consent && !hasRefused);
   InitLoadScence();
 }
 
-void GameController::InitLoadScence() { SegmentController::Init(); }
+void GameController::InitLoadScence() {
+  SegmentController::Init();
+  if (startLoading) startLoading->Init();
+}
 
 void GameController::SetUserProperties() {
   const DateTime now = Clock::Now();
@@ -55,6 +87,14 @@ void GameController::SetUserProperties() {
   AnalyticsController::SetUserProperties();
 }
 
-void GameController::LoadScene(std::string_view sceneName) { Scenes::Load(sceneName); }
+void GameController::LoadScene(std::string_view sceneName) { SceneFade::To(std::string(sceneName), kBlack, kFadeRate); }
+
+bool GameController::CheckHomeIsHasReward() const {
+  if (LevelChestController::IsHasChest() || StartChestController::IsHasChest()) return true;
+  if (UseProfile::CurrentLevel() > Context::MAX_LEVEL) return true;
+  // Last, because the story reports each element only once.
+  return CurrentSegment().storySegmentData.config->is_come_home_when_can_build &&
+         StoryController::IsHasElementCanBuildNoti();
+}
 
 }  // namespace pelmora

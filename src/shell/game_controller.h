@@ -32,10 +32,14 @@ enum class ModeGame { Campaign, PvP1 };
 // The root of the app: it outlives every scene, owns the long-lived controllers and starts them in order.
 class GameController : public Component {
  public:
+  static constexpr int kFrameRate = 60;
+
   static Ref<GameController> Instance() { return instance; }
 
   // Every scene change after the first: a fade through black. A request during a fade is dropped.
   void LoadScene(std::string_view sceneName);
+  // Whether something waits at home, so that a won level leads there and not to the next.
+  bool CheckHomeIsHasReward() const;
 
   // Counts this visit and tells analytics. Once a run, when the remote services start.
   static void SetUserProperties();
@@ -71,6 +75,8 @@ class GameController : public Component {
   void OnFirstFrame() override { Init(); }
 
   void Init();
+  void ResetDay();
+  void OnConsentValidated(bool consent);
   void InitLoadScence();
 
   static inline Ref<GameController> instance;

@@ -11,6 +11,7 @@
 #include "shell/effects/fx_controller.h"
 #include "shell/effects/money_effect_controller.h"
 #include "shell/game_controller.h"
+#include "shell/start_loading.h"
 
 namespace pelmora {
 namespace {
@@ -28,6 +29,7 @@ void BuildRoot() {
   game.fXController = MakeFXController();
   game.skillUserController = root.Add<SkillUserController>();
   game.storyController = root.Add<StoryController>();
+  game.startLoading = MakeLoadingScreen();
 }
 
 const RegisteredScene kScene("LoadingScene", BuildRoot);

@@ -10,6 +10,8 @@ namespace pelmora {
 class LevelChestController : public Component {
  public:
   PELMORA_STORED(int, CurrentLevelChest, StringHelper::CURRENT_LEVEL_CHEST);
+
+  static bool IsHasChest();
 };
 
 }  // namespace pelmora

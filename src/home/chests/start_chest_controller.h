@@ -10,6 +10,8 @@ namespace pelmora {
 class StartChestController : public Component {
  public:
   PELMORA_STORED(int, CurrentStar, StringHelper::CURRENT_START_CHEST);
+
+  static bool IsHasChest();
 };
 
 }  // namespace pelmora
