@@ -3,6 +3,7 @@
 #include "engine/system/device.h"
 #include "engine/time/clock.h"
 #include "engine/ui/scene_fade.h"
+#include "events/challenges/challenge_controller.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
@@ -35,6 +36,7 @@ void GameController::Init() {
   UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
   musicManager->Init();
   fXController->Init();
+  challengeController->Init();
   notificationController->Initialize();
   skillUserController->Init();
   storyController->Init();
@@ -57,6 +59,7 @@ void GameController::ResetDay() {
                                  GiftType::LightElectricItem, GiftType::AddTimeItem}) {
     UseProfile::SetTurnSuggetBuyItemVideo(booster, 0);
   }
+  challengeController->ResetDay();
   UseProfile::SetNumPlayedInDay(0);
 }
 
@@ -90,6 +93,7 @@ void GameController::SetUserProperties() {
 void GameController::LoadScene(std::string_view sceneName) { SceneFade::To(std::string(sceneName), kBlack, kFadeRate); }
 
 bool GameController::CheckHomeIsHasReward() const {
+  if (challengeController->IsHasChallengeReward()) return true;
   if (LevelChestController::IsHasChest() || StartChestController::IsHasChest()) return true;
   if (UseProfile::CurrentLevel() > Context::MAX_LEVEL) return true;
   // Last, because the story reports each element only once.

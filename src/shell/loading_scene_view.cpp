@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "events/challenges/challenge_controller.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/data_contain.h"
 #include "foundation/profile/skill/skill_user_controller.h"
@@ -27,6 +28,7 @@ void BuildRoot() {
   game.notificationController = root.Add<NotificationController>();
   game.moneyEffectController = MakeMoneyEffectController();
   game.fXController = MakeFXController();
+  game.challengeController = root.Add<ChallengeController>();
   game.skillUserController = root.Add<SkillUserController>();
   game.storyController = root.Add<StoryController>();
   game.startLoading = MakeLoadingScreen();

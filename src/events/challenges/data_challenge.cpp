@@ -1,0 +1,63 @@
+#include "events/challenges/data_challenge.h"
+
+#include "engine/time/clock.h"
+#include "foundation/profile/stored.h"
+
+namespace pelmora {
+
+DataChallenge DataChallenge::GetData(ChallengeType type) {
+  DataChallenge record(type);
+  record.currentNumItemSync = record.CurrentNumItem();
+  record.currentIndexRewardSync = record.CurrentIndexReward();
+  record.rememberCurrentNumItemSync = record.RememberCurrentNumItem();
+  // With a fallback, so that collecting the record stores nothing.
+  const Stored<DateTime> end(record.Key(ChallengeString::TIME_END_CHALLENGE), Clock::Now().AddDays(-1));
+  record.timeEndChallengeSync = end.Get().ToBinary();
+  return record;
+}
+
+void DataChallenge::SetData(ChallengeType type, const DataChallenge& record) {
+  const DataChallenge saved(type);
+  saved.SetCurrentNumItem(record.currentNumItemSync);
+  saved.SetCurrentIndexReward(record.currentIndexRewardSync);
+  saved.SetTimeEndChallenge(DateTime::FromBinary(record.timeEndChallengeSync));
+  saved.SetRememberCurrentNumItem(record.rememberCurrentNumItemSync);
+}
+
+int DataChallenge::CurrentNumItem() const { return Stored<int>(Key(ChallengeString::CURRENT_NUM_ITEM)).Get(); }
+
+void DataChallenge::SetCurrentNumItem(int value) const {
+  Stored<int>(Key(ChallengeString::CURRENT_NUM_ITEM)).Set(value);
+}
+
+int DataChallenge::CurrentIndexReward() const { return Stored<int>(Key(ChallengeString::CURRENT_INDEX_REWARD)).Get(); }
+
+void DataChallenge::SetCurrentIndexReward(int value) const {
+  Stored<int>(Key(ChallengeString::CURRENT_INDEX_REWARD)).Set(value);
+}
+
+int DataChallenge::RememberCurrentNumItem() const {
+  return Stored<int>(Key(ChallengeString::REMEMBER_CURRENT_NUM_ITEM)).Get();
+}
+
+void DataChallenge::SetRememberCurrentNumItem(int value) const {
+  Stored<int>(Key(ChallengeString::REMEMBER_CURRENT_NUM_ITEM)).Set(value);
+}
+
+DateTime DataChallenge::TimeEndChallenge() const {
+  return Stored<DateTime>(Key(ChallengeString::TIME_END_CHALLENGE)).Get();
+}
+
+void DataChallenge::SetTimeEndChallenge(DateTime value) const {
+  Stored<DateTime>(Key(ChallengeString::TIME_END_CHALLENGE)).Set(value);
+}
+
+void DataChallenge::ResetData() const {
+  SetCurrentNumItem(0);
+  SetCurrentIndexReward(0);
+  SetRememberCurrentNumItem(0);
+}
+
+std::string DataChallenge::Key(std::string_view stem) const { return std::string(stem).append(EnumName(type)); }
+
+}  // namespace pelmora
