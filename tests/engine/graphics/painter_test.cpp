@@ -1,0 +1,112 @@
+#include "engine/graphics/painter.h"
+
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/label.h"
+#include "engine/graphics/rect_mask.h"
+#include "engine/system/window.h"
+#include "support/engine_test.h"
+
+namespace pelmora {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kDark{0, 0, 0, 255};
+
+class PainterTest : public EngineTest {
+ protected:
+  PainterTest() {
+    Canvas::AddTo(canvas, {Layer::UI});
+    canvas.Add<Image>(Sprite(), kBlack);
+  }
+
+  // What is shown at each of these canvas points.
+  std::vector<Pixel> PixelsAt(std::initializer_list<Vec2> points) {
+    const Bitmap picture = window->TakePicture();
+    std::vector<Pixel> pixels;
+    for (const Vec2 p : points)
+      pixels.push_back(picture.At(135 + static_cast<int>(p.x / 4), 240 - static_cast<int>(p.y / 4)));
+    return pixels;
+  }
+
+  std::unique_ptr<Window> window = Window::Open({.size = {270, 480}, .isOffscreen = true});
+  Node& canvas = Node::MakeRoot("canvas");
+};
+
+// Red, with a blue square in its upper left corner.
+Sprite Flag(int side, const Insets& slices = {}) {
+  Bitmap bitmap(side, side, kRed);
+  for (int y = 0; y < side / 4; ++y) std::fill_n(&bitmap.At(0, y), side / 4, kBlue);
+  return Sprite::Decode(bitmap.ToPng(), slices).value();
+}
+
+TEST_F(PainterTest, StretchesSlicesFillsAndClipsImages) {
+  using testing::ElementsAre;
+  Node& frame = canvas.AddChild("frame", {.size = {400, 400}});
+  Image& image = frame.AddChild("image", {.size = {800, 800}}).Add<Image>(Flag(160));
+  EXPECT_THAT(PixelsAt({{-250, 250}, {250, 250}, {-250, -250}, {450, 0}}), ElementsAre(kBlue, kRed, kRed, kDark));
+  image.SetSprite(Flag(160, Insets::All(60)));
+  EXPECT_THAT(PixelsAt({{-384, 384}, {-340, 340}}), ElementsAre(kBlue, kRed));
+  image.SetFillAmount(0.5f).SetFlip(true);
+  EXPECT_THAT(PixelsAt({{384, 384}, {20, 0}, {-20, 0}}), ElementsAre(kBlue, kRed, kDark));
+  image.SetFlip(false).SetFillMode(FillMode::Clockwise).SetFillAmount(0.3f);
+  EXPECT_THAT(PixelsAt({{300, 300}, {300, -40}, {300, -200}, {-40, 300}}), ElementsAre(kRed, kRed, kDark, kDark));
+  frame.Add<RectMask>();
+  EXPECT_THAT(PixelsAt({{180, 180}, {220, 180}, {180, 220}}), ElementsAre(kRed, kDark, kDark));
+
+  frame.Add<Image>(Sprite(), Color::Hex(0x0000FF));
+  image.SetAdditive();
+  EXPECT_THAT(PixelsAt({{180, 180}}), ElementsAre(Pixel{255, 0, 255, 255}));
+}
+
+TEST_F(PainterTest, DrawsOnlyWhenSomethingVisibleChanged) {
+  Node& shown = canvas.AddChild("shown", {.size = {64, 64}});
+  shown.Add<Image>(Flag(256));
+  Node& away = canvas.AddChild("away", {.at = {2000, 0}, .size = {100, 100}});
+  away.Add<Label>("far away");
+  for (int i = 0; i < 20; ++i) window->Render();
+  away.SetY(50);
+  EXPECT_FALSE(window->Render());
+  shown.SetY(1);
+  EXPECT_TRUE(window->Render());
+  EXPECT_FALSE(window->Render());
+}
+
+TEST_F(PainterTest, ABoardWithLabelsIsOneBatchAndMotionRendersLittleAnew) {
+  for (int i = 0; i < 150; ++i) {
+    Node& tile = canvas.AddChild("tile", {.at = {i % 10 * 100 - 450, i / 10 * 100 - 700}, .size = {120, 120}});
+    tile.Add<Image>("fx/glow").SetAdditive();
+    tile.Add<Image>("ui/card");
+    tile.Add<Image>(fmt::format("Sprite/fruits/{}", i % 20 + 1));
+  }
+  Label& counter = canvas.AddChild("counter").Add<Label>("0123456789", TextStyle{.outlineWidth = 4});
+  window->Render();
+  EXPECT_EQ(window->Stats().drawCalls, 1);
+
+  const int uploads = window->Stats().picturesUploaded;
+  for (int frame = 0; frame < 60; ++frame) {
+    counter.SetText(std::to_string(frame * 7919)).GetNode().SetScale(1 + 0.2f * std::sin(static_cast<float>(frame)));
+    window->Render();
+  }
+  constexpr int kDigitImages = 10 * 2 * GlyphImage::kSteps;
+  constexpr int kSettledSprites = 22;
+  EXPECT_LE(window->Stats().picturesUploaded - uploads, kDigitImages + kSettledSprites);
+}
+
+TEST_F(PainterTest, MemoryStaysFlatWhilePicturesComeAndGoAndWhatStaysIsUnharmed) {
+  canvas.AddChild("stays", {.at = {0, 800}, .size = {200, 200}}).Add<Image>(Flag(64));
+  Node& passing = canvas.AddChild("passing").SetScale(4);
+  Image& image = passing.Add<Image>();
+  window->Render();
+  const size_t bytes = window->Stats().textureBytes;
+  for (int i = 0; i < 80; ++i) {
+    image.SetSprite(Flag(200 + i * 37 % 120)).SetNativeSize();
+    window->Render();
+  }
+  EXPECT_EQ(window->Stats().textureBytes, bytes);
+  EXPECT_THAT(PixelsAt({{-80, 880}, {80, 880}, {0, 0}}), testing::ElementsAre(kBlue, kRed, kRed));
+}
+
+}  // namespace
+}  // namespace pelmora

@@ -1,0 +1,44 @@
+#include "engine/graphics/sprite.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/bitmap.h"
+#include "support/log_capture.h"
+
+namespace pelmora {
+namespace {
+
+TEST(SpriteTest, KnowsItsShapeWithNoWindowAndReportsAMissingOneOnce) {
+  const LogCapture log;
+  const Sprite panel("ui/panel_blue");
+  EXPECT_TRUE(panel.IsSliced());
+  EXPECT_EQ(panel.Size().x, panel.Load().value().Width());
+  EXPECT_EQ(panel, Sprite("ui/panel_blue"));
+
+  EXPECT_FALSE(Sprite::Exists("ui/nothing"));
+  EXPECT_EQ(Sprite("ui/nothing").Size(), Vec2());
+  EXPECT_FALSE(Sprite("ui/nothing").Load());
+  EXPECT_EQ(log.Count("sprites/ui/nothing.png"), 1);
+}
+
+TEST(SpriteTest, DecodesOnlyWholePicturesOfAReasonableSize) {
+  const std::string png = Bitmap(3, 2, {1, 2, 3, 255}).ToPng();
+  EXPECT_EQ(Sprite::Decode(png).value().Size(), Vec2(3, 2));
+  for (const std::string& bad : {std::string(), std::string("<html>"), std::string("\xFF\xD8\xFF"), png.substr(0, 40),
+                                 Bitmap(5000, 1).ToPng()}) {
+    EXPECT_FALSE(Sprite::Decode(bad));
+  }
+}
+
+TEST(SpriteTest, ShrinkingBlendsFineStripesInsteadOfPickingSome) {
+  Bitmap stripes(200, 8);
+  for (size_t i = 0; i < stripes.Pixels().size(); i += 2) stripes.Pixels()[i] = {255, 255, 255, 255};
+  const Bitmap shrunk = stripes.Shrunk(23, 2);
+  for (const Pixel pixel : shrunk.Pixels()) {
+    EXPECT_NEAR(pixel.a, 128, 10);
+    EXPECT_EQ(pixel.r, pixel.a);
+  }
+}
+
+}  // namespace
+}  // namespace pelmora
