@@ -3,6 +3,7 @@
 #include "platform/analytics/local/local_analytics.h"
 #include "platform/haptics/local/local_haptics.h"
 #include "platform/notifications/local/local_notifications.h"
+#include "platform/purchases/local/local_purchases.h"
 #include "platform/push/local/local_push_messaging.h"
 #include "platform/reachability/local/local_reachability.h"
 #include "platform/remote_config/local/local_remote_config.h"
@@ -14,6 +15,7 @@ void PickOutsideServices() {
   Analytics::Use<LocalAnalytics>();
   DeviceNotifications::Use<LocalNotifications>();
   Haptics::Use<LocalHaptics>();
+  Purchases::Use<LocalPurchases>();
   PushMessaging::Use<LocalPushMessaging>();
   Reachability::Use<LocalReachability>();
   RemoteConfig::Use<LocalRemoteConfig>();

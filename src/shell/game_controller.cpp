@@ -18,6 +18,8 @@
 #include "services/segments/segment_controller.h"
 #include "shell/effects/fx_controller.h"
 #include "shell/start_loading.h"
+#include "store/iap/iap_controller.h"
+#include "store/sale_packs/pack_controller.h"
 
 namespace pelmora {
 namespace {
@@ -35,6 +37,8 @@ void GameController::Init() {
   Device::SetTargetFrameRate(kFrameRate);
   UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
   musicManager->Init();
+  iapController->Init();
+  packController->Init();
   fXController->Init();
   challengeController->Init();
   notificationController->Initialize();

@@ -13,6 +13,8 @@
 #include "shell/effects/money_effect_controller.h"
 #include "shell/game_controller.h"
 #include "shell/start_loading.h"
+#include "store/iap/iap_controller.h"
+#include "store/sale_packs/pack_controller.h"
 
 namespace pelmora {
 namespace {
@@ -24,6 +26,8 @@ void BuildRoot() {
   game.dataContain = root.Add<DataContain>();
   game.musicManager = root.Add<MusicManager>();
   game.analyticsController = root.Add<AnalyticsController>();
+  game.iapController = root.Add<IapController>();
+  game.packController = root.Add<PackController>();
   game.segmentController = root.Add<SegmentController>();
   game.notificationController = root.Add<NotificationController>();
   game.moneyEffectController = MakeMoneyEffectController();

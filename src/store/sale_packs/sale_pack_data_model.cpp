@@ -32,7 +32,9 @@ const SalePackDataModel* LastOf(const std::vector<SalePackDataModel>& packs, aut
 
 }  // namespace
 
-int SalePackDataModel::LevelUnlock() const { return CurrentSegment().saleData.GetSaleConfig(typePackIAP)->level_unlock; }
+int SalePackDataModel::LevelUnlock() const {
+  return CurrentSegment().saleData.GetSaleConfig(typePackIAP)->level_unlock;
+}
 
 bool SalePackDataModel::IsActivated() const { return Flag(StringHelper::IS_PACK_ACTIVATED_); }
 
@@ -46,7 +48,8 @@ void SalePackDataModel::StartActive() const {
 }
 
 void SalePackDataModel::CheckEndSale(int64_t remainTime) const {
-  if (remainTime <= 0 && typeSale != TypeSale::Config && IsActivated()) SetFlag(StringHelper::IS_PACK_ACTIVATED_, false);
+  if (remainTime <= 0 && typeSale != TypeSale::Config && IsActivated())
+    SetFlag(StringHelper::IS_PACK_ACTIVATED_, false);
 }
 
 int64_t SalePackDataModel::GetRemainTime() const {

@@ -7,8 +7,8 @@
 namespace pelmora {
 
 // A store in which no money moves. It keeps a receipt until the game confirms the purchase, and that of a
-// non-consumable for good. Scripted as "purchases", with the requests "init", "buy", "deliver" (only its delay) and "restore", or "restorable" to
-// act as a store that restores only when asked.
+// non-consumable for good. Scripted as "purchases", with the requests "init", "buy", "deliver" (only its delay) and
+// "restore", or "restorable" to act as a store that restores only when asked.
 class LocalPurchases final : public Purchases, public StoreController, public StoreExtensions, public StandIn {
  public:
   LocalPurchases() : StandIn("purchases", Needs::Network) {}
