@@ -1,0 +1,83 @@
+#include "online/data_choice.h"
+
+#include "engine/core/log.h"
+#include "engine/notices/event_bus.h"
+#include "foundation/profile/use_profile.h"
+#include "foundation/util/event_id.h"
+#include "online/login_controller.h"
+#include "online/v_connection.h"
+#include "platform/social/social_login.h"
+#include "services/config/config.h"
+#include "shell/game_controller.h"
+#include "shell/popups/waiting_box.h"
+
+namespace pelmora {
+namespace {
+
+constexpr float kUploadTimeout = 5;
+
+LoginController& Logins() { return *GameController::Instance()->loginController; }
+
+}  // namespace
+
+DataChoice::DataChoice(Keep keep, Callback<bool> ended)
+    : keep(keep), ended(std::move(ended)), oldLinkedId(UseProfile::LinkedId()), oldPlayerId(UseProfile::PlayFabId()) {
+  WaitingBox::Setup().ShowWaiting();
+  Routines::After(RealSeconds(WaitingBox::kDefaultTimeout), OnFailure());
+  Log::Debug("===================== Before Login {}", oldPlayerId);
+  Backend::Get().LoginWithSocial(Config::PLAYFAB_TITLE_ID(), SocialLogin::Get().AccessToken(),
+                                 {this, &DataChoice::FetchLinkedRecord}, {this, &DataChoice::Fail});
+}
+
+// Without a record there is no id by which this device could ever log in to that account.
+void DataChoice::FetchLinkedRecord(const BackendLogin& login) {
+  playerId = login.playerId;
+  Log::Debug("=====================R.PlayFabId:{}", playerId);
+  const auto take = [this](const PlayerData* cloud) {
+    if (!cloud || cloud->linkedId.empty() || cloud->linkedId == localData.linkedId) return Fail();
+    linkedId = cloud->linkedId;
+    if (keep == Keep::Server) PlayerData::Live().SetDataSync(*cloud);
+    LogInToOldAccount();
+  };
+  VConnection::GetData(playerId, {this, take}, {this, &DataChoice::Fail});
+}
+
+void DataChoice::LogInToOldAccount() {
+  Logins().LoginPlayFab(localData.linkedId, {this, &DataChoice::RedirectOldAccount}, OnFailure(), true);
+}
+
+void DataChoice::RedirectOldAccount() {
+  PlayerData redirect = localData;
+  redirect.linkedId = linkedId;
+  VConnection::UpdateDataQuick(VConnection::kPlayerDataKey, redirect.ToJson(), {this, &DataChoice::LogInToLinkedAccount},
+                               OnFailure());
+}
+
+void DataChoice::LogInToLinkedAccount() {
+  Logins().LoginPlayFab(linkedId, {this, &DataChoice::Settle}, OnFailure(), true);
+}
+
+void DataChoice::Settle() {
+  UseProfile::SetPlayFabId(playerId);
+  UseProfile::SetLinkedId(linkedId);
+  if (keep == Keep::Server) return ended.RunOnce(true);
+
+  PlayerData::Live().InitData();
+  PlayerData::Live().SaveToCloud({this, [this] { ended.RunOnce(true); }}, {this, &DataChoice::Fail}, kUploadTimeout, true);
+  EventBus::Post(EventID::UPDATE_NAME_AVATAR);
+}
+
+void DataChoice::Fail() {
+  // Taken out first: logging out refuses a login of ours that is still under way, which leads here again.
+  const Callback<bool> report = std::exchange(ended, {});
+  if (!report) return;
+  // The lives are restored only while no unlimited period runs, and the server's may.
+  UseProfile::SetTimeEndUnlimitedHealth(DateTime::Min());
+  PlayerData::Live().SetDataSync(localData);
+  UseProfile::SetLinkedId(oldLinkedId);
+  UseProfile::SetPlayFabId(oldPlayerId);
+  Logins().LogOut();
+  report(false);
+}
+
+}  // namespace pelmora
