@@ -93,7 +93,8 @@ void Context::Download(const std::string& url, OnPicture onPicture) { Fetch(url,
 
 std::filesystem::path Context::GetCachedWWW(const std::string& url, bool forceDownload) {
   const size_t length = Utf8Length(url);
-  std::filesystem::path file = Device::DataFolder() / FileNameOf(Utf8Substr(url, length - std::min(length, kKeyLength)));
+  std::filesystem::path file =
+      Device::DataFolder() / FileNameOf(Utf8Substr(url, length - std::min(length, kKeyLength)));
   if (Files::Exists(file) && Reachability::Get().IsReachable() && (forceDownload || IsStale(file))) Files::Delete(file);
   return file;
 }

@@ -49,8 +49,8 @@ void DataChoice::LogInToOldAccount() {
 void DataChoice::RedirectOldAccount() {
   PlayerData redirect = localData;
   redirect.linkedId = linkedId;
-  VConnection::UpdateDataQuick(VConnection::kPlayerDataKey, redirect.ToJson(), {this, &DataChoice::LogInToLinkedAccount},
-                               OnFailure());
+  VConnection::UpdateDataQuick(VConnection::kPlayerDataKey, redirect.ToJson(),
+                               {this, &DataChoice::LogInToLinkedAccount}, OnFailure());
 }
 
 void DataChoice::LogInToLinkedAccount() {
@@ -63,7 +63,8 @@ void DataChoice::Settle() {
   if (keep == Keep::Server) return ended.RunOnce(true);
 
   PlayerData::Live().InitData();
-  PlayerData::Live().SaveToCloud({this, [this] { ended.RunOnce(true); }}, {this, &DataChoice::Fail}, kUploadTimeout, true);
+  PlayerData::Live().SaveToCloud({this, [this] { ended.RunOnce(true); }}, {this, &DataChoice::Fail}, kUploadTimeout,
+                                 true);
   EventBus::Post(EventID::UPDATE_NAME_AVATAR);
 }
 

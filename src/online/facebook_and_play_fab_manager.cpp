@@ -46,7 +46,8 @@ void FacebookAndPlayFabManager::Activate() {
 }
 
 SocialLogin::OnResult FacebookAndPlayFabManager::Validated(OnResult successCallback, OnResult errorCallback) {
-  return {this, [=](const SocialResult& result) { (ValidateResult(result) ? successCallback : errorCallback)(&result); }};
+  return {this,
+          [=](const SocialResult& result) { (ValidateResult(result) ? successCallback : errorCallback)(&result); }};
 }
 
 void FacebookAndPlayFabManager::LogOnFacebook(OnResult successCallback, OnResult errorCallback) {
@@ -92,11 +93,13 @@ void FacebookAndPlayFabManager::OnLinkRefused(const BackendError& error) {
 }
 
 void FacebookAndPlayFabManager::HandleConfirmDataSever() {
-  choice = std::make_unique<DataChoice>(DataChoice::Keep::Server, Callback<bool>(this, &FacebookAndPlayFabManager::OnDataChosen));
+  choice = std::make_unique<DataChoice>(DataChoice::Keep::Server,
+                                        Callback<bool>(this, &FacebookAndPlayFabManager::OnDataChosen));
 }
 
 void FacebookAndPlayFabManager::HandleConfirmDataLocal() {
-  choice = std::make_unique<DataChoice>(DataChoice::Keep::Device, Callback<bool>(this, &FacebookAndPlayFabManager::OnDataChosen));
+  choice = std::make_unique<DataChoice>(DataChoice::Keep::Device,
+                                        Callback<bool>(this, &FacebookAndPlayFabManager::OnDataChosen));
 }
 
 void FacebookAndPlayFabManager::OnDataChosen(bool hasSucceeded) {

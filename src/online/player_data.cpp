@@ -17,11 +17,7 @@ constexpr float kBackgroundTimeout = 5;
 
 }  // namespace
 
-PlayerData& PlayerData::Live() {
-  std::shared_ptr<PlayerData>& record = GameController::Instance()->playerData;
-  if (!record) record = std::make_shared<PlayerData>();
-  return *record;
-}
+PlayerData& PlayerData::Live() { return *GameController::Instance()->playerData; }
 
 std::optional<PlayerData> PlayerData::Parse(std::string_view text) { return FromJsonText<PlayerData>(text); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/data/record.h"
+#include "events/challenges/data_challenge.h"
 #include "home/story/data_user_story.h"
 #include "platform/backend/backend.h"
 
@@ -122,7 +123,6 @@ struct PlayerData final : BaseData {
   bool isActiveRoyalPack = false;
   std::vector<bool> isClaimFreeRoyalPass;
   std::vector<bool> isClaimIAPRoyalPass;
-  RaceSpaceSyncData raceSpaceData;
 
   DataUserStory dataUserStory;
   int isTutPlayStory = 0;
@@ -130,17 +130,17 @@ struct PlayerData final : BaseData {
 
   PELMORA_RECORD(isLogin, version, namePlayer, linkAvatar, flagLink, idAvatarLocal, lastTimeOnline, lastTimePlayFab,
                  linkedId, dayPlayed, currentLevel, currentLevelPlay, isRemoveAds, lastTimeClaimReward_DailyLogin,
-                 currentReward_DailyLogin, currentWeekReward_DailyLogin, isClaimRewardToDay_DailyLogin, coin, returnItem,
-                 mangetItem, fanItem, iceItem, addSlotItem, lightElectricItem, addTimeItem, timeEndUlimited_ReturnItem,
-                 timeEndUlimited_MangetItem, timeEndUlimited_FanItem, timeEndUlimited_IceItem,
-                 timeEndUlimited_AddSlotItem, timeEndUlimited_LightElectricItem, timeEndUlimited_AddTimeItem,
-                 timeEndUlimited_X2WeeklyChallenge, Health, TimeLastOverHealth, IsRefillHealth, TimeEndUnlimitedHealth,
-                 CurrentStar_StarChest, CurrentLevelChest_LevelChest, IQScore, isTutItem_lightingStom, isTutItem_AddTime,
-                 isTutItem_Manget, isTutItem_Return, isTutItem_Fan, isTutItem_Ice, isTutItem_AddSlot,
-                 isTutWeeklyChallenge, numberLoseLevelInDay, currentSkillUser, weeklyChallenge, royalPass, coinChallenge,
-                 diamodChallenge, raceSpaceChallengeData, isCanShowRate, levelShowedRate, numberInterShowed,
-                 numberRewardShowed, isActiveRoyalPack, isClaimFreeRoyalPass, isClaimIAPRoyalPass, raceSpaceData,
-                 dataUserStory, isTutPlayStory, isTutBuildStory)
+                 currentReward_DailyLogin, currentWeekReward_DailyLogin, isClaimRewardToDay_DailyLogin, coin,
+                 returnItem, mangetItem, fanItem, iceItem, addSlotItem, lightElectricItem, addTimeItem,
+                 timeEndUlimited_ReturnItem, timeEndUlimited_MangetItem, timeEndUlimited_FanItem,
+                 timeEndUlimited_IceItem, timeEndUlimited_AddSlotItem, timeEndUlimited_LightElectricItem,
+                 timeEndUlimited_AddTimeItem, timeEndUlimited_X2WeeklyChallenge, Health, TimeLastOverHealth,
+                 IsRefillHealth, TimeEndUnlimitedHealth, CurrentStar_StarChest, CurrentLevelChest_LevelChest, IQScore,
+                 isTutItem_lightingStom, isTutItem_AddTime, isTutItem_Manget, isTutItem_Return, isTutItem_Fan,
+                 isTutItem_Ice, isTutItem_AddSlot, isTutWeeklyChallenge, numberLoseLevelInDay, currentSkillUser,
+                 weeklyChallenge, royalPass, coinChallenge, diamodChallenge, raceSpaceChallengeData, isCanShowRate,
+                 levelShowedRate, numberInterShowed, numberRewardShowed, isActiveRoyalPack, isClaimFreeRoyalPass,
+                 isClaimIAPRoyalPass, dataUserStory, isTutPlayStory, isTutBuildStory)
 
  private:
   enum class Direction { Collect, Apply };

@@ -22,7 +22,8 @@ void PlayerData::Exchange(Direction direction) {
     tie(field, [=] { return UseProfile::GetNumItem(type); }, [=](int count) { UseProfile::SetItem(type, count); });
   };
   const auto tieUnlimited = [&](DateTime& field, GiftType type) {
-    tie(field, [=] { return UseProfile::GetTimeEndUnlimitedItem(type); },
+    tie(
+        field, [=] { return UseProfile::GetTimeEndUnlimitedItem(type); },
         [=](DateTime end) { UseProfile::SetTimeEndUnlimitedItem(type, end.ToBinary()); });
   };
   const auto tieTutorial = [&](int& field, const std::string& step) {
@@ -30,16 +31,9 @@ void PlayerData::Exchange(Direction direction) {
     tie(field, [&] { return VPrefs::GetInt(key); }, [&](int isDone) { VPrefs::SetInt(key, isDone); });
   };
   const auto tieChallenge = [&](DataChallenge& field, ChallengeType type) {
-    tie(field, [=] { return DataChallenge::GetData(type); },
+    tie(
+        field, [=] { return DataChallenge::GetData(type); },
         [=](const DataChallenge& data) { DataChallenge::SetData(type, data); });
-  };
-  const auto tieClaims = [&](std::vector<bool>& claims, auto side) {
-    if (direction == Direction::Collect || claims.size() > kRoyalPassSteps) claims.resize(kRoyalPassSteps);
-    for (int step = 0; step < std::ssize(claims); ++step) {
-      auto claim = claims[step];
-      tie(claim, [=] { return RoyalPassChallenge::IsClaimedReward(step, side); },
-          [=](bool isClaimed) { RoyalPassChallenge::SetClaimedReward(step, side, isClaimed); });
-    }
   };
 
   tie(version, UseProfile::VersionData, UseProfile::SetVersionData);
@@ -84,7 +78,8 @@ void PlayerData::Exchange(Direction direction) {
   tie(IsRefillHealth, UseProfile::IsRefillHealth, UseProfile::SetIsRefillHealth);
   tie(TimeEndUnlimitedHealth, UseProfile::TimeEndUnlimitedHealth, UseProfile::SetTimeEndUnlimitedHealth);
   tie(CurrentStar_StarChest, StartChestController::CurrentStar, StartChestController::SetCurrentStar);
-  tie(CurrentLevelChest_LevelChest, LevelChestController::CurrentLevelChest, LevelChestController::SetCurrentLevelChest);
+  tie(CurrentLevelChest_LevelChest, LevelChestController::CurrentLevelChest,
+      LevelChestController::SetCurrentLevelChest);
   tie(IQScore, UseProfile::IQScore, UseProfile::SetIQScore);
 
   tieTutorial(isTutItem_lightingStom, "tut_item_campainLightElectricItem");
@@ -110,9 +105,6 @@ void PlayerData::Exchange(Direction direction) {
   tie(numberRewardShowed, UseProfile::NumberRewardShowed, UseProfile::SetNumberRewardShowed);
 
   tie(isActiveRoyalPack, UseProfile::IsActiveRoyalPack, UseProfile::SetIsActiveRoyalPack);
-  tieClaims(isClaimFreeRoyalPass, FREE_SIDE);
-  tieClaims(isClaimIAPRoyalPass, PAID_SIDE);
-  tie(raceSpaceData, RaceSpaceSyncData::GetData, RaceSpaceSyncData::SetData);
 
   tie(dataUserStory, DataUserStory::GetData, DataUserStory::SetData);
   tieTutorial(isTutPlayStory, "tut_play_story");

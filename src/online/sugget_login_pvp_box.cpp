@@ -53,7 +53,8 @@ void SuggetLoginPvPBox::ClosePopUp() {
 
 void SuggetLoginPvPBox::OnClickConfirm() {
   if (ui.ipfName->Text().empty()) return Notify("Pls enter your name!", kWhite);
-  WaitingBox::Setup().ShowWaiting(WaitingBox::kDefaultTimeout, {this, [this] { ui.btnConfirm->SetInteractable(true); }});
+  WaitingBox::Setup().ShowWaiting(WaitingBox::kDefaultTimeout,
+                                  {this, [this] { ui.btnConfirm->SetInteractable(true); }});
   if (Backend::Get().IsLoggedIn()) return SendName();
   Logins().ReLoginPlayFab({this, &SuggetLoginPvPBox::OnClickConfirm},
                           {this, [this] { OnNameRefused(Localize("s_no_internet"), kWhite); }});

@@ -28,9 +28,12 @@ void Build(Node& root) {
 
   const SuggetLoginPvPBox::Links links{
       .btnClose = popup.closeBtn,
-      .btnLoginFB = skin::Button(
-          linking, "btnLoginFB",
-          {.at = {0, -175}, .size = {660, 140}, .tone = skin::Tone::Blue, .icon = "icon/person", .key = "s_link_account"}),
+      .btnLoginFB = skin::Button(linking, "btnLoginFB",
+                                 {.at = {0, -175},
+                                  .size = {660, 140},
+                                  .tone = skin::Tone::Blue,
+                                  .icon = "icon/person",
+                                  .key = "s_link_account"}),
       .btnConfirm = skin::Button(naming, "btnConfirm", {.at = {0, -130}, .size = {440, 140}, .key = "s_save_name"}),
       .ipfName = ipfName,
       .nameGroup = naming,

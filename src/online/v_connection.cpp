@@ -17,12 +17,14 @@ void VConnection::UpdateDataQuick(const std::string& key, const std::string& tex
 
 void VConnection::UpdateData(const std::string& key, const std::string& text, Action onSuccess, Action onError,
                              bool isForce) {
-  if (isForce || PlayerData::Live().isSyncData) return UpdateDataQuick(key, text, std::move(onSuccess), std::move(onError));
+  if (isForce || PlayerData::Live().isSyncData)
+    return UpdateDataQuick(key, text, std::move(onSuccess), std::move(onError));
   Log::Debug("Chưa Sync Lần đầu");
   onError();
 }
 
-void VConnection::GetData(const std::string& playerId, Callback<const PlayerData*> onSuccess, Backend::OnError onError) {
+void VConnection::GetData(const std::string& playerId, Callback<const PlayerData*> onSuccess,
+                          Backend::OnError onError) {
   const auto parse = [onSuccess, onError](const Backend::UserData& data) {
     const auto entry = data.find(kPlayerDataKey);
     if (entry == data.end() || entry->second.empty()) return onSuccess(nullptr);

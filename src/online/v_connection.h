@@ -61,7 +61,8 @@ class VConnection {
   // The rows around the player, without avatar or country. Only form 4 tells its caller of a failure.
   static void GetLeaderBoardAroundPlayer(const std::string& statisticName, int maxResult, Action callback);
   static void GetLeaderBoardAroundPlayer2(const std::string& statisticName, int maxResult, OnRows callback);
-  static void GetLeaderBoardAroundPlayer4(const std::string& statisticName, int maxResult, OnRows callback, Action error);
+  static void GetLeaderBoardAroundPlayer4(const std::string& statisticName, int maxResult, OnRows callback,
+                                          Action error);
   // The player's own entry, or none.
   static void GetLeaderBoardAroundPlayer3(const std::string& statisticName, Callback<const LeaderboardEntry*> callback);
 

@@ -12,8 +12,9 @@ using Entries = std::vector<LeaderboardEntry>;
 constexpr int kRowsAroundOwnEntry = 5;
 
 Backend::OnEntries AsRows(VConnection::OnRows callback) {
-  return {Owner::Forever(),
-          [callback = std::move(callback)](const Entries& entries) { callback(VConnection::Rows(entries.begin(), entries.end())); }};
+  return {Owner::Forever(), [callback = std::move(callback)](const Entries& entries) {
+            callback(VConnection::Rows(entries.begin(), entries.end()));
+          }};
 }
 
 Backend::OnError LogFailure() {
@@ -29,9 +30,9 @@ void ReadAround(const std::string& statisticName, int count, VConnection::OnRows
 
 void VConnection::UpdateIQScore(int value, Action callback) {
   const auto send = [value, callback = std::move(callback)] {
-    Backend::Get().UpdateStatistic(
-        kIQStatistic, value, callback,
-        {Owner::Forever(), [](const BackendError& error) { Log::Warning("{} error", error.message); }});
+    Backend::Get().UpdateStatistic(kIQStatistic, value, callback, {Owner::Forever(), [](const BackendError& error) {
+                                                                     Log::Warning("{} error", error.message);
+                                                                   }});
   };
   if (LoginController::IsConnected()) return send();
   GameController::Instance()->loginController->ReLoginPlayFab({Owner::Forever(), send});
@@ -44,7 +45,8 @@ void VConnection::GetLeaderBoard(const std::string& statisticName, int minResult
     partLeaderBoard = rows;
     actionSuccess(rows);
   };
-  Backend::Get().GetLeaderboard(statisticName, minResult, maxResult, AsRows({Owner::Forever(), keep}), std::move(error));
+  Backend::Get().GetLeaderboard(statisticName, minResult, maxResult, AsRows({Owner::Forever(), keep}),
+                                std::move(error));
 }
 
 void VConnection::GetLeaderBoardAroundPlayer(const std::string& statisticName, int maxResult, Action callback) {
@@ -71,8 +73,8 @@ void VConnection::GetLeaderBoardAroundPlayer3(const std::string& statisticName,
     const auto own = std::ranges::find(entries, UseProfile::PlayFabId(), &LeaderboardEntry::playerId);
     callback(own == entries.end() ? nullptr : &*own);
   };
-  Backend::Get().GetLeaderboardAround(statisticName, UseProfile::PlayFabId(), kRowsAroundOwnEntry, Backend::Profile::With,
-                                      {Owner::Forever(), pick}, LogFailure());
+  Backend::Get().GetLeaderboardAround(statisticName, UseProfile::PlayFabId(), kRowsAroundOwnEntry,
+                                      Backend::Profile::With, {Owner::Forever(), pick}, LogFailure());
 }
 
 }  // namespace pelmora

@@ -54,8 +54,8 @@ class Upload : public std::enable_shared_from_this<Upload> {
     PlayerData shown = PlayerData::Live();
     shown.linkedId = "***";
     Log::Debug("PUSH DATA: {}", shown.ToJson());
-    Backend::Get().UpdateUserData(VConnection::kPlayerDataKey, PlayerData::Live().ToJson(), Backend::Permission::Private,
-                                  Step(&Upload::OnStored), Step(&Upload::Fail));
+    Backend::Get().UpdateUserData(VConnection::kPlayerDataKey, PlayerData::Live().ToJson(),
+                                  Backend::Permission::Private, Step(&Upload::OnStored), Step(&Upload::Fail));
   }
 
   void OnStored() {

@@ -12,6 +12,7 @@
 #include "home/chests/start_chest_controller.h"
 #include "home/story/story_controller.h"
 #include "online/context.h"
+#include "online/player_data.h"
 #include "platform/haptics/haptics.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/notifications/notification_controller.h"
@@ -35,6 +36,7 @@ void GameController::OnCreate() {
 
 void GameController::Init() {
   Device::SetTargetFrameRate(kFrameRate);
+  playerData = std::make_shared<PlayerData>();
   UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
   musicManager->Init();
   iapController->Init();

@@ -5,6 +5,8 @@
 #include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "home/story/story_controller.h"
+#include "online/facebook_and_play_fab_manager.h"
+#include "online/login_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/notifications/notification_controller.h"
 #include "services/segments/segment_controller.h"
@@ -31,6 +33,7 @@ void BuildRoot() {
   game.segmentController = root.Add<SegmentController>();
   game.notificationController = root.Add<NotificationController>();
   game.moneyEffectController = MakeMoneyEffectController();
+  game.loginController = root.Add<LoginController>(root.Add<FacebookAndPlayFabManager>());
   game.fXController = MakeFXController();
   game.challengeController = root.Add<ChallengeController>();
   game.skillUserController = root.Add<SkillUserController>();

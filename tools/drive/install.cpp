@@ -1,12 +1,14 @@
 #include "drive/install.h"
 
 #include "drive/vocabulary.h"
+#include "engine/storage/files.h"
 
 namespace pelmora::drive {
 
 void Install::Run(const std::string& command) {
   if (command == "quit") return Quit();
   if (command == "kill") return EndProcess();
+  if (command.starts_with("install ")) return SwitchTo(command.substr(command.find(' ') + 1));
   if (command == "start" && isStarted) Quit();
 
   Arguments arguments(command);
@@ -19,6 +21,14 @@ void Install::Run(const std::string& command) {
 void Install::Quit() {
   if (process) process->Quit();
   EndProcess();
+}
+
+void Install::SwitchTo(const std::string& name) {
+  const std::optional<std::filesystem::path> folder = Files::Inside(firstFolder / "installs", name);
+  if (!folder) throw std::invalid_argument("an install needs a plain name");
+  Quit();
+  options.app.runtime.dataFolder = *folder;
+  options.backendFile = firstFolder / "backend.db";
 }
 
 GameProcess& Install::Process() {

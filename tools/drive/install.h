@@ -12,7 +12,8 @@ namespace pelmora::drive {
 // each process to the next.
 class Install {
  public:
-  explicit Install(PlayerOptions options) : options(std::move(options)) {}
+  explicit Install(PlayerOptions options)
+      : options(std::move(options)), firstFolder(this->options.app.runtime.dataFolder) {}
 
   void Run(const std::string& command);
   void Quit();
@@ -20,8 +21,11 @@ class Install {
  private:
   GameProcess& Process();
   void EndProcess();
+  // Goes on with another device, which shares only the backend.
+  void SwitchTo(const std::string& name);
 
   PlayerOptions options;
+  std::filesystem::path firstFolder;
   std::vector<std::string> lasting;
   std::optional<GameProcess> process;
   bool isStarted = false;

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/system/settings.h"
 #include "engine/system/window.h"
 
 namespace pelmora::drive {
@@ -31,7 +32,10 @@ void FailOnContained() {
   if (!failures.empty()) Fail("{}", failures.front());
 }
 
-Player::Player(const PlayerOptions& options) : app(options.app), shotsFolder(options.shotsFolder) {}
+Player::Player(const PlayerOptions& options) : app(options.app), shotsFolder(options.shotsFolder) {
+  if (!options.backendFile.empty()) Settings::Set("backend.file", options.backendFile.string());
+}
+
 Player::~Player() = default;
 
 void Player::Run(const std::string& command) {

@@ -20,6 +20,8 @@ struct PlayerOptions {
   AppOptions app;
   // Where pictures with a relative path go. Without it they are not taken.
   std::filesystem::path shotsFolder;
+  // In place of the settings' own, for installs that share a backend.
+  std::filesystem::path backendFile;
 
   // Headless, with a fixed seed, at noon on Wednesday 3 March 2027. Puts the process into the UTC time zone.
   static PlayerOptions Repeatable(const std::filesystem::path& dataFolder);

@@ -12,6 +12,7 @@
 #include "home/story/story_home_controller.h"
 #include "home/story/story_scene_view.h"
 #include "home/story/story_simple_data.h"
+#include "online/player_data.h"
 #include "shell/game_controller.h"
 #include "shell/popups/confirm_box.h"
 #include "shell/popups/waiting_box.h"
@@ -107,6 +108,7 @@ void StoryController::StartStory(const std::shared_ptr<const StoryTemplate>& sto
   if (!isStandIn && (DataUserStory::IsNewStory() || DataUserStory::ProgessData().dataProgessBuild.empty())) {
     BuildDataNewStory();
     DataUserStory::SetIsNewStory(false);
+    PlayerData::Live().dataUserStory.isNewStorySync = false;
   }
   currentStory->Init();
   EndLoad(load, load.onSuccess);

@@ -31,7 +31,7 @@ class SocialLogin : public Service<SocialLogin> {
   // `done` runs whether or not it worked.
   virtual void Initialize(Action done) = 0;
   virtual void ActivateApp() = 0;
-  virtual void LogAppEvent(std::string_view name) = 0;
+  virtual void LogAppEvent(std::string_view name, const Json& parameters) = 0;
 
   virtual bool IsLoggedIn() const = 0;
   // Empty when there is none. Never log it.

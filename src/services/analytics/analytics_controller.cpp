@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/profile/use_profile.h"
 #include "platform/reachability/reachability.h"
+#include "platform/social/social_login.h"
 #include "services/analytics/base_event.h"
 
 namespace pelmora {
@@ -124,6 +125,10 @@ void AnalyticsController::LogBuyInapp(Text productId, Text /*transactionId*/) {
 void AnalyticsController::LogIAPSDK(int level, UnlockCondition mode, double value, Text currency) {
   Send("iap_sdk",
        LevelAnd(level, mode, {{Analytics::kParameterValue, value}, AsText(Analytics::kParameterCurrency, currency)}));
+}
+
+void AnalyticsController::LogEventFacebook(Text eventName, Json parameters) {
+  if (SocialLogin::Get().IsInitialized()) SocialLogin::Get().LogAppEvent(eventName, parameters.Set("test", true));
 }
 
 void AnalyticsController::LogRequestVideoReward(Text placement) {

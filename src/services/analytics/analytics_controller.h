@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/data/json.h"
 #include "engine/scene/component.h"
 #include "foundation/profile/gift_type.h"
 #include "platform/analytics/analytics.h"
@@ -31,6 +32,7 @@ class AnalyticsController : public Component {
   static void SetFirebaseInitialized(bool value);
 
   static void LogEventFirebase(Text eventName, AnalyticsParameters parameters = {});
+  static void LogEventFacebook(Text eventName, Json parameters = {});
   static void SetUserProperties();
 
   // Play.

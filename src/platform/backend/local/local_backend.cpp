@@ -29,7 +29,8 @@ BackendDatabase& LocalBackend::Database() {
 
 void LocalBackend::Serve(std::string_view request, OnError failed, std::function<void()> work) {
   Answer(request, {this, [failed = std::move(failed), work = std::move(work)](Outcome outcome) {
-                     if (outcome != Outcome::Ok) return failed({BackendCode::Unavailable, "The service is unavailable"});
+                     if (outcome != Outcome::Ok)
+                       return failed({BackendCode::Unavailable, "The service is unavailable"});
                      try {
                        work();
                      } catch (const Refusal& refusal) {
@@ -118,7 +119,8 @@ void LocalBackend::GetLeaderboardAround(const std::string& name, const std::stri
                                         Profile profile, OnEntries done, OnError failed) {
   ServePlayer("ranking", failed, [=, this](const std::string&) {
     const Entries ranking = Database().Ranking(name);
-    const auto own = static_cast<int>(std::ranges::find(ranking, playerId, &LeaderboardEntry::playerId) - ranking.begin());
+    const auto own =
+        static_cast<int>(std::ranges::find(ranking, playerId, &LeaderboardEntry::playerId) - ranking.begin());
     Entries page = Page(ranking, std::min(own - count / 2, static_cast<int>(ranking.size()) - count), count);
     if (profile == Profile::Without) {
       for (LeaderboardEntry& entry : page) entry.avatarUrl = entry.countryCode = "";
