@@ -1,6 +1,7 @@
 #include "birds/level.h"
 
 #include "birds/extral_play_controller.h"
+#include "board/boosters/item_controller.h"
 #include "board/game_play_controller.h"
 #include "board/game_scene.h"
 
@@ -10,6 +11,7 @@ void Level::CheckAllBirdReady() {
   if (++numBirdCount != numBirdInLevel) return;
   GamePlayController& play = *GamePlayController::Instance();
   play.SetState(StateGame::Playing);
+  play.itemController->ActiveItemSellectLevel();
 }
 
 void Level::Win() {

@@ -88,7 +88,15 @@ class GameLevelManager : public Component {
 
   // Boosters. Each acts, or with `isUse` false only tells whether it could.
   bool SetUndo(bool isUse);
+  bool SetSuggest(bool isUse);
   bool SetShuffle(bool isUse);
+  bool SetCrane(bool isUse, int maxTile);
+  bool AddSlotTouch(bool isUse);
+  // Puts the tiles of the bar back on the board, at once.
+  void SetUndoAll();
+  bool IsHaveTileInFloor() const { return !FloorTiles().empty(); }
+  // Meanwhile nothing else may move a tile: the magnet has already chosen its own.
+  bool IsMagnetSending() const { return magnet.IsRunning(); }
 
  protected:
   // Pays for the win.
@@ -129,6 +137,8 @@ class GameLevelManager : public Component {
 
   Tiles FloorTiles() const;
   void PutInCraneRow(ItemTile& tile);
+  void FreeSlot(const Ref<ItemTileSlot>& slot);
+  Routine SendToBar(Tiles tiles);
 
   int idHardMode = 0;
   std::vector<TileData> listItemTileDatas;
@@ -158,6 +168,7 @@ class GameLevelManager : public Component {
   Tiles craneTiles;
   // From a use of the magnet until the next merge.
   bool isSuggeting = false;
+  RoutineHandle magnet;
 };
 
 // The grade for a share of the star timer that is left, in percent.

@@ -105,7 +105,7 @@ void GameLevelManager::RewardCombo() {
 
 void GameLevelManager::SetGlowSlot() {
   Log::Debug("SetGlowSlot");
-  gameLevelScene->ShowBar(std::ssize(listItemSlots) >= maxSlot - 1, maxSlot > kBarSize);
+  gameLevelScene->ShowBar(std::ssize(listItemSlots) >= maxSlot - 1);
 }
 
 void GameLevelManager::SetListItemSlot_ResetPosition() { StartRoutine(CloseUpBarAfter(kCloseUpDelay)); }

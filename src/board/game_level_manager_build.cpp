@@ -7,6 +7,7 @@
 #include "board/item_tile.h"
 #include "board/level_data_configs.h"
 #include "board/take_at_random.h"
+#include "board/tutorials/tutorial_fun_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
 #include "foundation/audio/music_manager.h"
@@ -80,6 +81,9 @@ Routine GameLevelManager::FloorGenerateItemTileDatas() {
 
 void GameLevelManager::StartPlay() {
   GamePlayController& play = *GamePlayController::Instance();
+  play.tutItemsController->OnBirdReady();
+  play.tutCoreGameController->StartTut();
+  play.tutItemsController->StartTut();
   play.SetState(StateGame::Playing);
 }
 

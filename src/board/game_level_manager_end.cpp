@@ -1,3 +1,4 @@
+#include "board/boosters/item_controller.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
 #include "board/game_play_controller.h"
@@ -65,7 +66,7 @@ void GameLevelManager::Win() {
   StartRoutine(WinHandle());
   AnalyticsController::LogLevelEnd(levelWon, UnlockCondition::Normal, true);
   MusicManager::Instance()->PauseCoolDownSoundSource();
-  GameController::Instance()->skillUserController->OnLevelWon(false);
+  GameController::Instance()->skillUserController->OnLevelWon(play.itemController->IsUsedItem());
   gameLevelScene->Celebrate();
 }
 

@@ -1,16 +1,27 @@
 #include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
 #include "board/item_tile.h"
+#include "board/tutorials/core_game_tutorials.h"
 #include "engine/core/log.h"
 #include "foundation/profile/use_profile.h"
 
 namespace pelmora {
 
-bool GameLevelManager::CheckIsHaveTut() const { return UseProfile::CurrentLevel() == 1 || CheckIsHaveTutChallenge(); }
+bool GameLevelManager::CheckIsHaveTut() const {
+  return UseProfile::CurrentLevel() == TutorialGamePlay::kLevel || CheckIsHaveTutChallenge();
+}
 
-bool GameLevelManager::CheckIsHaveTutChallenge() const { return false; }
+bool GameLevelManager::CheckIsHaveTutChallenge() const {
+  const GamePlayController& play = *GamePlayController::Instance();
+  return play.tutWeeklyChallengeController->CheckIsCanShowTut() || play.tutRoyalPassController->CheckIsCanShowTut() ||
+         play.tutorialCoinController->CheckIsCanShowTut() || play.tutDiamodChallengeController->CheckIsCanShowTut();
+}
 
-void GameLevelManager::NextTileTut() { NextChallengeTut(); }
+void GameLevelManager::NextTileTut() {
+  if (UseProfile::CurrentLevel() == TutorialGamePlay::kLevel)
+    GamePlayController::Instance()->tutCoreGameController->NextTut();
+  NextChallengeTut();
+}
 
 void GameLevelManager::NextChallengeTut() {}
 

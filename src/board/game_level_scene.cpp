@@ -18,7 +18,6 @@ constexpr float kLeastHalfHeight = 13;
 constexpr float kBarScale = 1.4f;
 constexpr int kLiftedBarOrder = 2;
 constexpr float kStarFadeTime = 0.2f;
-constexpr float kUnlockTime = 0.35f;
 constexpr float kShakeDegrees = 2.5f;
 constexpr float kShakeTime = 0.8f;
 
@@ -72,13 +71,9 @@ void GameLevelScene::OnLateFrame() {
 void GameLevelScene::SetLayerUIBG() { ui.bgSprite->SetSorting({Layer::UI, kLiftedBarOrder}); }
 void GameLevelScene::SetLayerDefaultBG() { ui.bgSprite->SetSorting({Layer::Default, 0}); }
 
-void GameLevelScene::ShowBar(bool isNearlyFull, bool hasExtraSlot) {
+void GameLevelScene::ShowBar(bool isNearlyFull) {
   if (isNearlyFull && !ui.glowSlotObj->IsActive()) PlaySound("warning");
   ui.glowSlotObj->SetActive(isNearlyFull);
-  if (hasExtraSlot && !std::exchange(isExtraSlotOpen, true)) {
-    SparkleAt(ui.extraSlotLock->WorldPosition());
-    ui.extraSlotLock->Tween().Scale(0, kUnlockTime).Ease(Ease::InBack);
-  }
 }
 
 void GameLevelScene::ShakeBar() {

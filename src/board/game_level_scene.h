@@ -27,8 +27,6 @@ class GameLevelScene : public Component {
     // The bar's tray.
     Link<Canvas> bgSprite;
     Link<Node> glowSlotObj;
-    // Lies on the eighth place until it is opened.
-    Link<Node> extraSlotLock;
 
     // On the HUD: where the bar sits, the top and the bottom of the board's area, and the stars in order of loss.
     Link<Node> slotRect;
@@ -60,7 +58,7 @@ class GameLevelScene : public Component {
   void SetLayerUIBG();
   void SetLayerDefaultBG();
 
-  void ShowBar(bool isNearlyFull, bool hasExtraSlot);
+  void ShowBar(bool isNearlyFull);
   void ShakeBar();
   void ShowStars(int count);
   void SparkleAt(Vec2 worldPosition);
@@ -80,7 +78,6 @@ class GameLevelScene : public Component {
   float measuredY = 0;
   // The screen of the last fit, if there was one.
   Vec2 fittedScreen;
-  bool isExtraSlotOpen = false;
 };
 
 }  // namespace pelmora

@@ -71,13 +71,11 @@ BarParts MakeBar() {
   Node& bar = group.AddChild("bar").SetScale(1 / kCanvasUnitsPerBarUnit);
   Node& tray = skin::Picture(bar, "tray", {.size = kTraySize, .sprite = "board/tray"}).GetNode().SetDepth(kTrayDepth);
   tray.Add<Canvas>(Sorting{Layer::Default, 0});
-  const Vec2 eighthPlace{kMiddlePlaceX + 4 * kPlaceWidth, kPlaceY - 4};
   Node& craneGroup = AddRow(bar, "CraneGroup", kCraneRowY - kBarY);
   return {
       .group = group,
       .tray = tray,
       .glow = AddGlow(tray),
-      .lock = skin::Icon(tray, "extraSlotLock", {.at = eighthPlace, .size = 84, .sprite = "icon/lock"}).GetNode(),
       .slotParent = AddRow(bar, "slotParentTranform", kPlaceY),
       .craneGroup = craneGroup,
       .craneStart = craneGroup.AddChild("startCranePos", {.at = ItemTileSlot::PositionOf(0)}),
@@ -98,7 +96,6 @@ GameLevelScene& MakeBoard(const BarParts& bar, const HudParts& hud) {
       .slotGroupTrans = bar.group,
       .bgSprite = *bar.tray.Get<Canvas>(),
       .glowSlotObj = bar.glow,
-      .extraSlotLock = bar.lock,
       .slotRect = hud.slotRect,
       .highB = hud.highB,
       .lowB = hud.lowB,

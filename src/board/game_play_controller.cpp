@@ -2,11 +2,13 @@
 
 #include "birds/extral_play_controller.h"
 #include "birds/return_controller.h"
+#include "board/boosters/item_controller.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
 #include "board/game_scene.h"
 #include "board/level_data_configs.h"
 #include "board/player_contain.h"
+#include "board/tutorials/tutorial_fun_controller.h"
 #include "classic/configs.h"
 #include "engine/core/log.h"
 #include "engine/notices/event_bus.h"
@@ -21,6 +23,7 @@
 #include "services/config/remote_config_controller.h"
 #include "shell/game_controller.h"
 #include "shell/popups/confirm_box.h"
+#include "shell/widgets/item_show_farme_controller.h"
 
 namespace pelmora {
 namespace {
@@ -42,8 +45,15 @@ void GamePlayController::Init() {
   gameScene->Init();
   InitLevelPlay();
   returnController->Init();
+  itemController->Init();
   extralPlayController->Init();
   scoreController->Init();
+  itemShowFarmeController->Init();
+  for (const Ref<TutorialFunController>& tutorial :
+       {tutCoreGameController, tutItemsController, tutExtralController, tutWeeklyChallengeController,
+        tutorialCoinController, tutRoyalPassController, tutDiamodChallengeController}) {
+    tutorial->Init();
+  }
   MusicManager::Instance()->PlayBGMusicLevel();
 }
 
@@ -104,9 +114,13 @@ bool GamePlayController::IsShowRate() {
 void GamePlayController::SetTutSlotLayer() {
   Log::Debug("SetTutSlotLayer");
   currentLevel->gameLevelScene->SetLayerUIBG();
+  gameScene->SetTutAddSlot();
 }
 
-void GamePlayController::SetDefaultSlotLayer() { currentLevel->gameLevelScene->SetLayerDefaultBG(); }
+void GamePlayController::SetDefaultSlotLayer() {
+  currentLevel->gameLevelScene->SetLayerDefaultBG();
+  gameScene->SetDefAddSlot();
+}
 
 void GamePlayController::CheckShowFeatureBox() { GameController::Instance()->openFeatureBox = false; }
 

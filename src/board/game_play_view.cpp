@@ -3,6 +3,7 @@
 #include "birds/extral_play_controller.h"
 #include "birds/return_controller.h"
 #include "birds/slot_controller.h"
+#include "board/boosters/item_controller.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
 #include "board/game_play_controller.h"
@@ -14,6 +15,7 @@
 #include "events/iq/score_iq_view.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/scene_name.h"
+#include "shell/widgets/item_show_farme_controller.h"
 
 namespace pelmora {
 namespace {
@@ -38,6 +40,9 @@ void BuildScene() {
   play.gameScene = hud.gameScene;
   play.currentLevel = board.GetNode().Add<GameLevelManager>(board);
   play.scoreController = root.Add<ScoreIQController>(MakeScoreIQView(hud.root));
+  play.itemShowFarmeController = MakeChallengeBanners(hud.root);
+  play.itemController = MakeBoosters(root, hud.root);
+  MakeTutorials(play, hud.root);
   AddBirdLevel(play);
   if (Settings::IsDeveloper()) MakeCheatPanel(hud.root);
 }

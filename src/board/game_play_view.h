@@ -9,13 +9,18 @@
 namespace pelmora {
 
 class GameLevelScene;
+class GamePlayController;
 class GameScene;
+class ItemController;
+class ItemShowFarmeController;
 
 // Heights on the HUD, in canvas units from the bottom of the screen. The banner has the lowest 150.
 constexpr float kBoosterRowY = 248;
 constexpr float kBarY = 448;
 constexpr float kCraneRowY = 616;
 constexpr float kBoardBottomY = 716;
+// The bar's eighth place, from the middle of the screen's lower edge.
+constexpr Vec2 kExtraSlotPlace{441, kBarY + 5};
 
 // The landscape behind a level. It changes as the campaign goes on.
 void MakeBackdrop(int level);
@@ -27,7 +32,6 @@ struct BarParts {
   Node& group;
   Node& tray;
   Node& glow;
-  Node& lock;
   Node& slotParent;
   Node& craneGroup;
   Node& craneStart;
@@ -47,6 +51,11 @@ struct HudParts {
 HudParts MakeHud(const BarParts& bar);
 
 GameLevelScene& MakeBoard(const BarParts& bar, const HudParts& hud);
+
+ItemController& MakeBoosters(Node& root, Node& hud);
+ItemShowFarmeController& MakeChallengeBanners(Node& hud);
+// Fills the controller's seven tutorial links.
+void MakeTutorials(GamePlayController& play, Node& hud);
 
 // The developer's panel, which F1 opens.
 void MakeCheatPanel(Node& hud);

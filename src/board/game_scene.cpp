@@ -4,12 +4,14 @@
 #include "birds/slot_controller.h"
 #include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
+#include "board/tutorials/core_game_tutorials.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/particles.h"
 #include "engine/notices/event_bus.h"
 #include "engine/ui/button.h"
+#include "foundation/audio/music_manager.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
@@ -71,7 +73,13 @@ void GameScene::OnClickPause() {
   play.PauseForPopup();
 }
 
-void GameScene::OnClickRemoveSlot() { GamePlayController::Instance()->level->slotController->OnClickSlot(); }
+void GameScene::OnClickRemoveSlot() {
+  const GamePlayController& play = *GamePlayController::Instance();
+  play.level->slotController->OnClickSlot();
+  if (UseProfile::CurrentLevel() != TutorialGamePlayRemoveSlot::kLevel) return;
+  play.tutCoreGameController->NextTut();
+  PlayClickSound();
+}
 
 void GameScene::OpenShop() {}
 

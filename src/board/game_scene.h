@@ -7,6 +7,7 @@
 
 #include "board/warning_colors.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/template.h"
 #include "foundation/profile/gift_type.h"
 #include "shell/popups/base_scene.h"
 
@@ -49,6 +50,8 @@ class GameScene : public BaseScene {
     Link<Label> comboTxt;
     Link<Particles> comboEff;
 
+    // Its root has a canvas.
+    Template itemUITemplate;
     Link<Node> parentItem;
     Link<LayoutGroup> layoutGruopItem;
     // The last is the extra slot's.
@@ -71,6 +74,16 @@ class GameScene : public BaseScene {
   void ShowTimer(float shareLeft);
   void ShowIconCombo(const Sprite& icon, const std::string& praise);
   void SetX2EggObj();
+
+  // The boosters' buttons.
+  void SpawnItemsUI(const std::vector<GiftType>& lstItem);
+  void SetUpBtnMode(int mode, const ItemUI& itemUI) const;
+  // None for a booster without a button.
+  Ref<ItemUI> GetItemUI(GiftType type) const;
+  // Above a tutorial's shade, or back.
+  void LiftItemUI(GiftType type, bool isLifted) const;
+  void SetTutAddSlot() const { LiftItemUI(GiftType::AddSlotItem, true); }
+  void SetDefAddSlot() const { LiftItemUI(GiftType::AddSlotItem, false); }
 
   void OnClickPause();
   void OnClickRemoveSlot();

@@ -3,6 +3,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/ui/layout.h"
+#include "shell/widgets/item_ui_view.h"
 #include "skin/skin.h"
 
 namespace pelmora {
@@ -15,12 +16,14 @@ constexpr float kTitleY = -78;
 constexpr float kTimerY = -180;
 constexpr float kBoardTopY = -248;
 
+constexpr Sorting kAboveTutorialShades{Layer::UI, 4};
+
 constexpr Vec2 kTimerSize{480, 56};
 // Where the stars stand on the timer, in the order in which they are lost.
 constexpr std::array kStarMarks{0.6f, 0.3f, 0.0f};
 
-constexpr int kBoosterPlaces = 5;
-constexpr float kBoosterPitch = 202;
+constexpr int kBoosterPlaces = 4;
+constexpr float kBoosterPitch = 232;
 constexpr int kRequirementPlaces = 4;
 constexpr float kRequirementPitch = 170;
 
@@ -42,6 +45,17 @@ std::vector<Ref<Node>> AddPlaces(Node& parent, const std::string& name, int coun
     places.emplace_back(group.AddChild("place", {.at = Vec2(2 * i - (count - 1), 0) * pitch / 2}));
   }
   return places;
+}
+
+std::vector<Ref<Node>> AddBoosterPlaces(Node& hud, const Place& row) {
+  std::vector<Ref<Node>> places = AddPlaces(hud, "posItemUI", kBoosterPlaces, kBoosterPitch, row);
+  places.emplace_back(hud.AddChild("posAddSlot", {.at = kExtraSlotPlace, .anchor = anchor::kBottom}));
+  return places;
+}
+
+void BuildBoosterButton(Node& root) {
+  root.Add<Canvas>();
+  root.Add<ItemUI>(BuildItemUI(root));
 }
 
 GameScene::ModeUI SkinIn(Tone tone, Node* tag) {
@@ -75,6 +89,7 @@ HudParts MakeHud(const BarParts& bar) {
                   {.at = {0, kTitleY}, .size = {440, 110}, .anchor = anchor::kTop, .tone = Tone::Blue, .fontSize = 80});
   Button& pauseBtn = skin::SquareButton(
       hud, "pauseBtn", {.at = {-92, kTitleY - 6}, .size = 124, .anchor = anchor::kTopRight, .icon = "icon/pause"});
+  pauseBtn.GetNode().Add<Canvas>(kAboveTutorialShades);
   const skin::BarParts timer =
       skin::Bar(hud, "timer", {.at = {30, kTimerY}, .size = kTimerSize, .anchor = anchor::kTop, .amount = 1});
 
@@ -106,9 +121,10 @@ HudParts MakeHud(const BarParts& bar) {
       .comboTxt =
           skin::Title(combo, "praise", {.at = {0, 10}, .size = {420, 110}, .on = skin::On::Dark, .fontSize = 76}),
       .comboEff = comboEff,
+      .itemUITemplate = {"ItemUI", BuildBoosterButton},
       .parentItem = parentItem,
       .layoutGruopItem = boosterLayout,
-      .posItemUI = AddPlaces(hud, "posItemUI", kBoosterPlaces, kBoosterPitch, boosterRow),
+      .posItemUI = AddBoosterPlaces(hud, boosterRow),
       .requirementUIParent = hud.AddChild("requirementUIParent", requirementRow),
       .lstPosRequirements = AddPlaces(hud, "lstPosRequirements", kRequirementPlaces, kRequirementPitch, requirementRow),
       .slotParentTranform = bar.slotParent,

@@ -90,7 +90,8 @@ void ItemTile::LeaveForBar(bool isTut) {
 }
 
 bool ItemTile::TakesFinger() const {
-  return GetTouch_Avaiable() && !isTutting && GamePlayController::Instance()->IsPlaying();
+  const GamePlayController& play = *GamePlayController::Instance();
+  return GetTouch_Avaiable() && !isTutting && play.IsPlaying() && !play.currentLevel->IsMagnetSending();
 }
 
 void ItemTile::OnPointerDown(const Pointer&) {

@@ -1,3 +1,4 @@
+#include "board/boosters/magnet.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
 #include "board/item_tile.h"
@@ -12,10 +13,13 @@ constexpr int kCranePlaces = 7;
 constexpr float kCranePitch = 1.4f;
 constexpr int kCraneDepth = 500;
 
+constexpr float kMagnetDelay = 0.02f;
+constexpr float kMagnetInterval = 0.1f;
+
 }  // namespace
 
 bool GameLevelManager::SetUndo(bool isUse) {
-  if (isSuggeting) return false;
+  if (isSuggeting || IsMagnetSending()) return false;
   if (listCheckUndo_ItemTileSlots.empty()) {
     SetGlowSlot();
     return false;
@@ -27,23 +31,82 @@ bool GameLevelManager::SetUndo(bool isUse) {
 
   PutInCraneRow(tile);
   tile.SetItemTile_Undo();
-  listCheckUndo_ItemTileSlots.pop_back();
+  FreeSlot(slot);
+  return true;
+}
+
+void GameLevelManager::SetUndoAll() {
+  for (const Ref<ItemTileSlot>& slot :
+       Slots(listCheckUndo_ItemTileSlots.rbegin(), listCheckUndo_ItemTileSlots.rend())) {
+    ItemTile& tile = slot->Tile();
+    if (tile.IsMerging()) continue;
+    tile.GetNode().SetParent(gameLevelScene->ListFloors().at(tile.FloorIndex()).Get());
+    tile.SetItemTile_Undo_Now();
+    FreeSlot(slot);
+  }
+}
+
+void GameLevelManager::FreeSlot(const Ref<ItemTileSlot>& slot) {
+  std::erase(listCheckUndo_ItemTileSlots, slot);
   std::erase(listItemSlots, slot);
   slot->GetNode().Destroy();
   SetListItemSlot_ResetPosition_Now();
   SetGlowSlot();
   Log::Debug("AAAAA2");
   --slotCount;
+}
+
+bool GameLevelManager::SetSuggest(bool isUse) {
+  if (isSuggeting || IsMagnetSending()) return false;
+  std::vector<Configs::ITEM_TYPE> bar;
+  for (const Ref<ItemTileSlot>& slot : listItemSlots) bar.push_back(slot->Tile().Kind());
+  const Tiles tiles = FloorTiles();
+  std::vector<MagnetTile> seen;
+  for (const Ref<ItemTile>& tile : tiles) seen.push_back({tile->Kind(), tile->GetTouch_Avaiable()});
+
+  Tiles chosen;
+  for (const size_t index : AI_Suggest(bar, seen)) chosen.push_back(tiles[index]);
+  if (chosen.empty() || !isUse) return !chosen.empty();
+  isSuggeting = true;
+  magnet = StartRoutine(SendToBar(std::move(chosen)));
   return true;
+}
+
+Routine GameLevelManager::SendToBar(Tiles tiles) {
+  for (const Ref<ItemTile>& tile : tiles) {
+    co_await Seconds(tile == tiles.front() ? kMagnetDelay : kMagnetInterval);
+    tile->SetItemTileSuggest();
+  }
 }
 
 bool GameLevelManager::SetShuffle(bool isUse) {
   if (!isUse) return true;
+  if (IsMagnetSending()) return false;
   const Tiles tiles = FloorTiles();
   std::vector<const ItemData*> kinds;
   for (const Ref<ItemTile>& tile : tiles) kinds.push_back(tile->GetItemData());
   for (const Ref<ItemTile>& tile : tiles) tile->SetItemTile_Shuffle(TakeAtRandom(kinds));
   return !tiles.empty();
+}
+
+bool GameLevelManager::SetCrane(bool isUse, int maxTile) {
+  if (!isUse) return true;
+  if (IsMagnetSending() || !IsHaveTileInFloor()) return false;
+  const std::vector<Ref<Node>>& floors = gameLevelScene->ListFloors();
+  int lifted = 0;
+  for (auto floor = floors.rbegin(); floor != floors.rend(); ++floor) {
+    // Each tile that is lifted leaves its floor.
+    for (; lifted < maxTile && (*floor)->ChildCount() > 0; ++lifted) PutInCraneRow(*(*floor)->Child(0).Get<ItemTile>());
+  }
+  return true;
+}
+
+bool GameLevelManager::AddSlotTouch(bool isUse) {
+  if (maxSlot != kBarSize) return false;
+  if (!isUse) return true;
+  ++maxSlot;
+  SetGlowSlot();
+  return true;
 }
 
 GameLevelManager::Tiles GameLevelManager::FloorTiles() const {

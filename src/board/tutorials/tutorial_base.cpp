@@ -15,8 +15,11 @@ void TutorialBase::Init(TutorialFunController& owner) {
   SetNameTut();
 }
 
-bool TutorialBase::IsCanShowTut() { return VPrefs::GetInt(DoneKey(nameTut)) == 0; }
+bool TutorialBase::IsCanShowTut() {
+  if (nameTut.empty()) SetNameTut();
+  return VPrefs::GetInt(DoneKey(nameTut)) == 0;
+}
 
-void TutorialBase::OnEndTut() { VPrefs::SetInt(DoneKey(nameTut), 1); }
+void TutorialBase::MarkDone() const { VPrefs::SetInt(DoneKey(nameTut), 1); }
 
 }  // namespace pelmora

@@ -8,19 +8,30 @@ namespace pelmora {
 
 class TutorialFunController;
 
+enum class TypeTutorial { hard, soft, direct };
+
 // One step of a tutorial. Once it has ended it is remembered for good, under its name.
 class TutorialBase : public Component {
  public:
   virtual void Init(TutorialFunController& owner);
   virtual void SetNameTut() = 0;
+  // Safe before `Init`.
   virtual bool IsCanShowTut();
   virtual void StartTut() = 0;
   virtual bool IsCanEndTut() = 0;
-  virtual void OnEndTut();
+  virtual void OnEndTut() { MarkDone(); }
+  virtual void OnUpdate() {}
+
+  TypeTutorial typeTut = TypeTutorial::hard;
 
  protected:
+  void MarkDone() const;
+
   std::string nameTut;
   Ref<TutorialFunController> controller;
+
+ private:
+  void OnFrame() override { OnUpdate(); }
 };
 
 }  // namespace pelmora

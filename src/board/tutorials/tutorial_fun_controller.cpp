@@ -1,5 +1,7 @@
 #include "board/tutorials/tutorial_fun_controller.h"
 
+#include "board/game_level_manager.h"
+#include "board/game_play_controller.h"
 #include "board/tutorials/tutorial_base.h"
 #include "engine/core/log.h"
 
@@ -24,6 +26,10 @@ bool TutorialFunController::CheckIsCanShowTut() const {
 
 void TutorialFunController::NextTut() {
   Log::Debug("NextTut");
+  if (const Ref<GamePlayController> play = GamePlayController::Instance()) {
+    play->SetDefaultSlotLayer();
+    play->currentLevel->SetDefLayerAllTiles();
+  }
   if (!CheckIsCanShowTut() || !tutorials[currentIDTut]->IsCanEndTut()) return;
   tutorials[currentIDTut++]->OnEndTut();
   if (CheckIsCanShowTut()) tutorials[currentIDTut]->StartTut();

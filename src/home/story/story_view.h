@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "shell/widgets/pointing_hand.h"
+
 namespace pelmora {
 
 class Node;
@@ -22,7 +24,5 @@ struct StorySlots {
 StoryHomeController& MakeStoryHome(const StorySlots& slots);
 
 RewardStoryElement& MakeProgressMark(Node& row, int index, int count);
-// Its fingertip is at the node.
-Node& MakePointingHand(Node& parent, std::string name);
 
 }  // namespace pelmora

@@ -13,6 +13,7 @@
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/scene_name.h"
 #include "levels/solver.h"
+#include "shell/widgets/item_ui.h"
 
 namespace pelmora::drive {
 namespace {
@@ -72,15 +73,21 @@ bool TapTiles(Player& player, const Plan& plan) {
   return true;
 }
 
-// Closes an offer, or else taps what a tutorial has left in reach.
+// How likely a tap on the node is to lead back to the tiles: 0 for not at all.
+int PromiseOf(const Node& node) {
+  if (node.Name() == "pauseBtn" || node.Get<ItemTile>()) return 0;
+  if (node.GetInParents<ItemUI>() && FindNodes("panelBlack").empty()) return 0;
+  if (node.Name() == "lockObj") return 1;
+  return node.Name() == "closeBtn" ? 3 : 2;
+}
+
+// Closes an offer, or else taps what a tutorial has left in reach. It spends a booster only when a tutorial asks for
+// it.
 void ClearTheWay(Player& player) {
-  std::optional<Vec2> choice;
-  for (const Vec2 point : TapMap().LivePoints()) {
-    const Node& node = TapHandlerAt(point)->GetNode();
-    if (node.Name() == "pauseBtn" || node.Get<ItemTile>()) continue;
-    if (!choice || node.Name() == "closeBtn") choice = point;
-  }
-  if (choice) player.TapAt(*choice);
+  const std::vector<Vec2> points = TapMap().LivePoints();
+  const auto promise = [](Vec2 point) { return PromiseOf(TapHandlerAt(point)->GetNode()); };
+  const auto best = std::ranges::max_element(points, {}, promise);
+  if (best != points.end() && promise(*best) > 0) player.TapAt(*best);
   player.Wait(kSettleTime);
 }
 
