@@ -1,0 +1,35 @@
+#include "store/ads/ad_break_box.h"
+
+#include "engine/scene/template.h"
+#include "foundation/util/keys/path_popups.h"
+
+namespace pelmora {
+namespace {
+
+constexpr float kNoticeSeconds = 0.5f;
+
+}  // namespace
+
+AdBreakBox& AdBreakBox::Setup() {
+  if (!instance) instance = Template::At(PathPopups::AD_BREAK_BOX).Make<AdBreakBox>();
+  instance->SetActive(true);
+  return *instance;
+}
+
+void AdBreakBox::Show(Action action) {
+  SetActive(true);
+  actionShowAds = std::move(action);
+  timer = 0;
+  isCoolDownShowAds = true;
+}
+
+void AdBreakBox::OnFrame() {
+  if (!isCoolDownShowAds) return;
+  timer += FrameTime::Delta();
+  if (timer < kNoticeSeconds) return;
+  isCoolDownShowAds = false;
+  Close();
+  actionShowAds.RunOnce();
+}
+
+}  // namespace pelmora
