@@ -24,6 +24,7 @@
 #include "shell/game_controller.h"
 #include "shell/popups/confirm_box.h"
 #include "shell/widgets/item_show_farme_controller.h"
+#include "store/ads/admob_ads.h"
 
 namespace pelmora {
 namespace {
@@ -54,6 +55,9 @@ void GamePlayController::Init() {
         tutorialCoinController, tutRoyalPassController, tutDiamodChallengeController}) {
     tutorial->Init();
   }
+  AdmobAds::Get().DestroyBanner();
+  AdmobAds::Get().ShowBanner();
+  isBannerShow = true;
   MusicManager::Instance()->PlayBGMusicLevel();
 }
 

@@ -39,12 +39,14 @@ Node& MakeTestBanner(std::string name, const Action& collapse) {
   root.KeepAcrossScenes();
   Canvas::AddTo(root, kBannerSorting);
   Node& strip =
-      root.AddChild("strip", {.size = {0, kTestBannerHeight}, .anchor = anchor::kBottom, .pivot = anchor::kBottom}).StretchX();
+      root.AddChild("strip", {.size = {0, kTestBannerHeight}, .anchor = anchor::kBottom, .pivot = anchor::kBottom})
+          .StretchX();
   strip.Add<Image>(Sprite(), Color::Hex(0x16213E)).SetTakesTaps(true);
   strip.AddChild("text", {.size = {760, 80}})
       .Add<Label>("Test banner · no money moves", TextStyle{.size = 38, .color = kBannerInk});
   if (collapse) {
-    Node& button = strip.AddChild("collapseBtn", {.at = {-80, 0}, .size = Vec2(kTestBannerHeight), .anchor = anchor::kRight});
+    Node& button = strip.AddChild(
+        "collapseBtn", {.at = {-80, 0}, .size = {kTestBannerHeight, kTestBannerHeight}, .anchor = anchor::kRight});
     button.AddChild("icon", {.size = {56, 56}}).Add<Image>(Sprite("icon/arrow_down"), kBannerInk).SetKeepAspect();
     button.Add<Button>().clicked.Listen(collapse);
   }

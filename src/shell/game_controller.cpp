@@ -19,6 +19,8 @@
 #include "services/segments/segment_controller.h"
 #include "shell/effects/fx_controller.h"
 #include "shell/start_loading.h"
+#include "store/ads/admob_ads.h"
+#include "store/ads/vexlo_ump.h"
 #include "store/iap/iap_controller.h"
 #include "store/sale_packs/pack_controller.h"
 
@@ -50,7 +52,7 @@ void GameController::Init() {
   Device::SetKeepsScreenAwake(true);
   ResetDay();
   UseProfile::SetNumPlayedInDay(UseProfile::NumPlayedInDay() + 1);
-  OnConsentValidated(true);
+  VexloUMP::ShowConsentForm({this, &GameController::OnConsentValidated});
 }
 
 void GameController::ResetDay() {
@@ -78,6 +80,7 @@ void GameController::OnConsentValidated(bool consent) {
 
 void GameController::InitLoadScence() {
   SegmentController::Init();
+  admobAds->Init();
   if (startLoading) startLoading->Init();
 }
 

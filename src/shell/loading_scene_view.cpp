@@ -15,6 +15,9 @@
 #include "shell/effects/money_effect_controller.h"
 #include "shell/game_controller.h"
 #include "shell/start_loading.h"
+#include "store/ads/admob_ads.h"
+#include "store/ads/app_flyer_vexlo.h"
+#include "store/ads/native_ads_manager.h"
 #include "store/iap/iap_controller.h"
 #include "store/sale_packs/pack_controller.h"
 
@@ -27,6 +30,8 @@ void BuildRoot() {
   game.useProfile = root.Add<UseProfile>();
   game.dataContain = root.Add<DataContain>();
   game.musicManager = root.Add<MusicManager>();
+  game.admobAds = root.Add<AdmobAds>(root.Add<NativeAdsManager>());
+  root.Add<AppFlyerVexlo>(AppFlyerVexlo::Options());
   game.analyticsController = root.Add<AnalyticsController>();
   game.iapController = root.Add<IapController>();
   game.packController = root.Add<PackController>();

@@ -10,6 +10,8 @@
 #include "foundation/util/event_id.h"
 #include "foundation/util/saturating.h"
 #include "services/analytics/analytics_controller.h"
+#include "shell/game_controller.h"
+#include "store/ads/admob_ads.h"
 
 namespace pelmora {
 namespace {
@@ -36,7 +38,10 @@ void CreditHealth(int amount, bool isUnlimited) {
   EventBus::Post(EventID::HEALTH_CHANGE);
 }
 
-void RemoveAds() { UseProfile::SetIsRemoveAds(true); }
+void RemoveAds() {
+  UseProfile::SetIsRemoveAds(true);
+  if (GameController::Instance()) AdmobAds::Get().DestroyBanner();
+}
 
 void Credit(GiftType type, int amount, bool isUnlimited) {
   using enum GiftType;

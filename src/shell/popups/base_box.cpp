@@ -8,12 +8,20 @@
 #include "engine/scene/scenes.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/util/event_id.h"
+#include "services/segments/segment_controller.h"
+#include "shell/game_controller.h"
 #include "shell/popups/box_controller.h"
+#include "store/ads/admob_ads.h"
 
 namespace pelmora {
 namespace {
 
 constexpr float kFadeTime = 0.25f;
+
+void OfferCloseInterstitial() {
+  if (!GameController::Instance() || !CurrentSegment().adsData.config->interstitials.isShowInterOnCloseAllPopup) return;
+  AdmobAds::Get().ShowInterstitial(false, AdsPlacement::Interstitials::CLOSE_BOX, {});
+}
 
 }  // namespace
 
@@ -71,6 +79,7 @@ void BaseBox::Close() {
   const bool postsNotice = isPostEventPopupClose;
   DoClose();
   if (postsNotice) EventBus::Post(EventID::CLOSE_POPUP);
+  if (isShowInterOnClose && !postsNotice) OfferCloseInterstitial();
   PlayClickSound();
 }
 

@@ -47,7 +47,7 @@ bool AdmobAds::ShowInterstitial(bool isShowImmediatly, std::string_view actionWa
     actionIniterClose();
     return false;
   }
-  const auto& rule = CurrentSegment().adsSegmentData.config->interstitials;
+  const auto& rule = CurrentSegment().adsData.config->interstitials;
   const bool isEligible =
       UseProfile::CurrentLevel() > rule.minimumLevel && countdownAds > static_cast<float>(rule.minimumInterval);
   if (isShowImmediatly || isEligible) {

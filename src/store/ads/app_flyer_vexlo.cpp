@@ -39,7 +39,9 @@ void AppFlyerVexlo::LogRevenue(std::string_view placement, std::string_view netw
       .mediation = MediationOf(network),
       .value = value,
       .currency = std::string(currency),
-      .extras = {{"ad_unit", std::string(unit)}, {"ad_type", std::string(format)}, {"placement", std::string(placement)}},
+      .extras = {{"ad_unit", std::string(unit)},
+                 {"ad_type", std::string(format)},
+                 {"placement", std::string(placement)}},
   });
 }
 

@@ -19,7 +19,9 @@ AppOpenAdManager& AppOpenAdManager::Instance() {
   return instance;
 }
 
-bool AppOpenAdManager::IsAdAvailable() const { return ad && (Clock::UtcNow() - loadTime).TotalHours() < kHoursUntilStale; }
+bool AppOpenAdManager::IsAdAvailable() const {
+  return ad && (Clock::UtcNow() - loadTime).TotalHours() < kHoursUntilStale;
+}
 
 void AppOpenAdManager::LoadAd(const Action& actionLoadDone) {
   const auto keep = [this, actionLoadDone](const std::shared_ptr<FullScreenAd>& loaded, const std::string& error) {

@@ -15,7 +15,9 @@ class LocalAttribution final : public Attribution, public StandIn {
 
   void SetDebug(bool isOn) override { isDebug = isOn; }
   void SetRevenueDebug(bool) override {}
-  void Initialize(std::string_view, std::string_view, Ref<ConversionReceiver> listener) override { receiver = listener; }
+  void Initialize(std::string_view, std::string_view, Ref<ConversionReceiver> listener) override {
+    receiver = listener;
+  }
   void SetUninstallToken(std::string_view) override {}
   void StartRevenueModule() override {}
   void Start() override { Answer("conversion", {this, &LocalAttribution::TellConversion}); }

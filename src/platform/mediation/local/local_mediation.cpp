@@ -30,8 +30,9 @@ bool LocalMediation::FullScreen::IsReady(std::string_view) const {
 }
 
 void LocalMediation::FullScreen::Show(std::string_view unitId, std::string_view placement) {
-  const Impression impression{kNetworkName, std::string(unitId), kind == TestAdvertKind::Rewarded ? "REWARDED" : "INTER",
-                              std::string(placement), kRevenue};
+  const Impression impression{kNetworkName, std::string(unitId),
+                              kind == TestAdvertKind::Rewarded ? "REWARDED" : "INTER", std::string(placement),
+                              kRevenue};
   const auto respond = [this, impression, wasLoaded = std::exchange(isLoaded, false)](Outcome outcome) {
     if (!wasLoaded || outcome == Outcome::Error) return displayFailed.Post({impression.unitId, kDisplayError});
     Display(impression, outcome == Outcome::Cancel);

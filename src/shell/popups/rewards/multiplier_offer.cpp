@@ -7,6 +7,7 @@
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/gift_database.h"
 #include "shell/effects/money_effect_controller.h"
+#include "store/ads/admob_ads.h"
 
 namespace pelmora {
 namespace {
@@ -48,7 +49,11 @@ Routine MultiplierOffer::ShowNoThanks() {
   ui.claimNoThankCG->Tween().Fade(1, kNoThanksFadeTime);
 }
 
-void MultiplierOffer::ClaimXReward() { ShowNoVideoNotice(ui.claimVideoBtn->GetNode().WorldPosition()); }
+void MultiplierOffer::ClaimXReward() {
+  AdmobAds::Get().ShowVideoReward({this, &MultiplierOffer::GrantRest},
+                                  {this, [this] { ShowNoVideoNotice(ui.claimVideoBtn->GetNode().WorldPosition()); }},
+                                  {}, AdsPlacement::VideoReward::X_REWARD);
+}
 
 void MultiplierOffer::GrantRest() {
   if (std::exchange(isWatchVideo, true)) return;
