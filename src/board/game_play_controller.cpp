@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/notices/event_bus.h"
 #include "events/iq/score_iq_controller.h"
+#include "events/ranking/iq_score_controller.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/skill/skill_user_controller.h"
@@ -49,6 +50,7 @@ void GamePlayController::Init() {
   itemController->Init();
   extralPlayController->Init();
   scoreController->Init();
+  iqScoreController->Init();
   itemShowFarmeController->Init();
   for (const Ref<TutorialFunController>& tutorial :
        {tutCoreGameController, tutItemsController, tutExtralController, tutWeeklyChallengeController,

@@ -13,6 +13,7 @@
 #include "engine/system/settings.h"
 #include "events/iq/score_iq_controller.h"
 #include "events/iq/score_iq_view.h"
+#include "events/ranking/iq_score_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/scene_name.h"
 #include "shell/widgets/item_show_farme_controller.h"
@@ -43,6 +44,7 @@ void BuildScene() {
   play.itemShowFarmeController = MakeChallengeBanners(hud.root);
   play.itemController = MakeBoosters(root, hud.root);
   MakeTutorials(play, hud.root);
+  play.iqScoreController = root.Add<IQScoreController>();
   AddBirdLevel(play);
   if (Settings::IsDeveloper()) MakeCheatPanel(hud.root);
 }

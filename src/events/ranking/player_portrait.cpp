@@ -1,0 +1,28 @@
+#include "events/ranking/player_portrait.h"
+
+#include "online/context.h"
+#include "shell/game_services.h"
+#include "skin/skin.h"
+
+namespace pelmora {
+
+void PlayerPortrait::Show(const std::string& linkAvatar, const std::string& linkFlag) {
+  downloads = std::make_unique<Object>();
+  ava->SetSprite(GameServices::DefaultAvatar());
+  flag->SetActive(false);
+  Context::DownloadOrCache(linkAvatar, true, {*downloads, [this](const Sprite& picture) { ava->SetSprite(picture); }});
+  if (linkFlag.empty()) return;
+  Context::DownloadOrCache(linkFlag, false,
+                           {*downloads, [this](const Sprite& picture) { flag->SetSprite(picture).SetActive(true); }});
+}
+
+PlayerPortrait& MakePlayerPortrait(Node& parent, const Place& place) {
+  const float size = place.size.x;
+  Node& node = parent.AddChild("portrait", place);
+  skin::Picture(node, "disc", {.sprite = "ui/circle", .tint = Color::Hex(0xBFE6FF)});
+  Image& ava = skin::Icon(node, "ava", {.size = size * 0.82f, .sprite = "avatar"});
+  Image& flag = skin::Icon(node, "flag", {.at = Vec2(0.38f, -0.32f) * size, .size = size * 0.42f, .sprite = "flag"});
+  return node.Add<PlayerPortrait>(ava, flag);
+}
+
+}  // namespace pelmora
