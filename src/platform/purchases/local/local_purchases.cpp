@@ -1,6 +1,7 @@
 #include "platform/purchases/local/local_purchases.h"
 
 #include "engine/storage/prefs.h"
+#include "platform/test_sheet.h"
 
 namespace pelmora {
 namespace {
@@ -44,9 +45,26 @@ const Product* LocalPurchases::WithID(std::string_view productId) const {
 }
 
 void LocalPurchases::InitiatePurchase(const Product& wanted) {
-  if (std::exchange(isSelling, true)) return;
   Product& product = products.at(wanted.definition.id);
-  Answer("buy", {listenerOwner, [this, &product](Outcome outcome) { Settle(product, outcome); }});
+  Answer("buy", {listenerOwner, [this, &product](Outcome outcome) {
+                   if (outcome == Outcome::Ok) return Ask(product);
+                   Settle(product, outcome);
+                 }});
+}
+
+void LocalPurchases::Ask(Product& product) {
+  if (std::exchange(isSelling, true)) return;
+  const auto settle = [&](Outcome outcome) {
+    return Action(listenerOwner, [this, &product, outcome] { Settle(product, outcome); });
+  };
+  TestSheet::Show({
+      .name = "PurchaseSheet",
+      .title = "Test purchase",
+      .text = product.definition.id,
+      .sprite = "icon/shop",
+      .choices = {{"buyBtn", "Buy for " + product.metadata.localizedPriceString, settle(Outcome::Ok)},
+                  {"cancelBtn", "Cancel", settle(Outcome::Cancel)}},
+  });
 }
 
 // The receipt is on disk before the game hears of it.

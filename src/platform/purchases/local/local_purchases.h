@@ -39,6 +39,7 @@ class LocalPurchases final : public Purchases, public StoreController, public St
 
   bool Obey(const Words& words) override;
   void Open(const std::vector<ProductDefinition>& definitions);
+  void Ask(Product& product);
   void Settle(Product& product, Outcome outcome);
   void Deliver(Product& product);
   void DeliverReceipts();
