@@ -15,6 +15,7 @@
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
+#include "store/shop/shop_box.h"
 
 namespace pelmora {
 namespace {
@@ -81,6 +82,6 @@ void GameScene::OnClickRemoveSlot() {
   PlayClickSound();
 }
 
-void GameScene::OpenShop() {}
+void GameScene::OpenShop() { ShopBox::Setup(); }
 
 }  // namespace pelmora

@@ -23,6 +23,7 @@
 #include "store/ads/vexlo_ump.h"
 #include "store/iap/iap_controller.h"
 #include "store/sale_packs/pack_controller.h"
+#include "store/shop/shop_item_video_coin.h"
 
 namespace pelmora {
 namespace {
@@ -62,11 +63,13 @@ void GameController::ResetDay() {
   if (sinceLastReset < TimeManager::kSecondsPerDay) return;
 
   UseProfile::SetLastTimeOnline(now);
+  ShopItemVideoCoin::SetNumTurnVideoCoinInDay(0);
   UseProfile::SetNumberLoseLevelInDay(0);
   for (const GiftType booster : {GiftType::MangetItem, GiftType::ReturnItem, GiftType::FanItem, GiftType::IceItem,
                                  GiftType::LightElectricItem, GiftType::AddTimeItem}) {
     UseProfile::SetTurnSuggetBuyItemVideo(booster, 0);
   }
+  packController->ResetDataNewDay();
   challengeController->ResetDay();
   UseProfile::SetNumPlayedInDay(0);
 }

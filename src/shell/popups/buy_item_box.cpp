@@ -13,6 +13,7 @@
 #include "foundation/util/keys/path_popups.h"
 #include "foundation/util/time_manager.h"
 #include "shell/effects/money_effect_controller.h"
+#include "store/shop/shop_box.h"
 
 namespace pelmora {
 
@@ -45,7 +46,7 @@ void BuyItemBox::Show(GiftType type) {
 
 void BuyItemBox::OnClickBuy() {
   if (UseProfile::Coin() < bootsConfig.price) {
-    EventBus::Post(EventID::OPEN_SHOP);
+    ShopBox::Setup();
     return;
   }
   UseProfile::SetCoin(UseProfile::Coin() - bootsConfig.price);

@@ -12,8 +12,8 @@ using skin::Tone;
 
 void BuildBigRemoveAdsBox(Node& root) {
   const IAPPack& pack = PackOrBlank(TypePackIAP::BigRemoveAdsPack);
-  const skin::PopupParts popup = skin::Popup(
-      AsPopupRoot(root), {.at = {0, 30}, .size = {940, 1460}, .tone = Tone::Purple, .key = pack.namePack});
+  const skin::PopupParts popup =
+      skin::Popup(AsPopupRoot(root), {.at = {0, 30}, .size = {940, 1460}, .tone = Tone::Purple, .key = pack.namePack});
   Node& content = popup.content;
 
   Node& stage = skin::Card(content, "stage", {.at = {0, 395}, .size = {790, 430}, .tone = Tone::Blue}).GetNode();
@@ -22,7 +22,8 @@ void BuildBigRemoveAdsBox(Node& root) {
   skin::Icon(stage, "gift", {.at = {250, 20}, .size = 170, .sprite = "icon/gift"}).GetNode().Add<skin::Wiggle>();
   skin::Icon(stage, "icon", {.at = {0, 55}, .size = 270, .sprite = pack.icon}).GetNode().Add<skin::Pulse>();
   skin::Emitter(stage, "sparkles", {.at = {0, 50}, .size = 380});
-  skin::Body(stage, "detail", {.at = {0, -138}, .size = {740, 110}, .tone = Tone::Blue, .key = pack.tittle, .fontSize = 42});
+  skin::Body(stage, "detail",
+             {.at = {0, -138}, .size = {740, 110}, .tone = Tone::Blue, .key = pack.tittle, .fontSize = 42});
 
   Node& items = content.AddChild("items", {.at = {0, -80}, .size = {790, 460}});
   items.Add<GridLayout>(3, LayoutOptions{.spacing = 22});

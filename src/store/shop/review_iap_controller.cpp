@@ -10,7 +10,9 @@
 
 namespace pelmora {
 
-std::string ReviewIAPController::ReviewData::IDIAP() const { return fmt::format("{}.{}", Config::package_name, shortID); }
+std::string ReviewIAPController::ReviewData::IDIAP() const {
+  return fmt::format("{}.{}", Config::package_name, shortID);
+}
 
 void ReviewIAPController::OnFirstFrame() {
   GameUtils::AddHandler<GameEvent::OnIAPSucsses>({this, &ReviewIAPController::UpdateBuyButton});

@@ -18,8 +18,8 @@ class ShopBox : public BaseBox {
   ShopBox(const BoxFrame& frame, const Links& ui) : BaseBox(frame), ui(ui) {}
 
   // Opens the shop. The first time in a scene that takes a frame, and the result is none.
-  static Ref<ShopBox> Setup(bool isSaveBox = false, Action actionOpenBoxSave = {}, Callback<ShopBox&> onLoadedFirst = {},
-                            Callback<ShopBox&> onLoaded = {});
+  static Ref<ShopBox> Setup(bool isSaveBox = false, Action actionOpenBoxSave = {},
+                            Callback<ShopBox&> onLoadedFirst = {}, Callback<ShopBox&> onLoaded = {});
 
  private:
   void Init() override;

@@ -41,7 +41,8 @@ void BuildSlimRow(Node& root, Tone tone, const std::string& sprite, const std::s
   root.SetSize({kShopWidth, kSlimRowHeight});
   skin::Card(root, "plate", {.tone = tone});
   MakePicture(root, sprite, kSlimPictureAt, 165);
-  skin::Heading(root, "name", {.at = {-55, 52}, .size = {430, 80}, .tone = tone, .key = nameKey, .align = TextAlign::Left});
+  skin::Heading(root, "name",
+                {.at = {-55, 52}, .size = {430, 80}, .tone = tone, .key = nameKey, .align = TextAlign::Left});
 }
 
 Label& MakeSecondLine(Node& parent, std::string name, const std::string& key, float width = 430) {

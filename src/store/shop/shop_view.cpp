@@ -43,11 +43,21 @@ void MakeAwning(Node& parent, float height) {
   }
 }
 
+// The list slides behind it, and the banner lies on it.
+void MakeCounterTop(Node& parent) {
+  skin::Picture(parent, "counterTop", {.sprite = "store/counter"})
+      .GetNode()
+      .SetPlace({.size = {0, kBannerStrip + 20}, .anchor = anchor::kBottom, .pivot = anchor::kBottom})
+      .StretchX();
+}
+
 ShopPanel::Links BuildList(Node& viewport) {
   ScrollView& scroll = ScrollView::AddTo(viewport);
   Node& content = scroll.Content();
-  content.Add<ColumnLayout>(LayoutOptions{
-      .spacing = kGap, .padding = {.top = kFringe + kGap, .bottom = kGap}, .align = anchor::kTop, .fitsContent = true});
+  content.Add<ColumnLayout>(LayoutOptions{.spacing = kGap,
+                                          .padding = {.top = kFringe + kGap, .bottom = 2 * kGap},
+                                          .align = anchor::kTop,
+                                          .fitsContent = true});
   const Json shelves = Assets::ReadJson("data/shop.json");
 
   Node& sales = MakeArea(content, "parentSale");
@@ -88,12 +98,15 @@ void BuildShopBox(Node& root) {
   skin::Backdrop(page, "backdrop", Tone::Purple);
   Node& viewport = page.AddChild("shopPanel").Stretch({.top = kAwningHeight - kFringe, .bottom = kBannerStrip});
   ShopPanel::Links list = BuildList(viewport);
-  Button& moreOffer = skin::Button(list.scroll->Content(), "moreOffer",
-                                   {.size = {600, 140}, .tone = Tone::Blue, .icon = "icon/plus", .key = "s_shop_more_offers"});
+  Button& moreOffer =
+      skin::Button(list.scroll->Content(), "moreOffer",
+                   {.size = {600, 140}, .tone = Tone::Blue, .icon = "icon/plus", .key = "s_shop_more_offers"});
 
   MakeAwning(page, kAwningHeight);
-  skin::Ribbon(page, "title",
-               {.at = {0, -105}, .size = {460, 140}, .anchor = anchor::kTop, .tone = Tone::Blue, .key = "s_shop_title"});
+  MakeCounterTop(page);
+  skin::Ribbon(
+      page, "title",
+      {.at = {0, -105}, .size = {460, 140}, .anchor = anchor::kTop, .tone = Tone::Blue, .key = "s_shop_title"});
   MakeBalance(page, {170, -100});
   root.Add<ShopBox>(FrameOf(popup), ShopBox::Links{
                                         .shopPanel = viewport.Add<ShopSuggetPanel>(std::move(list), moreOffer),
