@@ -17,6 +17,9 @@
 #include "services/analytics/analytics_controller.h"
 #include "services/segments/segment_controller.h"
 #include "shell/game_controller.h"
+#include "shell/popups/level/pasue_box.h"
+#include "shell/popups/level/revive_box.h"
+#include "shell/popups/level/win_box.h"
 
 namespace pelmora {
 namespace {
@@ -59,6 +62,7 @@ void GameLevelManager::Win() {
   GamePlayController& play = *GamePlayController::Instance();
   isStartCountdown = false;
   play.SetState(StateGame::Win);
+  PasueBox::DismissPauseMenus();
 
   const int levelWon = UseProfile::CurrentLevel();
   UseProfile::SetCurrentLevel(std::min(levelWon, Context::MAX_LEVEL - 1) + 1);
@@ -79,6 +83,8 @@ Routine GameLevelManager::WinHandle() {
   DataUserStory::SetCurrentHammer(SaturatingAdd(DataUserStory::CurrentHammer(), HammerReward()));
   const int coins = CurrentSegment().coreGameData.config->levelConfig.coinEndLevel;
   if (coins > 0) GiftDatabase::Claim(GiftType::Coin, coins, Reason::x_coin_end_level);
+  WinBox::UpdateIQScore();
+  WinBox::Setup().Show(star, static_cast<int>(TimeLeft()));
   GameController::Instance()->skillUserController->OnWinPaid(star);
 }
 
@@ -95,19 +101,23 @@ bool GameLevelManager::CheckGameOver() const {
 Routine GameLevelManager::SetGameOver() {
   Log::Debug("GAME OVER");
   GamePlayController::Instance()->SetState(StateGame::Lose);
+  PasueBox::DismissPauseMenus();
   gameLevelScene->ShakeBar();
   co_await Seconds(kLossDelay);
   Lose(kFullBar, true);
 }
 
-void GameLevelManager::Lose([[maybe_unused]] int type, [[maybe_unused]] bool isLoseExtral) {
+void GameLevelManager::Lose(int type, bool isLoseExtral) {
   if (std::exchange(isLose, true)) return;
   isStartCountdown = false;
   Log::Debug("========== Lose ============");
   AnalyticsController::LogLevelEnd(UseProfile::CurrentLevel(), UnlockCondition::Normal, false);
   MusicManager::Instance()->PauseCoolDownSoundSource();
   MusicManager::Instance()->PlayLoseSound();
-  Routines::After(Seconds(kReviveOfferDelay), {this, [] {}});
+  const auto offerRevive = [this, type, isLoseExtral] {
+    ReviveBox::Setup().Show(type, GetItemYouMiss(), isLoseExtral, fmt::format("{}/{}", doneTile, totalTile));
+  };
+  Routines::After(Seconds(kReviveOfferDelay), {this, offerRevive});
 }
 
 Routine GameLevelManager::ReviveHandle() {

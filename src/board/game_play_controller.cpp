@@ -24,6 +24,7 @@
 #include "services/config/remote_config_controller.h"
 #include "shell/game_controller.h"
 #include "shell/popups/confirm_box.h"
+#include "shell/popups/settings/dialogue_rate.h"
 #include "shell/widgets/item_show_farme_controller.h"
 #include "store/ads/admob_ads.h"
 
@@ -104,6 +105,7 @@ bool GamePlayController::ResumeAfterPopup() {
 
 void GamePlayController::OnSuggetEndLevel(const Action& actionEnd) {
   EventBus::Listen(EventID::CLOSE_POPUP, {this, [actionEnd] { actionEnd(); }});
+  if (IsShowRate()) return DialogueRate::Setup(true).Show();
   actionEnd();
 }
 

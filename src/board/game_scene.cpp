@@ -15,6 +15,7 @@
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
+#include "shell/popups/level/pasue_box.h"
 #include "store/shop/shop_box.h"
 
 namespace pelmora {
@@ -71,7 +72,7 @@ void GameScene::OnClickPause() {
   GamePlayController& play = *GamePlayController::Instance();
   if (!play.IsPlaying()) return;
   play.currentLevel->SetStartCountdown(false);
-  play.PauseForPopup();
+  PasueBox::Setup().Show();
 }
 
 void GameScene::OnClickRemoveSlot() {

@@ -18,6 +18,7 @@
 #include "services/notifications/notification_controller.h"
 #include "services/segments/segment_controller.h"
 #include "shell/effects/fx_controller.h"
+#include "shell/popups/level/revive_box.h"
 #include "shell/start_loading.h"
 #include "store/ads/admob_ads.h"
 #include "store/ads/vexlo_ump.h"
@@ -71,6 +72,7 @@ void GameController::ResetDay() {
   }
   packController->ResetDataNewDay();
   challengeController->ResetDay();
+  ReviveBox::SetCurrentTurnSuggetReviveVideo(0);
   UseProfile::SetNumPlayedInDay(0);
 }
 

@@ -26,26 +26,39 @@ void AddTile(Node& parent, int fruit, Vec2 at, float size, float tilt, float per
   tile.SetRotation(tilt).Add<skin::Bob>(Vec2(0, 14), period);
 }
 
-// Candy letters on an arch, which hop one after the other.
-void AddName(Node& logo) {
+// One layer of the name: letters on an arch, which hop one after the other.
+void AddLetters(Node& logo, auto styleOf) {
   float x = 0;
   for (const Letter& letter : kName) x -= letter.width / 2;
-  for (int i = 0; const Letter& letter : kName) {
+  float delay = 0;
+  for (const Letter& letter : kName) {
     const float middle = x + letter.width / 2;
     x += letter.width;
-    Label& label = skin::Title(logo, "letter",
-                               {.at = {middle, -middle * middle / 3600},
-                                .size = {320, 400},
-                                .tone = letter.tone,
-                                .text = letter.text,
-                                .fontSize = 240});
-    Node& node = label.GetNode().SetRotation(-middle / 40);
-    node.Tween()
-        .MoveY(node.Position().y + 22, 0.7f)
-        .Ease(Ease::InOutSine)
-        .Delay(0.1f * i++)
-        .Loops(kEndless, Loop::Yoyo);
+    const Vec2 at{middle, -middle * middle / 3600};
+    Node& node = logo.AddChild("letter", {.at = at}).SetRotation(-middle / 40);
+    node.Add<Label>(letter.text, styleOf(letter));
+    node.Tween().MoveY(at.y + 22, 0.7f).Ease(Ease::InOutSine).Delay(delay += 0.1f).Loops(kEndless, Loop::Yoyo);
   }
+}
+
+// The rims go first, so that they melt into one shape behind the candy colours.
+void AddName(Node& logo) {
+  const auto rimmed = [](float width, Color color) {
+    return TextStyle{
+        .size = 240, .weight = FontWeight::ExtraBold, .color = color, .outlineWidth = width, .outlineColor = color};
+  };
+  AddLetters(logo, [&](const Letter&) {
+    TextStyle style = rimmed(34, skin::kNavy);
+    style.shadowOffset = {0, -16};
+    style.shadowColor = skin::kNavy;
+    return style;
+  });
+  AddLetters(logo, [&](const Letter&) { return rimmed(16, kWhite); });
+  AddLetters(logo, [&](const Letter& letter) {
+    TextStyle style = rimmed(0, skin::ShadesOf(letter.tone).light);
+    style.bottomColor = skin::ShadesOf(letter.tone).main;
+    return style;
+  });
 }
 
 void AddLogo(Node& screen) {
@@ -56,7 +69,7 @@ void AddLogo(Node& screen) {
   AddTile(logo, 3, {240, 240}, 290, -16, 2.9f);
   AddTile(logo, 1, {0, 300}, 350, 0, 2.6f);
   AddName(logo);
-  skin::Emitter(logo, "sparkles", {.at = {0, 150}, .size = 900});
+  skin::Emitter(logo, "sparkles", {.at = {0, 260}, .size = 640});
 }
 
 void AddScenery(Node& screen) {

@@ -24,6 +24,11 @@ std::vector<SegmentData>& SegmentController::Segments() {
   return segments;
 }
 
+const SegmentData& SegmentController::BuiltInSegment() {
+  static const SegmentData segment = ReadBuiltInSegments().front();
+  return segment;
+}
+
 void SegmentController::Init() {
   SetCurrentSegment(RemoteConfigController::GetIntConfig(kCurrentSegmentKey, 0));
   for (int index = 0; SegmentData & segment : Segments()) segment.Init(segment, index++);

@@ -16,6 +16,8 @@ class SegmentController : public Component {
   // Always the first.
   static SegmentData& GetCurrentSegment() { return Segments().front(); }
   static std::vector<SegmentData>& Segments();
+  // The first as it was shipped, whatever the remote configuration says.
+  static const SegmentData& BuiltInSegment();
 
   // The segment number that the remote configuration names. It is stored, but picks nothing.
   static int CurrentSegment();

@@ -113,6 +113,8 @@ void BaseBox::FinishExit() {
 }
 
 void BaseBox::CloseToPoint(Vec2 point) {
+  // An exit that is cut short leads nowhere, now or at the next close.
+  OnCloseDone = {};
   BoxController::Instance().Remove(*this);
   DoCloseToPoint(point);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+#include "engine/scene/component.h"
+#include "services/segments/ads_segment_data.h"
+
+namespace pelmora {
+
+// The rules for interstitials as they stand now.
+const AdsSegmentData::InterstitialsAds& InterstitialRules();
+
+// Runs `next` exactly once: after an in-level interstitial if one is wanted and due, or else at once.
+void AfterInterstitial(bool isWanted, std::string_view placement, Action next);
+
+// Asks for a rewarded video. With none to show, a notice floats up from the button and `onNotLoaded` runs.
+void WatchVideo(std::string_view placement, Component& button, Action onReward, Action onNotLoaded = {});
+
+}  // namespace pelmora

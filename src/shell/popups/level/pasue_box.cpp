@@ -1,0 +1,61 @@
+#include "shell/popups/level/pasue_box.h"
+#include "board/game_level_manager.h"
+#include "board/game_play_controller.h"
+#include "engine/ui/button.h"
+#include "foundation/profile/reward_random.h"
+#include "foundation/util/keys/ads_placement.h"
+#include "foundation/util/keys/path_popups.h"
+#include "shell/popups/level/level_adverts.h"
+#include "shell/popups/level/quit_level_box.h"
+#include "shell/popups/settings/dialogue_rate.h"
+#include "shell/popups/settings/language_box.h"
+#include "shell/popups/settings/setting_box.h"
+#include "shell/popups/settings/tracking_box.h"
+
+namespace pelmora {
+namespace {
+
+GameLevelManager& CurrentLevel() { return *GamePlayController::Instance()->currentLevel; }
+
+void Dismiss(BaseBox* box) {
+  if (box && box->IsRunning()) box->CloseToPoint({});
+}
+
+template <class... Boxes>
+void DismissAll() {
+  (Dismiss(BoxInstance<Boxes>().Get()), ...);
+}
+
+}  // namespace
+
+PasueBox& PasueBox::Setup() {
+  auto& box = ObtainBox<PasueBox>(PathPopups::PAUSE_BOX);
+  box.Show();
+  CurrentLevel().PauseLevel(true);
+  return box;
+}
+
+void PasueBox::DismissPauseMenus() {
+  DismissAll<TrackingBox, LanguageBox, DialogueRate, SettingBox, QuitLevelBox, PasueBox>();
+}
+
+void PasueBox::Init() {
+  ui.resumeBtn->clicked.Listen({this, &PasueBox::OnClickResume});
+  ui.closeBtn->clicked.Listen({this, &PasueBox::OnClickResume});
+  ui.quitBtn->clicked.Listen({this, &PasueBox::OnClickQuit});
+  ui.settingBtn->clicked.Listen({this, [] { SettingBox::Setup().Show(); }});
+}
+
+void PasueBox::OnClickResume() {
+  const Action resume{this, [this] {
+                        Close();
+                        CurrentLevel().PauseLevel(false);
+                      }};
+  AfterInterstitial(InterstitialRules().showOnAppResume, AdsPlacement::Interstitials::RESUME_CAMPAIN, resume);
+}
+
+void PasueBox::OnClickQuit() {
+  WaitCloseDoneToStartAction({this, [] { QuitLevelBox::Setup().Show(CurrentLevel().GetItemYouMiss()); }});
+}
+
+}  // namespace pelmora
