@@ -38,6 +38,9 @@ ShadedStep::Overlay AddOverlay(Node& hud, std::string name) {
   return {parentTut, shade, AddHint(parentTut), AddHand(parentTut)};
 }
 
+// It comes from the left, to stay on the screen.
+void TurnToExtraSlot(Node& hand) { hand.SetScale({-1, 1}); }
+
 // In the gap between the board and the bar.
 void AddNote(Node& hint, std::string key) {
   skin::Bubble(hint, "note", {{0, kCraneRowY + 16}, {940, 136}, anchor::kBottom, {}, std::move(key), skin::Tail::None});
@@ -53,6 +56,7 @@ Step& AddFirstMatchStep(Node& node, Node& hud, std::string name, std::string key
 
 TutorialBase& AddBarStep(Node& node, Node& hud) {
   const ShadedStep::Overlay overlay = AddOverlay(hud, "TutorialGamePlayRemoveSlot");
+  TurnToExtraSlot(*overlay.handTut);
   skin::Bubble(
       *overlay.tutObj, "note",
       {.at = {0, kBarY + 330}, .size = {1000, 340}, .anchor = anchor::kBottom, .key = "s_tut_bar", .tailOffset = 420});
@@ -63,6 +67,7 @@ TutorialBase& AddBoosterStep(Node& node, Node& hud, GiftType type) {
   constexpr Vec2 kShowcase{0, 290};
   const Gift& gift = *GiftDatabase::GetGift(type);
   const ShadedStep::Overlay overlay = AddOverlay(hud, "Tutorial" + EnumName(type));
+  if (type == GiftType::AddSlotItem) TurnToExtraSlot(*overlay.handTut);
   Node& hint = *overlay.tutObj;
   skin::Sunburst(hint, "rays", {.at = kShowcase, .size = 720, .tint = skin::kGold.WithAlpha(0.7f)});
   skin::Icon(hint, "picture", {.at = kShowcase, .size = 300, .sprite = gift.giftSprite}).GetNode().Add<skin::Bob>();

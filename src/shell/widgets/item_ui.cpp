@@ -42,6 +42,8 @@ void ItemUI::Init(GiftType type) {
     ui.bgItem->SetEnabled(false);
     ui.bgLock->SetEnabled(false);
     ui.iconItemImg->GetNode().SetScale(kExtraSlotIconScale);
+    // Its picture has a plus of its own in the badge's corner.
+    for (const Ref<Node>& badge : {Ref<Node>(ui.useObj), Ref<Node>(ui.addObj)}) badge->SetY(-badge->Position().y);
   }
   ui.useBtn->clicked.Listen({this, &ItemUI::OnTap});
   ui.lockObj->clicked.Listen({this, &ItemUI::OnTap});
