@@ -4,6 +4,7 @@
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
 #include "shell/effects/money_effect_controller.h"
+#include "store/ads/admob_ads.h"
 #include "store/iap/iap_controller.h"
 
 namespace pelmora {
@@ -39,6 +40,10 @@ void IapController::BuyWithCoins(const IAPPack& pack) {
   HandOver(pack);
 }
 
-void IapController::BuyWithVideo(const IAPPack&) { ShowNoVideoNotice(Input::PointerPosition()); }
+void IapController::BuyWithVideo(const IAPPack& pack) {
+  const Action notLoaded{this, [] { ShowNoVideoNotice(Input::PointerPosition()); }};
+  AdmobAds::Get().ShowVideoReward({this, [pack] { HandOver(pack); }}, notLoaded, {},
+                                  std::string(AdsPlacement::VideoReward::VIDEO_IN_SHOP) + pack.shortID);
+}
 
 }  // namespace pelmora

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "foundation/util/event_id.h"
 #include "foundation/util/keys/path_popups.h"
+#include "store/ads/admob_ads.h"
 #include "store/iap/iap_controller.h"
 
 namespace pelmora {
@@ -45,6 +46,11 @@ void InappBox::OnFirstFrame() {
   for (const auto& item : lsPackItem) item->UpdateUI();
 }
 
-void InappBox::Show() { BaseBox::Show(); }
+void InappBox::Show() {
+  BaseBox::Show();
+  AdmobAds& ads = AdmobAds::Get();
+  ads.DestroyBanner();
+  OnCloseBox = {&ads, &AdmobAds::ShowBanner};
+}
 
 }  // namespace pelmora

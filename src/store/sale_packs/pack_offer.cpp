@@ -18,4 +18,9 @@ bool PackOffer::IsDueAtHome() const {
   return HasPopup() && Model()->isCanShowPopup && !Model()->isOnlyActiveOnShop && IsCanShowSugget();
 }
 
+void PackOffer::SuggestAtHome() {
+  OnShowPopupSuggetHome();
+  ShowPopup(true);
+}
+
 }  // namespace pelmora

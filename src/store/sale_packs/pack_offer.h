@@ -28,6 +28,8 @@ class PackOffer : public Component {
   virtual void OnShowPopupSuggetHome() { Model()->SetTimeShowHomeNow(); }
   // All that the home queue asks of a pack on offer.
   bool IsDueAtHome() const;
+  // Its turn in that queue.
+  void SuggestAtHome();
 };
 
 // Those on offer, highest priority first. Each place goes to the last of the equals that remain.

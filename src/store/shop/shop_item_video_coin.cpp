@@ -8,6 +8,7 @@
 #include "foundation/util/saturating.h"
 #include "services/segments/segment_controller.h"
 #include "shell/effects/money_effect_controller.h"
+#include "store/ads/admob_ads.h"
 
 namespace pelmora {
 
@@ -28,7 +29,11 @@ void ShopItemVideoCoin::InitState() {
   ui.buyBtn->SetInteractable(turnsLeft > 0);
 }
 
-void ShopItemVideoCoin::Buy() { ShowNoVideoNotice(ui.buyBtn->GetNode().WorldPosition()); }
+void ShopItemVideoCoin::Buy() {
+  const Action notLoaded{this, [this] { ShowNoVideoNotice(ui.buyBtn->GetNode().WorldPosition()); }};
+  AdmobAds::Get().ShowVideoReward({this, &ShopItemVideoCoin::Pay}, notLoaded, {},
+                                  AdsPlacement::VideoReward::VIDEO_COIN_IN_SHOP);
+}
 
 void ShopItemVideoCoin::Pay() {
   UseProfile::SetCoin(SaturatingAdd(UseProfile::Coin(), rewardConfig.amountRV));

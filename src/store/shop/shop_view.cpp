@@ -2,12 +2,11 @@
 
 #include <array>
 
-#include "engine/core/text.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
-#include "foundation/profile/use_profile.h"
+#include "home/top_bar/top_bar_view.h"
 #include "shell/popups/box_view.h"
 #include "store/read_name.h"
 #include "store/shop/shop_box.h"
@@ -85,13 +84,6 @@ ShopPanel::Links BuildList(Node& viewport) {
           .contentCanvasGruop = content.Add<CanvasGroup>()};
 }
 
-void MakeBalance(Node& parent, Vec2 at) {
-  Label& label = skin::Counter(parent, "balance", {.at = at, .size = {250, 76}, .anchor = anchor::kTopLeft}).label;
-  const Action show{label, [&label] { label.SetText(WithThousands(UseProfile::Coin())); }};
-  UseProfile::evtCoinChange.Listen(show);
-  show();
-}
-
 void BuildShopBox(Node& root) {
   const skin::PopupParts popup = skin::OpenPopup(AsPopupRoot(root));
   Node& page = popup.content;
@@ -107,7 +99,7 @@ void BuildShopBox(Node& root) {
   skin::Ribbon(
       page, "title",
       {.at = {0, -105}, .size = {460, 140}, .anchor = anchor::kTop, .tone = Tone::Blue, .key = "s_shop_title"});
-  MakeBalance(page, {170, -100});
+  MakeCoinTopUI(page, {.at = {170, -100}, .size = {250, 76}, .anchor = anchor::kTopLeft}, false).Init();
   root.Add<ShopBox>(FrameOf(popup), ShopBox::Links{
                                         .shopPanel = viewport.Add<ShopSuggetPanel>(std::move(list), moreOffer),
                                         .closeBtn = skin::CloseButton(page, "closeBtn", {-95, -100}, anchor::kTopRight),
