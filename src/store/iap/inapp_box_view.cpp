@@ -20,7 +20,8 @@ IAPItem& MakeItem(Node& grid, TypePackIAP kind) {
 }
 
 void Build(Node& root) {
-  const skin::PopupParts popup = skin::Popup(AsPopupRoot(root), {.size = {960, 1020}, .key = "s_shop_title"});
+  const skin::PopupParts popup =
+      skin::Popup(AsPopupRoot(root.SetName("InappBox")), {.size = {960, 1020}, .key = "s_shop_title"});
   popup.content.Add<GridLayout>(3, LayoutOptions{.spacing = 24});
   const Json shelves = Assets::ReadJson("data/shop.json");
   std::vector<Ref<IAPItem>> items;
