@@ -52,6 +52,9 @@ class Player {
 
   void SavePicture(const std::filesystem::path& file);
 
+  // For the bench: runs after every frame, with the real seconds that the frame took.
+  std::function<void(double)> afterStep;
+
  private:
   App app;
   std::filesystem::path shotsFolder;

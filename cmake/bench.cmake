@@ -1,0 +1,11 @@
+# The bench, and the bare window that it compares the game with. Figures taken under the sanitizers would mean nothing.
+
+if(NOT PELMORA_SANITIZE)
+  pkg_check_modules(bare REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+  add_executable(pelmora-bare ${PROJECT_SOURCE_DIR}/tools/bench/bare.cpp)
+  target_link_libraries(pelmora-bare PRIVATE PkgConfig::bare)
+
+  add_executable(pelmora-bench ${PROJECT_SOURCE_DIR}/tools/bench/main.cpp)
+  target_link_libraries(pelmora-bench PRIVATE drive)
+  add_dependencies(pelmora-bench assets pelmora-bare)
+endif()
