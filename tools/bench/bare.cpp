@@ -1,5 +1,5 @@
-// What the budgets are measured against: an SDL window that draws 450 sprites and does nothing else. It prints a line at
-// its first picture, and then its peak memory in KiB.
+// What the budgets are measured against: an SDL window that draws 450 sprites and does nothing else. It prints a line
+// at its first picture, and then its peak memory in KiB.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sys/resource.h>

@@ -100,10 +100,10 @@ double LongestMs(const std::vector<Game::Frame>& frames) {
 
 void MeasureOpenings(Game& game, const Launch& bare) {
   constexpr double kThreeFramesMs = 3 * Runtime::kFixedStep * kMs;
-  game.Play({"pref current_level int 2", "start", "wait 0.5"});
+  game.Play({"pref CURRENT_LEVEL int 2", "start", "wait 0.5"});
   const double home = LongestMs(game.Play({"until scene HomeScene", "wait 2"}));
   const double level = LongestMs(game.Play({"level 4", "until state Playing"}));
-  const double popup = LongestMs(game.Play({"tap PAUSEBTN", "wait 1"}));
+  const double popup = LongestMs(game.Play({"tap pauseBtn", "wait 1"}));
   Report("Peak memory, through home and a level", PeakMiB(), bare.peakMiB + 40, "MiB");
   Report("Longest frame as the home scene opens", home, kThreeFramesMs, "ms");
   Report("Longest frame as a level opens", level, kThreeFramesMs, "ms");
