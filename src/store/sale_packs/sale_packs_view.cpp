@@ -23,7 +23,7 @@ void BuildBigRemoveAdsBox(Node& root) {
   skin::Icon(stage, "icon", {.at = {0, 55}, .size = 270, .sprite = pack.icon}).GetNode().Add<skin::Pulse>();
   skin::Emitter(stage, "sparkles", {.at = {0, 50}, .size = 380});
   skin::Body(stage, "detail",
-             {.at = {0, -138}, .size = {740, 110}, .tone = Tone::Blue, .key = pack.tittle, .fontSize = 42});
+             {.at = {0, -138}, .size = {560, 110}, .tone = Tone::Blue, .key = pack.tittle, .fontSize = 42});
 
   Node& items = content.AddChild("items", {.at = {0, -80}, .size = {790, 460}});
   items.Add<GridLayout>(3, LayoutOptions{.spacing = 22});

@@ -22,7 +22,7 @@ TEST_F(ShopTest, ASaleLeavesTheListWhenBoughtOnALaterVisit) {
   Open();
   Play("tap BeginnerPack/buyBtn");
   Pay();
-  Play("expect hidden BeginnerPack\n expect visible BigRemoveAdsPack");
+  Play("expect hidden BeginnerPack\n expect visible ProBundle");
 }
 
 TEST_F(ShopTest, MoreOffersShowsAllButWhatIsMissingOrKeptFromTheShop) {
