@@ -10,9 +10,11 @@
 #include "foundation/profile/gift_database.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
+#include "foundation/util/keys/ads_placement.h"
 #include "foundation/util/keys/path_popups.h"
 #include "foundation/util/time_manager.h"
 #include "shell/effects/money_effect_controller.h"
+#include "store/ads/admob_ads.h"
 #include "store/shop/shop_box.h"
 
 namespace pelmora {
@@ -53,7 +55,11 @@ void BuyItemBox::OnClickBuy() {
   Grant(bootsConfig.packAmount);
 }
 
-void BuyItemBox::OnClickBuyItemVideo() { ShowNoVideoNotice(ui.buyVideoBtn->GetNode().WorldPosition()); }
+void BuyItemBox::OnClickBuyItemVideo() {
+  AdmobAds::Get().ShowVideoReward({this, &BuyItemBox::OnVideoWatched},
+                                  {this, [this] { ShowNoVideoNotice(ui.buyVideoBtn->GetNode().WorldPosition()); }}, {},
+                                  AdsPlacement::VideoReward::REVIVE_VIDEO);
+}
 
 void BuyItemBox::OnVideoWatched() {
   UseProfile::AddTurnSuggetBuyItemVideo(typeItem, 1);
