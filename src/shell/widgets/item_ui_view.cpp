@@ -11,11 +11,13 @@ ItemUI::Links BuildItemUI(Node& root) {
   root.SetSize({kItemUISize, kItemUISize});
 
   Node& body = skin::Group(root, "bodyUnlock");
-  Image& highlight = skin::Sunburst(body, "fxSuggetUse", {.size = 330});
+  Image& highlight = skin::Sunburst(body, "fxSuggetUse", {.size = 400, .tint = kWhite});
   highlight.SetActive(false);
   Button& useBtn = skin::SquareButton(body, "useBtn", {.size = kItemUISize});
   Node& face = skin::FaceOf(useBtn);
   Image& icon = skin::IconOf(useBtn);
+  // Keeps an icon readable on a button of its own colour.
+  skin::Glow(face, "glow", {.at = icon.GetNode().Position(), .size = 190, .tint = kWhite});
   Node& iconScaleObj = face.AddChild("iconScaleObj", {.at = icon.GetNode().Position()});
   icon.GetNode().SetPosition({}).SetParent(&iconScaleObj, false);
 

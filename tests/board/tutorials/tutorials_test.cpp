@@ -1,6 +1,7 @@
 #include "board/game_scene.h"
 #include "board/tutorials/booster_tutorials.h"
 #include "board/tutorials/tutorial_helper.h"
+#include "events/challenges/item_challenge.h"
 #include "foundation/profile/use_profile.h"
 #include "services/segments/segment_controller.h"
 #include "shell/widgets/item_ui.h"
@@ -47,6 +48,26 @@ TEST_F(TutorialsTest, ContinuingFromALevelStartStepTicksItsBooster) {
   controller.StartTut();
   Play("tap step/continueBtn\n until hidden step\n expect pref IS_DONE_TUTtut_item_campainLightElectricItem 1");
   EXPECT_TRUE(UseProfile::IsUseItem(GiftType::LightElectricItem));
+}
+
+TEST_F(TutorialsTest, AChallengeStepWaitsForABoardWithItsCollectibles) {
+  Open(Flat("AAA"));
+  CurrentSegment().challengeData.config->coinChallenge.level_unlock = kLevel;
+  Open(Flat("AAABBB"));
+  TutorialFunController& tutorial = *Controller().tutorialCoinController;
+  tutorial.StartTut();
+  Play("expect hidden TutorialCoinItem/handTut");
+
+  for (const int index : {5, 1, 3}) {
+    Tile(index).itemChallenge =
+        Tile(index).ObjGroup().AddChild("coin").Add<ItemChallenge>(ChallengeType::CoinChallenge);
+  }
+  tutorial.StartTut();
+  Play("expect visible TutorialCoinItem/handTut");
+  const Node& hand = *Controller().gameScene->GetNode().Find("TutorialCoinItem")->Find("handTut");
+  EXPECT_LT(Distance(hand.WorldPosition(), Tile(3).GetNode().WorldPosition()), 0.01f);
+  tutorial.NextTut();
+  Play("expect hidden TutorialCoinItem/handTut\n expect pref IS_DONE_TUTtut_coin_item_1 1");
 }
 
 TEST_F(TutorialsTest, TheHandVisitsThreeTilesAndStartsOverUntilItIsStopped) {
