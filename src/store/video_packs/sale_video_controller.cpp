@@ -1,0 +1,48 @@
+#include "store/video_packs/sale_video_controller.h"
+
+#include "foundation/util/event_id.h"
+#include "shell/game_controller.h"
+#include "store/video_packs/video_girl_pack_controller.h"
+
+namespace pelmora {
+
+SaleVideoController& SaleVideoController::Instance() { return *GameController::Instance()->videoPackController; }
+
+void SaleVideoController::OnCreate() { allPacksInGame = {GetNode().Add<VideoGirlPackController>()}; }
+
+void SaleVideoController::Init() {
+  activeSalePacks.clear();
+  for (const auto& pack : allPacksInGame) pack->Init();
+}
+
+void SaleVideoController::CheckSalePack() {
+  activeSalePacks = PacksOnOffer(allPacksInGame);
+  EventBus::Post(EventID::RELOAD_SALE_VIDEO_HOME);
+}
+
+void SaleVideoController::LoadPack(TypePackVideo kind) {
+  for (const auto& pack : allPacksInGame) pack->LoadPack(kind);
+}
+
+void SaleVideoController::OnWatchSuccess(TypePackVideo kind) {
+  LoadPack(kind);
+  CheckSalePack();
+}
+
+void SaleVideoController::ResetDataNewDay() {
+  for (const auto& pack : allPacksInGame) pack->ResetDataNewDay();
+}
+
+Ref<PackVideoBase> SaleVideoController::GetPack(TypePackVideo kind) const {
+  for (const auto& pack : allPacksInGame) {
+    if (pack->Model() && pack->Model()->typePack == kind) return pack;
+  }
+  return {};
+}
+
+void SaleVideoController::CheckShowPopupSaleHome() {
+  if (!HasPackSale()) return;
+  timerStart = FrameTime::Elapsed(TimeKind::Real);
+}
+
+}  // namespace pelmora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "store/video_packs/pack_video_base.h"
+
+namespace pelmora {
+
+// Holds every kind of video pack, and knows which are on offer.
+class SaleVideoController : public Component {
+ public:
+  // The root's.
+  static SaleVideoController& Instance();
+
+  void Init();
+  void InitState() { CheckSalePack(); }
+  // Works out what is on offer, and posts `EventID::RELOAD_SALE_VIDEO_HOME`.
+  void CheckSalePack();
+  void LoadPack(TypePackVideo kind);
+  void OnWatchSuccess(TypePackVideo kind);
+  void ResetDataNewDay();
+
+  Ref<PackVideoBase> GetPack(TypePackVideo kind) const;
+  bool HasPackSale() const { return !activeSalePacks.empty(); }
+  const std::vector<Ref<PackVideoBase>>& ActiveSalePacks() const { return activeSalePacks; }
+
+  // Puts the popups that are due into the home queue.
+  void CheckShowPopupSaleHome();
+  // Real seconds since then.
+  double PackTimer() const { return FrameTime::Elapsed(TimeKind::Real) - timerStart; }
+
+ private:
+  void OnCreate() override;
+
+  std::vector<Ref<PackVideoBase>> allPacksInGame;
+  std::vector<Ref<PackVideoBase>> activeSalePacks;
+  double timerStart = 0;
+};
+
+}  // namespace pelmora
