@@ -24,6 +24,16 @@ void Level::Lose() {
   if (!std::exchange(isLose, true)) GamePlayController::Instance()->SetState(StateGame::Lose);
 }
 
+float Level::GetPercentRequirementFound() const {
+  int found = 0;
+  int required = 0;
+  for (const auto& [kind, goal] : requirements) {
+    found += goal.numFound;
+    required += goal.numRequire;
+  }
+  return required == 0 ? 0 : static_cast<float>(found) / static_cast<float>(required);
+}
+
 void Level::OnFrame() {
   const GamePlayController& play = *GamePlayController::Instance();
   if (isTempPauseLevel || !play.IsPlaying() || !play.extralPlayController->IsAllExtralReady()) return;

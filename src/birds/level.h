@@ -1,10 +1,18 @@
 #pragma once
 
+#include <map>
+
 #include "engine/scene/node.h"
 
 namespace pelmora {
 
 class SlotController;
+
+// A level's goal for one kind of bird.
+struct RequriemntData {
+  int numRequire = 0;
+  int numFound = 0;
+};
 
 // The controller of a bird-pair level. The gameplay scene always holds one; while tiles are played it has no birds, and
 // only its clock runs.
@@ -22,12 +30,17 @@ class Level : public Component {
   // The seconds on the clock. They grow again once the time has run out.
   float ShownTime() const { return std::abs(timePlayRequire - timePlayLevel + 1); }
 
+  // Over all goals, from 0 to 1; 0 when there are none.
+  float GetPercentRequirementFound() const;
+
   // From a won bird level until the home screen opens.
   static inline bool isHasBeenWinLevel = false;
 
   const Ref<SlotController> slotController;
   float timePlayRequire;
   float timePlayLevel = 0;
+  // By kind of bird.
+  std::map<int, RequriemntData> requirements;
   int numBirdInLevel = 0;
   // The level has obstacles.
   bool isHasExtral = false;

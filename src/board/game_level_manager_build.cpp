@@ -12,6 +12,7 @@
 #include "engine/graphics/screen.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/use_profile.h"
+#include "store/suggestions/sugget_buyer_in_game.h"
 
 namespace pelmora {
 namespace {
@@ -85,6 +86,7 @@ void GameLevelManager::StartPlay() {
   play.tutCoreGameController->StartTut();
   play.tutItemsController->StartTut();
   play.SetState(StateGame::Playing);
+  play.suggetBuyerInGame->OnStartLevel();
 }
 
 GameLevelManager::Tiles GameLevelManager::ExistingTiles() const {

@@ -27,6 +27,8 @@
 #include "shell/popups/settings/dialogue_rate.h"
 #include "shell/widgets/item_show_farme_controller.h"
 #include "store/ads/admob_ads.h"
+#include "store/suggestions/sugget_buy_item_controller.h"
+#include "store/suggestions/sugget_buyer_in_game.h"
 
 namespace pelmora {
 namespace {
@@ -46,6 +48,8 @@ void GamePlayController::Init() {
   GameController::Instance()->skillUserController->OnLevelStart();
   playerContain->Init();
   gameScene->Init();
+  suggetBuyItemController->Init();
+  suggetBuyerInGame->Init();
   InitLevelPlay();
   returnController->Init();
   itemController->Init();
@@ -106,7 +110,7 @@ bool GamePlayController::ResumeAfterPopup() {
 void GamePlayController::OnSuggetEndLevel(const Action& actionEnd) {
   EventBus::Listen(EventID::CLOSE_POPUP, {this, [actionEnd] { actionEnd(); }});
   if (IsShowRate()) return DialogueRate::Setup(true).Show();
-  actionEnd();
+  if (!suggetBuyerInGame->OnEndLevel()) actionEnd();
 }
 
 bool GamePlayController::IsShowRate() {

@@ -17,6 +17,8 @@
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/scene_name.h"
 #include "shell/widgets/item_show_farme_controller.h"
+#include "store/suggestions/sugget_buy_item_controller.h"
+#include "store/suggestions/sugget_buyer_in_game.h"
 
 namespace pelmora {
 namespace {
@@ -45,6 +47,8 @@ void BuildScene() {
   play.itemController = MakeBoosters(root, hud.root);
   MakeTutorials(play, hud.root);
   play.iqScoreController = root.Add<IQScoreController>();
+  play.suggetBuyItemController = root.Add<SuggetBuyItemController>();
+  play.suggetBuyerInGame = root.Add<SuggetBuyerInGame>();
   AddBirdLevel(play);
   if (Settings::IsDeveloper()) MakeCheatPanel(hud.root);
 }

@@ -55,14 +55,14 @@ TestSheet& TestSheet::Show(const Content& content) {
 
   Rows rows(card);
   Node& tag = rows.Add("tag", {520, 64}, 50);
-  tag.Add<Image>(Sprite("ui/pill"), Color::Hex(0xFFE9A8));
+  tag.Add<Image>(Sprite("ui/rounded"), Color::Hex(0xFFE9A8));
   tag.AddChild("label").Stretch().Add<Label>("TEST · no money moves", TextStyle{.size = 36, .color = kInk});
   if (!content.sprite.empty()) rows.Add("picture", {260, 260}, 40).Add<Image>(Sprite(content.sprite)).SetKeepAspect();
   rows.Add("title", {kInnerWidth, 90}, 30)
       .Add<Label>(content.title, TextStyle{.size = 66, .weight = FontWeight::ExtraBold, .color = kInk});
   rows.Add("text", {kInnerWidth, 160}, 0)
       .Add<Label>(content.text, TextStyle{.size = 42, .weight = FontWeight::SemiBold, .color = kSoftInk, .wrap = true});
-  Image& bar = rows.Add("progressBar", {kInnerWidth, 16}, 10).Add<Image>(Sprite("ui/pill"), kAccent).SetFillAmount(0);
+  Image& bar = rows.Add("progressBar", {kInnerWidth, 16}, 10).Add<Image>(Sprite(), kAccent).SetFillAmount(0);
 
   TestSheet& sheet = root.Add<TestSheet>(bar);
   for (const Choice& choice : content.choices) {

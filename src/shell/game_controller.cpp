@@ -25,6 +25,8 @@
 #include "store/iap/iap_controller.h"
 #include "store/sale_packs/pack_controller.h"
 #include "store/shop/shop_item_video_coin.h"
+#include "store/suggestions/sugget_buyer_in_game.h"
+#include "store/video_packs/sale_video_controller.h"
 
 namespace pelmora {
 namespace {
@@ -45,6 +47,7 @@ void GameController::Init() {
   musicManager->Init();
   iapController->Init();
   packController->Init();
+  videoPackController->Init();
   fXController->Init();
   challengeController->Init();
   notificationController->Initialize();
@@ -58,6 +61,8 @@ void GameController::Init() {
 }
 
 void GameController::ResetDay() {
+  SuggetBuyerInGame::SetNumSuggetStartLevelInDay(0);
+  SuggetBuyerInGame::SetNumSuggetEndLevelInDay(0);
   const DateTime now = Clock::Now();
   const int64_t sinceLastReset = TimeManager::CaculateTime(TimeManager::ParseTimeStartDay(UseProfile::LastTimeOnline()),
                                                            TimeManager::ParseTimeStartDay(now));
@@ -71,6 +76,7 @@ void GameController::ResetDay() {
     UseProfile::SetTurnSuggetBuyItemVideo(booster, 0);
   }
   packController->ResetDataNewDay();
+  videoPackController->ResetDataNewDay();
   challengeController->ResetDay();
   ReviveBox::SetCurrentTurnSuggetReviveVideo(0);
   UseProfile::SetNumPlayedInDay(0);

@@ -20,6 +20,7 @@
 #include "store/ads/native_ads_manager.h"
 #include "store/iap/iap_controller.h"
 #include "store/sale_packs/pack_controller.h"
+#include "store/video_packs/sale_video_controller.h"
 
 namespace pelmora {
 namespace {
@@ -36,6 +37,7 @@ void BuildRoot() {
   game.iapController = root.Add<IapController>();
   game.packController = root.Add<PackController>();
   game.segmentController = root.Add<SegmentController>();
+  game.videoPackController = root.Add<SaleVideoController>();
   game.notificationController = root.Add<NotificationController>();
   game.moneyEffectController = MakeMoneyEffectController();
   game.loginController = root.Add<LoginController>(root.Add<FacebookAndPlayFabManager>());

@@ -47,7 +47,7 @@ class BoardTest : public GameTest {
       Assets::SetRoot(assets.Path());
       // For a start that leads straight into the first level.
       std::ofstream(Assets::PathOf("levels/LevelsJson/Level1.json")) << ToJsonText(Flat("AAA"));
-      Play("start");
+      Play("config sugget_buyer_config {}\n start");
     }
     const fs::path file = Assets::PathOf(fmt::format("levels/LevelsJson/Level{}.json", number));
     fs::remove(file);

@@ -13,6 +13,7 @@
 #include "foundation/util/time_manager.h"
 #include "shell/popups/buy_item_box.h"
 #include "skin/skin.h"
+#include "store/suggestions/sugget_buy_item_controller.h"
 
 namespace pelmora {
 namespace {
@@ -96,6 +97,7 @@ void ItemUI::UseItem() {
     play.tutItemsController->NextTut();
   }
   Log::Debug("Suggest C {}", UseProfile::hadBuySuggest);
+  if (!UseProfile::hadBuySuggest) play.suggetBuyItemController->OnUseItem(typeItem);
 }
 
 void ItemUI::OpenShop() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/data/enum_names.h"
 #include "engine/data/json.h"
@@ -59,5 +61,12 @@ struct PackDataModel : BaseDataButtonEvent {
   DateTime Date(std::string_view prefix) const;
   void SetDateToNow(std::string_view prefix) const;
 };
+
+// The last model of a catalogue that matches, or none.
+template <std::derived_from<PackDataModel> Model>
+const Model* LastOf(const std::vector<Model>& packs, auto matches) {
+  const auto found = std::find_if(packs.rbegin(), packs.rend(), matches);
+  return found == packs.rend() ? nullptr : &*found;
+}
 
 }  // namespace pelmora

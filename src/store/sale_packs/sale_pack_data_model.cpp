@@ -1,7 +1,5 @@
 #include "store/sale_packs/sale_pack_data_model.h"
 
-#include <algorithm>
-
 #include "engine/storage/assets.h"
 #include "engine/time/clock.h"
 #include "foundation/util/keys/string_helper.h"
@@ -23,11 +21,6 @@ SalePackDatabase ReadDatabase(const Json& json) {
     FromJson(entry["saleInDay"], model.saleInDay);
   }
   return database;
-}
-
-const SalePackDataModel* LastOf(const std::vector<SalePackDataModel>& packs, auto matches) {
-  const auto found = std::find_if(packs.rbegin(), packs.rend(), matches);
-  return found == packs.rend() ? nullptr : &*found;
 }
 
 }  // namespace

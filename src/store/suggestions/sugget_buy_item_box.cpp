@@ -13,6 +13,7 @@
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
 #include "foundation/util/keys/path_popups.h"
+#include "home/top_bar/coin_top_ui.h"
 #include "services/segments/segment_controller.h"
 #include "shell/effects/money_effect_controller.h"
 #include "store/ads/admob_ads.h"
@@ -40,6 +41,7 @@ SuggetBuyItemBox& SuggetBuyItemBox::Setup(bool isPostEventPopupClose) {
 }
 
 void SuggetBuyItemBox::Init() {
+  ui.coinTopUI->Init();
   ui.buyCoinBtn->clicked.Listen({this, &SuggetBuyItemBox::OnClickBuyCoin});
   ui.buyVideoBtn->clicked.Listen({this, &SuggetBuyItemBox::OnClickBuyVideo});
   ui.claimNoThankBtn->clicked.Listen({this, &SuggetBuyItemBox::Close});

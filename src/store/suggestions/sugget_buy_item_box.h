@@ -6,6 +6,7 @@
 namespace pelmora {
 
 class Button;
+class CoinTopUI;
 class Image;
 class Label;
 
@@ -16,7 +17,7 @@ int DiscountedPrice(int price, float percentDiscount);
 class SuggetBuyItemBox : public BaseBox {
  public:
   struct Links {
-    Link<Node> coinTopUI;
+    Link<CoinTopUI> coinTopUI;
     Link<Image> iconItemImg;
     Link<Label> numItemTxt;
     Link<Label> detailTxt;

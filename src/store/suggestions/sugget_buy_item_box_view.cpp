@@ -1,5 +1,6 @@
 #include "engine/graphics/canvas_group.h"
 #include "engine/ui/layout.h"
+#include "home/top_bar/top_bar_view.h"
 #include "shell/popups/box_view.h"
 #include "store/suggestions/sugget_buy_item_box.h"
 
@@ -10,8 +11,9 @@ using skin::Tone;
 
 void Build(Node& root) {
   constexpr Vec2 kButtonSize{360, 150};
-  const skin::PopupParts popup = skin::Popup(AsPopupRoot(root, Layer::TutHand),
-                                             {.at = {0, 40}, .size = {920, 1060}, .tone = Tone::Purple, .key = "s_booster_offer"});
+  const skin::PopupParts popup =
+      skin::Popup(AsPopupRoot(root, Layer::TutHand),
+                  {.at = {0, 40}, .size = {920, 1060}, .tone = Tone::Purple, .key = "s_booster_offer"});
   Node& content = popup.content;
 
   Node& stage = skin::Card(content, "stage", {.at = {0, 185}, .size = {770, 450}, .tone = Tone::Blue}).GetNode();
@@ -29,14 +31,15 @@ void Build(Node& root) {
   Node& decline = popup.mainPanel.AddChild("claimNoThankCG", {.at = {0, -95}, .anchor = anchor::kBottom});
 
   const SuggetBuyItemBox::Links links{
-      .coinTopUI = COINTOP,
+      .coinTopUI = MakeCoinTopUI(root, {.at = {215, -80}, .size = {290, 76}, .anchor = anchor::kTopLeft}),
       .iconItemImg = icon,
       .numItemTxt = skin::Number(stage, "numItemTxt", {.at = {190, -120}, .size = {240, 130}, .fontSize = 104}),
       .detailTxt = skin::Body(content, "detailTxt", {.at = {0, -140}, .size = {740, 150}}),
       .buyVideoBtn = videoBtn,
       .buyCoinBtn = coinBtn,
       .priceCoinTxt = skin::LabelOf(coinBtn),
-      .claimNoThankBtn = skin::Button(decline, "claimNoThankBtn", {.size = {420, 116}, .tone = Tone::Blue, .key = "s_no_thanks"}),
+      .claimNoThankBtn =
+          skin::Button(decline, "claimNoThankBtn", {.size = {420, 116}, .tone = Tone::Blue, .key = "s_no_thanks"}),
       .claimNoThankCG = decline.Add<CanvasGroup>(),
       .closeBtn = popup.closeBtn,
   };

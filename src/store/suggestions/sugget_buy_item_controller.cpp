@@ -56,10 +56,12 @@ void SuggetBuyItemController::OnSuggetBuyItem() {
 }
 
 GiftType SuggetBuyItemController::GetItemMatchCondition() {
-  const bool isAnyUsed = std::ranges::any_of(datasUse, [](const DataUseItem& item) { return item.NumUsed().Get() > 0; });
+  const bool isAnyUsed =
+      std::ranges::any_of(datasUse, [](const DataUseItem& item) { return item.NumUsed().Get() > 0; });
   const auto rank = [isAnyUsed](const DataUseItem& item) { return isAnyUsed ? item.NumUsed().Get() : item.priovity; };
   // Of equals, the later one wins.
-  SelectionSortList(datasUse, [&](const auto& candidate, const auto& best) { return rank(candidate) >= rank(best) ? -1 : 1; });
+  Helper::SelectionSortList(
+      datasUse, [&](const auto& candidate, const auto& best) { return rank(candidate) >= rank(best) ? -1 : 1; });
   Log::Debug("Suggest + {}", datasUse.size());
   Log::Debug("Suggest + {}", datasUse.at(0).typeItem);
   return datasUse.at(0).typeItem;

@@ -21,7 +21,9 @@ constexpr int kBoosterOffer = 0;
 constexpr int kVideoGirlOffer = 1;
 constexpr int kBigRemoveAdsOffer = 2;
 
-const auto& RulesAt(OfferPlace place) { return CurrentSegment().suggetBuyerInGameSegmentData.config->GetConfigType(place); }
+const auto& RulesAt(OfferPlace place) {
+  return CurrentSegment().suggetBuyerInGameSegmentData.config->GetConfigType(place);
+}
 
 int StepSpacing(int counter, int spacing) { return counter < 0 || counter >= spacing ? 0 : counter + 1; }
 

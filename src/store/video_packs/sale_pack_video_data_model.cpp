@@ -34,7 +34,8 @@ const SalePackVideoDataModel* PackVideoDatabase::GetPack(TypePackVideo kind) con
 }
 
 const SalePackVideoDataModel* PackVideoDatabase::GetConfigPack(TypePackVideo kind) const {
-  return LastOf(packs, [kind](const auto& model) { return model.typePack == kind && model.typeSale == TypeSale::Config; });
+  return LastOf(packs,
+                [kind](const auto& model) { return model.typePack == kind && model.typeSale == TypeSale::Config; });
 }
 
 }  // namespace pelmora

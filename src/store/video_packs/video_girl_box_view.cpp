@@ -26,8 +26,9 @@ void BuildStage(Node& content) {
 }
 
 void Build(Node& root) {
-  const skin::PopupParts popup = skin::Popup(
-      AsPopupRoot(root), {.at = {0, 90}, .size = {920, 1260}, .tone = Tone::Pink, .key = "s_fairy_gift", .hasClose = false});
+  const skin::PopupParts popup =
+      skin::Popup(AsPopupRoot(root),
+                  {.at = {0, 90}, .size = {920, 1260}, .tone = Tone::Pink, .key = "s_fairy_gift", .hasClose = false});
   Node& content = popup.content;
   // The panel keeps its own taps, so that only one beside it declines.
   Button& closeBG = skin::TapArea(popup.shade.GetNode(), "closeBG");

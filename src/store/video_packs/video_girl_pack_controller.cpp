@@ -30,7 +30,8 @@ bool HasLostEnoughToday() {
 
 void VideoGirlPackController::HandleGetPack() {
   packModel = PackVideoDatabase::Shipped().GetPack(TypePackVideo::VideoGirl);
-  if (!packModel) Log::Warning("The video pack {} is missing from its catalogue, and is not offered", TypePackVideo::VideoGirl);
+  if (!packModel)
+    Log::Warning("The video pack {} is missing from its catalogue, and is not offered", TypePackVideo::VideoGirl);
 }
 
 int VideoGirlPackController::LevelUnlock() const { return Entry().level_unlock; }
@@ -41,7 +42,9 @@ void VideoGirlPackController::ResetDataNewDay() {
   packModel->SetNumOfPurchased(0);
 }
 
-void VideoGirlPackController::ShowPopup(bool isPostEventPopupClose) { VideoGirlBox::Setup(isPostEventPopupClose).Show(); }
+void VideoGirlPackController::ShowPopup(bool isPostEventPopupClose) {
+  VideoGirlBox::Setup(isPostEventPopupClose).Show();
+}
 
 bool VideoGirlPackController::IsCanShowSugget() const {
   if (!packModel || !packModel->isCanShowPopup || packModel->RemainPurchase() < 1) return false;

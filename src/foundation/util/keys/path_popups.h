@@ -32,6 +32,7 @@ struct PathPopups {
   static constexpr std::string_view BUY_ITEM_BOX = "UI/Popups/BuyItemBox";
   static constexpr std::string_view DAILY_LOGIN_BOX = "UI/Popups/DailyLoginBox";
   static constexpr std::string_view OPEN_CHEST_BOX = "UI/Popups/OpenChestBox";
+  static constexpr std::string_view SUGGET_BUY_ITEM_BOX = "UI/Popups/SuggetBuyItemBox";
   static constexpr std::string_view SUGGET_LOGIN_BOX = "UI/Popups/SuggetLoginBox";
   static constexpr std::string_view BIG_REMOVE_ADS_BOX = "UI/Popups/SalePacks/BigRemoveAdsBox";
   static constexpr std::string_view CHEST_STAR_INFO_BOX = "UI/Popups/ChestStarInfoBox";

@@ -66,9 +66,8 @@ TEST_F(RewardPopups, AVideoGrantsTheRestOnceAndNeverTakesAnythingBack) {
     auto& box = VPopupRewardChest::Setup();
     box.Show(TypeChest::DailyLoginChest, fiftyCoins, Reason::daily_login, true, multiplier);
     Play("until visible claimVideoBtn\n expect hidden tabToClaimBtn");
-    auto& offer = *box.GetNode().GetInChildren<MultiplierOffer>();
-    offer.GrantRest();
-    offer.GrantRest();
+    Play("tap claimVideoBtn\n until visible TestAdvert\n until hidden TestAdvert");
+    box.GetNode().GetInChildren<MultiplierOffer>()->GrantRest();
     EXPECT_EQ(UseProfile::Coin(), coins + total - 50);
 
     Play("wait 1.5\n expect hidden claimNoThankBtn\n tap tabToClaimBtn");
@@ -80,7 +79,7 @@ TEST_F(RewardPopups, AVideoGrantsTheRestOnceAndNeverTakesAnythingBack) {
 TEST_F(RewardPopups, AMultipliedRowCountsUpAndBringsBackTheClaimButton) {
   auto& box = VPopupRewardNormal::Setup().Show({{GiftType::Coin, 50}, {GiftType::Health, 1800, 0, true}}, Reason::none,
                                                countClaim, true, 2);
-  box.GetNode().GetInChildren<MultiplierOffer>()->GrantRest();
+  Play("tap claimVideoBtn\n until visible TestAdvert\n until hidden TestAdvert");
   Pass(1.5);
   EXPECT_THAT(Texts(box, "valueTxt"), ElementsAre("100", "1h"));
   Play("expect hidden claimVideoBtn\n tap VPopupRewardNormal/claimBtn");
