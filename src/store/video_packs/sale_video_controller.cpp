@@ -1,7 +1,6 @@
 #include "store/video_packs/sale_video_controller.h"
 
 #include "foundation/util/event_id.h"
-#include "home/home_controller.h"
 #include "shell/game_controller.h"
 #include "store/video_packs/video_girl_pack_controller.h"
 
@@ -43,14 +42,6 @@ Ref<PackVideoBase> SaleVideoController::GetPack(TypePackVideo kind) const {
 
 void SaleVideoController::CheckShowPopupSaleHome() {
   if (!HasPackSale()) return;
-  for (const auto& pack : activeSalePacks) {
-    if (!pack->IsDueAtHome()) continue;
-    const auto show = [pack] {
-      pack->OnShowPopupSuggetHome();
-      pack->ShowPopup(true);
-    };
-    HomeController::Queue().Enqueue({{pack, show}, SuggetPopupHomeController::PriovitySugget::HighQuality});
-  }
   timerStart = FrameTime::Elapsed(TimeKind::Real);
 }
 
