@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "events/iq/score_iq_controller.h"
+#include "events/ranking/iq_score_pass_controller.h"
 #include "foundation/profile/reward_random.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/ads_placement.h"
@@ -86,6 +87,7 @@ void WinBox::InitState() {
 void WinBox::Show(int star, int /*time*/) {
   isShowInterOnClose = false;
   StartRoutine(ShowStars(star));
+  if (ui.iqScorePass->StartAnim(*GamePlayController::Instance()->iqScoreController)) MoveDownCompleteContent();
   ui.itemsClaimParentObj->Show(ClaimedItems(star));
 }
 

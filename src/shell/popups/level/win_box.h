@@ -7,6 +7,7 @@
 namespace pelmora {
 
 class Button;
+class IQScorePassController;
 class Label;
 class RewardRow;
 class StarWinObj;
@@ -25,6 +26,7 @@ class WinBox : public BaseBox {
     Link<Node> farmeNormalMode;
     Link<Node> farmeHardMode;
     Link<Node> farmeLengedaryMode;
+    Link<IQScorePassController> iqScorePass;
   };
 
   WinBox(const BoxFrame& frame, Links ui) : BaseBox(frame), ui(std::move(ui)) {}

@@ -2,6 +2,7 @@
 #include "engine/core/text.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/ui/layout.h"
+#include "events/ranking/iq_score_pass_controller.h"
 #include "services/segments/segment_controller.h"
 #include "shell/effects/bursts.h"
 #include "shell/popups/column_popup.h"
@@ -145,6 +146,7 @@ void Build(Node& root) {
       .farmeNormalMode = AddFrame(popup.mainPanel, "farmeNormalMode", Tone::Blue),
       .farmeHardMode = AddFrame(popup.mainPanel, "farmeHardMode", Tone::Red),
       .farmeLengedaryMode = AddFrame(popup.mainPanel, "farmeLengedaryMode", Tone::Purple),
+      .iqScorePass = MakeIQScorePass(root, {.at = {0, -130}, .anchor = anchor::kTop}),
   };
   AddModeTag(*links.farmeHardMode, Tone::Red, "s_mode_hard");
   AddModeTag(*links.farmeLengedaryMode, Tone::Purple, "s_mode_legendary");
