@@ -1,23 +1,21 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "home/top_bar/base_top_button_gui.h"
 
 namespace pelmora {
 
-class Button;
-class Label;
-
 // The build panel's count of hammers.
-class HammerTopUI : public Component {
+class HammerTopUI : public BaseTopButtonGUI {
  public:
-  HammerTopUI(const Link<Label>& valueTxt, const Link<Button>& plusBtn) : valueTxt(valueTxt), plusBtn(plusBtn) {}
+  using BaseTopButtonGUI::BaseTopButtonGUI;
 
-  void Init();
-  void UpdateValue(bool isEnable);
+  // Always at once.
+  void UpdateValue(bool /*isEnable*/) override { BaseTopButtonGUI::UpdateValue(true); }
 
  private:
-  Ref<Label> valueTxt;
-  Ref<Button> plusBtn;
+  void AddingEvent() override;
+  void OnClick() override;
+  int GetValue() const override;
 };
 
 }  // namespace pelmora

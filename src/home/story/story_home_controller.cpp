@@ -4,6 +4,10 @@
 #include "engine/notices/event_bus.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/util/event_id.h"
+#include "home/home_controller.h"
+#include "home/home_icon_controller.h"
+#include "home/pages/home_page.h"
+#include "home/pages/page_controller.h"
 #include "home/story/conversion_story_view.h"
 #include "home/story/data_user_story.h"
 #include "home/story/story_controller.h"
@@ -66,7 +70,8 @@ void StoryHomeController::OnDestroy() {
 
 void StoryHomeController::CheckClaimHammer() {
   if (DataUserStory::RememberCurrentHammer() == DataUserStory::CurrentHammer()) return;
-  ClaimHammer();
+  HomeController::Queue().Enqueue(
+      {{this, &StoryHomeController::ClaimHammer}, SuggetPopupHomeController::PriovitySugget::LegendaryShow});
 }
 
 void StoryHomeController::ClaimHammer() {
@@ -85,10 +90,17 @@ void StoryHomeController::PlayClipBuildElementDone() {
 }
 void StoryHomeController::PlayClipRewardProgess() { MusicManager::PlayOneShot("reward", rewardProgessSource); }
 
-void StoryHomeController::SetClickBlocker(bool) {}
-void StoryHomeController::SetHomeIconsShown(bool) {}
-void StoryHomeController::LockScrollPage(bool) {}
-void StoryHomeController::PlayLevel() {}
-void StoryHomeController::SuggestPlayLevel() {}
+void StoryHomeController::SetClickBlocker(bool isOn) { HomeController::Queue().panelClearClick->SetActive(isOn); }
+
+void StoryHomeController::SetHomeIconsShown(bool isShown) {
+  const HomeIconController& icons = *HomeController::Instance()->homeIconController;
+  isShown ? icons.MoveInAllIcons() : icons.MoveOutAllIcons();
+}
+
+void StoryHomeController::LockScrollPage(bool isLock) {
+  HomeController::Instance()->pageController->LockScrollPage(isLock);
+}
+void StoryHomeController::PlayLevel() { HomePage::Get().OnClickPlay(); }
+void StoryHomeController::SuggestPlayLevel() { HomePage::Get().SuggetClickPlayLevel(); }
 
 }  // namespace pelmora

@@ -8,6 +8,10 @@
 #include "engine/system/settings.h"
 #include "engine/ui/button.h"
 #include "foundation/util/event_id.h"
+#include "home/home_controller.h"
+#include "home/home_scene.h"
+#include "home/pages/page_controller.h"
+#include "home/story/map_story_page.h"
 #include "home/story/popups/complete_story_box.h"
 #include "home/story/popups/earn_more_hammer_box.h"
 #include "home/story/popups/map_story_box.h"
@@ -16,8 +20,6 @@
 #include "home/story/story_home_controller.h"
 #include "home/story/story_panel.h"
 #include "services/segments/segment_controller.h"
-#include "shell/effects/money_effect_controller.h"
-#include "shell/game_controller.h"
 #include "shell/popups/rewards/v_popup_reward_chest.h"
 
 namespace pelmora {
@@ -25,7 +27,7 @@ namespace {
 
 constexpr float kPauseBeforeMap = 0.5f;
 constexpr Vec2 kClaimStart{0, 5};
-constexpr int kMostFlyingHammers = 10;
+constexpr float kClaimScale = 0.75f;
 
 }  // namespace
 
@@ -86,9 +88,12 @@ void StoryHomeView::ShowHammerAdd(int remeberHammer, int currentHammer, const Ac
     CheckNotiCanBuild();
     onShowDone();
   };
-  GameController::Instance()->moneyEffectController->SpawnEffect_GoDestinationScale(
-      kClaimStart, GiftType::HammerStory, {this, arrive}, ui.iconHammerTop->WorldPosition(),
-      std::min(std::abs(currentHammer - remeberHammer), kMostFlyingHammers));
+  ItemFXView& hammers = HomeController::Instance()->homeScene->itemViewHome->GetItemFXNoPooling();
+  hammers.GetNode().SetParent(ui.parentUIHome.Get());
+  hammers.GetNode().SetWorldPosition(kClaimStart);
+  hammers.Show(
+      GiftType::HammerStory, std::abs(currentHammer - remeberHammer),
+      {.actionCome = {this, arrive}, .destinationFollow = ui.iconHammerTop, .scale = kClaimScale, .isJump = true});
 }
 
 void StoryHomeView::OnFrame() {
@@ -122,6 +127,8 @@ Routine StoryHomeView::LeadToMap() {
   ui.openNewStoryBtn->SetActive(true);
   SetActiveNoti(false);
   ui.storyPanel->OnClickBackHome();
+  static_cast<MapStoryPage&>(HomeController::Instance()->pageController->GetPage(PageName::HomeDecor))
+      .SetIsAnimCompleteStory(true);
   co_await Seconds(kPauseBeforeMap);
   StoryHomeController::LockScrollPage(false);
   StoryHomeController::SetClickBlocker(false);

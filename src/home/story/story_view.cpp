@@ -55,7 +55,7 @@ StoryPanel& MakePanel(Node& parentClosed, Node& parentOpen) {
       .storyMapBtn = skin::SquareButton(
           root, "storyMapBtn",
           {.at = {-100, kTopBarY}, .anchor = anchor::kTopRight, .tone = Tone::Teal, .icon = "icon/story_map"}),
-      .hammerTopUI = hammers.node.Add<HammerTopUI>(hammers.label, *hammers.button),
+      .hammerTopUI = hammers.node.Add<HammerTopUI>(HammerTopUI::Links{hammers.label, hammers.plus, hammers.button}),
       .hammerIcon = hammers.icon.GetNode(),
       .panelInteract = AddCover(root, "panelInteract", kClear).GetNode(),
       .buildBtnsParentCG = buttons.Add<CanvasGroup>(),

@@ -9,6 +9,7 @@
 #include "foundation/util/event_id.h"
 #include "foundation/util/time_manager.h"
 #include "services/segments/segment_controller.h"
+#include "shell/popups/level/out_of_health_box.h"
 
 namespace pelmora {
 namespace {
@@ -69,6 +70,7 @@ void HealthTopUI::ShowTime(double seconds) const {
 
 void HealthTopUI::OnClick() {
   if (IsBelowCap() && !UseProfile::IsUnlimitedHealth()) {
+    OutOfHealthBox::Setup().Show();
     return;
   }
   fullNotice.Kill();

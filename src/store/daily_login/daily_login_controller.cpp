@@ -3,6 +3,7 @@
 #include "engine/time/clock.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/time_manager.h"
+#include "home/home_controller.h"
 #include "services/segments/segment_controller.h"
 #include "store/daily_login/daily_login_box.h"
 #include "store/daily_login/daily_login_button.h"
@@ -21,7 +22,10 @@ void DailyLoginController::Init() {
   isInited = true;
 }
 
-void DailyLoginController::QueueCalendar() { DailyLoginBox::Setup(true).Show(); }
+void DailyLoginController::QueueCalendar() {
+  HomeController::Queue().Enqueue(
+      {{this, [] { DailyLoginBox::Setup(true).Show(); }}, SuggetPopupHomeController::PriovitySugget::HighQuality});
+}
 
 void DailyLoginController::InitState() {
   if (UseProfile::CurrentLevel() < unlockLevel) return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "home/story/data_user_story.h"
@@ -8,13 +7,11 @@
 #include "home/story/story_base.h"
 #include "home/story/story_controller.h"
 #include "home/story/story_home_controller.h"
-#include "home/story/story_view.h"
-#include "skin/skin.h"
 #include "support/game_test.h"
 
 namespace pelmora {
 
-// The story's part of the home screen, by itself, for a player who has had the tutorials.
+// The home screen, for a player who has had the tutorials.
 class StoryTest : public GameTest {
  protected:
   void SetUp() override {
@@ -29,8 +26,8 @@ class StoryTest : public GameTest {
   }
 
   void GoHome() {
-    if (!std::exchange(isStarted, true)) Play("start\nwait 0.1");
-    Scenes::Load("StoryOnly");
+    if (!std::exchange(isStarted, true)) Play("start\nuntil scene GamePlay");
+    Scenes::Load("HomeScene");
     Pass(0.1);
     Play("until hidden panelInitStoryObj\nwait 0.3");
   }
@@ -53,18 +50,6 @@ class StoryTest : public GameTest {
     Play("tap build_" + name + "/buildBtn\nuntil hidden StoryPanel/panelInteract");
     if (!Element(name).Data().conversations.empty()) Play("tap ConversionStoryView/skipBtn");
   }
-
-  static void BuildScene() {
-    Node& root = Node::MakeRoot("Home");
-    Canvas::AddTo(root, {Layer::UI});
-    Ref<StoryHomeController> story =
-        MakeStoryHome({.scene = skin::Group(root, "scene"),
-                       .hammerCounter = root.AddChild("h", {.at = {0, 700}, .size = {250, 76}}),
-                       .storyButton = root.AddChild("b", {.at = {300, -540}, .size = {330, 170}}),
-                       .overlay = skin::Group(root, "overlay")});
-    Routines::After(NextFrame(), {story, [story] { story->Init({story, [story] { story->InitState(); }}, {}); }});
-  }
-  static inline const RegisteredScene kScene{"StoryOnly", BuildScene};
 
  private:
   bool isStarted = false;

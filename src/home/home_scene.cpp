@@ -1,0 +1,24 @@
+#include "home/home_scene.h"
+
+#include "engine/ui/button.h"
+#include "foundation/util/event_id.h"
+#include "home/top_bar/coin_top_ui.h"
+#include "home/top_bar/health_top_ui.h"
+#include "home/top_bar/lable_info.h"
+#include "shell/popups/settings/setting_box.h"
+#include "store/shop/shop_box.h"
+
+namespace pelmora {
+
+void HomeScene::Init() {
+  itemViewHome->Init();
+  EventBus::Listen(EventID::OPEN_SHOP, {this, [] { OpenShop(); }});
+  ui.lableInfo->Init();
+  ui.healthTopUI->Init();
+  ui.coinTopUI->Init();
+  ui.settingBtn->clicked.Listen({this, [] { SettingBox::Setup().Show(); }});
+}
+
+void HomeScene::OpenShop() { ShopBox::Setup(); }
+
+}  // namespace pelmora
