@@ -25,8 +25,9 @@ skin::PopupParts ColumnPopup(Node& root, const skin::PopupOptions& options, floa
   const skin::PopupParts popup = skin::Popup(AsPopupRoot(root), options);
   const Vec2 room = popup.content.Size();
   Node& column = popup.content.AddChild("column", {.size = room});
-  popup.mainPanel.Add<HugColumn>(column.Add<ColumnLayout>(LayoutOptions{.spacing = spacing, .fitsContent = true}),
-                                 options.size.y - room.y);
+  popup.mainPanel.Add<HugColumn>(
+      column.Add<ColumnLayout>(LayoutOptions{.spacing = spacing, .padding = {0, 0, 0, 16}, .fitsContent = true}),
+      options.size.y - room.y);
   return {popup.shade, popup.mainPanel, column, popup.title, popup.closeBtn};
 }
 

@@ -12,6 +12,8 @@
 namespace pelmora {
 
 class Button;
+class CoinTopUI;
+class HealthTopUI;
 class Label;
 class RewardRow;
 
@@ -19,6 +21,8 @@ class RewardRow;
 class ReviveBox : public BaseBox {
  public:
   struct Links {
+    Link<HealthTopUI> healthTopUI;
+    Link<CoinTopUI> coinTopUI;
     Link<Label> titlePopupTxt;
     Link<CanvasGroup> iconReviveGruop;
     Link<Label> completeTile;

@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 #include "engine/graphics/canvas_group.h"
+#include "home/top_bar/top_bar_view.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/revive_box.h"
@@ -34,6 +35,8 @@ Label& AddPrice(Node& face) {
       {.at = {-100, 8}, .size = {140, 90}, .anchor = anchor::kRight, .tone = Tone::Green, .fontSize = 64});
 }
 
+Place CounterPlace(float x) { return {.at = {x, 160}, .size = {310, 80}, .anchor = anchor::kTop}; }
+
 Button& AddGiveUp(Node& parent, std::string name, Tone tone) {
   return skin::Button(parent, std::move(name), {.size = {440, 116}, .tone = tone, .key = "s_give_up"});
 }
@@ -66,6 +69,8 @@ void Build(Node& root) {
       skin::CloseButton(popup.mainPanel, "finalCloseBtn", popup.closeBtn->GetNode().Position(), anchor::kTopRight);
 
   ReviveBox::Links links{
+      .healthTopUI = MakeHealthTopUI(popup.mainPanel, CounterPlace(-190), false),
+      .coinTopUI = MakeCoinTopUI(popup.mainPanel, CounterPlace(190)),
       .titlePopupTxt = popup.title,
       .iconReviveGruop = offer.Add<CanvasGroup>(),
       .completeTile = progress.label,

@@ -1,0 +1,75 @@
+#include "engine/scene/scenes.h"
+#include "engine/time/clock.h"
+#include "foundation/profile/use_profile.h"
+#include "home/chests/level_chest_controller.h"
+#include "services/segments/segment_controller.h"
+#include "shell/game_controller.h"
+#include "shell/popups/level/revive_box.h"
+#include "support/game_test.h"
+
+namespace pelmora {
+namespace {
+
+struct FirstScene {
+  const char* name;
+  int level;
+  const char* service;
+  // What the segment asks for: 0 is home.
+  int sceneType;
+  const char* scene;
+};
+
+class FirstSceneTest : public GameTest, public testing::WithParamInterface<FirstScene> {};
+
+TEST_P(FirstSceneTest, FollowsTheConnectionTheLevelAndTheSegment) {
+  const FirstScene& start = GetParam();
+  UseProfile::SetCurrentLevel(start.level);
+  auto& config = CurrentSegment().coreGameData.config->loadGameConfig;
+  config = {.typeSenceFirstOnOpenGame = 1, .typeSenceFirstOnInstall = 1};
+  (start.level < 2 ? config.typeSenceFirstOnInstall : config.typeSenceFirstOnOpenGame) = start.sceneType;
+  Play(fmt::format("service {}\n start\n until scene {}", start.service, start.scene));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, FirstSceneTest,
+                         testing::Values(FirstScene{"Offline", 4, "network off", 0, "GamePlay"},
+                                         FirstScene{"Fresh", 1, "config ok", 0, "HomeScene"},
+                                         FirstScene{"FreshTimesOut", 1, "config silence", 0, "GamePlay"},
+                                         FirstScene{"ReturningTimesOut", 4, "config silence", 0, "HomeScene"},
+                                         FirstScene{"UnknownType", 4, "config ok", 2, "GamePlay"}),
+                         [](const auto& info) { return info.param.name; });
+
+class DailyResetTest : public GameTest, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(DailyResetTest, RunsOnAnyOtherCalendarDay) {
+  const auto [lastOnlineOffset, isNewDay] = GetParam();
+  Play("clock 2027-03-03T00:00:30");
+  UseProfile::SetLastTimeOnline(Clock::Now().AddSeconds(lastOnlineOffset));
+  UseProfile::SetNumPlayedInDay(4);
+  UseProfile::SetNumberLoseLevelInDay(2);
+  UseProfile::SetTurnSuggetBuyItemVideo(GiftType::IceItem, 2);
+  ReviveBox::SetCurrentTurnSuggetReviveVideo(2);
+  Play("start\n wait 0.1");
+
+  const int left = isNewDay ? 0 : 2;
+  EXPECT_EQ(UseProfile::NumPlayedInDay(), isNewDay ? 1 : 5);
+  EXPECT_EQ(UseProfile::NumberLoseLevelInDay(), left);
+  EXPECT_EQ(UseProfile::GetCurrentTurnSuggetBuyItemVideo(GiftType::IceItem), left);
+  EXPECT_EQ(ReviveBox::CurrentTurnSuggetReviveVideo(), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, DailyResetTest,
+                         testing::Values(std::pair(-20, false), std::pair(-40, true), std::pair(90'000, true)));
+
+using HomeRewardTest = GameTest;
+
+TEST_F(HomeRewardTest, AChestOneLevelShortOfItsSpacingCallsThePlayerHome) {
+  Play("start\n until scene GamePlay");
+  const int spacing = CurrentSegment().coreGameData.config->levelChestConfig.levelSpacing;
+  LevelChestController::SetCurrentLevelChest(spacing - 2);
+  EXPECT_FALSE(GameController::Instance()->CheckHomeIsHasReward());
+  LevelChestController::SetCurrentLevelChest(spacing - 1);
+  EXPECT_TRUE(GameController::Instance()->CheckHomeIsHasReward());
+}
+
+}  // namespace
+}  // namespace pelmora
