@@ -2,6 +2,7 @@
 #include "services/segments/segment_controller.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/out_of_health_box.h"
+#include "shell/popups/level/video_prize_button.h"
 
 namespace pelmora {
 namespace {
@@ -39,10 +40,9 @@ void Build(Node& root) {
 
   Node& video =
       popup.content.AddChild("videoObj", {.size = {kButtonSize.x, rules.isAddHealthVideo ? kButtonSize.y : 0}});
-  Button& videoBtn = skin::VideoButton(video, "watchVideoAddHealthBtn",
-                                       {.size = kButtonSize, .text = Format("+{0}", rules.addHeathVideo)});
-  skin::Icon(skin::FaceOf(videoBtn), "heart",
-             {.at = {-150, 8}, .size = 96, .anchor = anchor::kRight, .sprite = "icon/heart"});
+  Button& videoBtn =
+      VideoPrizeButton(video, "watchVideoAddHealthBtn",
+                       {.size = kButtonSize, .icon = "icon/heart", .text = Format("+{0}", rules.addHeathVideo)});
 
   const OutOfHealthBox::Links links{.currentHealthTxt = lives,
                                     .coolDownRefillTxt = timeLeft,

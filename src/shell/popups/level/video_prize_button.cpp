@@ -12,7 +12,8 @@ Button& VideoPrizeButton(Node& parent, std::string name, skin::ButtonOptions opt
   Node& amount = skin::LabelOf(button).GetNode();
   amount.SetSize({kAmountWidth, amount.Size().y});
   const Vec2 side{(kAmountWidth + kIconSize) / 2, 0};
-  skin::Icon(skin::FaceOf(button), "video", {.at = amount.Position() - side, .size = kIconSize, .sprite = "icon/video"});
+  skin::Icon(skin::FaceOf(button), "video",
+             {.at = amount.Position() - side, .size = kIconSize, .sprite = "icon/video"});
   skin::Icon(skin::FaceOf(button), "prize", {.at = amount.Position() + side, .size = kIconSize, .sprite = prize});
   return button;
 }

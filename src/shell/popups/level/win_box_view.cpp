@@ -8,6 +8,7 @@
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/star_win_obj.h"
+#include "shell/popups/level/video_prize_button.h"
 #include "shell/popups/level/win_box.h"
 #include "shell/popups/level/x_coin_win_game.h"
 
@@ -87,9 +88,8 @@ XCoinWinGame& AddMultiplier(const skin::PopupParts& popup, Label& coinTxt, const
                             .tint = skin::ShadesOf(Tone::Blue).main})
                     .GetNode();
 
-  Button& video = skin::VideoButton(popup.content, "stopArrowBtn", {.size = kButtonSize, .text = coins});
-  skin::Icon(skin::FaceOf(video), "coin",
-             {.at = {-95, 8}, .size = 96, .anchor = anchor::kRight, .sprite = "icon/coin"});
+  Button& video =
+      VideoPrizeButton(popup.content, "stopArrowBtn", {.size = kButtonSize, .icon = "icon/coin", .text = coins});
   skin::FaceOf(video).Add<skin::Shine>();
 
   // Below the popup, so that nothing moves when it comes.
