@@ -44,6 +44,7 @@ StarWinObj& AddStar(Node& sky, int index, Vec2 at, float size, float tilt) {
 std::vector<Ref<StarWinObj>> AddStars(Node& panel) {
   Node& sky = panel.AddChild("stars", {.at = {0, 190}, .anchor = anchor::kTop});
   sky.Add<skin::Bob>(Vec2(0, 8));
+  Mix(sky, "twinkles", {0, 60}, {Twinkles({900, 320}, 6)});
   return {AddStar(sky, 0, {-275, 0}, 240, 14), AddStar(sky, 1, {0, 70}, 310, 0), AddStar(sky, 2, {275, 0}, 240, -14)};
 }
 
@@ -117,7 +118,7 @@ void Build(Node& root) {
       ColumnPopup(root, {.at = {0, -70}, .key = "s_title_win", .ribbon = Tone::Orange, .hasClose = false});
   Node& rays = skin::Sunburst(root, "rays", {.at = {0, 420}, .size = 1700}).GetNode();
   rays.SetSiblingIndex(popup.mainPanel.SiblingIndex());
-  Mix(root, "confetti", {0, 420}, {Confetti(1100, 90), Twinkles({900, 500}, 5)});
+  Mix(root, "confetti", {0, 420}, {Confetti(1100, 90)});
 
   const std::string coins = std::to_string(CurrentSegment().coreGameData.config->levelConfig.coinEndLevel);
   Node& purse = popup.content.AddChild("coinRewardEndLevelObj", {.size = {780, 190}});
