@@ -48,8 +48,8 @@ void GameController::Init() {
   iapController->Init();
   packController->Init();
   videoPackController->Init();
-  fXController->Init();
   challengeController->Init();
+  fXController->Init();
   notificationController->Initialize();
   skillUserController->Init();
   storyController->Init();
