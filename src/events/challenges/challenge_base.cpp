@@ -9,6 +9,7 @@
 #include "foundation/profile/gift_database.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/saturating.h"
+#include "home/home_controller.h"
 #include "services/segments/segment_controller.h"
 
 namespace pelmora {
@@ -25,6 +26,7 @@ void ChallengeBase::TakeConfig() { config = CurrentSegment().challengeData.GetCh
 
 void ChallengeBase::InitHome() {
   TakeConfig();
+  priovitySugget = Priority::Special;
   StartCountdown();
   // Only a view can finish a claim, and the queue would wait for it for ever.
   if (!view) return;
@@ -101,6 +103,7 @@ void ChallengeBase::CheckChallenge() {
   if (!IsChallengeActive()) return;
   if (IsClaimAllReward()) return data.MarkItemsSeen();
   if (data.NumUnseenItems() == 0 || !IsStepReached()) return;
+  HomeQueue().RegisterSuggetPopupShow(false);
   actionOpenBox = {this, [this] { ActionOpenBox(ClaimReward()); }};
 }
 
@@ -130,7 +133,13 @@ void ChallengeBase::ActionOpenBox(const std::vector<RewardRandom>& /*rewards*/) 
     OpenBox(true);
     view->OnOpenBoxDone();
   };
-  show();
+  HomeQueue().AddActionShow({{this, show}, priovitySugget});
+}
+
+SuggetPopupHomeController& ChallengeBase::HomeQueue() { return HomeController::Queue(); }
+
+void ChallengeBase::QueuePopup(Action show, Priority priority) {
+  HomeQueue().Enqueue({std::move(show), priority});
 }
 
 }  // namespace pelmora

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "events/challenges/data_challenge.h"
 #include "events/challenges/step_progress.h"
+#include "home/sugget_popup_home_controller.h"
 #include "services/segments/challenge_segemt_data.h"
 
 namespace pelmora {
@@ -20,6 +21,7 @@ class ItemChallenge;
 class ChallengeBase : public Component {
  public:
   using ConfigData = ChallengeSegemtData::ChallengeConfigData;
+  using Priority = SuggetPopupHomeController::PriovitySugget;
   using Collectibles = std::vector<Ref<ItemChallenge>>;
 
   ChallengeBase(ChallengeType type, Reason reason) : typeChallenge(type), reasonClaimReward(reason), data(type) {}
@@ -84,7 +86,12 @@ class ChallengeBase : public Component {
   // For `actionCoolDownEndDoneInHome`: starts the next season under the player's eyes.
   void RenewSeasonAtHome();
 
+  static SuggetPopupHomeController& HomeQueue();
+  // Announces a popup to the home queue and adds it at once.
+  static void QueuePopup(Action show, Priority priority);
+
   Action actionCoolDownEndDoneInHome;
+  Priority priovitySugget = Priority::Special;
 
  private:
   void TakeConfig();

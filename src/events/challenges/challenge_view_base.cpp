@@ -9,6 +9,8 @@
 #include "events/challenges/challenge_controller.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/util/time_manager.h"
+#include "home/chests/start_chest_effect.h"
+#include "home/home_controller.h"
 
 namespace pelmora {
 
@@ -18,6 +20,7 @@ void ChallengeViewBase::BindHomeSetup() {
 }
 
 void ChallengeViewBase::Init() {
+  if (ui.starClaim) ui.starClaim->Init();
   ui.challengeBtn->clicked.Forget(this);
   ui.challengeBtn->clicked.Listen({this, &ChallengeViewBase::OnClickOpenBox});
   ShowSeenState();
@@ -52,10 +55,14 @@ void ChallengeViewBase::ShowProgess() {
 void ChallengeViewBase::FlyItemsInTurn(float fill) {
   const int count = controller->data.NumUnseenItems();
   if (count == 0) return;
-  FlyItems(count, fill);
+  const auto isClear = [] {
+    return !HomeController::Queue().IsHasSuperStarLegendaryShow;
+  };
+  if (isClear()) return FlyItems(count, fill);
+  Routines::After(Until(isClear), {this, [this, count, fill] { FlyItems(count, fill); }});
 }
 
-void ChallengeViewBase::FlyItems(int /*count*/, float fill) {
+void ChallengeViewBase::FlyItems(int count, float fill) {
   const auto onArrived = [this, fill] {
     ui.iconAnim->CompleteTweens();
     ui.iconAnim->Tween().Punch(0.25f, kFillTime);
@@ -63,7 +70,7 @@ void ChallengeViewBase::FlyItems(int /*count*/, float fill) {
     if (!controller->IsClaimAllReward()) ShowStepText(controller->ProgressOf(controller->data.CurrentNumItem()));
     SetProgessBarImg(fill, true, kFillTime, {this, &ChallengeViewBase::OnProgressShown});
   };
-  onArrived();
+  ui.starClaim->ShowStar(ui.posStarSpawn->WorldPosition(), ui.iconAnim->WorldPosition(), count, {this, onArrived});
 }
 
 void ChallengeViewBase::OnProgressShown() { controller->actionOpenBox.RunOnce(); }

@@ -1,0 +1,42 @@
+#include "events/challenges/challenge_buttons_view.h"
+
+#include "events/challenges/challenge_home_controller.h"
+#include "events/challenges/challenge_parts_view.h"
+#include "events/royal_pass/royal_pass_view.h"
+#include "events/weekday/coin_challenge_view.h"
+#include "events/weekly/weekly_challegen_view.h"
+
+namespace pelmora {
+namespace {
+
+using skin::Tone;
+
+RoyalPassView& MakeRoyalPassButton(Node& column) {
+  Node& root = column.AddChild("RoyalPassView");
+  const auto links = BuildEventButton(root, {.tone = Tone::Purple, .icon = "icon/crown", .hasStepText = false});
+  Node& badge = skin::Badge(skin::FaceOf(*links.challengeBtn), "notiObj", {.at = {58, 58}, .text = "!"}).node;
+  badge.Add<skin::Pulse>(0.12f);
+  return root.Add<RoyalPassView>(links, badge);
+}
+
+template <class View>
+View& MakeWeekdayButton(Node& column, std::string name, const EventButtonOptions& options) {
+  Node& root = column.AddChild(std::move(name));
+  return root.Add<View>(BuildEventButton(root, options));
+}
+
+}  // namespace
+
+ChallengeHomeController& MakeChallengeButtons(const ChallengeButtonPlaces& places) {
+  auto& controller = places.banner.Add<ChallengeHomeController>();
+  Node& column = places.sideColumn;
+  controller.challegensView = {
+      MakeWeeklyChallegenView(places.banner, places.itemView),
+      MakeRoyalPassButton(column),
+      MakeWeekdayButton<CoinChallengeView>(column, "CoinChallengeView", {Tone::Orange, "icon/coins_2"}),
+      MakeWeekdayButton<DiamodChallengeView>(column, "DiamodChallengeView", {Tone::Teal, "icon/diamond"}),
+  };
+  return controller;
+}
+
+}  // namespace pelmora
