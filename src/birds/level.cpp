@@ -4,12 +4,14 @@
 #include "board/boosters/item_controller.h"
 #include "board/game_play_controller.h"
 #include "board/game_scene.h"
+#include "events/challenges/challenge_gameplay_controller.h"
 
 namespace pelmora {
 
 void Level::CheckAllBirdReady() {
   if (++numBirdCount != numBirdInLevel) return;
   GamePlayController& play = *GamePlayController::Instance();
+  play.challengeGameplayController->SpawnItems();
   play.SetState(StateGame::Playing);
   play.itemController->ActiveItemSellectLevel();
 }
@@ -17,6 +19,7 @@ void Level::CheckAllBirdReady() {
 void Level::Win() {
   if (std::exchange(isWon, true)) return;
   GamePlayController::Instance()->SetState(StateGame::Win);
+  GamePlayController::Instance()->challengeGameplayController->WinLevel();
   isHasBeenWinLevel = true;
 }
 

@@ -6,6 +6,7 @@
 #include "board/item_tile_slot.h"
 #include "board/level_data_configs.h"
 #include "engine/core/log.h"
+#include "events/challenges/item_challenge.h"
 #include "events/iq/score_iq_controller.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/use_profile.h"
@@ -90,6 +91,7 @@ Routine GameLevelManager::IE_Merge(Slots match) {
 void GameLevelManager::RemoveSlot(ItemTileSlot& slot, bool isMid) {
   std::erase(listItemSlots, Ref(slot));
   std::erase(listCheckUndo_ItemTileSlots, Ref(slot));
+  if (const Ref<ItemChallenge> item = slot.Tile().itemChallenge) item->OnChoiceBirdHandle(false);
   slot.SetItemSlot_Match3(isMid);
   ++doneTile;
 }

@@ -10,6 +10,7 @@
 #include "board/tutorials/tutorial_fun_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
+#include "events/challenges/challenge_gameplay_controller.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/use_profile.h"
 #include "store/suggestions/sugget_buyer_in_game.h"
@@ -70,6 +71,7 @@ Routine GameLevelManager::FloorGenerateItemTileDatas() {
     tile->InitTile(i, i + 1, node.Parent()->SiblingIndex(), node.Position(), i, &gameLevelScene->KindAt(kind));
     if (hasTutorial && i >= totalTile - kMatchSize) tutMatch3Tiles.push_back(tile);
   }
+  GamePlayController::Instance()->challengeGameplayController->SettingItems();
 
   PlaySound("deal");
   for (const TileData& entry : SortTilesByPosition(listItemTileDatas, false)) {
@@ -85,6 +87,7 @@ void GameLevelManager::StartPlay() {
   play.tutItemsController->OnBirdReady();
   play.tutCoreGameController->StartTut();
   play.tutItemsController->StartTut();
+  play.challengeGameplayController->StartTutChallenge();
   play.SetState(StateGame::Playing);
   play.suggetBuyerInGame->OnStartLevel();
 }

@@ -4,6 +4,7 @@
 #include "board/game_play_controller.h"
 #include "board/level_data_configs.h"
 #include "engine/core/log.h"
+#include "events/challenges/challenge_gameplay_controller.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/gift_database.h"
 #include "foundation/profile/reward_random.h"
@@ -67,6 +68,7 @@ void GameLevelManager::Win() {
   const int levelWon = UseProfile::CurrentLevel();
   UseProfile::SetCurrentLevel(std::min(levelWon, Context::MAX_LEVEL - 1) + 1);
   UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
+  play.challengeGameplayController->WinLevel();
   StartRoutine(WinHandle());
   AnalyticsController::LogLevelEnd(levelWon, UnlockCondition::Normal, true);
   MusicManager::Instance()->PauseCoolDownSoundSource();
@@ -136,6 +138,8 @@ Routine GameLevelManager::ReviveHandle() {
 std::vector<RewardRandom> GameLevelManager::GetItemYouMiss() const {
   std::vector<RewardRandom> missed{
       {GiftType::Health, 1}, {GiftType::StarCampain, -1}, {GiftType::HammerStory, HammerReward()}};
+  const auto pending = GamePlayController::Instance()->challengeGameplayController->PendingItems();
+  missed.insert(missed.end(), pending.begin(), pending.end());
   return missed;
 }
 

@@ -3,6 +3,7 @@
 #include "board/item_tile.h"
 #include "board/tutorials/core_game_tutorials.h"
 #include "engine/core/log.h"
+#include "events/challenges/item_challenge.h"
 #include "foundation/profile/use_profile.h"
 
 namespace pelmora {
@@ -23,7 +24,11 @@ void GameLevelManager::NextTileTut() {
   NextChallengeTut();
 }
 
-void GameLevelManager::NextChallengeTut() {}
+void GameLevelManager::NextChallengeTut() {
+  if (!CheckIsHaveTutChallenge() || listItemTileDatas.empty()) return;
+  const Ref<ItemTile> last = listItemTileDatas.back().itemTile;
+  if (last && last->itemChallenge) last->itemChallenge->CheckNextItemTut();
+}
 
 void GameLevelManager::SetTutLayerAllTiles() {
   for (const Ref<ItemTile>& tile : ExistingTiles()) tile->SetItemTileLayerTut(true);

@@ -12,6 +12,7 @@
 #include "classic/configs.h"
 #include "engine/core/log.h"
 #include "engine/notices/event_bus.h"
+#include "events/challenges/challenge_gameplay_controller.h"
 #include "events/iq/score_iq_controller.h"
 #include "events/ranking/iq_score_controller.h"
 #include "foundation/audio/music_manager.h"
@@ -57,6 +58,7 @@ void GamePlayController::Init() {
   scoreController->Init();
   iqScoreController->Init();
   itemShowFarmeController->Init();
+  challengeGameplayController->Init();
   for (const Ref<TutorialFunController>& tutorial :
        {tutCoreGameController, tutItemsController, tutExtralController, tutWeeklyChallengeController,
         tutorialCoinController, tutRoyalPassController, tutDiamodChallengeController}) {

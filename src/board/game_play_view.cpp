@@ -11,6 +11,7 @@
 #include "board/player_contain.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/settings.h"
+#include "events/challenges/challenge_gameplay_controller.h"
 #include "events/iq/score_iq_controller.h"
 #include "events/iq/score_iq_view.h"
 #include "events/ranking/iq_score_controller.h"
@@ -43,6 +44,7 @@ void BuildScene() {
   play.gameScene = hud.gameScene;
   play.currentLevel = board.GetNode().Add<GameLevelManager>(board);
   play.scoreController = root.Add<ScoreIQController>(MakeScoreIQView(hud.root));
+  play.challengeGameplayController = root.Add<ChallengeGameplayController>(root.AddChild("parentItem"));
   play.itemShowFarmeController = MakeChallengeBanners(hud.root);
   play.itemController = MakeBoosters(root, hud.root);
   MakeTutorials(play, hud.root);

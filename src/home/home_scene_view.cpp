@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/settings.h"
 #include "engine/ui/page_view.h"
+#include "events/challenges/challenge_buttons_view.h"
 #include "events/challenges/challenge_home_controller.h"
 #include "foundation/util/keys/scene_name.h"
 #include "home/cheat_coin.h"
@@ -90,8 +91,8 @@ PageController& MakePages(PageView& pager, Node& tabBar, const HomePlaces& place
 }
 
 // The features that stand at the sides of the home page.
-void AddEvents(HomeController& home, const HomePlaces& places) {
-  home.challengeHomeController = home.GetNode().Add<ChallengeHomeController>();
+void AddEvents(HomeController& home, const HomePlaces& places, ItemInGameView& itemView) {
+  home.challengeHomeController = MakeChallengeButtons({places.eventBanner, places.leftColumn, itemView});
   home.dailyLoginController = home.GetNode().Add<DailyLoginController>(MakeDailyLoginButton(places.rightColumn));
 }
 
@@ -127,7 +128,8 @@ void BuildScene() {
   pager.AddPage("LeaderBroadPage");
   const HomePlaces places = MakeHomePlaces(homePage);
   home.pageController = MakePages(pager, MakeTabBar(widgets), places);
-  AddEvents(home, places);
+  auto& itemView = flyingItems.Add<ItemViewHome>(flyingItems);
+  AddEvents(home, places, itemView);
   if (Settings::IsDeveloper()) AddCheats(homePage);
 
   Node& topBar = skin::Group(widgets, "topBar");
@@ -139,7 +141,7 @@ void BuildScene() {
       .settingBtn = skin::SquareButton(
           topBar, "settingBtn", {.at = {468, kTopRowY}, .size = 104, .anchor = anchor::kTop, .icon = "icon/gear"}),
   };
-  home.homeScene = root.Add<HomeScene>(links, flyingItems.Add<ItemViewHome>(flyingItems));
+  home.homeScene = root.Add<HomeScene>(links, itemView);
   home.storyHomeController = MakeStoryHome({scene, hammerCounter, places.storyButton, overlay});
   home.suggetPopupHomeController = root.Add<SuggetPopupHomeController>(blocker);
 

@@ -1,5 +1,8 @@
 #include "engine/scene/scenes.h"
 #include "events/challenges/challenge_controller.h"
+#include "events/royal_pass/royal_pass_challenge.h"
+#include "events/weekday/diamod_challenge.h"
+#include "events/weekly/weekly_challegen.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/data_contain.h"
 #include "foundation/profile/skill/skill_user_controller.h"
@@ -43,6 +46,8 @@ void BuildRoot() {
   game.loginController = root.Add<LoginController>(root.Add<FacebookAndPlayFabManager>());
   game.fXController = MakeFXController();
   game.challengeController = root.Add<ChallengeController>();
+  game.challengeController->lstChallenges = {root.Add<WeeklyChallegen>(), root.Add<RoyalPassChallenge>(),
+                                             root.Add<CoinChallenge>(), root.Add<DiamodChallenge>()};
   game.skillUserController = root.Add<SkillUserController>();
   game.storyController = root.Add<StoryController>();
   game.startLoading = MakeLoadingScreen();

@@ -138,8 +138,6 @@ void ChallengeBase::ActionOpenBox(const std::vector<RewardRandom>& /*rewards*/) 
 
 SuggetPopupHomeController& ChallengeBase::HomeQueue() { return HomeController::Queue(); }
 
-void ChallengeBase::QueuePopup(Action show, Priority priority) {
-  HomeQueue().Enqueue({std::move(show), priority});
-}
+void ChallengeBase::QueuePopup(Action show, Priority priority) { HomeQueue().Enqueue({std::move(show), priority}); }
 
 }  // namespace pelmora

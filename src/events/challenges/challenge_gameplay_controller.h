@@ -30,7 +30,6 @@ class ChallengeGameplayController : public Component {
   int SpawnItems();
   int SettingItems();
   void StartTutChallenge() const;
-  std::vector<Vec2> CollectiblePositions(ChallengeType type) const;
   // None for the race.
   static Ref<TutorialFunController> TutorialOf(ChallengeType type);
   static const ItemData& CheckChallengeItemData(ChallengeType type);

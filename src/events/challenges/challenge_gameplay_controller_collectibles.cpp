@@ -50,15 +50,6 @@ int ChallengeGameplayController::SettingItems() {
   return placed;
 }
 
-std::vector<Vec2> ChallengeGameplayController::CollectiblePositions(ChallengeType type) const {
-  std::vector<Vec2> positions;
-  if (!itemsChallenge.contains(type)) return positions;
-  for (const auto& item : itemsChallenge.at(type)) {
-    if (item) positions.push_back(item->GetNode().WorldPosition());
-  }
-  return positions;
-}
-
 const ItemData& ChallengeGameplayController::CheckChallengeItemData(ChallengeType type) {
   static const ItemData kNone;
   if (type == ChallengeType::RaceSpaceChallenge) return kNone;
@@ -68,7 +59,8 @@ const ItemData& ChallengeGameplayController::CheckChallengeItemData(ChallengeTyp
 
 void ChallengeGameplayController::StartTutChallenge() const {
   for (const auto& [type, items] : itemsChallenge) {
-    if (const auto tutorial = TutorialOf(type)) CheckItemAppearDone(type, {&*tutorial, &TutorialFunController::StartTut});
+    if (const auto tutorial = TutorialOf(type))
+      CheckItemAppearDone(type, {&*tutorial, &TutorialFunController::StartTut});
   }
 }
 

@@ -55,9 +55,7 @@ void ChallengeViewBase::ShowProgess() {
 void ChallengeViewBase::FlyItemsInTurn(float fill) {
   const int count = controller->data.NumUnseenItems();
   if (count == 0) return;
-  const auto isClear = [] {
-    return !HomeController::Queue().IsHasSuperStarLegendaryShow;
-  };
+  const auto isClear = [] { return !HomeController::Queue().IsHasSuperStarLegendaryShow; };
   if (isClear()) return FlyItems(count, fill);
   Routines::After(Until(isClear), {this, [this, count, fill] { FlyItems(count, fill); }});
 }

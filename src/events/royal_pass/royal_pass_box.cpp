@@ -78,7 +78,8 @@ void RoyalPassBox::UpdateRows() const {
 void RoyalPassBox::UpdateUI() {
   StepProgress seen = SeenProgress();
   // The first step is free, so an empty pass is on its way to the second.
-  if (const auto& steps = Challenge().config->rewards; Challenge().data.RememberCurrentNumItem() <= 0 && steps.size() > 1) {
+  if (const auto& steps = Challenge().config->rewards;
+      Challenge().data.RememberCurrentNumItem() <= 0 && steps.size() > 1) {
     seen.needed = steps[1].numItemRequire;
   }
   const bool isDone = Challenge().IsClaimAllReward();

@@ -70,8 +70,11 @@ void Build(Node& root) {
   const float lineLength = kPitch * static_cast<float>(std::max(steps - 1, 1));
   content.SetSize({content.Size().x, lineLength + kPitch + 2 * kListMargin});
   const float firstRowY = kListMargin + kPitch / 2;
-  Node& line = skin::Picture(content, "line", {.at = {0, -firstRowY - lineLength / 2}, .size = {36, lineLength},
-                                               .anchor = anchor::kTop, .tint = skin::kNavy.WithAlpha(0.55f)})
+  Node& line = skin::Picture(content, "line",
+                             {.at = {0, -firstRowY - lineLength / 2},
+                              .size = {36, lineLength},
+                              .anchor = anchor::kTop,
+                              .tint = skin::kNavy.WithAlpha(0.55f)})
                    .GetNode();
   Image& lineFill = skin::Picture(line, "progessIndexRewardImg", {.size = {22, lineLength}, .tint = skin::kGold});
 
@@ -90,7 +93,8 @@ void Build(Node& root) {
   const skin::BarParts bar = skin::Bar(header, "progess", {.at = {0, -152}, .size = {780, 76}, .tone = Tone::Orange});
   skin::Icon(header, "crown", {.at = {-400, -144}, .size = 130, .sprite = "icon/crown"});
   Node& medal = skin::Icon(header, "medal", {.at = {400, -152}, .size = 116, .sprite = "ui/round_orange"}).GetNode();
-  skin::Ribbon(header, "freeTitle", {.at = {-kSideX, -272}, .size = {430, 104}, .tone = Tone::Blue, .key = "s_free_side"});
+  skin::Ribbon(header, "freeTitle",
+               {.at = {-kSideX, -272}, .size = {430, 104}, .tone = Tone::Blue, .key = "s_free_side"});
   skin::Ribbon(header, "royalTitle",
                {.at = {kSideX, -272}, .size = {430, 104}, .tone = Tone::Orange, .key = "s_royal_side"});
 

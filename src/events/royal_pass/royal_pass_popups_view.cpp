@@ -24,7 +24,8 @@ void BuildTutorialBox(Node& root) {
                  {{{{"Sprite/fruits/9", "icon/star", "Sprite/fruits/3"}, "s_how_to_win_levels"},
                    {{"icon/crown", "events/castle", "icon/crown"}, "s_royal_how_to_collect"},
                    {{"icon/coins_3", "icon/chest_purple", "icon/magnet"}, "s_royal_how_to_claim"}}});
-  Node& note = skin::Card(page.popup.content, "note", {.at = {0, -550}, .size = {940, 190}, .tone = Tone::Orange}).GetNode();
+  Node& note =
+      skin::Card(page.popup.content, "note", {.at = {0, -550}, .size = {940, 190}, .tone = Tone::Orange}).GetNode();
   skin::Icon(note, "crown", {.at = {-370, 12}, .size = 150, .sprite = "icon/crown"});
   skin::Body(note, "text", {.at = {80, 8}, .size = {700, 140}, .tone = Tone::Orange, .key = "s_royal_how_to_note"});
   page.continueBtn.GetNode().BringToFront();

@@ -53,7 +53,8 @@ std::vector<int> CoinChallenge::Thresholds() const {
   // Remote tuning may hold any number.
   constexpr float kLimit = 1e9f;
   std::vector<int> thresholds;
-  for (const float value : config->parmaExtral) thresholds.push_back(static_cast<int>(std::clamp(value, -kLimit, kLimit)));
+  for (const float value : config->parmaExtral)
+    thresholds.push_back(static_cast<int>(std::clamp(value, -kLimit, kLimit)));
   return thresholds;
 }
 

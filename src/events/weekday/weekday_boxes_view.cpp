@@ -17,7 +17,8 @@ struct Sheet {
 
 // Art above, the rules in the middle and a button below, with room for the progress between the last two.
 Sheet BuildSheet(Node& root, Tone tone, Tone ribbon, const std::string& titleKey, const std::string& rulesKey) {
-  const auto popup = skin::Popup(AsPopupRoot(root), {.size = {940, 1400}, .tone = tone, .key = titleKey, .ribbon = ribbon});
+  const auto popup =
+      skin::Popup(AsPopupRoot(root), {.size = {940, 1400}, .tone = tone, .key = titleKey, .ribbon = ribbon});
   Node& content = popup.content;
   Node& stage = MakeEventStage(content, {.at = {0, 375}, .size = {780, 420}}, tone);
   const skin::Labelled timer = skin::Timer(content, "timeLeftText", {.at = {0, 165}, .size = {350, 72}});
@@ -54,7 +55,8 @@ void BuildDiamondBox(Node& root) {
 
   constexpr float kBarWidth = 660;
   Node& track = skin::Well(sheet.content, "track", {.at = {0, -230}, .size = {780, 330}}).GetNode();
-  const skin::BarParts bar = skin::Bar(track, "progress", {.at = {-20, -35}, .size = {kBarWidth, 52}, .tone = Tone::Teal});
+  const skin::BarParts bar =
+      skin::Bar(track, "progress", {.at = {-20, -35}, .size = {kBarWidth, 52}, .tone = Tone::Teal});
   skin::Icon(bar.node, "token", {.size = 96, .anchor = anchor::kLeft, .sprite = "icon/diamond"});
   DiamodChallengeBox::Links links{
       .progressTxt = skin::Heading(track, "progressTxt", {.at = {0, -112}, .size = {720, 70}, .fontSize = 48}),

@@ -41,8 +41,9 @@ RewardHomeWeekly& MakePrize(Node& parent) {
       .claimBtnCanvasGroup = buttonGroup.Add<CanvasGroup>(),
       .claimBtn = claimBtn,
       .titleTxt = title,
-      .fxAppearOldReward = bursts::Mix(root, "fxAppearOldReward", {}, {bursts::Confetti(700, 50), bursts::Stars(420, 10)})
-                               .SetActive(false),
+      .fxAppearOldReward =
+          bursts::Mix(root, "fxAppearOldReward", {}, {bursts::Confetti(700, 50), bursts::Stars(420, 10)})
+              .SetActive(false),
       .fxAppearNewReward =
           bursts::Mix(root, "fxAppearNewReward", {}, {bursts::Ring(520, skin::kSunlight), bursts::Stars(380, 10)})
               .SetActive(false),
@@ -98,8 +99,8 @@ WeeklyChallegenView& MakeWeeklyChallegenView(Node& parent, ItemInGameView& itemV
 }
 
 ItemX2WeeklyUI& MakeItemX2WeeklyUI(Node& parent, Vec2 at, Vec2 anchor) {
-  const skin::CounterParts pill =
-      skin::Counter(parent, "ItemX2WeeklyUI", {.at = at, .size = {240, 68}, .anchor = anchor, .icon = "icon/egg_double"});
+  const skin::CounterParts pill = skin::Counter(
+      parent, "ItemX2WeeklyUI", {.at = at, .size = {240, 68}, .anchor = anchor, .icon = "icon/egg_double"});
   return pill.node.Add<ItemX2WeeklyUI>(pill.label);
 }
 

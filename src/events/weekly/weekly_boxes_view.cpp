@@ -37,13 +37,14 @@ RewardElementWeeklyChallenge& MakeRow(Node& content, int step, float y) {
       .rewardElement = MakeRewardElement(row, "rewardElement", {-170, 4}, {.size = 112}),
       .indexRewardTxt =
           skin::Number(row, "indexRewardTxt", {.at = {-335, 4}, .size = {70, 64}, .tone = Tone::Pink, .fontSize = 44}),
-      .nameTxt = skin::Heading(row, "nameTxt",
-                               {.at = {85, 6}, .size = {330, 70}, .fontSize = 44, .align = TextAlign::Left}),
+      .nameTxt =
+          skin::Heading(row, "nameTxt", {.at = {85, 6}, .size = {330, 70}, .fontSize = 44, .align = TextAlign::Left}),
   });
 }
 
 void AddSummit(Node& content) {
-  Node& stage = MakeEventStage(content, {{0, -kSummitHeight / 2}, {760, kSummitHeight - 50}, anchor::kTop}, Tone::Green);
+  Node& stage =
+      MakeEventStage(content, {{0, -kSummitHeight / 2}, {760, kSummitHeight - 50}, anchor::kTop}, Tone::Green);
   MakeFloatingArt(stage, {.at = {-260, -60}, .size = 170, .sprite = "events/tulip"}, 10);
   MakeFloatingArt(stage, {.at = {260, -60}, .size = 160, .sprite = "events/tulip"}, -10);
   MakeFloatingArt(stage, {.at = {0, 60}, .size = 360, .sprite = "events/chick"});
