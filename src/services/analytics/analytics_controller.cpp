@@ -180,7 +180,8 @@ void AnalyticsController::LogAdsRevenue(Text eventName, Text source, Text unit, 
                             AsText("ad_format", format),
                             {Analytics::kParameterValue, value},
                             AsText(Analytics::kParameterCurrency, currency)}));
-  Log::Debug("ad_source| {}ad_unit_name| {}ad_format| {}value| {}currency| {}", source, unit, format, value, currency);
+  // Without the unit, which is a setting that must stay out of the log.
+  Log::Debug("ad_source| {}ad_format| {}value| {}currency| {}", source, format, value, currency);
 }
 
 }  // namespace pelmora

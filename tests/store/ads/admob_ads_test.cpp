@@ -1,6 +1,5 @@
 #include "store/ads/admob_ads.h"
 
-#include "engine/core/log.h"
 #include "engine/system/settings.h"
 #include "foundation/profile/gift_database.h"
 #include "foundation/profile/use_profile.h"
@@ -11,6 +10,7 @@
 #include "store/ads/app_flyer_vexlo.h"
 #include "store/ads/native_ads_manager.h"
 #include "support/reward_test.h"
+#include "support/log_capture.h"
 
 namespace pelmora {
 namespace {
@@ -203,13 +203,12 @@ TEST_F(AdmobAdsTest, KeysAndUnitsStayOutOfTheLog) {
                            "adUnits.interstitial", "adUnits.adaptiveBanner", "adUnits.appOpen"}) {
     Settings::Set(name, "hush");
   }
-  static std::string log;
-  Log::SetObserver([](Log::Level, std::string_view line) { log += line; });
+  const LogCapture log;
   Start();
   AskForVideo();
   Play("wait 3\n expect event ad_impression");
-  EXPECT_THAT(log,
-              testing::AllOf(testing::HasSubstr("Rewarded ad dismissed"), testing::Not(testing::HasSubstr("hush"))));
+  EXPECT_TRUE(log.Has("Rewarded ad dismissed"));
+  EXPECT_FALSE(log.Has("hush"));
 }
 
 TEST_F(AdmobAdsTest, RevenueIsAttributedByTheNetworksName) {

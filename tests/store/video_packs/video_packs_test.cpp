@@ -60,7 +60,7 @@ TEST_F(VideoPacksTest, APackWithoutAModelIsNeverOffered) {
   Packs().ResetDataNewDay();
   Packs().CheckSalePack();
   EXPECT_FALSE(Packs().HasPackSale());
-  Play("level 40\n until visible SuggetBuyItemBox");
+  Play("level 40\n until state Playing");
 }
 
 TEST_F(VideoPacksTest, AWatchedVideoGrantsOnlyWhatTheLastOpeningListed) {
