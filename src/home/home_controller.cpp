@@ -16,6 +16,7 @@
 #include "store/ads/admob_ads.h"
 #include "store/daily_login/daily_login_controller.h"
 #include "store/sale_packs/pack_controller.h"
+#include "store/video_packs/sale_video_controller.h"
 
 namespace pelmora {
 namespace {
@@ -44,6 +45,7 @@ void HomeController::InitAfterStory() {
   homeScene->Init();
   pageController->Init();
   PackController::Instance().CheckShowPopupSaleHome();
+  SaleVideoController::Instance().CheckShowPopupSaleHome();
   dailyLoginController->Init();
   isInited = true;
   AdmobAds::Get().DestroyBanner();

@@ -5,6 +5,7 @@
 #include "shell/widgets/base_button_event.h"
 #include "store/sale_packs/pack_base_controller.h"
 #include "store/sale_packs/pack_controller.h"
+#include "store/video_packs/sale_video_controller.h"
 
 namespace pelmora {
 
@@ -12,6 +13,7 @@ void SaleHomeController::Init() {
   EventBus::Listen(EventID::RELOAD_SALE_HOME, {this, &SaleHomeController::LoadSaleHome});
   ReloadPool();
   PackController::Instance().InitState();
+  SaleVideoController::Instance().InitState();
 }
 
 void SaleHomeController::ReloadPool() {
@@ -22,6 +24,9 @@ void SaleHomeController::LoadSaleHome() {
   ReloadPool();
   for (const auto& pack : PackController::Instance().ActiveSalePacks()) {
     if (!pack->Model()->isOnlyActiveOnShop) AddButton(*pack);
+  }
+  for (const auto& pack : SaleVideoController::Instance().ActiveSalePacks()) {
+    if (pack->Model()->isCanShowIconHome) AddButton(*pack);
   }
 }
 

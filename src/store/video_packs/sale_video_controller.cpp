@@ -1,6 +1,7 @@
 #include "store/video_packs/sale_video_controller.h"
 
 #include "foundation/util/event_id.h"
+#include "home/home_controller.h"
 #include "shell/game_controller.h"
 #include "store/video_packs/video_girl_pack_controller.h"
 
@@ -42,6 +43,10 @@ Ref<PackVideoBase> SaleVideoController::GetPack(TypePackVideo kind) const {
 
 void SaleVideoController::CheckShowPopupSaleHome() {
   if (!HasPackSale()) return;
+  constexpr auto kPriority = SuggetPopupHomeController::PriovitySugget::HighQuality;
+  for (const auto& pack : activeSalePacks) {
+    if (pack->IsDueAtHome()) HomeController::Queue().Enqueue({{pack.Get(), &PackOffer::SuggestAtHome}, kPriority});
+  }
   timerStart = FrameTime::Elapsed(TimeKind::Real);
 }
 

@@ -9,8 +9,8 @@
 #include "shell/popups/confirm_box.h"
 #include "store/ads/app_flyer_vexlo.h"
 #include "store/ads/native_ads_manager.h"
-#include "support/reward_test.h"
 #include "support/log_capture.h"
+#include "support/reward_test.h"
 
 namespace pelmora {
 namespace {

@@ -54,6 +54,16 @@ TEST_F(VideoPacksTest, TwoShowingsAtHomeUseItUpUntilTheNextDay) {
   EXPECT_TRUE(Pack().CheckActive());
 }
 
+TEST_F(VideoPacksTest, AHomeButtonOpensItWithoutCounting) {
+  PackVideoDatabase::Shipped().packs.back().isCanShowIconHome = true;
+  Packs().InitState();
+  CurrentSegment().challengeData.config = std::make_shared<decltype(ChallengeSegemtData::config)::element_type>();
+  Play("include ads/_skip_story_lessons.play");
+  Scenes::Load("HomeScene");
+  Play("tap SaleButton/showBtn\n tap VideoGirlBox/noThankBtn");
+  EXPECT_EQ(Pack().Model()->NumOfPurchased(), 0);
+}
+
 TEST_F(VideoPacksTest, APackWithoutAModelIsNeverOffered) {
   PackVideoDatabase::Shipped().packs.clear();
   Packs().Init();
