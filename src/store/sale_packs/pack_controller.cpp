@@ -1,6 +1,7 @@
 #include "store/sale_packs/pack_controller.h"
 
 #include "foundation/util/event_id.h"
+#include "home/home_controller.h"
 #include "shell/game_controller.h"
 #include "store/sale_packs/pack_kinds.h"
 
@@ -45,6 +46,11 @@ Ref<PackBaseController> PackController::GetPack(TypePackIAP kind) const {
 
 void PackController::CheckShowPopupSaleHome() {
   if (!HasPackSale()) return;
+  for (const auto& pack : activeSalePacks) {
+    if (!pack->IsDueAtHome()) continue;
+    HomeController::Queue().Enqueue(
+        {{&*pack, &PackOffer::SuggestAtHome}, SuggetPopupHomeController::PriovitySugget::Important});
+  }
   timerStart = FrameTime::Elapsed(TimeKind::Real);
 }
 
