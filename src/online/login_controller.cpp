@@ -162,6 +162,8 @@ void LoginController::LoginSuccessHandle() {
   const std::vector<Action> waiting = std::move(attempt->onLoginSuccess);
   attempt.reset();
   SendNameAndAvatarWhenDue();
+  // A login may have given the player a name, or brought one from the cloud.
+  EventBus::Post(EventID::UPDATE_NAME_AVATAR);
   for (const Action& action : waiting) action();
 }
 

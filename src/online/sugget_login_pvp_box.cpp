@@ -16,7 +16,8 @@
 namespace pelmora {
 namespace {
 
-constexpr Color kRed{1, 0, 0};
+// Light enough to stand out from its dark outline.
+constexpr Color kRed = Color::Hex(0xFF7B6E);
 
 LoginController& Logins() { return *GameController::Instance()->loginController; }
 

@@ -8,6 +8,7 @@ namespace pelmora::drive {
 void Install::Run(const std::string& command) {
   if (command == "quit") return Quit();
   if (command == "kill") return EndProcess();
+  if (command == "wipe") return Wipe();
   if (command.starts_with("install ")) return SwitchTo(command.substr(command.find(' ') + 1));
   if (command == "start" && isStarted) Quit();
 
@@ -21,6 +22,13 @@ void Install::Run(const std::string& command) {
 void Install::Quit() {
   if (process) process->Quit();
   EndProcess();
+}
+
+void Install::Wipe() {
+  Quit();
+  for (const std::filesystem::path& file : Files::List(options.app.runtime.dataFolder)) {
+    if (file.filename().string().starts_with("saves.")) Files::Delete(file);
+  }
 }
 
 void Install::SwitchTo(const std::string& name) {

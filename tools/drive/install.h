@@ -21,6 +21,8 @@ class Install {
  private:
   GameProcess& Process();
   void EndProcess();
+  // Deletes the saves, as a reinstall would. The device and its services stay.
+  void Wipe();
   // Goes on with another device, which shares only the backend.
   void SwitchTo(const std::string& name);
 

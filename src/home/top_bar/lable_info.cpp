@@ -80,7 +80,8 @@ void LableInfo::ShowAccount() {
 void LableInfo::ShowGuest() const {
   const bool hasGivenName = UseProfile::NamePlayer().find(kGivenName) != std::string::npos;
   ui.notiObj->SetActive(hasGivenName);
-  ui.btnShowPopupSuggetLogin->SetActive(hasGivenName);
+  // It is the only way to link an account, so choosing a name must not take it away.
+  ui.btnShowPopupSuggetLogin->SetActive(!UseProfile::NamePlayer().empty());
 }
 
 void LableInfo::SetNameColor(bool isVip) const {
