@@ -31,10 +31,7 @@ int ConfiguredSceneType() {
   return IsFreshPlayer() ? config.typeSenceFirstOnInstall : config.typeSenceFirstOnOpenGame;
 }
 
-std::string_view ConfiguredScene() {
-  const bool isHome = ConfiguredSceneType() == 0 && Scenes::Exists(SceneName::HOME_SCENE);
-  return isHome ? SceneName::HOME_SCENE : SceneName::GAME_PLAY;
-}
+std::string_view ConfiguredScene() { return ConfiguredSceneType() == 0 ? SceneName::HOME_SCENE : SceneName::GAME_PLAY; }
 
 }  // namespace
 
