@@ -60,6 +60,7 @@ TEST_F(StoryLoadingTest, WithNoStoryAtAllTheHomeScreenGoesOnWithoutIt) {
   GoHome();
   Play("expect hidden storyBtnParents\nexpect hidden addHammerBtn");
   EXPECT_FALSE(StoryController::CurrentStory());
+  Play("tap playBtn\nuntil scene GamePlay");
 }
 
 TEST_F(StoryLoadingTest, TheDefaultStoryStandsInWithoutTouchingTheProgressUntilTheBundleIsMended) {
@@ -71,6 +72,7 @@ TEST_F(StoryLoadingTest, TheDefaultStoryStandsInWithoutTouchingTheProgressUntilT
   Play("expect hidden storyBtnParents\nexpect hidden build_cottage/buildBtn");
   Element("cottage").OnClickBuild();
   EXPECT_EQ(Saved(), before);
+  Play("tap playBtn\nuntil scene GamePlay\nwait 1");
 
   GoHome();
   EXPECT_FALSE(Element("mill").IsBuilt());

@@ -1,0 +1,92 @@
+#include "home/home_controller.h"
+
+#include "engine/core/text.h"
+#include "engine/storage/assets.h"
+#include "engine/time/clock.h"
+#include "foundation/profile/use_profile.h"
+#include "home/chests/level_chest_controller.h"
+#include "home/chests/start_chest_controller.h"
+#include "home/story/story_test.h"
+#include "services/segments/segment_controller.h"
+
+namespace pelmora {
+namespace {
+
+class HomeTest : public StoryTest {
+ protected:
+  static CoreGameData::CoreGameConfig& Tuning() { return *CurrentSegment().coreGameData.config; }
+
+  static void LoseLives(int left, int secondsToRefill) {
+    UseProfile::SetHealth(left);
+    UseProfile::SetIsRefillHealth(true);
+    UseProfile::SetTimeLastOverHealth(
+        Clock::Now().AddSeconds(secondsToRefill - Tuning().healthConfig.timeReFillHealth));
+  }
+};
+
+TEST_F(HomeTest, LivesCountDownAndRefillAllAtOnce) {
+  GoHome();
+  LoseLives(0, 10);
+  GoHome();
+  Play("expect text HealthTopUI/valueText 0\ntap playBtn\nuntil visible OutOfHealthBox\nexpect scene HomeScene");
+  Play("until text timeCoolDownTxt Full\nexpect text HealthTopUI/valueText 5");
+
+  LoseLives(8, -1);
+  HomeController::CheckHealth();
+  EXPECT_EQ(UseProfile::Health(), 5);
+  EXPECT_FALSE(UseProfile::IsRefillHealth());
+}
+
+TEST_F(HomeTest, CoinsCountToTheirNewValueEvenWhileTimeStandsStill) {
+  GoHome();
+  FrameTime::SetScale(0);
+  UseProfile::SetCoin(260);
+  Play("expect text CoinTopUI/valueText 200\nuntil text CoinTopUI/valueText 230\nuntil text CoinTopUI/valueText 260");
+}
+
+TEST_F(HomeTest, ThePlayButtonShowsTheDifficultyOrThatNoLevelIsLeft) {
+  UseProfile::SetCurrentLevelPlay(1);
+  GoHome();
+  Play("expect hidden hardMode\nexpect hidden legendaryMode");
+
+  int level = 1;
+  while (Assets::ReadJson(Format("levels/LevelsJson/Level{0}.json", level))["idHardMode"].AsInt() != 2)
+    ASSERT_LT(++level, 243);
+  UseProfile::SetCurrentLevelPlay(level);
+  GoHome();
+  Play("expect hidden hardMode\nexpect visible legendaryMode");
+
+  UseProfile::SetCurrentLevelPlay(9999);
+  GoHome();
+  Play("expect text playBtn/levelTxt Coming soon\ntap playBtn\nwait 2\nexpect scene HomeScene");
+}
+
+TEST_F(HomeTest, ARatingIsAskedAtItsFirstLevelAndThenOnceInTen) {
+  GoHome();
+  Tuning().rateConfig = {.isActive = true, .levelStartShow = 12, .levelMaxShow = 31};
+  std::vector<int> asked;
+  for (int passed = 1; passed < 50; ++passed) {
+    UseProfile::SetCurrentLevel(passed + 1);
+    if (HomeController::IsShowRate()) asked.push_back(passed);
+    EXPECT_FALSE(HomeController::IsShowRate());
+  }
+  EXPECT_THAT(asked, testing::ElementsAre(12, 21, 31));
+}
+
+TEST_F(HomeTest, AChestWithoutARequirementIsInactiveAndOneSeenFullWaitsForATap) {
+  GoHome();
+  Tuning().levelChestConfig.unlockLevel = Tuning().starChestConfig.unlockLevel = 1;
+  Tuning().levelChestConfig.levelSpacing = 0;
+  LevelChestController::SetCurrentLevelChest(3);
+  StartChestController::SetCurrentStar(20);
+  StartChestController::SetRememberCurrentStar(20);
+  GoHome();
+  EXPECT_FALSE(LevelChestController::IsHasChest());
+  const int coins = UseProfile::Coin();
+  Play("wait 3\nexpect hidden LevelChest/chestBtn\nexpect hidden OpenChestBox\ntap StarChest/chestBtn");
+  Play("expect visible OpenChestBox\nexpect pref current_start_chest 2");
+  EXPECT_GT(UseProfile::Coin(), coins);
+}
+
+}  // namespace
+}  // namespace pelmora
