@@ -41,7 +41,7 @@ TEST_F(HomeTest, CoinsCountToTheirNewValueEvenWhileTimeStandsStill) {
   GoHome();
   FrameTime::SetScale(0);
   UseProfile::SetCoin(260);
-  Play("expect text CoinTopUI/valueText 200\nuntil text CoinTopUI/valueText 230\nuntil text CoinTopUI/valueText 260");
+  Play("expect text CoinTopUI/valueText 200\nuntil text CoinTopUI/valueText 258\nuntil text CoinTopUI/valueText 260");
 }
 
 TEST_F(HomeTest, ThePlayButtonShowsTheDifficultyOrThatNoLevelIsLeft) {

@@ -11,7 +11,7 @@ using Priority = SuggetPopupHomeController::PriovitySugget;
 class HomeQueueTest : public GameTest {
  protected:
   void SetUp() override {
-    Play("start\nuntil scene GamePlay");
+    Play("start\nuntil state Playing");
     Node& root = Node::MakeRoot("queue");
     queue = root.Add<SuggetPopupHomeController>(root.AddChild("blocker"));
     queue->Init();

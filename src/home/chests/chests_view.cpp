@@ -19,8 +19,8 @@ HomeChest::View MakeChestBar(Node& root, TypeChest type, Tone tone, std::string 
   const skin::BarParts bar = skin::Bar(face, "bar", {.at = {-20, 0}, .size = {size.x - 70, 58}, .tone = tone});
   bar.label.GetNode().SetName("progessTxt");
   skin::Icon(face, "source", {.at = {22, 2}, .size = 68, .anchor = anchor::kLeft, .sprite = std::move(source)});
-  Node& chest = face.AddChild("chestAnim", {.at = {-44, 14}, .anchor = anchor::kRight});
-  skin::Icon(chest, "picture", {.size = 140, .sprite = ChestSprite(type)});
+  Node& chest = face.AddChild("chestAnim", {.at = {-46, 10}, .anchor = anchor::kRight});
+  skin::Icon(chest, "picture", {.size = 124, .sprite = ChestSprite(type)});
   return {button.GetNode(), chest, bar.fill, bar.label, button};
 }
 
