@@ -69,7 +69,7 @@ PageBase& MakeHomePage(Node& page, const HomePlaces& places) {
   face.Add<skin::Shine>();
 
   auto& hand =
-      MakePointingHand(play.GetNode(), "handTutPlayCG").SetPosition({170, -10}).SetActive(false).Add<CanvasGroup>();
+      MakePointingHand(play.GetNode(), "handTutPlayCG").SetPosition({180, 30}).SetActive(false).Add<CanvasGroup>();
   hand.SetBlocksTaps(false);
 
   return page.Add<HomePage>(HomePage::Links{
