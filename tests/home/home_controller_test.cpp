@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/files.h"
 #include "engine/time/clock.h"
 #include "foundation/profile/use_profile.h"
 #include "home/chests/level_chest_controller.h"
@@ -59,6 +60,20 @@ TEST_F(HomeTest, ThePlayButtonShowsTheDifficultyOrThatNoLevelIsLeft) {
   UseProfile::SetCurrentLevelPlay(9999);
   GoHome();
   Play("expect text playBtn/levelTxt Coming soon\ntap playBtn\nwait 2\nexpect scene HomeScene");
+}
+
+TEST_F(HomeTest, ADifficultyWithoutAMarkerShowsNone) {
+  namespace fs = std::filesystem;
+  GoHome();
+  const TempFolder shipped;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Assets::Root())) {
+    if (entry.path().filename() != "levels") fs::create_symlink(entry.path(), shipped.Path() / entry.path().filename());
+  }
+  fs::create_directories(shipped.Path() / "levels/LevelsJson");
+  Files::Write(shipped.Path() / "levels/LevelsJson/Level1.json", R"({"idHardMode": 3})");
+  Assets::SetRoot(shipped.Path());
+  GoHome();
+  Play("expect text playBtn/levelTxt Level 1\nexpect hidden hardMode\nexpect hidden legendaryMode");
 }
 
 TEST_F(HomeTest, ARatingIsAskedAtItsFirstLevelAndThenOnceInTen) {
