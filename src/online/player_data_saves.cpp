@@ -1,3 +1,4 @@
+#include "events/royal_pass/royal_pass_challenge.h"
 #include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/profile/v_prefs.h"
@@ -34,6 +35,15 @@ void PlayerData::Exchange(Direction direction) {
     tie(
         field, [=] { return DataChallenge::GetData(type); },
         [=](const DataChallenge& data) { DataChallenge::SetData(type, data); });
+  };
+  const auto tieClaims = [&](std::vector<bool>& claims, bool side) {
+    if (direction == Direction::Collect || claims.size() > kRoyalPassSteps) claims.resize(kRoyalPassSteps);
+    for (int step = 0; step < std::ssize(claims); ++step) {
+      auto claim = claims[step];
+      tie(
+          claim, [=] { return RoyalPassChallenge::IsClaimedReward(step, side); },
+          [=](bool isClaimed) { RoyalPassChallenge::SetClaimedReward(step, side, isClaimed); });
+    }
   };
 
   tie(version, UseProfile::VersionData, UseProfile::SetVersionData);
@@ -105,6 +115,8 @@ void PlayerData::Exchange(Direction direction) {
   tie(numberRewardShowed, UseProfile::NumberRewardShowed, UseProfile::SetNumberRewardShowed);
 
   tie(isActiveRoyalPack, UseProfile::IsActiveRoyalPack, UseProfile::SetIsActiveRoyalPack);
+  tieClaims(isClaimFreeRoyalPass, RoyalPassChallenge::kFreeSide);
+  tieClaims(isClaimIAPRoyalPass, RoyalPassChallenge::kPaidSide);
 
   tie(dataUserStory, DataUserStory::GetData, DataUserStory::SetData);
   tieTutorial(isTutPlayStory, "tut_play_story");

@@ -64,6 +64,7 @@ TEST_F(Account, CallersShareOneLoginWhichStoresAPrivateRecordAndLogsNoId) {
 
   const Json record = RecordOf(VUtils::GetDeviceId());
   EXPECT_EQ(record.Size(), 66);
+  EXPECT_EQ(record["isClaimIAPRoyalPass"].Size(), 31);
   EXPECT_EQ(record["lastTimeOnline"].AsInt64(), UseProfile::LastTimeOnline().ToBinary());
   EXPECT_THAT(server.GetData(UseProfile::PlayFabId(), false), testing::IsEmpty());
   EXPECT_FALSE(log.Has(VUtils::GetDeviceId()));
