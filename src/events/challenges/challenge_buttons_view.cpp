@@ -33,7 +33,7 @@ ChallengeHomeController& MakeChallengeButtons(const ChallengeButtonPlaces& place
   controller.challegensView = {
       MakeWeeklyChallegenView(places.banner, places.itemView),
       MakeRoyalPassButton(column),
-      MakeWeekdayButton<CoinChallengeView>(column, "CoinChallengeView", {Tone::Orange, "icon/coins_2"}),
+      MakeWeekdayButton<CoinChallengeView>(column, "CoinChallengeView", {Tone::Red, "icon/coins_2"}),
       MakeWeekdayButton<DiamodChallengeView>(column, "DiamodChallengeView", {Tone::Teal, "icon/diamond"}),
   };
   return controller;

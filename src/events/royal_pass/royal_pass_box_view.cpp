@@ -25,7 +25,7 @@ constexpr float kRowsAbove = 2;
 RewardElementRoyalPass::Side MakeSide(Node& row, const std::string& name, float x, std::optional<Tone> tone) {
   Node& card = skin::Card(row, name, {.at = {x, 0}, .size = kCardSize, .tone = tone}).GetNode();
   RewardElement& reward = MakeRewardElement(card, "rewardElement", {0, 22}, {.size = 176});
-  Button& infoBtn = skin::TapArea(card, "infoBtn");
+  Button& infoBtn = skin::TapArea(card, "previewBtn");
   Button& claimBtn = skin::Button(card, "claimBtn", {.at = {0, -104}, .size = {250, 88}, .key = "s_claim"});
   claimBtn.GetNode().Add<skin::Pulse>(0.04f);
   return {
@@ -42,7 +42,7 @@ RewardElementRoyalPass& MakeRow(Node& content, int step, float y) {
   Node& row = content.AddChild("step" + std::to_string(step), {.at = {0, -y}, .anchor = anchor::kTop});
   Image& glow = skin::Glow(row, "fxcurrentFarme", {.size = 330});
   const RewardElementRoyalPass::Side free = MakeSide(row, "free", -kSideX, {});
-  const RewardElementRoyalPass::Side royal = MakeSide(row, "royal", kSideX, Tone::Orange);
+  const RewardElementRoyalPass::Side royal = MakeSide(row, "royal", kSideX, Tone::Red);
   Image& outline = skin::Icon(row, "outlineImg", {.size = 146, .sprite = "ui/circle", .tint = skin::kGold});
   return row.Add<RewardElementRoyalPass>(RewardElementRoyalPass::Links{
       .free = free,
@@ -85,9 +85,8 @@ void Build(Node& root) {
   const skin::Labelled timer = skin::Timer(stage, "timeLeftTxt", {.at = {130, 12}, .size = {320, 60}});
   skin::Heading(stage, "activeTxt",
                 {.at = {130, -95}, .size = {360, 80}, .tone = Tone::Orange, .key = "s_royal_pass_active"});
-  Button& activate = skin::Button(
-      stage, "activeRoyalPassBtn",
-      {.at = {130, -98}, .size = {440, 124}, .tone = Tone::Orange, .icon = "icon/crown", .key = "s_activate"});
+  Button& activate = skin::Button(stage, "activeRoyalPassBtn",
+                                  {.at = {130, -98}, .size = {440, 124}, .tone = Tone::Orange, .key = "s_activate"});
   skin::FaceOf(activate).Add<skin::Shine>();
 
   const skin::BarParts bar = skin::Bar(header, "progess", {.at = {0, -152}, .size = {780, 76}, .tone = Tone::Orange});

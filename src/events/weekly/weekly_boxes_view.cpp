@@ -25,7 +25,8 @@ RewardElementWeeklyChallenge& MakeRow(Node& content, int step, float y) {
   Node& row = content.AddChild("step" + std::to_string(step + 1), {{0, y}, {kListSize.x, kPitch}, anchor::kTop});
   skin::Picture(row, "stem", {.at = {-335, 0}, .size = {18, kPitch}, .tint = skin::kTan});
   Node& other = skin::Card(row, "otherFarmeObj", {.at = kCardAt, .size = kCardSize}).GetNode();
-  Node& current = skin::Card(row, "currentFarmeObj", {.at = kCardAt, .size = kCardSize, .tone = Tone::Green}).GetNode();
+  Node& current =
+      skin::Card(row, "currentFarmeObj", {.at = kCardAt, .size = kCardSize, .tone = Tone::Orange}).GetNode();
   bursts::Mix(current, "fxcurrentFarme", {}, {bursts::Twinkles(kCardSize, 5)});
   skin::Icon(current, "egg", {.at = {250, 6}, .size = 84, .sprite = "icon/egg"}).GetNode().Add<skin::Wiggle>();
   skin::Icon(row, "medal", {.at = {-335, 0}, .size = 92, .sprite = skin::Toned("ui/round", Tone::Pink)});

@@ -2,6 +2,7 @@
 #include "board/tutorials/tutorial_fun_controller.h"
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
+#include "events/weekly/item_x2_weekly_ui.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/ads_placement.h"
@@ -29,6 +30,7 @@ void PlayCampainBox::Init() {
 }
 
 void PlayCampainBox::InitState() {
+  ui.itemX2WeeklyUI->InitState();
   ui.levelTxt->SetText(Localize("s_level", UseProfile::CurrentLevel()));
   for (const Ref<SellectItemUI>& slot : ui.itemsUI) slot->InitState();
 }

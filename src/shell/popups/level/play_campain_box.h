@@ -7,6 +7,7 @@
 namespace pelmora {
 
 class Button;
+class ItemX2WeeklyUI;
 class Label;
 class SellectItemUI;
 class TutorialFunController;
@@ -23,6 +24,7 @@ class PlayCampainBox : public BaseBox {
     Ref<TutorialFunController> tutUseItemController;
     // By difficulty. The lose popup has none.
     std::vector<Ref<Node>> hardModeObj;
+    Ref<ItemX2WeeklyUI> itemX2WeeklyUI;
   };
 
   PlayCampainBox(const BoxFrame& frame, Links ui) : BaseBox(frame), ui(std::move(ui)) {}

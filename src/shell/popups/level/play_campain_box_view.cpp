@@ -1,4 +1,5 @@
 #include "engine/ui/layout.h"
+#include "events/weekly/item_x2_weekly_ui.h"
 #include "foundation/profile/use_profile.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/lose_box.h"
@@ -31,7 +32,11 @@ PlayCampainBox::Links AddControls(const skin::PopupParts& popup, std::string ico
   Button& playBtn =
       skin::Button(popup.content, "playBtn", {.size = {620, 160}, .icon = std::move(icon), .key = std::move(key)});
   playBtn.GetNode().Add<skin::Pulse>(0.03f);
-  return {.playBtn = playBtn, .closeBtn = popup.closeBtn, .levelTxt = popup.title, .itemsUI = std::move(slots)};
+  return {.playBtn = playBtn,
+          .closeBtn = popup.closeBtn,
+          .levelTxt = popup.title,
+          .itemsUI = std::move(slots),
+          .itemX2WeeklyUI = MakeItemX2WeeklyUI(popup.mainPanel, {0, -50}, anchor::kBottom)};
 }
 
 void BuildLevelStart(Node& root) {

@@ -4,6 +4,7 @@
 #include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "events/challenges/challenge_gameplay_controller.h"
 #include "events/iq/score_iq_controller.h"
 #include "events/ranking/iq_score_pass_controller.h"
 #include "foundation/profile/reward_random.h"
@@ -40,6 +41,8 @@ bool IsMultiplierDue() {
 
 std::vector<RewardRandom> ClaimedItems(int star) {
   std::vector<RewardRandom> items{{GiftType::StarCampain, star}, {GiftType::HammerStory, WonLevel().HammerReward()}};
+  const auto collected = GamePlayController::Instance()->challengeGameplayController->PendingItems();
+  items.insert(items.end(), collected.begin(), collected.end());
   return items;
 }
 
