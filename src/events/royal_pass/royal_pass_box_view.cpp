@@ -24,6 +24,7 @@ constexpr float kRowsAbove = 2;
 
 RewardElementRoyalPass::Side MakeSide(Node& row, const std::string& name, float x, std::optional<Tone> tone) {
   Node& card = skin::Card(row, name, {.at = {x, 0}, .size = kCardSize, .tone = tone}).GetNode();
+  if (tone) skin::Glow(card, "glow", {.at = {0, 22}, .size = 280});
   RewardElement& reward = MakeRewardElement(card, "rewardElement", {0, 22}, {.size = 176});
   Button& infoBtn = skin::TapArea(card, "previewBtn");
   Button& claimBtn = skin::Button(card, "claimBtn", {.at = {0, -104}, .size = {250, 88}, .key = "s_claim"});
