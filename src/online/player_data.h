@@ -6,6 +6,7 @@
 
 #include "engine/data/record.h"
 #include "events/challenges/data_challenge.h"
+#include "events/race/race_space_sync_data.h"
 #include "home/story/data_user_story.h"
 #include "platform/backend/backend.h"
 
@@ -124,6 +125,7 @@ struct PlayerData final : BaseData {
   std::vector<bool> isClaimFreeRoyalPass;
   std::vector<bool> isClaimIAPRoyalPass;
 
+  RaceSpaceSyncData raceSpaceData;
   DataUserStory dataUserStory;
   int isTutPlayStory = 0;
   int isTutBuildStory = 0;
@@ -140,7 +142,7 @@ struct PlayerData final : BaseData {
                  isTutItem_Ice, isTutItem_AddSlot, isTutWeeklyChallenge, numberLoseLevelInDay, currentSkillUser,
                  weeklyChallenge, royalPass, coinChallenge, diamodChallenge, raceSpaceChallengeData, isCanShowRate,
                  levelShowedRate, numberInterShowed, numberRewardShowed, isActiveRoyalPack, isClaimFreeRoyalPass,
-                 isClaimIAPRoyalPass, dataUserStory, isTutPlayStory, isTutBuildStory)
+                 isClaimIAPRoyalPass, raceSpaceData, dataUserStory, isTutPlayStory, isTutBuildStory)
 
  private:
   enum class Direction { Collect, Apply };

@@ -118,6 +118,7 @@ void PlayerData::Exchange(Direction direction) {
   tieClaims(isClaimFreeRoyalPass, RoyalPassChallenge::kFreeSide);
   tieClaims(isClaimIAPRoyalPass, RoyalPassChallenge::kPaidSide);
 
+  tie(raceSpaceData, RaceSpaceSyncData::GetData, RaceSpaceSyncData::SetData);
   tie(dataUserStory, DataUserStory::GetData, DataUserStory::SetData);
   tieTutorial(isTutPlayStory, "tut_play_story");
   tieTutorial(isTutBuildStory, "tut_build_element_story");

@@ -76,7 +76,7 @@ RaceBossModelData& RaceBossData::GetDataTier(int tier) {
 
 void RaceBossData::Test() {
   for (TierRaceBoss& entry : bossData) {
-    for (int index = 0; RaceBossModelData& model : entry.data) model.Test(entry.tier, index++);
+    for (int index = 0; RaceBossModelData & model : entry.data) model.Test(entry.tier, index++);
   }
 }
 

@@ -40,7 +40,8 @@ Ranking Ranked(Ranking members) {
 }  // namespace
 
 RaceSpaceChallenge& RaceSpaceChallenge::Get() {
-  return dynamic_cast<RaceSpaceChallenge&>(*ChallengeController::Get().GetChallenges(ChallengeType::RaceSpaceChallenge));
+  return dynamic_cast<RaceSpaceChallenge&>(
+      *ChallengeController::Get().GetChallenges(ChallengeType::RaceSpaceChallenge));
 }
 
 double RaceSpaceChallenge::TimerRaccing() {

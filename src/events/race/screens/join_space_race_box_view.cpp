@@ -43,8 +43,9 @@ void Build(Node& root) {
   skin::Body(popup.content, "invitation",
              {.at = {0, -25}, .size = {740, 170}, .text = Localize("s_space_race_invite", NumLevelPassToWinEvent)});
   AddPodium(popup.content);
-  Button& joinRaceBtn = skin::Button(popup.content, "joinRaceBtn",
-                                     {.at = {0, 90}, .size = {560, 150}, .anchor = anchor::kBottom, .key = "s_join_race"});
+  Button& joinRaceBtn =
+      skin::Button(popup.content, "joinRaceBtn",
+                   {.at = {0, 90}, .size = {560, 150}, .anchor = anchor::kBottom, .key = "s_join_race"});
   joinRaceBtn.GetNode().Add<skin::Pulse>(0.03f);
   root.Add<JoinSpaceRaceBox>(FrameOf(popup),
                              JoinSpaceRaceBox::Links{.joinRaceBtn = joinRaceBtn, .closeBtn = popup.closeBtn});

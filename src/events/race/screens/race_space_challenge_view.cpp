@@ -22,7 +22,9 @@ void RaceSpaceChallengeView::ShowProgess() {
   rankMeObj->SetActive(RaceSpaceChallenge::IsRacing());
   rankMeTxt->SetText(std::to_string(RaceSpaceChallenge::Get().GetRankMe() + 1));
 
-  const auto isClear = [] { return !HomeController::Instance()->suggetPopupHomeController->IsHasSuperStarLegendaryShow; };
+  const auto isClear = [] {
+    return !HomeController::Instance()->suggetPopupHomeController->IsHasSuperStarLegendaryShow;
+  };
   if (isClear()) return ShowNewLevels();
   Routines::After(Until(isClear), {this, &RaceSpaceChallengeView::ShowNewLevels});
 }

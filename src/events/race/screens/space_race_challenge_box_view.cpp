@@ -49,7 +49,8 @@ SpaceRaceElement& AddLane(Node& sky, int memberId) {
   Label& place = skin::Number(prize, "rankTxt", {.at = {0, -60}, .size = {64, 64}, .fontSize = 42});
 
   Node& ship = lane.AddChild("shipBody", {.at = {kStartX, kTrackY}});
-  Label& levels = skin::Number(AddShip(ship, memberId), "levelPassTxt", {.at = {8, 1}, .size = {56, 56}, .fontSize = 38});
+  Label& levels =
+      skin::Number(AddShip(ship, memberId), "levelPassTxt", {.at = {8, 1}, .size = {56, 56}, .fontSize = 38});
 
   InfoChestController& tooltip = MakeInfoChest(lane, kPrizeAt + Vec2(0, 50));
   prizeBtn.clicked.Listen({&tooltip, &InfoChestController::ShowInfo});

@@ -28,8 +28,8 @@ SpaceRaceFlashInfo& MakeSpaceRaceFlashInfo(Node& parent) {
   Node& join = skin::Group(panel, "joinRaceObj");
   AddShip(join.AddChild("ship", {.at = {-240, 0}}).SetRotation(20), MemberRace::kPlayerId);
   skin::Heading(join, "title", {.at = {120, 62}, .size = {460, 64}, .key = "s_space_race", .fontSize = 48});
-  Button& joinRaceBtn =
-      skin::Button(join, "joinRaceBtn", {.at = {120, -36}, .size = {420, 116}, .tone = kRaceTone, .key = "s_join_race"});
+  Button& joinRaceBtn = skin::Button(join, "joinRaceBtn",
+                                     {.at = {120, -36}, .size = {420, 116}, .tone = kRaceTone, .key = "s_join_race"});
 
   Node& ranking = skin::Group(panel, "rankingObj");
   ranking.Add<RowLayout>(LayoutOptions{.spacing = 10});

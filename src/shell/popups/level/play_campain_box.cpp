@@ -3,6 +3,7 @@
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
 #include "events/weekly/item_x2_weekly_ui.h"
+#include "events/race/screens/space_race_flash_info.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/ads_placement.h"
@@ -27,12 +28,14 @@ void PlayCampainBox::Init() {
   ui.closeBtn->clicked.Listen({this, &PlayCampainBox::OnClickClose});
   for (const Ref<SellectItemUI>& slot : ui.itemsUI) slot->Init(slot->TypeItem());
   if (ui.tutUseItemController) ui.tutUseItemController->Init();
+  if (ui.spaceRaceFlashInfo) ui.spaceRaceFlashInfo->Init(*this);
 }
 
 void PlayCampainBox::InitState() {
   ui.itemX2WeeklyUI->InitState();
   ui.levelTxt->SetText(Localize("s_level", UseProfile::CurrentLevel()));
   for (const Ref<SellectItemUI>& slot : ui.itemsUI) slot->InitState();
+  if (ui.spaceRaceFlashInfo) ui.spaceRaceFlashInfo->InitState();
 }
 
 void PlayCampainBox::Show(int idHardMode) {

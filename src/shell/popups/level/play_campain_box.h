@@ -10,6 +10,7 @@ class Button;
 class ItemX2WeeklyUI;
 class Label;
 class SellectItemUI;
+class SpaceRaceFlashInfo;
 class TutorialFunController;
 
 // The popup that comes before a level, with the boosters to take along. The campaign only uses it as the lose popup.
@@ -20,8 +21,9 @@ class PlayCampainBox : public BaseBox {
     Link<Button> closeBtn;
     Link<Label> levelTxt;
     std::vector<Ref<SellectItemUI>> itemsUI;
-    // May be none.
+    // These may be none.
     Ref<TutorialFunController> tutUseItemController;
+    Ref<SpaceRaceFlashInfo> spaceRaceFlashInfo;
     // By difficulty. The lose popup has none.
     std::vector<Ref<Node>> hardModeObj;
     Ref<ItemX2WeeklyUI> itemX2WeeklyUI;

@@ -1,5 +1,6 @@
 #include "engine/ui/layout.h"
 #include "events/weekly/item_x2_weekly_ui.h"
+#include "events/race/screens/space_race_flash_info.h"
 #include "foundation/profile/use_profile.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/lose_box.h"
@@ -43,6 +44,7 @@ void BuildLevelStart(Node& root) {
   const skin::PopupParts popup = ColumnPopup(root, {.ribbon = Tone::Red});
   Node& marks = popup.content.AddChild("marks", {.size = {780, 120}});
   PlayCampainBox::Links links = AddControls(popup, "icon/play", "s_play_level");
+  links.spaceRaceFlashInfo = MakeSpaceRaceFlashInfo(popup.content);
   links.hardModeObj = {skin::Icon(marks, "normalMark", {.sprite = "icon/star"}).GetNode(),
                        skin::Tag(marks, "hardMark", {.key = "s_mode_hard"}).node,
                        skin::Tag(marks, "legendaryMark", {.tone = Tone::Purple, .key = "s_mode_legendary"}).node};
