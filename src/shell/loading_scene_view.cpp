@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "events/challenges/challenge_controller.h"
+#include "events/race/race_space_challenge.h"
 #include "events/royal_pass/royal_pass_challenge.h"
 #include "events/weekday/diamod_challenge.h"
 #include "events/weekly/weekly_challegen.h"
@@ -47,7 +48,8 @@ void BuildRoot() {
   game.fXController = MakeFXController();
   game.challengeController = root.Add<ChallengeController>();
   game.challengeController->lstChallenges = {root.Add<WeeklyChallegen>(), root.Add<RoyalPassChallenge>(),
-                                             root.Add<CoinChallenge>(), root.Add<DiamodChallenge>()};
+                                             root.Add<CoinChallenge>(), root.Add<DiamodChallenge>(),
+                                             root.Add<RaceSpaceChallenge>()};
   game.skillUserController = root.Add<SkillUserController>();
   game.storyController = root.Add<StoryController>();
   game.startLoading = MakeLoadingScreen();

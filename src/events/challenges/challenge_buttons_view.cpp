@@ -2,6 +2,7 @@
 
 #include "events/challenges/challenge_home_controller.h"
 #include "events/challenges/challenge_parts_view.h"
+#include "events/race/screens/race_space_challenge_view.h"
 #include "events/royal_pass/royal_pass_view.h"
 #include "events/weekday/coin_challenge_view.h"
 #include "events/weekly/weekly_challegen_view.h"
@@ -35,6 +36,7 @@ ChallengeHomeController& MakeChallengeButtons(const ChallengeButtonPlaces& place
       MakeRoyalPassButton(column),
       MakeWeekdayButton<CoinChallengeView>(column, "CoinChallengeView", {Tone::Red, "icon/coins_2"}),
       MakeWeekdayButton<DiamodChallengeView>(column, "DiamodChallengeView", {Tone::Teal, "icon/diamond"}),
+      MakeRaceButton(column),
   };
   return controller;
 }

@@ -3,6 +3,7 @@
 #include "board/game_play_controller.h"
 #include "board/game_scene.h"
 #include "events/challenges/challenge_base.h"
+#include "events/race/race_space_challenge.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/saturating.h"
 
@@ -25,6 +26,8 @@ void ChallengeGameplayController::WinLevel() const {
   for (const auto& [type, amount] : scoreItems) {
     if (amount > 0) ChallengeController::Get().AddItem(type, amount);
   }
+  RaceSpaceChallenge& race = RaceSpaceChallenge::Get();
+  if (race.IsChallengeActive() && RaceSpaceChallenge::IsRacing()) race.AddItem(1);
 }
 
 void ChallengeGameplayController::AddScoreItem(ChallengeType type, int value) {
