@@ -82,6 +82,7 @@ class ChallengeBase : public Component {
   bool Grant(const RewardRandom& reward) const;
   // Belongs in the same frame as the grant, so that both are saved together.
   void AdvanceStep() const;
+  void TakeConfig();
   void ResetSeasonIfOver();
   // For `actionCoolDownEndDoneInHome`: starts the next season under the player's eyes.
   void RenewSeasonAtHome();
@@ -94,7 +95,6 @@ class ChallengeBase : public Component {
   Priority priovitySugget = Priority::Special;
 
  private:
-  void TakeConfig();
   void StartCountdown() { isCoolDownEnd = IsChallengeActive() && !IsSeasonOver(); }
 
   bool isCoolDownEnd = false;

@@ -55,6 +55,8 @@ void RaceSpaceChallenge::Init() {
 }
 
 void RaceSpaceChallenge::InitHome() {
+  // The season and the invitation must go by the same unlock level, or the next visit wipes the race just joined.
+  TakeConfig();
   if (IsChallengeActive()) ResetSeasonIfOver();
   ChallengeBase::InitHome();
   if (!IsChallengeActive() || IsOpenedTut()) return;

@@ -40,6 +40,7 @@ void CoinChallenge::Init() {
 }
 
 void CoinChallenge::InitHome() {
+  TakeConfig();
   if (IsChallengeActive()) ResetSeasonIfOver();
   ChallengeBase::InitHome();
   if (IsChallengeActive() && !IsOpenedTut()) {

@@ -13,7 +13,7 @@ constexpr Vec2 kLaneSize{820, 200};
 constexpr float kFirstLaneY = 280;
 constexpr float kLanePitch = 216;
 constexpr float kTrackY = -30;
-constexpr float kStartX = -265;
+constexpr float kStartX = -245;
 constexpr float kGoalX = 135;
 constexpr Vec2 kPrizeAt{325, 8};
 
