@@ -1,6 +1,6 @@
 #include "engine/ui/layout.h"
-#include "events/weekly/item_x2_weekly_ui.h"
 #include "events/race/screens/space_race_flash_info.h"
+#include "events/weekly/item_x2_weekly_ui.h"
 #include "foundation/profile/use_profile.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/lose_box.h"
