@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/notices/event_bus.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
 #include "foundation/util/keys/scene_name.h"
@@ -87,9 +88,9 @@ void FacebookAndPlayFabManager::OnLinkRefused(const BackendError& error) {
   Log::Debug("======== {}", error.code);
   WaitingBox::Setup().HideWaiting();
   if (error.code != BackendCode::LinkedToAnotherAccount) return;
-  ConfirmBox::Setup().AddMessageYesNo("Login", "Do you want to get data from sever or local?",
-                                      {this, &FacebookAndPlayFabManager::HandleConfirmDataSever},
-                                      {this, &FacebookAndPlayFabManager::HandleConfirmDataLocal}, "Sever", "Local");
+  ConfirmBox::Setup().AddMessageYesNo(
+      Localize("s_login_title"), Localize("s_choose_data"), {this, &FacebookAndPlayFabManager::HandleConfirmDataSever},
+      {this, &FacebookAndPlayFabManager::HandleConfirmDataLocal}, Localize("s_data_server"), Localize("s_data_local"));
 }
 
 void FacebookAndPlayFabManager::HandleConfirmDataSever() {
@@ -111,7 +112,7 @@ void FacebookAndPlayFabManager::OnDataChosen(bool hasSucceeded) {
 
 void FacebookAndPlayFabManager::SyncDataFail() {
   WaitingBox::Setup().HideWaiting();
-  ConfirmBox::Setup().AddMessageYes("Error", "Sync Data Fail");
+  ConfirmBox::Setup().AddMessageYes(Localize("s_error_title"), Localize("s_sync_fail"));
 }
 
 void FacebookAndPlayFabManager::ReadProfile() {

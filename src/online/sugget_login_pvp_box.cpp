@@ -53,7 +53,7 @@ void SuggetLoginPvPBox::ClosePopUp() {
 }
 
 void SuggetLoginPvPBox::OnClickConfirm() {
-  if (ui.ipfName->Text().empty()) return Notify("Pls enter your name!", kWhite);
+  if (ui.ipfName->Text().empty()) return Notify(Localize("s_name_empty"), kWhite);
   WaitingBox::Setup().ShowWaiting(WaitingBox::kDefaultTimeout,
                                   {this, [this] { ui.btnConfirm->SetInteractable(true); }});
   if (Backend::Get().IsLoggedIn()) return SendName();
@@ -67,7 +67,7 @@ void SuggetLoginPvPBox::SendName() {
   Backend::Get().UpdateDisplayName(name, {this, [this, name] { OnNameAccepted(name); }},
                                    {this, [this](const BackendError& error) {
                                       Log::Debug("The name was refused: {}", error.message);
-                                      OnNameRefused("Name already taken!", kRed);
+                                      OnNameRefused(Localize("s_name_taken"), kRed);
                                     }});
   Backend::Get().UpdateAvatarUrl(UseProfile::AvatarLink());
 }

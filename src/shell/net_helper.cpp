@@ -1,5 +1,6 @@
 #include "shell/net_helper.h"
 
+#include "foundation/localisation/localize.h"
 #include "shell/popups/confirm_box.h"
 #include "shell/popups/waiting_box.h"
 
@@ -13,7 +14,7 @@ constexpr double kLoginTimeOutSeconds = 5;
 Routine NetHelper::TimeOutLogin() {
   co_await Seconds(kLoginTimeOutSeconds);
   WaitingBox::Setup().HideWaiting(false);
-  ConfirmBox::Setup().AddMessageYes("Notification", "Can't Connect to Server. Please connect try again");
+  ConfirmBox::Setup().AddMessageYes(Localize("s_notice_title"), Localize("s_cannot_connect"));
 }
 
 }  // namespace pelmora

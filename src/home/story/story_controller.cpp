@@ -5,6 +5,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/zip.h"
 #include "engine/system/device.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/static_resources/static_controller.h"
 #include "foundation/util/event_id.h"
 #include "home/story/data_user_story.h"
@@ -132,7 +133,7 @@ void StoryController::NextStory(const Action& actionLoadSuccess, const Action& a
   };
   const auto onFail = [actionFail] {
     WaitingBox::Setup().HideQueue();
-    ConfirmBox::Setup().AddMessageYes("Error", "Can't load next story");
+    ConfirmBox::Setup().AddMessageYes(Localize("s_error_title"), Localize("s_story_load_fail"));
     actionFail();
   };
   WaitingBox::Setup().ShowQueue();

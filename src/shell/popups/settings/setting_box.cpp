@@ -2,6 +2,7 @@
 #include "engine/graphics/label.h"
 #include "engine/system/device.h"
 #include "engine/ui/toggle.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/path_popups.h"
 #include "home/toggle_ui_handle.h"
@@ -36,7 +37,7 @@ void SettingBox::Init() {
   BindButtons();
   ui.notificationRow->SetActive(CurrentSegment().notificationData.config->isActive);
   ui.restorePurchaseBtn->SetActive(false);
-  ui.versionTxt->SetText("Version: " + std::string(Config::versionName));
+  ui.versionTxt->SetText(Localize("s_version", Config::versionName));
   ui.idTxt->SetText(UseProfile::PlayFabId());
 }
 
