@@ -6,6 +6,6 @@ if(NOT PELMORA_SANITIZE)
   target_link_libraries(pelmora-bare PRIVATE PkgConfig::bare)
 
   add_executable(pelmora-bench ${PROJECT_SOURCE_DIR}/tools/bench/main.cpp)
-  target_link_libraries(pelmora-bench PRIVATE drive)
+  target_link_libraries(pelmora-bench PRIVATE drive PkgConfig::bare)
   add_dependencies(pelmora-bench assets pelmora-bare)
 endif()

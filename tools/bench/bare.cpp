@@ -1,10 +1,12 @@
-// What the budgets are measured against: an SDL window that draws 450 sprites and does nothing else. It prints a line
-// at its first picture, and then its peak memory in KiB.
+// What the budgets are measured against: an SDL window that draws 450 sprites and does nothing else. It prints its
+// scheduling figures at its first picture, and then its peak memory in KiB.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 int main(int argc, char** argv) {
   constexpr int kSprites = 450;
@@ -24,7 +26,12 @@ int main(int argc, char** argv) {
       SDL_RenderCopy(renderer, sprite, nullptr, &place);
     }
     SDL_RenderPresent(renderer);
-    if (frame == 0) std::puts("first picture"), std::fflush(stdout);
+    if (frame > 0) continue;
+    reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
+    std::string schedule;
+    std::getline(std::ifstream("/proc/self/schedstat"), schedule);
+    std::puts(schedule.c_str());
+    std::fflush(stdout);
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

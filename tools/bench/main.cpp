@@ -1,5 +1,7 @@
 // Prints the game's budgets beside what it measures here. It plays the real game in a window without a display, and
-// without sound. Where there is no graphics card, the figures for whole frames include drawing on the processor.
+// without sound. So that a busy machine spoils the figures as little as may be, they leave out the time spent queueing
+// for a core. What a graphics card would do, and Mesa does on the processor where there is none, is shown apart.
+#include <SDL.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,20 +10,36 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 
 #include "drive/player.h"
+#include "engine/core/main_thread.h"
 #include "engine/storage/assets.h"
 #include "engine/system/window.h"
+#include "engine/time/thread_time.h"
 
 namespace pelmora::bench {
 namespace {
 
 constexpr int kLargestLevel = 240;
+constexpr int kLaunches = 5;
 constexpr int kManyLevels = 100;
 constexpr double kKiBPerMiB = 1024;
 constexpr double kMs = 1000;
+constexpr const char* kScheduleFile = "/proc/self/schedstat";
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// How long the main thread has been ready to run while other programs had the cores.
+double QueuedSeconds(std::istream&& schedule = std::ifstream(kScheduleFile)) {
+  constexpr double kNanosecond = 1e-9;
+  double nanoseconds = 0;
+  schedule >> nanoseconds >> nanoseconds;
+  return nanoseconds * kNanosecond;
+}
+
+// A clock that runs while the main thread works, or waits for a worker or the disk.
+double OwnTime() { return Now() - QueuedSeconds(); }
 
 double PeakMiB() {
   rusage usage{};
@@ -39,17 +57,20 @@ void Report(std::string_view figure, double measured, double budget, std::string
   fmt::print("{:<58}{:>9.2f}{:>9.2f} {:<6}{}\n", figure, measured, budget, unit, measured <= budget ? "" : "MISSED");
 }
 
-// The best of three starts of a program that prints a line at its first picture, and then its peak memory.
+void Remark(std::string_view figure, double measured, std::string_view unit) {
+  fmt::print("  {:<56}{:>9.2f}{:>9} {}\n", figure, measured, "", unit);
+}
+
+// The best of several starts of a program. At its first picture it prints the nanoseconds that it has run and queued,
+// and later its peak memory.
 struct Launch {
-  explicit Launch(const std::string& command) {
-    for (int run = 0; run < 3; ++run) {
-      const double start = Now();
-      const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
-      std::array<char, 64> line{};
-      if (!output || !std::fgets(line.data(), line.size(), output.get())) throw std::runtime_error("a start failed");
-      seconds = std::min(seconds, Now() - start);
-      if (std::fgets(line.data(), line.size(), output.get())) peakMiB = std::strtod(line.data(), nullptr) / kKiBPerMiB;
-    }
+  void Try(const std::string& command) {
+    const double start = Now();
+    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    std::array<char, 64> line{};
+    if (!output || !std::fgets(line.data(), line.size(), output.get())) throw std::runtime_error("a start failed");
+    seconds = std::min(seconds, Now() - start - QueuedSeconds(std::istringstream(line.data())));
+    if (std::fgets(line.data(), line.size(), output.get())) peakMiB = std::strtod(line.data(), nullptr) / kKiBPerMiB;
   }
 
   double seconds = std::numeric_limits<double>::max();
@@ -60,18 +81,25 @@ struct Launch {
 class Game {
  public:
   struct Frame {
-    double logic;
-    double whole;
-    int drawCalls;
+    // Processor time for logic and batching.
+    double work = 0;
+    // Until the frame has been handed to the graphics card, and from then until the card has finished.
+    double length = 0;
+    double rasterising = 0;
+    int drawCalls = 0;
+    bool isDrawn = false;
   };
 
   Game() {
     if (!window) throw std::runtime_error("there is no way to draw");
-    player.afterStep = [this](double logic) {
-      const double start = Now();
-      if (isDrawing) window->Render();
-      frames.push_back({logic + window->Stats().batchingSeconds, logic + Now() - start, window->Stats().drawCalls});
+    // As in the real game, and unlike in the driver.
+    Workers::SetSynchronous(false);
+    player.beforeStep = [this] {
+      if (!isDrawing) return;
+      started = OwnTime();
+      workBefore = ThreadSeconds();
     };
+    player.afterStep = [this] { frames.push_back(isDrawing ? Draw() : Frame()); };
   }
 
   std::vector<Frame> Play(std::initializer_list<std::string> commands) {
@@ -88,39 +116,64 @@ class Game {
     std::filesystem::path path = std::filesystem::temp_directory_path() / fmt::format("pelmora-bench-{}", getpid());
   };
 
+  Frame Draw() {
+    static const auto finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    const double logic = ThreadSeconds() - workBefore;
+    const bool isDrawn = window->Render();
+    const double handedOver = OwnTime();
+    if (isDrawn) finishDrawing();
+    const DrawStats& stats = window->Stats();
+    return {logic + stats.batchingSeconds, handedOver - started, OwnTime() - handedOver, stats.drawCalls, isDrawn};
+  }
+
   Folder folder;
   drive::Player player{drive::PlayerOptions::Repeatable(folder.path)};
   std::unique_ptr<Window> window = Window::Open({.isOffscreen = true});
   std::vector<Frame> frames;
+  double started = 0;
+  double workBefore = 0;
 };
 
-double LongestMs(const std::vector<Game::Frame>& frames) {
-  return std::ranges::max(frames, {}, &Game::Frame::whole).whole * kMs;
+using Frames = std::vector<Game::Frame>;
+
+double PercentileMs(Frames frames, double Game::Frame::* figure, size_t percent) {
+  std::ranges::sort(frames, {}, figure);
+  return frames[(frames.size() - 1) * percent / 100].*figure * kMs;
+}
+
+void ReportOpening(std::string_view what, const Frames& frames) {
+  constexpr double kThreeFramesMs = 3 * Runtime::kFixedStep * kMs;
+  Report(fmt::format("Longest frame as {} opens", what), PercentileMs(frames, &Game::Frame::length, 100),
+         kThreeFramesMs, "ms");
+  Remark("most logic and batching", PercentileMs(frames, &Game::Frame::work, 100), "ms");
+  Remark("longest rasterising, not counted", PercentileMs(frames, &Game::Frame::rasterising, 100), "ms");
+}
+
+// Of every thread, the rasteriser's too.
+void MeasureStillScreen(Game& game) {
+  constexpr int kSeconds = 5;
+  const std::clock_t before = std::clock();
+  const Frames frames = game.Play({fmt::format("wait {}", kSeconds)});
+  const double busy = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+  Report("Processor, on the pause screen", 100 * busy / kSeconds, 2, "%");
+  Remark("frames drawn", static_cast<double>(std::ranges::count_if(frames, &Game::Frame::isDrawn)), "");
 }
 
 void MeasureOpenings(Game& game, const Launch& bare) {
-  constexpr double kThreeFramesMs = 3 * Runtime::kFixedStep * kMs;
   game.Play({"pref CURRENT_LEVEL int 2", "start", "wait 0.5"});
-  const double home = LongestMs(game.Play({"until scene HomeScene", "wait 2"}));
-  const double level = LongestMs(game.Play({"level 4", "until state Playing"}));
-  const double popup = LongestMs(game.Play({"tap pauseBtn", "wait 1"}));
+  ReportOpening("the home scene", game.Play({"until scene HomeScene", "wait 2"}));
+  ReportOpening("a level", game.Play({"level 4", "until state Playing"}));
+  ReportOpening("a popup", game.Play({"tap pauseBtn", "wait 2"}));
   Report("Peak memory, through home and a level", PeakMiB(), bare.peakMiB + 40, "MiB");
-  Report("Longest frame as the home scene opens", home, kThreeFramesMs, "ms");
-  Report("Longest frame as a level opens", level, kThreeFramesMs, "ms");
-  Report("Longest frame as a popup opens", popup, kThreeFramesMs, "ms");
-
-  constexpr int kStillSeconds = 5;
-  const std::clock_t before = std::clock();
-  game.Play({fmt::format("wait {}", kStillSeconds)});
-  const double busy = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
-  Report("Processor, on the pause screen", 100 * busy / kStillSeconds, 2, "%");
+  MeasureStillScreen(game);
 }
 
 void MeasureLargestLevel(Game& game) {
   game.Play({fmt::format("level {}", kLargestLevel), "until state Playing"});
-  std::vector<Game::Frame> frames = game.Play({"win"});
-  std::ranges::sort(frames, {}, &Game::Frame::logic);
-  Report("Logic and batching, largest level, 99th percentile", frames[frames.size() * 99 / 100].logic * kMs, 1, "ms");
+  const Frames frames = game.Play({"win"});
+  Report("Logic and batching, largest level, 99th percentile", PercentileMs(frames, &Game::Frame::work, 99), 1, "ms");
+  Remark("median", PercentileMs(frames, &Game::Frame::work, 50), "ms");
+  Remark("median rasterising, not counted", PercentileMs(frames, &Game::Frame::rasterising, 50), "ms");
   Report("Draw calls, largest level", std::ranges::max(frames, {}, &Game::Frame::drawCalls).drawCalls, 20, "");
 }
 
@@ -132,9 +185,9 @@ void MeasureManyLevels(Game& game) {
   for (int level = 1; level <= kWarmUpLevels + kManyLevels; ++level) {
     if (level == kWarmUpLevels) settledMiB = ResidentMiB();
     game.isDrawing = false;
-    const double start = Now();
+    const double start = OwnTime();
     played += static_cast<double>(game.Play({fmt::format("level {}", level), "win", "wait 2"}).size());
-    took += Now() - start;
+    took += OwnTime() - start;
     game.isDrawing = true;
     game.Play({"wait 0.05"});
   }
@@ -146,8 +199,12 @@ void Run() {
   // The shell finds the programs through the environment, so that their folder may have any name.
   setenv("PELMORA_PROGRAMS", std::filesystem::read_symlink("/proc/self/exe").parent_path().c_str(), 1);
   setenv("PELMORA_SPRITE", Assets::PathOf("sprites/icon/star.png").c_str(), 1);
-  const Launch bare(R"("$PELMORA_PROGRAMS/pelmora-bare" "$PELMORA_SPRITE")");
-  const Launch launch(R"("$PELMORA_PROGRAMS/pelmora-bench" --first-picture)");
+  Launch bare;
+  Launch launch;
+  for (int run = 0; run < kLaunches; ++run) {
+    bare.Try(R"(exec "$PELMORA_PROGRAMS/pelmora-bare" "$PELMORA_SPRITE")");
+    launch.Try(R"(exec "$PELMORA_PROGRAMS/pelmora-bench" --first-picture)");
+  }
   fmt::print("A bare window: {:.0f} ms to its first picture, {:.0f} MiB\n\n", bare.seconds * kMs, bare.peakMiB);
   fmt::print("{:<58}{:>9}{:>9}\n", "", "measured", "budget");
   Report("Launch to first picture", launch.seconds * kMs, 1.5 * bare.seconds * kMs, "ms");
@@ -155,20 +212,23 @@ void Run() {
   Game game;
   MeasureOpenings(game, bare);
   MeasureLargestLevel(game);
+  Workers::SetSynchronous(true);
   MeasureManyLevels(game);
 }
 
 void ShowFirstPicture() {
   Game game;
   game.Play({"start", "until scene LoadingScene"});
-  std::puts("first picture");
-  std::fflush(stdout);
+  std::string schedule;
+  std::getline(std::ifstream(kScheduleFile), schedule);
+  std::puts(schedule.c_str());
 }
 
 }  // namespace
 }  // namespace pelmora::bench
 
 int main(int argc, char** argv) try {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const bool isLaunch = argc > 1 && std::string_view(argv[1]) == "--first-picture";
   isLaunch ? pelmora::bench::ShowFirstPicture() : pelmora::bench::Run();
 } catch (const std::exception& failure) {

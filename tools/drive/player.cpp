@@ -52,9 +52,9 @@ void Player::Start() {
 }
 
 void Player::Step() {
-  const auto start = std::chrono::steady_clock::now();
+  if (beforeStep) beforeStep();
   app.GetRuntime().Step();
-  if (afterStep) afterStep(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  if (afterStep) afterStep();
   FailOnContained();
 }
 

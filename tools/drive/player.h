@@ -52,8 +52,9 @@ class Player {
 
   void SavePicture(const std::filesystem::path& file);
 
-  // For the bench: runs after every frame, with the real seconds that the frame took.
-  std::function<void(double)> afterStep;
+  // For the bench: these run around every frame.
+  std::function<void()> beforeStep;
+  std::function<void()> afterStep;
 
  private:
   App app;

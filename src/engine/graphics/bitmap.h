@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pelmora {
@@ -26,8 +27,10 @@ class Bitmap {
   Bitmap(int width, int height, Pixel fill = {})
       : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
-  // PNG and JPEG only, and none of an unreasonable size.
+  // PNG and JPEG only, and none of an unreasonable size. Safe on any thread.
   static std::optional<Bitmap> Decode(std::string_view bytes);
+  // The width and height of what `Decode` would give. A PNG's checksums vouch for it, so it need not be unpacked.
+  static std::optional<std::pair<int, int>> Measure(std::string_view bytes);
   // Meant for opaque pictures. Empty on failure.
   std::string ToPng() const;
 

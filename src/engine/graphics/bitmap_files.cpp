@@ -1,7 +1,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <memory>
+#include <mutex>
 
 #include "engine/graphics/bitmap.h"
 
@@ -22,10 +26,15 @@ uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
   return value;
 }
 
-bool IsSmallPng(std::string_view bytes) {
+std::pair<int, int> PngSize(std::string_view png) {
   constexpr size_t kWidthAt = 16;
-  return bytes.starts_with("\x89PNG") && BigEndian(bytes, kWidthAt, 4) <= kLongestSide &&
-         BigEndian(bytes, kWidthAt + 4, 4) <= kLongestSide;
+  return {BigEndian(png, kWidthAt, 4), BigEndian(png, kWidthAt + 4, 4)};
+}
+
+bool IsSmallPng(std::string_view bytes) {
+  const auto [width, height] = PngSize(bytes);
+  return bytes.starts_with("\x89PNG") && std::min(width, height) > 0 &&
+         std::cmp_less_equal(std::max(width, height), kLongestSide);
 }
 
 // Steps over the segments to the one that starts the frame: baseline, extended or progressive.
@@ -43,28 +52,65 @@ bool IsSmallJpeg(std::string_view bytes) {
   return false;
 }
 
-SDL_Surface* ReadSurface(std::string_view bytes) {
+// A chunk is its length, its type, its data and a checksum of the last two.
+bool HasSoundChunks(std::string_view png) {
+  constexpr size_t kSignatureBytes = 8;
+  constexpr size_t kWord = 4;
+  for (size_t at = kSignatureBytes; at + 3 * kWord <= png.size();) {
+    const std::string_view chunk = png.substr(at + kWord, kWord + BigEndian(png, at, kWord));
+    at += chunk.size() + 2 * kWord;
+    const auto sum = crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
+    if (at > png.size() || sum != BigEndian(png, at - kWord, kWord)) return false;
+    if (chunk == "IEND") return true;
+  }
+  return false;
+}
+
+void MultiplyByAlpha(Bitmap& bitmap) {
+  for (Pixel& pixel : bitmap.Pixels()) {
+    if (pixel.a == UINT8_MAX) continue;
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / UINT8_MAX;
+  }
+}
+
+// Straight into the bitmap: a backdrop is too large to be copied from one format to the next.
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, png_image_free);
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  png.format = PNG_FORMAT_RGBA;
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, bitmap.Pixels().data(), 0, nullptr)) return std::nullopt;
+  if (hasAlpha) MultiplyByAlpha(bitmap);
+  return bitmap;
+}
+
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
+  static std::mutex sdlImage;
+  const std::scoped_lock lock(sdlImage);
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-  if (!stream) return nullptr;
-  if (IsSmallPng(bytes)) return IMG_LoadPNG_RW(stream.get());
-  return IsSmallJpeg(bytes) ? IMG_LoadJPG_RW(stream.get()) : nullptr;
+  Surface surface(stream ? IMG_LoadJPG_RW(stream.get()) : nullptr, SDL_FreeSurface);
+  if (!surface) return std::nullopt;
+  Bitmap bitmap(surface->w, surface->h);
+  surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!surface) return std::nullopt;
+  std::ranges::copy_n(static_cast<const Pixel*>(surface->pixels), std::ssize(bitmap.Pixels()), bitmap.Pixels().begin());
+  return bitmap;
 }
 
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  Surface surface(ReadSurface(bytes), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) return std::nullopt;
+  if (IsSmallPng(bytes)) return DecodePng(bytes);
+  return IsSmallJpeg(bytes) ? DecodeJpeg(bytes) : std::nullopt;
+}
 
-  Bitmap bitmap(surface->w, surface->h);
-  // SDL multiplies only this format, which like ours has its alpha in the last byte.
-  constexpr auto kAlphaLast = SDL_PIXELFORMAT_ARGB8888;
-  SDL_PremultiplyAlpha(bitmap.width, bitmap.height, kAlphaLast, surface->pixels, surface->pitch, kAlphaLast,
-                       bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
-  return bitmap;
+std::optional<std::pair<int, int>> Bitmap::Measure(std::string_view bytes) {
+  if (IsSmallPng(bytes)) return HasSoundChunks(bytes) ? std::optional(PngSize(bytes)) : std::nullopt;
+  const std::optional<Bitmap> bitmap = Decode(bytes);
+  return bitmap ? std::optional(std::pair(bitmap->width, bitmap->height)) : std::nullopt;
 }
 
 std::string Bitmap::ToPng() const {

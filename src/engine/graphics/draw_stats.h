@@ -9,7 +9,7 @@ struct DrawStats {
   // Of the latest frame.
   int drawCalls = 0;
   int triangles = 0;
-  // Walking the tree and making the batches, without the graphics card's share.
+  // The main thread's processor time for walking the tree, making the batches and uploading new pictures.
   double batchingSeconds = 0;
   size_t textureBytes = 0;
 

@@ -50,6 +50,7 @@ void Painter::PaintWorld(Mesh& into, bool isExact) {
     const bool hasRoom = clip.min.x < clip.max.x && clip.min.y < clip.max.y;
     if (hasRoom && tint.a > kFaintest) item.graphic->Draw(*this, item.rect);
   }
+  sprites.EndFrame();
 }
 
 void Painter::Begin(const DrawItem& item, const Affine& worldToWindow) {

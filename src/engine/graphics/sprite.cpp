@@ -62,11 +62,11 @@ Sprite::Sprite(std::string_view name) {
 bool Sprite::Exists(std::string_view name) { return TheIndex().contains(name); }
 
 std::optional<Sprite> Sprite::Decode(std::string_view bytes, const Insets& slices) {
-  const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
-  if (!bitmap) return std::nullopt;
+  const std::optional<std::pair<int, int>> size = Bitmap::Measure(bytes);
+  if (!size) return std::nullopt;
   Sprite sprite;
   sprite.source = std::make_shared<Source>(
-      Source{.bytes = std::string(bytes), .shape = Shape{{bitmap->Width(), bitmap->Height()}, slices}});
+      Source{.bytes = std::string(bytes), .shape = Shape{{size->first, size->second}, slices}});
   return sprite;
 }
 

@@ -16,6 +16,8 @@ using Duration = std::chrono::duration<double>;
 
 // After a stall the game goes on where it was, in place of leaping ahead.
 constexpr double kLongestStep = 0.1;
+// A window that the player has turned away from spares the battery. Its frames stay shorter than the longest step.
+constexpr int kUnfocusedFrameRate = 15;
 
 void Deliver(const WindowEvent& event, Runtime& runtime) {
   using enum WindowEvent::Kind;
@@ -41,13 +43,19 @@ void RunFrameLoop(Runtime& runtime, Window& window) {
 
   SteadyClock::time_point last = SteadyClock::now();
   SteadyClock::time_point due = last;
+  bool hasFocus = true;
   while (!Runtime::IsQuitRequested()) {
-    for (const WindowEvent& event : window.PollEvents()) Deliver(event, runtime);
+    for (const WindowEvent& event : window.PollEvents()) {
+      Deliver(event, runtime);
+      if (event.kind == WindowEvent::Kind::FocusGained) hasFocus = true;
+      if (event.kind == WindowEvent::Kind::FocusLost) hasFocus = false;
+    }
     const SteadyClock::time_point now = SteadyClock::now();
     runtime.Step(std::min(Duration(now - std::exchange(last, now)).count(), kLongestStep));
     window.Render();
 
-    const auto frame = std::chrono::duration_cast<SteadyClock::duration>(Duration(1.0 / Device::TargetFrameRate()));
+    const int frameRate = hasFocus ? Device::TargetFrameRate() : kUnfocusedFrameRate;
+    const auto frame = std::chrono::duration_cast<SteadyClock::duration>(Duration(1.0 / frameRate));
     due = std::max(due + frame, SteadyClock::now() - frame);
     std::this_thread::sleep_until(due);
   }

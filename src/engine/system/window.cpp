@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/storage/files.h"
+#include "engine/time/thread_time.h"
 
 namespace pelmora {
 namespace {
@@ -96,9 +96,9 @@ struct Window::Parts {
   }
 
   void Paint(bool isExact) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     painter->PaintWorld(mesh, isExact);
-    stats.batchingSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    stats.batchingSeconds = ThreadSeconds() - start;
     stats.drawCalls = static_cast<int>(mesh.batches.size());
     stats.triangles = static_cast<int>(mesh.vertices.size() / 3);
     stats.textureBytes = painter->GetAtlas().TextureBytes();

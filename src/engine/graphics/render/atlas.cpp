@@ -43,15 +43,17 @@ const Region* Atlas::Find(const Key& key) {
 }
 
 const Region& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 corner) {
-  Entry entry{.lastUsed = frame};
-  if (!bitmap.IsEmpty()) {
-    // The border keeps neighbours out of the filter.
-    const Bitmap bordered = bitmap.WithBorder();
-    FindRoom(entry, bordered.Width(), bordered.Height());
-    entry.page->texture->Upload(entry.box.left, entry.box.top, bordered);
-    ++uploadCount;
+  const Region& region = Reserve(key, bitmap.Width(), bitmap.Height(), corner);
+  Fill(key, bitmap);
+  return region;
+}
 
-    const Vec2 size(bitmap.Width(), bitmap.Height());
+const Region& Atlas::Reserve(const Key& key, int width, int height, Vec2 corner) {
+  Entry entry{.lastUsed = frame};
+  if (width > 0 && height > 0) {
+    // A border keeps neighbours out of the filter.
+    FindRoom(entry, width + 2, height + 2);
+    const Vec2 size(width, height);
     const Vec2 upperLeft(entry.box.left + 1, entry.box.top + 1);
     const Vec2 texel(1 / entry.page->size.x, 1 / entry.page->size.y);
     entry.region = {entry.page->texture.get(),
@@ -59,6 +61,13 @@ const Region& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 corner) {
                     {corner, corner + size}};
   }
   return entries.emplace(key, entry).first->second.region;
+}
+
+void Atlas::Fill(const Key& key, const Bitmap& bitmap) {
+  const Entry& entry = entries.at(key);
+  if (!entry.page) return;
+  entry.page->texture->Upload(entry.box.left, entry.box.top, bitmap.WithBorder());
+  ++uploadCount;
 }
 
 size_t Atlas::TextureBytes() const {

@@ -50,6 +50,9 @@ class Atlas {
   const Region* Find(const Key& key);
   // `corner` is the bitmap's lower left corner, seen from the picture's origin. An empty bitmap is remembered too.
   const Region& Add(const Key& key, const Bitmap& bitmap, Vec2 corner = {});
+  // Adding in two steps, for a picture that is still being made. It must be filled within the same frame.
+  const Region& Reserve(const Key& key, int width, int height, Vec2 corner = {});
+  void Fill(const Key& key, const Bitmap& bitmap);
 
   int UploadCount() const { return uploadCount; }
   size_t TextureBytes() const;

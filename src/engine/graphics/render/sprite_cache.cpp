@@ -20,6 +20,8 @@ int LevelFor(float scale) {
   return level > 0 ? static_cast<int>(std::min<float>(level, kLastLevel)) : 0;
 }
 
+float ScaleOf(int level) { return std::exp2(static_cast<float>(-level) / kLevelsPerHalving); }
+
 Atlas::Key KeyOf(const Sprite& sprite, SpriteLook look, int level) {
   return {Atlas::Kind::Sprite, sprite.Id(), static_cast<uint64_t>(look) * (kLastLevel + 1) + level};
 }
@@ -35,10 +37,21 @@ void SpriteCache::BeginFrame(bool isExact) {
 const Region& SpriteCache::Get(const Sprite& sprite, SpriteLook look, float scale, float restingScale) {
   const int level = LevelFor(scale);
   if (const Region* region = atlas.Find(KeyOf(sprite, look, level))) return *region;
-  if (isExactFrame || IsDue(KeyOf(sprite, look, level))) return Make(sprite, look, level);
+  if (isExactFrame) return Make(sprite, look, level);
+  if (const Region* refined = Refine(sprite, look, level)) return *refined;
   if (const Region* standIn = FindStandIn(sprite, look, level)) return *standIn;
   const float leastScale = kSmallestFirstSize / std::max({sprite.Size().x, sprite.Size().y, 1.0f});
   return Make(sprite, look, LevelFor(std::max({scale, restingScale, leastScale})));
+}
+
+// The workers take the jobs from the front, and this thread helps from the back.
+void SpriteCache::EndFrame() {
+  while (!reservations.empty()) {
+    const bool isFirstDone = reservations.front().job.IsDone();
+    Reservation next = std::move(isFirstDone ? reservations.front() : reservations.back());
+    isFirstDone ? reservations.pop_front() : reservations.pop_back();
+    atlas.Fill(next.key, next.job.Take());
+  }
 }
 
 const Region* SpriteCache::FindStandIn(const Sprite& sprite, SpriteLook look, int level) {
@@ -51,22 +64,22 @@ const Region* SpriteCache::FindStandIn(const Sprite& sprite, SpriteLook look, in
   return nullptr;
 }
 
-bool SpriteCache::IsDue(const Atlas::Key& key) {
-  Wish& wish = wishes.try_emplace(key, Wish{atlas.Frame()}).first->second;
+// None until the level has been wanted for a while, and a worker has made it.
+const Region* SpriteCache::Refine(const Sprite& sprite, SpriteLook look, int level) {
+  const Atlas::Key key = KeyOf(sprite, look, level);
+  Wish& wish = wishes.try_emplace(key, Wish{.firstFrame = atlas.Frame()}).first->second;
   wish.lastFrame = atlas.Frame();
-  return wish.lastFrame - wish.firstFrame >= kFramesToSettle && refinementsLeft-- > 0;
+  if (wish.job && wish.job->IsDone()) return &atlas.Add(key, std::exchange(wish.job, std::nullopt)->Take());
+  const bool isSettled = wish.lastFrame - wish.firstFrame >= kFramesToSettle;
+  if (!wish.job && isSettled && refinementsLeft-- > 0) wish.job.emplace(sprite, look, ScaleOf(level));
+  return nullptr;
 }
 
 const Region& SpriteCache::Make(const Sprite& sprite, SpriteLook look, int level) {
-  Bitmap bitmap = sprite.Load().value_or(Bitmap());
-  if (!bitmap.IsEmpty()) {
-    const float scale = std::exp2(static_cast<float>(-level) / kLevelsPerHalving);
-    const auto scaled = [scale](int length) { return static_cast<int>(std::ceil(static_cast<float>(length) * scale)); };
-    bitmap = bitmap.Shrunk(scaled(bitmap.Width()), scaled(bitmap.Height()));
-  }
-  if (look == SpriteLook::Greyscale) bitmap.MakeGreyscale();
-  if (look == SpriteLook::Silhouette) bitmap.MakeSilhouette();
-  return atlas.Add(KeyOf(sprite, look, level), bitmap);
+  const Atlas::Key key = KeyOf(sprite, look, level);
+  if (const Region* region = atlas.Find(key)) return *region;
+  const SpriteJob& job = reservations.emplace_back(key, SpriteJob(sprite, look, ScaleOf(level))).job;
+  return atlas.Reserve(key, job.Width(), job.Height());
 }
 
 }  // namespace pelmora

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/graphics/render/atlas.h"
-#include "engine/graphics/sprite.h"
+#include "engine/graphics/render/sprite_job.h"
 
 namespace pelmora {
 
-enum class SpriteLook { Plain, Greyscale, Silhouette };
-
 // Puts sprites into the atlas, each shrunk to the level that suits its size on the screen. While a sprite grows or
-// shrinks, a level that is already there stands in, so that a motion does not make every level on its way.
+// shrinks, a level that is already there stands in, so that a motion does not make every level on its way. Workers make
+// the pictures: a frame waits at its end for those it cannot do without, and never for one that has a stand-in.
 class SpriteCache {
  public:
   explicit SpriteCache(Atlas& atlas) : atlas(atlas) {}
@@ -19,20 +20,30 @@ class SpriteCache {
   void BeginFrame(bool isExact);
   // Scales are screen pixels to one of the sprite's: now, and where a sprite that is popping up will likely end.
   const Region& Get(const Sprite& sprite, SpriteLook look, float scale, float restingScale);
+  // Only now do all the frame's regions hold their pixels.
+  void EndFrame();
 
  private:
   // The run of frames in which a missing level has been asked for.
   struct Wish {
     int64_t firstFrame = 0;
     int64_t lastFrame = 0;
+    std::optional<SpriteJob> job;
+  };
+
+  // A place in the atlas that awaits its pixels.
+  struct Reservation {
+    Atlas::Key key;
+    SpriteJob job;
   };
 
   const Region* FindStandIn(const Sprite& sprite, SpriteLook look, int level);
-  bool IsDue(const Atlas::Key& key);
+  const Region* Refine(const Sprite& sprite, SpriteLook look, int level);
   const Region& Make(const Sprite& sprite, SpriteLook look, int level);
 
   Atlas& atlas;
   std::unordered_map<Atlas::Key, Wish, Atlas::KeyHash> wishes;
+  std::deque<Reservation> reservations;
   bool isExactFrame = false;
   int refinementsLeft = 0;
 };

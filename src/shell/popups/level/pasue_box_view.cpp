@@ -10,9 +10,10 @@ void Build(Node& root) {
   constexpr Vec2 kButtonSize{620, 150};
   const skin::PopupParts popup = ColumnPopup(root, {.size = {860, 1000}, .key = "s_title_pause"});
 
+  // Nothing here moves: a paused game may be left for hours, and a still screen is not drawn.
   Node& picture = popup.content.AddChild("picture", {.size = {700, 280}});
   skin::Glow(picture, "glow", {.size = 460, .tint = skin::kGold});
-  skin::Icon(picture, "teapot", {.size = 260, .sprite = "shell/teapot"}).GetNode().Add<skin::Bob>();
+  skin::Icon(picture, "teapot", {.size = 260, .sprite = "shell/teapot"});
 
   const auto button = [&](std::string name, Tone tone, std::string icon, std::string key) -> Button& {
     return skin::Button(popup.content, std::move(name),

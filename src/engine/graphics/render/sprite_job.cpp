@@ -1,0 +1,50 @@
+#include "engine/graphics/render/sprite_job.h"
+
+#include <atomic>
+#include <cmath>
+
+#include "engine/core/main_thread.h"
+
+namespace pelmora {
+namespace {
+
+Bitmap Render(const Sprite& sprite, SpriteLook look, int width, int height) {
+  std::optional<Bitmap> bitmap = sprite.Load();
+  if (!bitmap || bitmap->Width() < width || bitmap->Height() < height) return {width, height};
+  if (bitmap->Width() > width || bitmap->Height() > height) bitmap = bitmap->Shrunk(width, height);
+  if (look == SpriteLook::Greyscale) bitmap->MakeGreyscale();
+  if (look == SpriteLook::Silhouette) bitmap->MakeSilhouette();
+  return std::move(*bitmap);
+}
+
+}  // namespace
+
+struct SpriteJob::Work {
+  void RunOnce() {
+    if (!isTaken.exchange(true)) task();
+  }
+
+  std::packaged_task<Bitmap()> task;
+  std::atomic<bool> isTaken = false;
+};
+
+// Asking for the size here settles it, so that the worker only reads the sprite.
+SpriteJob::SpriteJob(const Sprite& sprite, SpriteLook look, float scale)
+    : width(static_cast<int>(std::ceil(sprite.Size().x * scale))),
+      height(static_cast<int>(std::ceil(sprite.Size().y * scale))),
+      work(std::make_shared<Work>()) {
+  work->task = std::packaged_task<Bitmap()>(std::bind_front(Render, sprite, look, width, height));
+  picture = work->task.get_future();
+  Workers::Run([wanted = std::weak_ptr(work)] {
+    if (const std::shared_ptr<Work> work = wanted.lock()) work->RunOnce();
+  });
+}
+
+bool SpriteJob::IsDone() const { return picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+Bitmap SpriteJob::Take() {
+  work->RunOnce();
+  return picture.get();
+}
+
+}  // namespace pelmora
