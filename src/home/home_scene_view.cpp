@@ -135,7 +135,7 @@ void BuildScene() {
   Node& topBar = skin::Group(widgets, "topBar");
   Node& hammerCounter = topBar.AddChild("hammerCounter", InTopRow(278, 220));
   const HomeScene::Links links{
-      .lableInfo = MakeLableInfo(homePage, {.at = {-360, -200}, .size = {290, 64}, .anchor = anchor::kTop}),
+      .lableInfo = MakeLableInfo(homePage, {.at = {-372, -200}, .size = {270, 100}, .anchor = anchor::kTop}),
       .healthTopUI = MakeHealthTopUI(topBar, InTopRow(-32, 310)),
       .coinTopUI = MakeCoinTopUI(topBar, InTopRow(-365, 270)),
       .settingBtn = skin::SquareButton(

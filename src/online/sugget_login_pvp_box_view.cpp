@@ -1,6 +1,5 @@
-#include "engine/ui/layout.h"
 #include "online/sugget_login_pvp_box.h"
-#include "shell/popups/box_view.h"
+#include "shell/popups/column_popup.h"
 
 namespace pelmora {
 namespace {
@@ -9,9 +8,8 @@ constexpr size_t kLongestName = 16;
 
 void Build(Node& root) {
   root.SetName("SuggetLoginPvPBox");
-  const skin::PopupParts popup = skin::Popup(AsPopupRoot(root), {.size = {920, 1260}, .key = "s_your_profile"});
+  const skin::PopupParts popup = ColumnPopup(root, {.size = {920, 1260}, .key = "s_your_profile"}, 30);
   popup.closeBtn->GetNode().SetName("btnClose");
-  popup.content.Add<ColumnLayout>(LayoutOptions{.spacing = 30});
 
   Node& naming = popup.content.AddChild("nameGroup", {.size = {760, 440}});
   skin::Heading(naming, "caption", {.at = {0, 165}, .key = "s_choose_name"});
@@ -20,7 +18,7 @@ void Build(Node& root) {
 
   Node& linking = popup.content.AddChild("linkGroup", {.size = {760, 560}});
   skin::Well(linking, "well", {});
-  skin::Icon(linking, "cloud", {.at = {0, 170}, .size = 190, .sprite = "online/cloud"}).GetNode().Add<skin::Bob>();
+  skin::Icon(linking, "cloud", {.at = {0, 172}, .size = 220, .sprite = "online/cloud"}).GetNode().Add<skin::Bob>();
   skin::Body(linking, "explanation", {.at = {0, 0}, .size = {700, 150}, .key = "s_link_explanation"});
   Node& linkedNote = linking.AddChild("linkedNote", {.at = {0, -175}});
   skin::Icon(linkedNote, "tick", {.at = {-260, 0}, .size = 100, .sprite = "icon/done"});

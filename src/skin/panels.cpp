@@ -77,7 +77,7 @@ PopupParts Popup(Node& root, const PopupOptions& options) {
   PopupParts parts{.shade = shade, .mainPanel = panel, .content = content};
   const float ribbonWidth = options.size.x - (options.hasClose ? 180.0f : 80.0f);
   if (HasRibbon(options)) parts.title = AddTitle(panel, {0, -16}, ribbonWidth, options);
-  if (options.hasClose) parts.closeBtn = CloseButton(panel, "closeBtn", {-34, -44}, anchor::kTopRight);
+  if (options.hasClose) parts.closeBtn = CloseButton(panel, "closeBtn", {-42, -44}, anchor::kTopRight);
   return parts;
 }
 

@@ -11,6 +11,8 @@ constexpr float kCapHeight = 0.64f;
 constexpr float kStrikeHeight = 0.29f;
 constexpr float kStrikeThickness = 0.09f;
 
+constexpr float kUnderlayFade = 3;
+
 constexpr float kLargestGlyphPixels = 320;
 constexpr int kFramesToSettle = 6;
 // How far a growing label may stretch its glyphs before it gets larger ones.
@@ -31,13 +33,18 @@ class TextPainter {
       : painter(painter), layout(layout), style(style), resolution(resolution), pixels(resolution * layout.scale) {}
 
   void Paint() const {
-    if (style.shadowColor.a > 0)
-      PaintLayer(style.outlineWidth, style.shadowOffset, style.shadowColor, style.shadowColor);
-    if (style.outlineWidth > 0) PaintLayer(style.outlineWidth, {}, style.outlineColor, style.outlineColor);
+    if (style.shadowColor.a > 0) PaintUnderlay(style.shadowOffset, style.shadowColor);
+    if (style.outlineWidth > 0) PaintUnderlay({}, style.outlineColor);
     PaintLayer(0, {}, style.color, style.bottomColor.value_or(style.color));
   }
 
  private:
+  // What lies under the letters fades ahead of them, or it would show through and darken them.
+  void PaintUnderlay(Vec2 offset, Color color) const {
+    color.a *= std::pow(painter.Opacity(), kUnderlayFade);
+    PaintLayer(style.outlineWidth, offset, color, color);
+  }
+
   void PaintLayer(float outline, Vec2 offset, Color top, Color bottom) const {
     const float fontSize = style.size * pixels;
     const float margin = style.outlineWidth * pixels;

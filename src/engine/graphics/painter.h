@@ -41,6 +41,7 @@ class Painter {
   void SnapToPixels();
   bool IsVisible(const Rect& rect) const { return toWindow.Map(rect).Overlaps(clip); }
   bool IsExact() const { return isExactFrame; }
+  float Opacity() const { return tint.a; }
   float PixelsPerUnit() const;
   // The same, once a popup that is growing has reached its full size.
   float RestingPixelsPerUnit() const { return PixelsPerUnit() * growthToCome; }

@@ -7,7 +7,7 @@ namespace pelmora {
 
 ItemChallenge& MakeItemChallenge(Node& parent, ChallengeType type) {
   // In world units, as the tiles are.
-  constexpr float kSize = 1.5f;
+  constexpr float kSize = 1.25f;
   Node& root = parent.AddChild("ItemChallenge");
   const std::string sprite = GiftDatabase::GetIconItem(ChallengeController::GetGiftTypeItemChallenge(type));
   skin::Icon(root, "bodyMesh", {.size = kSize, .sprite = sprite}).GetNode().Add<skin::Wiggle>();

@@ -14,6 +14,7 @@ namespace {
 using skin::Tone;
 
 constexpr Vec2 kPlateSize{620, 108};
+constexpr Vec2 kTouchSize{660, 140};
 constexpr Vec2 kPrizeAt{268, 6};
 
 RewardHomeWeekly& MakePrize(Node& parent) {
@@ -59,8 +60,8 @@ RewardHomeWeekly& MakePrize(Node& parent) {
 
 WeeklyChallegenView& MakeWeeklyChallegenView(Node& parent, ItemInGameView& itemView) {
   Node& root = parent.AddChild("WeeklyChallegenView", {.size = kPlateSize});
-  Button& button = skin::PlainButton(root, "challengeBtn", {.size = kPlateSize});
-  Node& face = skin::FaceOf(button);
+  Button& button = skin::PlainButton(root, "challengeBtn", {.size = kTouchSize});
+  Node& face = skin::FaceOf(button).AddChild("bar", {.size = kPlateSize});
 
   Node& locked = skin::Strip(face, "lockObj", {.size = {500, 72}, .sprite = "ui/track"}).GetNode();
   skin::Icon(locked, "egg", {.at = {20, 4}, .size = 104, .anchor = anchor::kLeft, .sprite = "icon/egg"});

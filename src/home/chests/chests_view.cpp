@@ -20,7 +20,7 @@ HomeChest::View MakeChestBar(Node& root, TypeChest type, Tone tone, std::string 
   bar.label.GetNode().SetName("progessTxt");
   skin::Icon(face, "source", {.at = {22, 2}, .size = 68, .anchor = anchor::kLeft, .sprite = std::move(source)});
   Node& chest = face.AddChild("chestAnim", {.at = {-46, 10}, .anchor = anchor::kRight});
-  skin::Icon(chest, "picture", {.size = 124, .sprite = ChestSprite(type)});
+  skin::Icon(chest, "picture", {.size = 116, .sprite = ChestSprite(type)});
   return {button.GetNode(), chest, bar.fill, bar.label, button};
 }
 

@@ -14,7 +14,7 @@ namespace {
 using skin::Tone;
 
 constexpr float kChestRowY = -200;
-constexpr Vec2 kChestSize{330, 100};
+constexpr Vec2 kChestSize{320, 100};
 constexpr float kPlayRowY = kTabBarHeight + 135;
 constexpr Vec2 kPlaySize{520, 170};
 constexpr float kColumnTop = 285;
@@ -80,9 +80,9 @@ PageBase& MakeHomePage(Node& page, const HomePlaces& places) {
       .levelLegendaryModeTxt = legendary.label,
       .saleHomeController = page.Add<SaleHomeController>(places.rightColumn),
       .startChestController =
-          MakeStarChest(page, {.at = {350, kChestRowY}, .size = kChestSize, .anchor = anchor::kTop}),
+          MakeStarChest(page, {.at = {358, kChestRowY}, .size = kChestSize, .anchor = anchor::kTop}),
       .levelChestController =
-          MakeLevelChest(page, {.at = {-12, kChestRowY}, .size = kChestSize, .anchor = anchor::kTop}),
+          MakeLevelChest(page, {.at = {-24, kChestRowY}, .size = kChestSize, .anchor = anchor::kTop}),
       .handTutPlayCG = hand,
   });
 }

@@ -6,16 +6,17 @@ namespace pelmora {
 namespace {
 
 constexpr size_t kLongestName = 15;
+constexpr float kTrackHeight = 64;
 
 }  // namespace
 
 LableInfo& MakeLableInfo(Node& parent, const Place& place) {
   Node& root = parent.AddChild("LableInfo", place);
-  const Vec2 room{place.size.x - 110, place.size.y};
+  const Vec2 room{place.size.x - 110, kTrackHeight};
   const Vec2 middle{38, 0};
   Button& edit = skin::PlainButton(root, "btnEdit", {.size = place.size});
   Node& face = skin::FaceOf(edit);
-  skin::Strip(face, "track", {.sprite = "ui/track"});
+  skin::Strip(face, "track", {.size = {place.size.x, kTrackHeight}, .sprite = "ui/track"});
   Node& frame =
       skin::Icon(face, "frame", {.at = {34, 0}, .size = 108, .anchor = anchor::kLeft, .sprite = "ui/medal_teal"})
           .GetNode();
@@ -24,7 +25,7 @@ LableInfo& MakeLableInfo(Node& parent, const Place& place) {
       .thumnail = skin::Icon(frame, "thumnail", {.at = {0, 3}, .size = 76, .sprite = "avatar"}),
       .tvName = skin::Heading(face, "tvName", {.at = middle, .size = room, .on = skin::On::Dark, .fontSize = 38}),
       .btnEdit = edit,
-      .nameField = skin::TextField(root, "nameField", {.size = {place.size.x, 88}, .key = "s_home_your_name"}),
+      .nameField = skin::TextField(root, "nameField", {.size = place.size, .key = "s_home_your_name"}),
       .btnConfirm = skin::RoundButton(
           root, "btnConfirm",
           {.at = {26, 0}, .size = 96, .anchor = anchor::kRight, .tone = skin::Tone::Green, .icon = "icon/check"}),

@@ -89,5 +89,17 @@ TEST_F(PlayerTest, TheTreePointsOutSmallTargetsAndOverflowingLabels) {
             "canvas 0,0 540x960\n  tiny 250,450 40x60 \"Far too long for this\" OVERFLOWS taps SMALL\n");
 }
 
+TEST_F(PlayerTest, AShotFailsOnWhatAPlayerWouldMindEvenWhenNoPictureIsTaken) {
+  Node& tiny = AddButton(canvas, "tiny").SetSize({80, 120});
+  EXPECT_THAT(FailureOf("shot a.png"), HasSubstr("canvas/tiny is too small"));
+  tiny.AddChild("touch", {.size = {100, 120}}).Add<TouchArea>();
+  EXPECT_EQ(FailureOf("shot a.png"), "no failure");
+
+  Label& label = canvas.AddChild("label", {.size = {400, 100}}).Add<Label>("s_ok", TextStyle{.shrink = false});
+  EXPECT_THAT(FailureOf("shot a.png"), HasSubstr("shows the key s_ok"));
+  label.SetText("Far too long for the room that it has");
+  EXPECT_THAT(FailureOf("shot a.png"), HasSubstr("overflows canvas/label"));
+}
+
 }  // namespace
 }  // namespace pelmora

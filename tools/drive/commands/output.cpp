@@ -1,4 +1,6 @@
 // Commands that show what the game is doing.
+#include <fmt/ranges.h>
+
 #include "drive/player.h"
 #include "drive/stage.h"
 #include "drive/vocabulary.h"
@@ -15,18 +17,41 @@ namespace {
 // In canvas units: about the width of a fingertip.
 constexpr float kSmallestTarget = 100;
 
-std::string TapNotes(const Node& node, const TapMap& taps) {
-  const auto takesTaps = [](const Component* component) {
+bool TakesTaps(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const Component* component) {
     const auto* const graphic = dynamic_cast<const Graphic*>(component);
     return graphic && graphic->IsRunning() && graphic->TakesTaps();
-  };
-  if (std::ranges::none_of(node.Components(), takesTaps)) return {};
-  if (!FindHandler<PointerHandler>(&node)) return " blocks";
+  });
+}
 
+// A small button is as large as the touch area below it.
+bool FitsAFinger(const Node& node) {
   const Vec2 size = node.WorldRect().Size() / Camera::CanvasScale();
-  const bool isSmall = std::round(std::min(size.x, size.y)) < kSmallestTarget;
+  if (TakesTaps(node) && std::round(std::min(size.x, size.y)) >= kSmallestTarget) return true;
+  return std::ranges::any_of(node.Children(), [](const Node* child) { return FitsAFinger(*child); });
+}
+
+bool IsSmallTarget(const Node& node) {
+  const Component* const handler = FindHandler<PointerHandler>(&node);
+  return handler && TakesTaps(node) && !FitsAFinger(handler->GetNode());
+}
+
+std::string TapNotes(const Node& node, const TapMap& taps) {
+  if (!TakesTaps(node)) return {};
+  if (!FindHandler<PointerHandler>(&node)) return " blocks";
   const std::string state = !taps.PointOn(node) ? " covered" : Reacts(node) ? " taps" : " greyed";
-  return isSmall ? state + " SMALL" : state;
+  return IsSmallTarget(node) ? state + " SMALL" : state;
+}
+
+void CollectFlaws(const Node& node, const TapMap& taps, std::vector<std::string>& flaws) {
+  if (!node.IsActiveInTree()) return;
+  for (const Node* child : node.Children()) CollectFlaws(*child, taps, flaws);
+  if (WhyHidden(node)) return;
+  if (IsSmallTarget(node) && taps.PointOn(node)) flaws.push_back(node.Path() + " is too small for a finger");
+  const auto* const label = node.Get<Label>();
+  if (!label) return;
+  if (label->Overflows()) flaws.push_back(fmt::format("\"{}\" overflows {}", label->Text(), node.Path()));
+  if (label->Text().starts_with("s_")) flaws.push_back(fmt::format("{} shows the key {}", node.Path(), label->Text()));
 }
 
 std::string Describe(const Node& node, const TapMap& taps) {
@@ -64,7 +89,15 @@ void PrintPrefs(Arguments&) {
 }
 
 void Print(Player&, Arguments& arguments) { Word<Printout>::Read(arguments).print(arguments); }
-void Shot(Player& player, Arguments& arguments) { player.SavePicture(arguments.Word()); }
+
+// The picture comes first, so that it shows what the failure speaks of.
+void Shot(Player& player, Arguments& arguments) {
+  player.SavePicture(arguments.Word());
+  const TapMap taps;
+  std::vector<std::string> flaws;
+  for (const Node* root : World::Roots()) CollectFlaws(*root, taps, flaws);
+  if (!flaws.empty()) Fail("{}", fmt::join(flaws, "\n  "));
+}
 
 const Word<Command> kPrint("print", {Print});
 const Word<Command> kShot("shot", {Shot});

@@ -45,6 +45,8 @@ SpaceRaceElement& AddLane(Node& sky, int memberId) {
   Button& prizeBtn = skin::PlainButton(lane, "prizeBtn", {.at = kPrizeAt, .size = {150, 170}});
   Node& prize = skin::FaceOf(prizeBtn);
   Image& chest = skin::Icon(prize, "rewardIcon", {.at = {0, 14}, .size = 170});
+  // What the last place has for a medal.
+  skin::Icon(prize, "plainMedal", {.at = {0, -62}, .size = 68, .sprite = "ui/badge_purple"});
   Image& medal = skin::Icon(prize, "farmeRank", {.at = {0, -62}, .size = 68});
   Label& place = skin::Number(prize, "rankTxt", {.at = {0, -60}, .size = {64, 64}, .fontSize = 42});
 

@@ -17,7 +17,8 @@ Node& AddRule(Node& content, float y, std::string text) {
 void Build(Node& root) {
   const skin::PopupParts popup =
       skin::Popup(AsPopupRoot(root), {.size = {920, 1140}, .tone = kRaceTone, .key = "s_space_race_rules"});
-  AddShip(AddRule(popup.content, 345, Localize("s_space_race_rule_fly")).SetRotation(20), MemberRace::kPlayerId);
+  AddShip(AddRule(popup.content, 345, Localize("s_space_race_rule_fly")).SetPosition({-230, 4}).SetRotation(20),
+          MemberRace::kPlayerId);
   skin::Icon(AddRule(popup.content, 105, Localize("s_space_race_rule_goal", NumLevelPassToWinEvent)), "goal",
              {.size = 170, .sprite = "race/goal"});
   skin::Icon(AddRule(popup.content, -135, Localize("s_space_race_rule_prize")), "chest",

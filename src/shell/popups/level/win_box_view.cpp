@@ -96,7 +96,8 @@ XCoinWinGame& AddMultiplier(const skin::PopupParts& popup, Label& coinTxt, const
   // Below the popup, so that nothing moves when it comes.
   Button& noThanks = skin::PlainButton(popup.mainPanel, "claimNoThankBtn",
                                        {.at = {0, -70}, .size = {560, 110}, .anchor = anchor::kBottom});
-  skin::Heading(skin::FaceOf(noThanks), "label", {.size = {560, 90}, .key = "s_no_thanks", .on = skin::On::Dark});
+  skin::Strip(skin::FaceOf(noThanks), "plate", {.size = {480, 96}, .sprite = "ui/track"});
+  skin::Heading(skin::FaceOf(noThanks), "label", {.size = {420, 84}, .key = "s_no_thanks", .on = skin::On::Dark});
 
   const XCoinWinGame::Links links{
       .bodyXReward = body,
