@@ -22,7 +22,9 @@ IQScorePlayerBadge BuildBadge(Node& bar, const std::string& name, int place, Ton
 }  // namespace
 
 IQScorePassController& MakeIQScorePass(Node& parent, const Place& place) {
-  Node& root = parent.AddChild("IQScorePassController", place);
+  // Small enough to clear the stars of the tallest win popup.
+  constexpr float kScale = 0.9f;
+  Node& root = parent.AddChild("IQScorePassController", place).SetScale(kScale);
   Node& bar = skin::Group(root, "passBar").SetActive(false);
   const IQScorePassController::Links links{
       .passBar = bar,

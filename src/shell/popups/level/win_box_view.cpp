@@ -42,10 +42,10 @@ StarWinObj& AddStar(Node& sky, int index, Vec2 at, float size, float tilt) {
 }
 
 std::vector<Ref<StarWinObj>> AddStars(Node& panel) {
-  Node& sky = panel.AddChild("stars", {.at = {0, 190}, .anchor = anchor::kTop});
+  Node& sky = panel.AddChild("stars", {.at = {0, 175}, .anchor = anchor::kTop});
   sky.Add<skin::Bob>(Vec2(0, 8));
   Mix(sky, "twinkles", {0, 60}, {Twinkles({900, 320}, 6)});
-  return {AddStar(sky, 0, {-275, 0}, 240, 14), AddStar(sky, 1, {0, 70}, 310, 0), AddStar(sky, 2, {275, 0}, 240, -14)};
+  return {AddStar(sky, 0, {-260, 0}, 225, 14), AddStar(sky, 1, {0, 50}, 285, 0), AddStar(sky, 2, {260, 0}, 225, -14)};
 }
 
 Node& AddFrame(Node& panel, std::string name, Tone tone) {
@@ -116,10 +116,10 @@ XCoinWinGame& AddMultiplier(const skin::PopupParts& popup, Label& coinTxt, const
 
 void Build(Node& root) {
   const skin::PopupParts popup =
-      ColumnPopup(root, {.at = {0, -70}, .key = "s_title_win", .ribbon = Tone::Orange, .hasClose = false});
-  Node& rays = skin::Sunburst(root, "rays", {.at = {0, 420}, .size = 1700}).GetNode();
+      ColumnPopup(root, {.at = {0, -150}, .key = "s_title_win", .ribbon = Tone::Orange, .hasClose = false});
+  Node& rays = skin::Sunburst(root, "rays", {.at = {0, 360}, .size = 1700}).GetNode();
   rays.SetSiblingIndex(popup.mainPanel.SiblingIndex());
-  Mix(root, "confetti", {0, 420}, {Confetti(1100, 90)});
+  Mix(root, "confetti", {0, 360}, {Confetti(1100, 90)});
 
   const std::string coins = std::to_string(CurrentSegment().coreGameData.config->levelConfig.coinEndLevel);
   Node& purse = popup.content.AddChild("coinRewardEndLevelObj", {.size = {780, 190}});
@@ -148,7 +148,7 @@ void Build(Node& root) {
       .farmeNormalMode = AddFrame(popup.mainPanel, "farmeNormalMode", Tone::Blue),
       .farmeHardMode = AddFrame(popup.mainPanel, "farmeHardMode", Tone::Red),
       .farmeLengedaryMode = AddFrame(popup.mainPanel, "farmeLengedaryMode", Tone::Purple),
-      .iqScorePass = MakeIQScorePass(root, {.at = {0, -130}, .anchor = anchor::kTop}),
+      .iqScorePass = MakeIQScorePass(root, {.at = {0, -120}, .anchor = anchor::kTop}),
   };
   AddModeTag(*links.farmeHardMode, Tone::Red, "s_mode_hard");
   AddModeTag(*links.farmeLengedaryMode, Tone::Purple, "s_mode_legendary");
