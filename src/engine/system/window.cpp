@@ -8,6 +8,7 @@
 #include "engine/graphics/painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/storage/files.h"
+#include "engine/system/device.h"
 #include "engine/time/thread_time.h"
 
 namespace pelmora {
@@ -152,6 +153,10 @@ Window::Window(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
 Window::~Window() = default;
 
 std::vector<WindowEvent> Window::PollEvents() {
+  // A game left in the background must not keep the screen awake.
+  const bool isInFront = (SDL_GetWindowFlags(parts->window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  Device::KeepsScreenAwake() && isInFront ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+
   std::vector<WindowEvent> events;
   for (SDL_Event raw; SDL_PollEvent(&raw);) {
     std::optional<WindowEvent> event = Translate(raw);
