@@ -1,9 +1,11 @@
 #include "platform/stand_in.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/storage/files.h"
 #include "engine/system/device.h"
@@ -12,6 +14,8 @@
 
 namespace pelmora {
 namespace {
+
+constexpr float kLongestRandomDelay = 4;
 
 std::map<std::string, Ref<StandIn>, std::less<>> standIns;
 
@@ -54,8 +58,11 @@ std::deque<StandIn::Plan> StandIn::ParsePlans(const Words& words) {
       plan.outcome = Outcome::Cancel;
     } else if (words[i] == "silence") {
       plan.isSilent = true;
+    } else if (words[i] == "random") {
+      plan.isRandom = true;
     } else if (words[i] != "ok") {
-      throw std::invalid_argument(fmt::format("{} is not one of ok, error, cancel, silence, delay SECONDS", words[i]));
+      throw std::invalid_argument(
+          fmt::format("{} is not one of ok, error, cancel, silence, random, delay SECONDS", words[i]));
     }
   }
   return plans;
@@ -68,7 +75,15 @@ StandIn::Plan StandIn::TakePlan(std::string_view request) {
   std::deque<Plan>& plans = script->second;
   const Plan plan = plans.front();
   if (plans.size() > 1) plans.pop_front();
-  return plan;
+  return plan.isRandom ? DrawPlan() : plan;
+}
+
+// Most requests succeed, or a game would seldom get as far as the later ones.
+StandIn::Plan StandIn::DrawPlan() {
+  constexpr std::array kOutcomes{Outcome::Ok, Outcome::Ok, Outcome::Ok, Outcome::Ok, Outcome::Error, Outcome::Cancel};
+  const Outcome outcome = kOutcomes[Random::Index(kOutcomes.size())];
+  const bool isSlow = Random::Index(4) == 0;
+  return {.outcome = outcome, .delay = isSlow ? Random::Range(0.f, kLongestRandomDelay) : 0};
 }
 
 void StandIn::Answer(std::string_view request, Callback<Outcome> respond) {

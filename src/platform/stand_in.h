@@ -19,9 +19,9 @@ class StandIn : public Object {
  public:
   using Words = std::vector<std::string>;
 
-  // Sets how the coming requests end, one outcome each, the last of them for good: "ok", "error", "cancel" or
-  // "silence", each optionally after "delay SECONDS". `target` is a stand-in's name, or that and one kind of request,
-  // as in "analytics.log". Throws one clear line at an unknown name or word.
+  // Sets how the coming requests end, one outcome each, the last of them for good: "ok", "error", "cancel",
+  // "silence" or "random", each optionally after "delay SECONDS". `target` is a stand-in's name, or that and one kind
+  // of request, as in "analytics.log". Throws one clear line at an unknown name or word.
   static void Script(std::string_view target, const Words& words);
 
   // Where all stand-ins keep their files, inside the data folder.
@@ -36,6 +36,7 @@ class StandIn : public Object {
     Outcome outcome = Outcome::Ok;
     double delay = 0;
     bool isSilent = false;
+    bool isRandom = false;
   };
 
   StandIn(std::string name, Needs needs);
@@ -55,6 +56,7 @@ class StandIn : public Object {
 
  private:
   static std::deque<Plan> ParsePlans(const Words& words);
+  static Plan DrawPlan();
   std::filesystem::path StateFile() const { return Folder() / (name + ".json"); }
   void RunOldest();
 

@@ -1,5 +1,7 @@
 #include "services/segments/segment_data.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "services/config/remote_config_controller.h"
 
@@ -25,14 +27,27 @@ std::vector<Base*> SectionsOf(auto& segment) {
 template <class Section>
 using RecordOf = typename decltype(Section::config)::element_type;
 
+// A slip beyond these would pay out a price or overflow a sum. -1 is let through, as it is the usual way to say "none".
+constexpr double kLeastTuning = -1;
+constexpr double kGreatestTuning = 1e9;
+
+bool IsInRange(const Json& record) {
+  if (record.IsNumber()) return record.AsDouble() >= kLeastTuning && record.AsDouble() <= kGreatestTuning;
+  return std::ranges::all_of(record.Items(), IsInRange) &&
+         std::ranges::all_of(record.Members(), IsInRange, &Json::Member::value);
+}
+
 }  // namespace
 
 template <class Section>
 void SegmentSection<Section>::InitSegemnt(const SegmentData& defaultSegment, int /*index*/) {
   auto& config = static_cast<Section&>(*this).config;
   if (auto remote = RemoteConfigController::GetJsonConfig<RecordOf<Section>>(RemoteKey())) {
-    config = std::make_shared<RecordOf<Section>>(std::move(*remote));
-    return;
+    if (IsInRange(ToJson(*remote))) {
+      config = std::make_shared<RecordOf<Section>>(std::move(*remote));
+      return;
+    }
+    Log::Error("The remote section {} holds a number out of range, so the built-in one is used", RemoteKey());
   }
   for (const BaseDataSegemnt* section : defaultSegment.Sections()) {
     if (const auto* same = dynamic_cast<const Section*>(section)) config = same->config;

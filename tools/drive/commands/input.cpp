@@ -4,7 +4,6 @@
 #include "drive/player.h"
 #include "drive/stage.h"
 #include "drive/vocabulary.h"
-#include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/picking.h"
 #include "engine/ui/scroll_view.h"
@@ -16,8 +15,6 @@ namespace {
 constexpr double kReachPatience = 5;
 constexpr double kStillPatience = 1;
 constexpr float kStillPixels = 0.25f;
-constexpr float kMonkeyShortestPause = 0.02f;
-constexpr float kMonkeyLongestPause = 0.5f;
 
 struct Target {
   Ref<Node> node;
@@ -102,23 +99,10 @@ void Type(Player& player, Arguments& arguments) {
   player.DeliverInput();
 }
 
-void Monkey(Player& player, Arguments& arguments) {
-  for (int tap = 0, taps = arguments.Integer(); tap < taps; ++tap) {
-    std::vector<Vec2> points;
-    if (!player.WaitUntil([&] { return !(points = TapMap().LivePoints()).empty(); })) {
-      const Node* const cover = PickNode({});
-      Fail("after {} taps nothing took one for {} s; on top is {}", tap, kPatience, cover ? cover->Path() : "nothing");
-    }
-    player.TapAt(points[Random::Index(points.size())]);
-    player.Wait(Random::Range(kMonkeyShortestPause, kMonkeyLongestPause));
-  }
-}
-
 const Word<Command> kTap("tap", {Tap});
 const Word<Command> kDrag("drag", {Drag});
 const Word<Command> kKey("key", {PressKey});
 const Word<Command> kType("type", {Type});
-const Word<Command> kMonkey("monkey", {Monkey});
 
 }  // namespace
 }  // namespace pelmora::drive

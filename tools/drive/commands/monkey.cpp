@@ -1,0 +1,90 @@
+// Commands that misuse the game: random taps, and saves that make no sense.
+#include "drive/player.h"
+#include "drive/stage.h"
+#include "drive/vocabulary.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/input/picking.h"
+#include "engine/storage/prefs.h"
+#include "foundation/profile/use_profile.h"
+#include "home/story/data_user_story.h"
+
+namespace pelmora::drive {
+namespace {
+
+constexpr float kShortestPause = 0.02f;
+constexpr float kLongestPause = 0.5f;
+constexpr size_t kTapsPerBackKey = 40;
+
+// What the player owns, by name.
+using Counts = std::map<std::string, int>;
+
+Counts TakeCounts() {
+  Counts counts{{"coins", UseProfile::Coin()},
+                {"lives", Prefs::GetInt(StringHelper::HEALTH)},
+                {"hammers", DataUserStory::CurrentHammer()}};
+  using enum GiftType;
+  for (const GiftType booster : {ReturnItem, MangetItem, FanItem, IceItem, AddSlotItem}) {
+    counts[EnumName(booster)] = UseProfile::GetNumItem(booster);
+  }
+  return counts;
+}
+
+// Something came, and nothing went.
+bool IsGift(const Counts& before, const Counts& after) {
+  return before != after && std::ranges::equal(before, after, std::less_equal<>());
+}
+
+// A tap that pays is repeated at once, and must not pay again.
+void TapGreedily(Player& player, Vec2 point) {
+  const Ref<Node> node = &TapHandlerAt(point)->GetNode();
+  const std::string path = node->Path();
+  Log::Debug("The monkey taps {}", path);
+  const Counts before = TakeCounts();
+  player.TapAt(point);
+  const Counts paid = TakeCounts();
+  const auto* const handler = TapHandlerAt(point);
+  if (!IsGift(before, paid) || !handler || &handler->GetNode() != node.Get()) return;
+  player.TapAt(point);
+  if (IsGift(paid, TakeCounts())) Fail("{} paid twice", path);
+}
+
+void Monkey(Player& player, Arguments& arguments) {
+  for (int tap = 0, taps = arguments.Integer(); tap < taps; ++tap) {
+    std::vector<Vec2> points;
+    if (!player.WaitUntil([&] { return !(points = TapMap().LivePoints()).empty(); })) {
+      const Node* const cover = PickNode({});
+      Fail("after {} taps nothing took one for {} s; on top is {}", tap, kPatience, cover ? cover->Path() : "nothing");
+    }
+    const Counts before = TakeCounts();
+    TapGreedily(player, points[Random::Index(points.size())]);
+    if (Random::Index(kTapsPerBackKey) == 0) Input::QueueKey(key::kBack);
+    player.Wait(Random::Range(kShortestPause, kLongestPause));
+    for (const auto& [name, count] : TakeCounts()) {
+      if (count < std::min(0, before.at(name))) Fail("after {} taps the count of {} is {}", tap, name, count);
+    }
+  }
+}
+
+// Each preference keeps its kind, as one of another kind is simply not read.
+void Spoil(Player&, Arguments& arguments) {
+  const int number = arguments.Integer();
+  const std::string text = arguments.Rest();
+  for (const std::string& key : Prefs::Keys()) {
+    if (Prefs::GetInt(key, 0) == Prefs::GetInt(key, 1)) {
+      Prefs::SetInt(key, number);
+    } else if (Prefs::GetString(key, "a") == Prefs::GetString(key, "b")) {
+      Prefs::SetString(key, text);
+    } else {
+      Prefs::SetFloat(key, static_cast<float>(number));
+    }
+  }
+  Prefs::EndFrame();
+}
+
+const Word<Command> kMonkey("monkey", {Monkey});
+const Word<Command> kSpoil("spoil", {Spoil});
+
+}  // namespace
+}  // namespace pelmora::drive
