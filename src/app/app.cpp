@@ -6,6 +6,7 @@
 #include "engine/system/device.h"
 #include "engine/system/settings.h"
 #include "foundation/audio/music_manager.h"
+#include "foundation/profile/damaged_values.h"
 #include "foundation/static_resources/static_controller.h"
 #include "foundation/static_resources/sub_thread_controller.h"
 #include "shell/application_start.h"
@@ -32,6 +33,7 @@ App::App(const AppOptions& options) : runtime(Configure(options)) {
 }
 
 void App::Start() {
+  ForgetDamagedValues();
   SubThreadController::Init();
   StaticController::InitInstant();
   ApplicationStart::OnStartBeforeSceneLoad();

@@ -16,6 +16,9 @@
 namespace pelmora {
 namespace {
 
+// Whatever the remote configuration says.
+constexpr int kGreatestStartAmount = 1'000'000;
+
 std::string KeyOf(std::string_view prefix, GiftType type) { return std::string(prefix) + EnumName(type); }
 
 Stored<DateTime> UnlimitedEnd(GiftType type) {
@@ -78,7 +81,7 @@ int UseProfile::GetNumItem(GiftType type, int fallback) {
   const std::map<GiftType, int>& amounts = GiftDatabase::DefaultItem();
   const int startAmount = RemoteConfigController::GetIntConfig(Format(RemoteConfigKeys::DEFAULT_NUM_ITEM, type),
                                                                amounts.contains(type) ? amounts.at(type) : fallback);
-  return VPrefs::GetInt(KeyOf(StringHelper::NUM_ITEM, type), startAmount);
+  return VPrefs::GetInt(KeyOf(StringHelper::NUM_ITEM, type), std::clamp(startAmount, 0, kGreatestStartAmount));
 }
 
 void UseProfile::SetItem(GiftType type, int amount) { VPrefs::SetInt(KeyOf(StringHelper::NUM_ITEM, type), amount); }
