@@ -74,8 +74,7 @@ TEST_P(BadRemoteValues, LeaveTheGamePlayable) {
     resume)");
 }
 
-INSTANTIATE_TEST_SUITE_P(, BadRemoteValues,
-                         testing::Values("%s{0}{\xff", "{}", "0", "-1", "999999999", "-2147483648"));
+INSTANTIATE_TEST_SUITE_P(, BadRemoteValues, testing::Values("%s{0}{\xff", "{}", "0", "-1", "999999999", "-2147483648"));
 
 }  // namespace
 }  // namespace pelmora
