@@ -32,6 +32,9 @@ class GameLevelManager : public Component {
 
   explicit GameLevelManager(Link<GameLevelScene> scene) : gameLevelScene(scene) {}
 
+  // The level of the gameplay scene. Throws in any other scene.
+  static GameLevelManager& Get();
+
   const Ref<GameLevelScene> gameLevelScene;
 
   // The build. The level must be free of faults.

@@ -23,6 +23,8 @@ constexpr float kDropInterval = 0.01f;
 
 }  // namespace
 
+GameLevelManager& GameLevelManager::Get() { return *GamePlayController::Instance()->currentLevel; }
+
 void GameLevelManager::Init(const LevelDataConfigs& level) {
   gameLevelScene->Init(level);
   LevelSetting(level);

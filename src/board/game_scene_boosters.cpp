@@ -1,5 +1,4 @@
 #include "board/game_level_manager.h"
-#include "board/game_play_controller.h"
 #include "board/game_scene.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
@@ -30,7 +29,7 @@ void GameScene::SpawnItemsUI(const std::vector<GiftType>& lstItem) {
       button.GetNode().SetScale(kExtraSlotScale);
       button.tapped.Listen({this, &GameScene::OnClickRemoveSlot});
     }
-    SetUpBtnMode(GamePlayController::Instance()->currentLevel->IdHardMode(), button);
+    SetUpBtnMode(GameLevelManager::Get().IdHardMode(), button);
     itemsUI[type] = button;
     LiftItemUI(type, false);
   }

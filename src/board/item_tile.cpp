@@ -84,7 +84,7 @@ void ItemTile::LeaveForBar(bool isTut) {
   itemTileState = State::MOVE_TO_SLOT;
   isInCrane = false;
 
-  GameLevelManager& level = *GamePlayController::Instance()->currentLevel;
+  GameLevelManager& level = GameLevelManager::Get();
   level.gameLevelScene->SparkleAt(GetNode().WorldPosition());
   level.AddItemSlot(*this, isTut);
 }
@@ -109,7 +109,7 @@ void ItemTile::OnPointerUp(const Pointer&) {
   PlaySound("tile_pick");
   if (UseProfile::OnVibration()) Haptics::Get().Play(HapticKind::Selection);
   if (wasPressed) SetTouchItemTile(false);
-  GamePlayController::Instance()->currentLevel->NextTileTut();
+  GameLevelManager::Get().NextTileTut();
 }
 
 void ItemTile::OnFrame() {

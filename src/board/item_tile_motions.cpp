@@ -53,7 +53,7 @@ void ItemTile::ShowTile() {
 
 void ItemTile::Land() {
   itemTileState = State::FLOOR;
-  GamePlayController::Instance()->currentLevel->CountLandedTile();
+  GameLevelManager::Get().CountLandedTile();
   ui.itemTileCheckCollision->SetActive(true);
 }
 

@@ -44,8 +44,8 @@ void HomeController::InitAfterStory() {
   if (isInited) return;
   homeScene->Init();
   pageController->Init();
-  PackController::Instance().CheckShowPopupSaleHome();
-  SaleVideoController::Instance().CheckShowPopupSaleHome();
+  PackController::Get().CheckShowPopupSaleHome();
+  SaleVideoController::Get().CheckShowPopupSaleHome();
   dailyLoginController->Init();
   isInited = true;
   AdmobAds::Get().DestroyBanner();

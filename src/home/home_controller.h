@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/util/singleton.h"
-#include "home/sugget_popup_home_controller.h"
+#include "shell/popups/sugget_popup_home_controller.h"
 
 namespace pelmora {
 

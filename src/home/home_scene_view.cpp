@@ -8,6 +8,7 @@
 #include "events/challenges/challenge_home_controller.h"
 #include "foundation/util/keys/scene_name.h"
 #include "home/cheat_coin.h"
+#include "home/cover_view.h"
 #include "home/home_controller.h"
 #include "home/home_icon_controller.h"
 #include "home/home_scene.h"
@@ -33,12 +34,6 @@ constexpr float kTopRowY = -76;
 constexpr Vec2 kTabSize{360, 130};
 
 Place InTopRow(float x, float width) { return {.at = {x, kTopRowY}, .size = {width, 76}, .anchor = anchor::kTop}; }
-
-Node& AddCover(Node& parent, std::string name, Color color) {
-  Node& cover = skin::Group(parent, std::move(name));
-  cover.Add<Image>(Sprite(), color).SetTakesTaps(true);
-  return cover;
-}
 
 Node& MakeTabBar(Node& parent) {
   Node& bar =
@@ -117,8 +112,8 @@ void BuildScene() {
   Node& widgets = skin::Group(root, "widgets");
   Node& overlay = skin::Group(root, "overlay");
   Node& flyingItems = skin::Group(root, "flyingItems");
-  Node& blocker = AddCover(root, "panelClearClick", kClear);
-  Node& panelBlack = AddCover(root, "panelBlack", kBlack);
+  Node& blocker = Cover(root, "panelClearClick", kClear).GetNode();
+  Node& panelBlack = Cover(root, "panelBlack", kBlack).GetNode();
 
   PageView& pager = PageView::AddTo(skin::Group(widgets, "pages"), static_cast<int>(PageName::Home));
   pager.AddPage("ShopPage");

@@ -12,8 +12,8 @@ namespace pelmora {
 void SaleHomeController::Init() {
   EventBus::Listen(EventID::RELOAD_SALE_HOME, {this, &SaleHomeController::LoadSaleHome});
   ReloadPool();
-  PackController::Instance().InitState();
-  SaleVideoController::Instance().InitState();
+  PackController::Get().InitState();
+  SaleVideoController::Get().InitState();
 }
 
 void SaleHomeController::ReloadPool() {
@@ -22,10 +22,10 @@ void SaleHomeController::ReloadPool() {
 
 void SaleHomeController::LoadSaleHome() {
   ReloadPool();
-  for (const auto& pack : PackController::Instance().ActiveSalePacks()) {
+  for (const auto& pack : PackController::Get().ActiveSalePacks()) {
     if (!pack->Model()->isOnlyActiveOnShop) AddButton(*pack);
   }
-  for (const auto& pack : SaleVideoController::Instance().ActiveSalePacks()) {
+  for (const auto& pack : SaleVideoController::Get().ActiveSalePacks()) {
     if (pack->Model()->isCanShowIconHome) AddButton(*pack);
   }
 }

@@ -8,15 +8,12 @@
 #include "online/v_connection.h"
 #include "platform/social/social_login.h"
 #include "services/config/config.h"
-#include "shell/game_controller.h"
 #include "shell/popups/waiting_box.h"
 
 namespace pelmora {
 namespace {
 
 constexpr float kUploadTimeout = 5;
-
-LoginController& Logins() { return *GameController::Instance()->loginController; }
 
 }  // namespace
 
@@ -43,7 +40,7 @@ void DataChoice::FetchLinkedRecord(const BackendLogin& login) {
 }
 
 void DataChoice::LogInToOldAccount() {
-  Logins().LoginPlayFab(localData.linkedId, {this, &DataChoice::RedirectOldAccount}, OnFailure(), true);
+  LoginController::Get().LoginPlayFab(localData.linkedId, {this, &DataChoice::RedirectOldAccount}, OnFailure(), true);
 }
 
 void DataChoice::RedirectOldAccount() {
@@ -54,7 +51,7 @@ void DataChoice::RedirectOldAccount() {
 }
 
 void DataChoice::LogInToLinkedAccount() {
-  Logins().LoginPlayFab(linkedId, {this, &DataChoice::Settle}, OnFailure(), true);
+  LoginController::Get().LoginPlayFab(linkedId, {this, &DataChoice::Settle}, OnFailure(), true);
 }
 
 void DataChoice::Settle() {
@@ -77,7 +74,7 @@ void DataChoice::Fail() {
   PlayerData::Live().SetDataSync(localData);
   UseProfile::SetLinkedId(oldLinkedId);
   UseProfile::SetPlayFabId(oldPlayerId);
-  Logins().LogOut();
+  LoginController::Get().LogOut();
   report(false);
 }
 

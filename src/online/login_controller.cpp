@@ -42,6 +42,8 @@ void SendNameAndAvatarWhenDue() {
 
 }  // namespace
 
+LoginController& LoginController::Get() { return *GameController::Instance()->loginController; }
+
 bool LoginController::IsSyncingData() { return PlayerData::Live().isSyncData; }
 
 std::string LoginController::GetLastFiveCharOfId(std::string_view id) {

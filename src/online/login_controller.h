@@ -23,6 +23,8 @@ class LoginController : public Component {
 
   explicit LoginController(Ref<FacebookAndPlayFabManager> facebook) : facebookAndPlayFabManager(facebook) {}
 
+  static LoginController& Get();
+
   static bool IsConnected() { return isConnected; }
   static bool IsLoginPlayfab() { return isConnected; }
   static bool IsSyncingData();

@@ -19,8 +19,6 @@ namespace {
 // Light enough to stand out from its dark outline.
 constexpr Color kRed = Color::Hex(0xFF7B6E);
 
-LoginController& Logins() { return *GameController::Instance()->loginController; }
-
 }  // namespace
 
 SuggetLoginPvPBox& SuggetLoginPvPBox::Setup(bool /*isSaveBox*/, Action close) {
@@ -31,7 +29,7 @@ SuggetLoginPvPBox& SuggetLoginPvPBox::Setup(bool /*isSaveBox*/, Action close) {
 
 void SuggetLoginPvPBox::Init() {
   ui.btnClose->clicked.Listen({this, &SuggetLoginPvPBox::ClosePopUp});
-  ui.btnLoginFB->clicked.Listen({this, [] { Logins().LoginFBHandle(); }});
+  ui.btnLoginFB->clicked.Listen({this, [] { LoginController::Get().LoginFBHandle(); }});
   ui.btnConfirm->clicked.Listen({this, &SuggetLoginPvPBox::OnClickConfirm});
   EventBus::Listen(EventID::ON_LOGIN_GG_OR_FB_COMPLETE, {this, &SuggetLoginPvPBox::ClosePopUp});
 
@@ -57,8 +55,8 @@ void SuggetLoginPvPBox::OnClickConfirm() {
   WaitingBox::Setup().ShowWaiting(WaitingBox::kDefaultTimeout,
                                   {this, [this] { ui.btnConfirm->SetInteractable(true); }});
   if (Backend::Get().IsLoggedIn()) return SendName();
-  Logins().ReLoginPlayFab({this, &SuggetLoginPvPBox::OnClickConfirm},
-                          {this, [this] { OnNameRefused(Localize("s_no_internet"), kWhite); }});
+  LoginController::Get().ReLoginPlayFab({this, &SuggetLoginPvPBox::OnClickConfirm},
+                                        {this, [this] { OnNameRefused(Localize("s_no_internet"), kWhite); }});
 }
 
 void SuggetLoginPvPBox::SendName() {

@@ -2,7 +2,6 @@
 #include "foundation/profile/use_profile.h"
 #include "online/login_controller.h"
 #include "online/v_connection.h"
-#include "shell/game_controller.h"
 
 namespace pelmora {
 namespace {
@@ -35,7 +34,7 @@ void VConnection::UpdateIQScore(int value, Action callback) {
                                                                    }});
   };
   if (LoginController::IsConnected()) return send();
-  GameController::Instance()->loginController->ReLoginPlayFab({Owner::Forever(), send});
+  LoginController::Get().ReLoginPlayFab({Owner::Forever(), send});
 }
 
 void VConnection::GetLeaderBoard(const std::string& statisticName, int minResult, int maxResult, OnRows actionSuccess,

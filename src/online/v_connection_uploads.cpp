@@ -2,7 +2,6 @@
 #include "online/login_controller.h"
 #include "online/player_data.h"
 #include "online/v_connection.h"
-#include "shell/game_controller.h"
 #include "shell/popups/waiting_box.h"
 
 namespace pelmora {
@@ -47,7 +46,7 @@ class Upload : public std::enable_shared_from_this<Upload> {
     const bool maySend = options.isForce || PlayerData::Live().isSyncData;
     if (maySend && Backend::Get().IsLoggedIn()) return Send();
     if (!maySend) Log::Debug("Not Sync First Time");
-    GameController::Instance()->loginController->ReLoginPlayFab(Step(&Upload::Send), Step(&Upload::TimeOut));
+    LoginController::Get().ReLoginPlayFab(Step(&Upload::Send), Step(&Upload::TimeOut));
   }
 
   void Send() {

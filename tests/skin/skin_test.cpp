@@ -1,5 +1,7 @@
 #include "skin/skin.h"
 
+#include "engine/data/json.h"
+#include "engine/storage/files.h"
 #include "engine/text/text_table.h"
 #include "engine/time/frame_time.h"
 #include "support/canvas_test.h"
@@ -15,6 +17,21 @@ class Skin : public CanvasTest {
 
   int clicks = 0;
 };
+
+// The art is painted from variants.json and labels from the palette, and the two meet on every button.
+TEST(Palette, HasTheShadesThatTheArtIsPaintedIn) {
+  const Json variants = Json::Parse(Files::Read(PELMORA_SOURCE_DIR "/assets/art/variants.json").value()).value();
+  const auto colorOf = [](const Json& hex) { return Color::Hex(std::stoul(hex.AsString().substr(1), nullptr, 16)); };
+  for (int index = 0; index <= static_cast<int>(Tone::Teal); ++index) {
+    const auto tone = static_cast<Tone>(index);
+    const std::string name = Toned("", tone).substr(1);
+    const Json& art = variants["tones"][name];
+    const Shades shades = ShadesOf(tone);
+    EXPECT_EQ(shades.light, colorOf(art["light"])) << name;
+    EXPECT_EQ(shades.main, colorOf(art["main"])) << name;
+    EXPECT_EQ(shades.dark, colorOf(art["dark"])) << name;
+  }
+}
 
 TEST_F(Skin, AButtonGivesWhileTheGameIsPausedAndIsWholeWhenShownAgain) {
   const auto& button = Button(canvas, "button", {.text = "Go"});

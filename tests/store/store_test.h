@@ -20,8 +20,8 @@ class StoreTest : public RewardTest {
     Packs().InitState();
   }
 
-  static IapController& Store() { return IapController::Instance(); }
-  static PackController& Packs() { return PackController::Instance(); }
+  static IapController& Store() { return IapController::Get(); }
+  static PackController& Packs() { return PackController::Get(); }
   static IAPPack& Pack(TypePackIAP kind) {
     return *std::ranges::find(IAPDatabase::Shipped().lstPacksInapp, kind, &IAPPack::type);
   }

@@ -13,17 +13,17 @@ namespace {
 
 constexpr int kCraneLoad = 3;
 
-GameLevelManager& Board() { return *GamePlayController::Instance()->currentLevel; }
-
 }  // namespace
 
 bool BoardItem::ActiveItemHandle() {
-  if (!Apply(Board(), true)) return false;
+  if (!Apply(GameLevelManager::Get(), true)) return false;
   PlaySound(sound);
   return true;
 }
 
-bool BoardItem::IsCanUseItem() { return IsUnlocked() && UseProfile::GetNumItem(typeItem) > 0 && Apply(Board(), false); }
+bool BoardItem::IsCanUseItem() {
+  return IsUnlocked() && UseProfile::GetNumItem(typeItem) > 0 && Apply(GameLevelManager::Get(), false);
+}
 
 bool BoardItem::IsUnlocked() const { return UseProfile::CurrentLevel() >= UnlockLevelOf(typeItem); }
 

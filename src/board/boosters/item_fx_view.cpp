@@ -14,7 +14,7 @@ constexpr float kPopTime = 0.3f;
 constexpr float kFadeInTime = 0.5f;
 constexpr float kVanishTime = 0.3f;
 
-std::string AmountText(int value, bool isTime) {
+std::string FlightCaption(int value, bool isTime) {
   if (value <= 0) return {};
   return isTime ? "+" + TimeManager::ShowTime4(value) : std::to_string(value);
 }
@@ -28,7 +28,7 @@ void ItemFXView::Show(GiftType typeItem, int value, const ItemFlight& flight) {
 void ItemFXView::Show(const Sprite& iconItem, int value, const ItemFlight& flight) {
   ui.iconImg->SetSprite(iconItem);
   ui.unlimitedObj->SetActive(flight.isUnlimited);
-  ui.valueTxt->SetText(AmountText(value, flight.isTime));
+  ui.valueTxt->SetText(FlightCaption(value, flight.isTime));
   MusicManager::PlayOneShot("booster_appear", appearSource);
 
   ui.parentScale->KillTweens();

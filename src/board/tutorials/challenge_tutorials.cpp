@@ -1,7 +1,6 @@
 #include "board/tutorials/challenge_tutorials.h"
 
 #include "board/game_level_manager.h"
-#include "board/game_play_controller.h"
 #include "board/item_tile.h"
 #include "board/tutorials/tutorial_helper.h"
 #include "engine/graphics/canvas_group.h"
@@ -17,7 +16,7 @@ constexpr float kFadeTime = 0.3f;
 
 std::vector<Vec2> FindCollectibles(ChallengeType type) {
   std::vector<Vec2> places;
-  for (const Ref<ItemTile>& tile : GamePlayController::Instance()->currentLevel->ExistingTiles()) {
+  for (const Ref<ItemTile>& tile : GameLevelManager::Get().ExistingTiles()) {
     const Ref<ItemChallenge> item = tile->itemChallenge;
     if (item && item->typeChallenge == type) places.push_back(item->GetNode().WorldPosition());
   }
@@ -47,7 +46,7 @@ void ChallengeStep::StartTut() {
 }
 
 void ChallengeStep::ShowHand(std::vector<Vec2>) {
-  TutorialHelper::TutHandMove(*ui.handTut, GamePlayController::Instance()->currentLevel->TutMatch3Tiles());
+  TutorialHelper::TutHandMove(*ui.handTut, GameLevelManager::Get().TutMatch3Tiles());
 }
 
 void ChallengeStep::OnEndTut() {

@@ -15,7 +15,7 @@ bool TutorialGamePlay::IsCanShowTut() { return UseProfile::CurrentLevel() == kLe
 
 void TutorialGamePlay::StartTut() {
   ShowOverlay();
-  PointAt(GamePlayController::Instance()->currentLevel->TutMatch3Tiles().at(TileIndex())->GetNode());
+  PointAt(GameLevelManager::Get().TutMatch3Tiles().at(TileIndex())->GetNode());
 }
 
 void TutorialGamePlay3::OnEndTut() {

@@ -6,7 +6,7 @@
 namespace pelmora {
 namespace {
 
-std::string DoneKey(const std::string& name) { return "IS_DONE_TUT" + name; }
+std::string DoneKey(std::string_view name) { return "IS_DONE_TUT" + std::string(name); }
 
 }  // namespace
 
@@ -17,9 +17,11 @@ void TutorialBase::Init(TutorialFunController& owner) {
 
 bool TutorialBase::IsCanShowTut() {
   if (nameTut.empty()) SetNameTut();
-  return VPrefs::GetInt(DoneKey(nameTut)) == 0;
+  return !IsStepDone(nameTut);
 }
 
-void TutorialBase::MarkDone() const { VPrefs::SetInt(DoneKey(nameTut), 1); }
+bool TutorialBase::IsStepDone(std::string_view name) { return VPrefs::GetInt(DoneKey(name)) != 0; }
+
+void TutorialBase::MarkStepDone(std::string_view name) { VPrefs::SetInt(DoneKey(name), 1); }
 
 }  // namespace pelmora

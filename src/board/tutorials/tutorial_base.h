@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/node.h"
 
@@ -25,7 +26,9 @@ class TutorialBase : public Component {
   TypeTutorial typeTut = TypeTutorial::hard;
 
  protected:
-  void MarkDone() const;
+  static bool IsStepDone(std::string_view name);
+  static void MarkStepDone(std::string_view name);
+  void MarkDone() const { MarkStepDone(nameTut); }
 
   std::string nameTut;
   Ref<TutorialFunController> controller;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kFaintest = 0.5f / UINT8_MAX;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every vertex.
 uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(Clamp01(channel) * UINT8_MAX + 0.5f) : 0; }
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {

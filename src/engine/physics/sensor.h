@@ -19,7 +19,6 @@ class Sensor : public Component {
   Signal<Sensor&> exited;
 
   const std::string& Tag() const { return tag; }
-  const std::vector<Ref<Sensor>>& Overlapping() const { return overlapping; }
 
   // Reports pairs in the order in which their sensors were switched on.
   static void StepAll();

@@ -20,7 +20,6 @@ class RecyclingList : public Component {
   Signal<Node&, int> rowShown;
 
   ScrollView& Scroller() const { return *scroller; }
-  int RowCount() const { return rowCount; }
   // Fills every cell anew, and keeps the scroll position as far as the rows reach.
   void Reload(int rows);
   void ScrollToRow(int row, float seconds = 0);

@@ -8,8 +8,8 @@
 #include "engine/scene/component.h"
 #include "events/challenges/data_challenge.h"
 #include "events/challenges/step_progress.h"
-#include "home/sugget_popup_home_controller.h"
 #include "services/segments/challenge_segemt_data.h"
+#include "shell/popups/sugget_popup_home_controller.h"
 
 namespace pelmora {
 

@@ -14,7 +14,7 @@ int ChallengeGameplayController::SpawnItems() {
   using enum ChallengeType;
   itemCount = 0;
   itemsChallenge = ChallengeController::Get().SpawnChallengeGamePlay(*parentItem);
-  const auto tiles = std::ssize(GamePlayController::Instance()->currentLevel->ListItemTileDatas());
+  const auto tiles = std::ssize(GameLevelManager::Get().ListItemTileDatas());
   for (const ChallengeType type : {CoinChallenge, DiamodChallenge, RoyalPass, WeeklyChallenge}) {
     const auto found = itemsChallenge.find(type);
     if (found == itemsChallenge.end()) continue;

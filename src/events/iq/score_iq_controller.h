@@ -23,7 +23,6 @@ class ScoreIQController : public Component {
   void ResetCombo();
 
   int CurrentIQScore() const { return currentIQScore; }
-  const std::vector<DataScore>& History() const { return dataScore; }
 
   // For levels played in waves. The first keeps only the last match and gives its score; the second keeps only the
   // oldest entry and gives the sum of the others.

@@ -103,7 +103,7 @@ std::optional<std::vector<RewardRandom>> RoyalPassChallenge::Claim(int step, boo
   if (!CanClaim(step, side)) return std::nullopt;
   SetClaimedReward(step, side, true);
   const RewardRandom prize = *RewardOf(step, side);
-  const auto rewards = IsChest(prize) ? RoyalPassChestData::Get().GetChest(step, side).rewards : std::vector{prize};
+  auto rewards = IsChest(prize) ? RoyalPassChestData::Get().GetChest(step, side).rewards : std::vector{prize};
   for (const RewardRandom& reward : rewards) {
     if (reward.typeItem == GiftType::None) continue;
     GiftDatabase::Claim(reward.typeItem, reward.amount, ReasonOf(side), reward.isUnlimited);

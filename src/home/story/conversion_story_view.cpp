@@ -22,8 +22,6 @@ constexpr float kMoveInTime = 0.4f;
 constexpr float kMoveOutTime = 0.5f;
 constexpr float kLetterTime = 0.02f;
 
-StoryPanel& Panel() { return StoryHomeController::Instance()->View().Panel(); }
-
 TweenHandle MoveIn(const ConversionStoryView::Slide& slide) {
   slide.node->KillTweens();
   return slide.node->SetPosition(slide.out).Tween().Move(slide.in, kMoveInTime);
@@ -56,8 +54,8 @@ void ConversionStoryView::Show(std::vector<std::string> lines, bool isHappyBird,
   const StoryTemplate& story = StoryController::CurrentStory()->Content();
   ui.happyBirdObj->SetSprite(story.Picture(story.happyBird)).SetActive(isHappyBird);
   ui.poorBirdObj->SetSprite(story.Picture(story.poorBird)).SetActive(!isHappyBird);
-  Panel().SetActiveBuildBtns(false);
-  Panel().SetActiveBuildBtnsTut(false);
+  StoryPanel::Get().SetActiveBuildBtns(false);
+  StoryPanel::Get().SetActiveBuildBtnsTut(false);
 
   SetActive(true);
   ui.conversionCG->SetBlocksTaps(true);
@@ -104,8 +102,8 @@ void ConversionStoryView::Close() {
   for (const Slide& slide : {ui.blackTopPanel, ui.blackBotPanel, ui.conversionPanel}) MoveOut(slide);
 
   // While the first build is being taught, its button is the only one.
-  if (TutorialBuildElementStory::IsDone()) Panel().SetActiveBuildBtns(true);
-  Panel().SetActiveBuildBtnsTut(true);
+  if (TutorialBuildElementStory::IsDone()) StoryPanel::Get().SetActiveBuildBtns(true);
+  StoryPanel::Get().SetActiveBuildBtnsTut(true);
   actionConversionDone.RunOnce();
 }
 

@@ -28,6 +28,7 @@ class StoryHomeController : public Component {
 
   // None outside the home scene.
   static Ref<StoryHomeController> Instance() { return instance; }
+  static StoryHomeController& Get() { return *instance; }
 
   // Either way the cover lifts; after a failure the story's widgets are gone.
   void Init(const Action& actionInitSuccess, const Action& actionOnFail);

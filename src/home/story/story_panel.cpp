@@ -21,8 +21,6 @@ namespace {
 constexpr float kFadeTime = 0.3f;
 constexpr float kButtonsFadeTime = 0.2f;
 
-StoryHomeController& Home() { return *StoryHomeController::Instance(); }
-
 void FadeButtons(CanvasGroup& buttons, bool isActive) {
   buttons.SetBlocksTaps(isActive);
   buttons.KillTweens();
@@ -30,6 +28,8 @@ void FadeButtons(CanvasGroup& buttons, bool isActive) {
 }
 
 }  // namespace
+
+StoryPanel& StoryPanel::Get() { return StoryHomeController::Get().View().Panel(); }
 
 void StoryPanel::Init() {
   ui.hammerTopUI->Init();
@@ -78,10 +78,10 @@ void StoryPanel::OpenPanel() {
 void StoryPanel::OnOpened() {
   ui.canvasGroup->SetBlocksTaps(true);
   if (!DataUserStory::IsConversionStartStory()) {
-    Home().Conversation().Show(StoryController::CurrentStory()->Content().conversionsStart, false);
+    StoryHomeController::Get().Conversation().Show(StoryController::CurrentStory()->Content().conversionsStart, false);
     DataUserStory::SetIsConversionStartStory(true);
   }
-  Home().Tutorials().SetAsLastSiblingHandTut();
+  StoryHomeController::Get().Tutorials().SetAsLastSiblingHandTut();
 }
 
 void StoryPanel::OnClickBackHome() {
@@ -91,7 +91,7 @@ void StoryPanel::OnClickBackHome() {
   GetNode().SetSiblingIndex(remeberIndexDeActive);
   StoryHomeController::SetHomeIconsShown(true);
   StoryHomeController::LockScrollPage(false);
-  Home().View().CheckNotiCanBuild();
+  StoryHomeController::Get().View().CheckNotiCanBuild();
   SetActivePanelInteract(true);
 }
 

@@ -32,6 +32,9 @@ class StoryPanel : public Component {
 
   explicit StoryPanel(const Links& ui) : ui(ui) {}
 
+  // Throws outside the home scene.
+  static StoryPanel& Get();
+
   void Init();
   void OpenPanel();
   void OnClickBackHome();

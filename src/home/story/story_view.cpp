@@ -1,6 +1,7 @@
 #include "home/story/story_view.h"
 
 #include "engine/graphics/canvas_group.h"
+#include "home/cover_view.h"
 #include "home/story/conversion_story_view.h"
 #include "home/story/hammer_top_ui.h"
 #include "home/story/reward_story_element.h"
@@ -30,12 +31,6 @@ CanvasGroup& AddHiddenGroup(Node& node) {
   return group;
 }
 
-Image& AddCover(Node& parent, std::string name, Color color) {
-  auto& cover = skin::Group(parent, std::move(name)).Add<Image>(Sprite(), color);
-  cover.SetTakesTaps(true);
-  return cover;
-}
-
 StoryPanel& MakePanel(Node& parentClosed, Node& parentOpen) {
   Node& root = skin::Group(parentClosed, "StoryPanel");
   Node& buttons = skin::Group(root, "parentBtnsBuild");
@@ -57,7 +52,7 @@ StoryPanel& MakePanel(Node& parentClosed, Node& parentOpen) {
           {.at = {-100, kTopBarY}, .anchor = anchor::kTopRight, .tone = Tone::Teal, .icon = "icon/story_map"}),
       .hammerTopUI = hammers.node.Add<HammerTopUI>(HammerTopUI::Links{hammers.label, hammers.plus, hammers.button}),
       .hammerIcon = hammers.icon.GetNode(),
-      .panelInteract = AddCover(root, "panelInteract", kClear).GetNode(),
+      .panelInteract = Cover(root, "panelInteract", kClear).GetNode(),
       .buildBtnsParentCG = buttons.Add<CanvasGroup>(),
       .buildBtnsTutParentCG = tutorialButtons.Add<CanvasGroup>(),
       .progessImg = progress,
@@ -116,7 +111,7 @@ ConversionStoryView& MakeConversation(Node& parent) {
   constexpr Vec2 kIn{0, 470};
   constexpr Vec2 kOut{0, -420};
   Node& root = skin::Group(parent, "ConversionStoryView").SetActive(false);
-  AddCover(root, "dimming", Color::Hex(0x0A1330, 0.25f));
+  Cover(root, "dimming", Color::Hex(0x0A1330, 0.25f));
   Button& next = skin::TapArea(root, "nextBtn");
   const ConversionStoryView::Slide top = MakeBlackBar(root, "blackTopPanel", anchor::kTop, 190);
   const ConversionStoryView::Slide bottom = MakeBlackBar(root, "blackBotPanel", anchor::kBottom, 380);
@@ -153,7 +148,7 @@ ConversionStoryView& MakeConversation(Node& parent) {
 TutorialStoryController& MakeTutorials(Node& overlay, const StoryHomeView::Links& home) {
   Node& root = skin::Group(overlay, "TutorialStoryController");
   Node& layer = skin::Group(root, "parentTut").SetActive(false);
-  Image& black = AddCover(layer, "panelBlack", kBlack);
+  Image& black = Cover(layer, "panelBlack", kBlack);
   Node& hint = layer.AddChild("tutObj");
   skin::Bubble(hint, "bubble", {.at = {-150, 260}, .size = {640, 210}, .key = "s_story_hint", .tailOffset = 150});
   MakePointingHand(hint, "hand").SetPosition({40, -40});
@@ -162,7 +157,7 @@ TutorialStoryController& MakeTutorials(Node& overlay, const StoryHomeView::Links
       .panelBlack = black,
       .tutObj = hint,
       .playStoryBtn = home.openStoryBtn,
-      .panelInteract = AddCover(root, "panelInteract", kClear).GetNode().SetActive(false),
+      .panelInteract = Cover(root, "panelInteract", kClear).GetNode().SetActive(false),
   });
 
   Node& buttonLayer = *home.storyPanel->GetNode().Find("parentBtnBuildTut");
@@ -191,8 +186,8 @@ StoryHomeController& MakeStoryHome(const StorySlots& slots) {
       .tutorialStoryController = tutorials,
       .parentStory = parentStory,
       .panelInitStoryObj = covers,
-      .panelInitStoryInGamePlay = AddCover(covers, "panelInitStoryInGamePlay", kBlack),
-      .panelInitStoryInStartLoading = AddCover(covers, "panelInitStoryInStartLoading", kLoadingSky).GetNode(),
+      .panelInitStoryInGamePlay = Cover(covers, "panelInitStoryInGamePlay", kBlack),
+      .panelInitStoryInStartLoading = Cover(covers, "panelInitStoryInStartLoading", kLoadingSky).GetNode(),
   });
 }
 

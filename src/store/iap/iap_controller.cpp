@@ -36,7 +36,7 @@ void ReportRestore(bool isRestored) {
 
 }  // namespace
 
-IapController& IapController::Instance() { return *GameController::Instance()->iapController; }
+IapController& IapController::Get() { return *GameController::Instance()->iapController; }
 
 void IapController::Init() {
   for (const IAPPack& pack : inappDatabase.lstPacksInapp) {
@@ -129,7 +129,7 @@ void IapController::ProcessPurchaseSuccess(const Product& product) {
   if (pack != inappDatabase.lstPacksInapp.end()) {
     pack->actClaimDone = actBuySuccess;
     pack->Claim(isInited);
-    PackController::Instance().OnBuyIAPSuccess(pack->type);
+    PackController::Get().OnBuyIAPSuccess(pack->type);
     EventBus::Post(EventID::BUY_PRODUCT_SUCCESS, pack->type);
     AnalyticsController::LogBuyInapp(productId, product.transactionID);
   }

@@ -15,7 +15,7 @@ enum class InAppStatus { NotAvailable, Owned, NotOwned };
 class IapController : public Component, public StoreListener {
  public:
   // The root's.
-  static IapController& Instance();
+  static IapController& Get();
 
   // Registers the products, and keeps asking until the store is ready.
   void Init();

@@ -26,13 +26,13 @@ void IAPItem::UpdateUI() {
   }
   if (IAPpack->IsNotInappPack()) return;
   txtPriceInapp->SetActive(true);
-  txtPriceInapp->SetText(IapController::Instance().GetPrice(typePack));
+  txtPriceInapp->SetText(IapController::Get().GetPrice(typePack));
 }
 
 void IAPItem::OnClickBuy() const {
   if (!IAPpack) return;
-  if (IAPpack->IsNotInappPack()) return IapController::Instance().BuyProductNotInapp(typePack);
-  IapController::Instance().BuyProduct(typePack);
+  if (IAPpack->IsNotInappPack()) return IapController::Get().BuyProductNotInapp(typePack);
+  IapController::Get().BuyProduct(typePack);
 }
 
 InappBox::InappBox(const BoxFrame& frame, std::vector<Ref<IAPItem>> lsPackItem, Button& closeBtn)

@@ -10,7 +10,7 @@ namespace pelmora {
 void BasePackBox::Init() { buyBtn->clicked.Listen({this, &BasePackBox::OnClickBuy}); }
 
 void BasePackBox::InitState() {
-  priceTxt->SetText(IapController::Instance().GetPrice(typePack));
+  priceTxt->SetText(IapController::Get().GetPrice(typePack));
   ListenForPurchase();
 }
 
@@ -20,7 +20,7 @@ void BasePackBox::ListenForPurchase() {
                    {this, [this](const Payload& kind) { OnBuyPackSuccessHandle(std::any_cast<TypePackIAP>(kind)); }});
 }
 
-void BasePackBox::OnClickBuy() { IapController::Instance().BuyProduct(typePack); }
+void BasePackBox::OnClickBuy() { IapController::Get().BuyProduct(typePack); }
 
 void BasePackBox::OnBuyPackSuccessHandle(TypePackIAP kind) {
   if (kind == typePack) OnBuyPackSuccess();

@@ -10,7 +10,7 @@ namespace pelmora {
 class PackController : public Component {
  public:
   // The root's.
-  static PackController& Instance();
+  static PackController& Get();
 
   void Init();
   void InitState() { CheckSalePack(); }

@@ -43,7 +43,7 @@ void NoAdsPackController::LoadPack(TypePackIAP) {
 
 int RemoveAdsPackController::LevelUnlock() const { return Sales().removeAdsPack.level_unlock; }
 
-void RemoveAdsPackController::ShowPopup(bool) { IapController::Instance().BuyProduct(TypePackIAP::RemoveAds); }
+void RemoveAdsPackController::ShowPopup(bool) { IapController::Get().BuyProduct(TypePackIAP::RemoveAds); }
 
 int BigRemoveAdsPackController::LevelUnlock() const { return Sales().bigRemoveAdsPack.level_unlock; }
 

@@ -29,14 +29,14 @@ void ReviewIAPController::Init() {
   if (packs.empty() || std::exchange(isInit, true)) return;
   ui.preBtn->clicked.Listen({this, [this] { SetIndex(currentIndex - 1); }});
   ui.nextBtn->clicked.Listen({this, [this] { SetIndex(currentIndex + 1); }});
-  ui.buyBtn->clicked.Listen({this, [this] { IapController::Instance().BuyProduct(packs[currentIndex].typePack); }});
+  ui.buyBtn->clicked.Listen({this, [this] { IapController::Get().BuyProduct(packs[currentIndex].typePack); }});
 }
 
 void ReviewIAPController::SetIndex(int index) {
   if (index < 0 || index >= std::ssize(packs)) return;
   currentIndex = index;
   ui.reviewElement->SetData(packs[index]);
-  ui.priceTxt->SetText(IapController::Instance().GetPrice(packs[index].typePack));
+  ui.priceTxt->SetText(IapController::Get().GetPrice(packs[index].typePack));
   ui.preBtn->SetActive(index > 0);
   ui.nextBtn->SetActive(index + 1 < std::ssize(packs));
   UpdateBuyButton();

@@ -15,10 +15,10 @@ void ShopItemBase::Init() {
   EventBus::Listen(EventID::IAP_INIT_DONE, {this, &ShopItemBase::ShowPrice});
 }
 
-void ShopItemBase::Buy() { IapController::Instance().BuyProduct(typePack); }
+void ShopItemBase::Buy() { IapController::Get().BuyProduct(typePack); }
 
 const IAPPack* ShopItemBase::Pack() const { return IAPDatabase::Shipped().GetPack(typePack); }
 
-void ShopItemBase::ShowPrice() const { ui.priceTxt->SetText(IapController::Instance().GetPrice(typePack)); }
+void ShopItemBase::ShowPrice() const { ui.priceTxt->SetText(IapController::Get().GetPrice(typePack)); }
 
 }  // namespace pelmora

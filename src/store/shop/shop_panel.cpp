@@ -53,7 +53,7 @@ void ShopPanel::InitState() {
   ui.coinVideoPack->InitState();
   for (const auto& widget : PackWidgets()) widget->Show();
   for (const auto& [kind, widget] : saleItems) widget->SetActive(false);
-  for (const auto& pack : PackController::Instance().ActiveSalePacks()) ShowSale(*pack->Model());
+  for (const auto& pack : PackController::Get().ActiveSalePacks()) ShowSale(*pack->Model());
   if (!isInited) Reload(ReloadScroll());
   ArrangeContent();
 }

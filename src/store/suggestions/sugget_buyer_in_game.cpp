@@ -35,8 +35,8 @@ void SuggetBuyerInGame::Init() {
   suggetsStartLevel = {{kBoosterOffer,
                         [boosters] { return boosters->IsCanSugget(); },
                         {boosters.Get(), &SuggetBuyItemController::OnSuggetBuyItem}}};
-  AddPackOffer(kVideoGirlOffer, SaleVideoController::Instance().GetPack(TypePackVideo::VideoGirl));
-  AddPackOffer(kBigRemoveAdsOffer, PackController::Instance().GetPack(TypePackIAP::BigRemoveAdsPack));
+  AddPackOffer(kVideoGirlOffer, SaleVideoController::Get().GetPack(TypePackVideo::VideoGirl));
+  AddPackOffer(kBigRemoveAdsOffer, PackController::Get().GetPack(TypePackIAP::BigRemoveAdsPack));
 }
 
 void SuggetBuyerInGame::AddPackOffer(int id, const Ref<PackOffer>& pack) {

@@ -7,7 +7,7 @@
 
 namespace pelmora {
 
-SaleVideoController& SaleVideoController::Instance() { return *GameController::Instance()->videoPackController; }
+SaleVideoController& SaleVideoController::Get() { return *GameController::Instance()->videoPackController; }
 
 void SaleVideoController::OnCreate() { allPacksInGame = {GetNode().Add<VideoGirlPackController>()}; }
 

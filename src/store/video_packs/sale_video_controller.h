@@ -10,7 +10,7 @@ namespace pelmora {
 class SaleVideoController : public Component {
  public:
   // The root's.
-  static SaleVideoController& Instance();
+  static SaleVideoController& Get();
 
   void Init();
   void InitState() { CheckSalePack(); }

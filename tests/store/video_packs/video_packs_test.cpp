@@ -19,7 +19,7 @@ class VideoPacksTest : public RewardTest {
   }
 
   static SaleVideoData::VideoDataConfig& Entry() { return CurrentSegment().saleVideoData.config->videoGirl; }
-  static SaleVideoController& Packs() { return SaleVideoController::Instance(); }
+  static SaleVideoController& Packs() { return SaleVideoController::Get(); }
   static PackVideoBase& Pack() { return *Packs().GetPack(TypePackVideo::VideoGirl); }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 
 namespace pelmora {
+// NOLINTBEGIN(readability-identifier-naming): these helpers have always been camelCase.
 
 namespace quillet {
 
@@ -73,4 +74,5 @@ struct Utils {
 
 }  // namespace quillet
 
+// NOLINTEND(readability-identifier-naming)
 }  // namespace pelmora

@@ -25,8 +25,6 @@ constexpr float kPlainSweepTime = 2;
 constexpr float kFlightToProgress = 0.85f;
 constexpr JumpOptions kHammerJump{.maxScale = 3.5f, .minScale = 1, .timeMove = 0.5f, .jumpPower = 200};
 
-StoryHomeController& Home() { return *StoryHomeController::Instance(); }
-
 }  // namespace
 
 void StoryElement::Init(StoryBase& story, const DataUserStory::ProgessDataSyncModel& record) {
@@ -49,7 +47,7 @@ void StoryElement::OnDestroy() {
 }
 
 void StoryElement::HandOverButton() {
-  parts.buildBtn->GetNode().SetParent(&Home().View().ParentBtnsBuild());
+  parts.buildBtn->GetNode().SetParent(&StoryHomeController::Get().View().ParentBtnsBuild());
   if (dataSave.IsCanAppear()) {
     AppearIconBuild(true, false);
     isShowDone = true;
@@ -79,12 +77,12 @@ void StoryElement::OnDependencyElementBuildDone(int id) {
 void StoryElement::OnClickBuild() {
   if (IsBuilt()) return;
   if (const int shortfall = data.hammerRequire - DataUserStory::CurrentHammer(); shortfall > 0) {
-    Home().Tutorials().NextTut();
+    StoryHomeController::Get().Tutorials().NextTut();
     NotEnoughHammerBox::Setup().Show(shortfall);
     return;
   }
 
-  StoryPanel& panel = Home().View().Panel();
+  StoryPanel& panel = StoryPanel::Get();
   storyParent->PayAndRecord(data);
   panel.SetActivePanelInteract(true);
   if (data.hammerRequire == 0) {
@@ -98,8 +96,8 @@ void StoryElement::OnClickBuild() {
 
 void StoryElement::OnHammersArrived() {
   AppearIconBuild(false, false);
-  Home().PlayClipBuildElement();
-  Home().Tutorials().NextTut();
+  StoryHomeController::Get().PlayClipBuildElement();
+  StoryHomeController::Get().Tutorials().NextTut();
   if (data.isSweeping) {
     PlaySweeping({this, &StoryElement::OnSweepingDone});
   } else {
@@ -153,7 +151,7 @@ void StoryElement::PlayAnimSkeleton(std::string_view nameAnim, bool isLoop, cons
 void StoryElement::OnBuildDone() {
   if (data.isHasConnectElement) EventBus::Post(EventID::ON_ELEMENT_CONNECT_STORY_BUILD_DONE, data.ID);
   if (!data.isAutoBuildOnFinsih) EventBus::Post(EventID::ON_ELEMENT_STORY_BUILD_DONE, data.ID);
-  Home().PlayClipBuildElementDone();
+  StoryHomeController::Get().PlayClipBuildElementDone();
   ShowFXBuildDone();
 }
 
@@ -175,13 +173,13 @@ void StoryElement::ShowFXBuildDone() {
     effect->SetActive(false);
     OnProgressReached();
   };
-  effect.Tween().MoveWorld(Home().View().Panel().ProgressPosition(), kFlightToProgress).Then({this, arrive});
+  effect.Tween().MoveWorld(StoryPanel::Get().ProgressPosition(), kFlightToProgress).Then({this, arrive});
 }
 
 void StoryElement::OnProgressReached() const {
-  Home().View().Panel().OnElementBuildDone();
-  Home().Conversation().Show(data.conversations, data.isHappyConversation);
-  Home().PlayClipRewardProgess();
+  StoryPanel::Get().OnElementBuildDone();
+  StoryHomeController::Get().Conversation().Show(data.conversations, data.isHappyConversation);
+  StoryHomeController::Get().PlayClipRewardProgess();
 }
 
 }  // namespace pelmora

@@ -1,7 +1,6 @@
 #include "home/story/tutorials/build_tutorials.h"
 
 #include "engine/core/text.h"
-#include "foundation/profile/v_prefs.h"
 #include "home/story/elements/build_story_button.h"
 #include "home/story/elements/story_element.h"
 #include "home/story/story_base.h"
@@ -19,10 +18,6 @@ constexpr int kCostlyBuild = 1;
 // From a button's middle, in canvas units, so that the hand leaves the picture and the cost in sight.
 constexpr Vec2 kHandOffset{72, -70};
 
-std::string DoneKey(std::string_view name) { return Format("IS_DONE_TUT{0}", name); }
-
-StoryPanel& Panel() { return StoryHomeController::Instance()->View().Panel(); }
-
 // None unless it is still there to be built.
 Ref<StoryElement> FindOpenElement(int id) {
   for (const Ref<StoryElement>& element : StoryController::CurrentStory()->GetElementsFirstCanBuild()) {
@@ -38,7 +33,7 @@ void PointAt(Node& hand, const StoryElement& element) {
 
 }  // namespace
 
-bool TutorialBuildElementStory1::IsDone() { return VPrefs::GetInt(DoneKey(TUT_BUILD_ELEMENT_STORY)) != 0; }
+bool TutorialBuildElementStory1::IsDone() { return IsStepDone(TUT_BUILD_ELEMENT_STORY); }
 
 void TutorialBuildElementStory1::StartTut() {
   const Ref<StoryElement> element = FindOpenElement(kFirstBuild);
@@ -48,7 +43,7 @@ void TutorialBuildElementStory1::StartTut() {
   }
   buildBtnInitCroutine.Stop();
   buildBtnInitCroutine = StartRoutine(SingleOut(element));
-  Panel().SetActiveBuildBtns(false);
+  StoryPanel::Get().SetActiveBuildBtns(false);
   Tutorials().ActiveHandTutBuildElement(true);
 }
 
@@ -63,12 +58,12 @@ void TutorialBuildElementStory1::OnEndTut() {
   TutorialBase::OnEndTut();
   buildBtnInitCroutine.Stop();
   Tutorials().ActiveHandTutBuildElement(false);
-  VPrefs::SetInt(DoneKey(TutorialStory::TUT_PLAY_STORY), 1);
+  MarkStepDone(TutorialStory::TUT_PLAY_STORY);
 }
 
 void TutorialBuildElementStory::OnEndTut() {
   TutorialBuildElementStory1::OnEndTut();
-  Panel().SetActiveBuildBtns(true);
+  StoryPanel::Get().SetActiveBuildBtns(true);
 }
 
 void TutorialBuildElementStoryNotEnough::StartTut() {

@@ -1,6 +1,5 @@
 #include "shell/popups/level/pasue_box.h"
 #include "board/game_level_manager.h"
-#include "board/game_play_controller.h"
 #include "engine/ui/button.h"
 #include "foundation/profile/reward_random.h"
 #include "foundation/util/keys/ads_placement.h"
@@ -14,8 +13,6 @@
 
 namespace pelmora {
 namespace {
-
-GameLevelManager& CurrentLevel() { return *GamePlayController::Instance()->currentLevel; }
 
 void Dismiss(BaseBox* box) {
   if (box && box->IsRunning()) box->CloseToPoint({});
@@ -31,7 +28,7 @@ void DismissAll() {
 PasueBox& PasueBox::Setup() {
   auto& box = ObtainBox<PasueBox>(PathPopups::PAUSE_BOX);
   box.Show();
-  CurrentLevel().PauseLevel(true);
+  GameLevelManager::Get().PauseLevel(true);
   return box;
 }
 
@@ -49,13 +46,13 @@ void PasueBox::Init() {
 void PasueBox::OnClickResume() {
   const Action resume{this, [this] {
                         Close();
-                        CurrentLevel().PauseLevel(false);
+                        GameLevelManager::Get().PauseLevel(false);
                       }};
   AfterInterstitial(InterstitialRules().showOnAppResume, AdsPlacement::Interstitials::RESUME_CAMPAIN, resume);
 }
 
 void PasueBox::OnClickQuit() {
-  WaitCloseDoneToStartAction({this, [] { QuitLevelBox::Setup().Show(CurrentLevel().GetItemYouMiss()); }});
+  WaitCloseDoneToStartAction({this, [] { QuitLevelBox::Setup().Show(GameLevelManager::Get().GetItemYouMiss()); }});
 }
 
 }  // namespace pelmora

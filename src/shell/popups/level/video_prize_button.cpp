@@ -1,4 +1,5 @@
 #include "shell/popups/level/video_prize_button.h"
+
 #include <utility>
 
 namespace pelmora {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "skin/buttons.h"
 
 namespace pelmora {

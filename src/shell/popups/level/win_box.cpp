@@ -29,8 +29,6 @@ constexpr float kLongestOfferSpacing = 1e6f;
 constexpr int kHard = 1;
 constexpr int kLegendary = 2;
 
-const GameLevelManager& WonLevel() { return *GamePlayController::Instance()->currentLevel; }
-
 // Counts this win towards the offer's spacing, whatever the answer.
 bool IsMultiplierDue() {
   const auto offer = CurrentSegment().saleVideoData.GetSaleConfig(TypePackVideo::VideoXCoinWinGame);
@@ -40,7 +38,8 @@ bool IsMultiplierDue() {
 }
 
 std::vector<RewardRandom> ClaimedItems(int star) {
-  std::vector<RewardRandom> items{{GiftType::StarCampain, star}, {GiftType::HammerStory, WonLevel().HammerReward()}};
+  std::vector<RewardRandom> items{{GiftType::StarCampain, star},
+                                  {GiftType::HammerStory, GameLevelManager::Get().HammerReward()}};
   const auto collected = GamePlayController::Instance()->challengeGameplayController->PendingItems();
   items.insert(items.end(), collected.begin(), collected.end());
   return items;
@@ -80,7 +79,7 @@ void WinBox::Init() {
 
 void WinBox::InitState() {
   MoveUpCompleteContent();
-  const int mode = WonLevel().IdHardMode();
+  const int mode = GameLevelManager::Get().IdHardMode();
   ui.farmeNormalMode->SetActive(mode != kHard && mode != kLegendary);
   ui.farmeHardMode->SetActive(mode == kHard);
   ui.farmeLengedaryMode->SetActive(mode == kLegendary);
@@ -103,7 +102,7 @@ Routine WinBox::ShowStars(int star) {
 
 void WinBox::UpdateIQScore() {
   const CoreGameData::LevelConfig& config = CurrentSegment().coreGameData.config->levelConfig;
-  const int stars = WonLevel().StarWin();
+  const int stars = GameLevelManager::Get().StarWin();
   const int bonus = stars == 1 ? config.bonusIQ1Star : stars == 2 ? config.bonusIQ2Star : config.bonusIQ3Star;
   const int earned = SaturatingAdd(bonus, GamePlayController::Instance()->scoreController->CurrentIQScore());
   UseProfile::SetIQScore(SaturatingAdd(UseProfile::IQScore(), earned));

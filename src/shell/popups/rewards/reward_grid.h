@@ -21,8 +21,6 @@ class RewardGrid : public Component {
   // Hides all rows, then hands out that many in their places. Cells that once had to shrink stay small.
   std::vector<Ref<RewardElement>> TakeRows(int count);
 
-  Vec2 CellSize() const { return cellSize; }
-
  private:
   Template rowTemplate;
   Vec2 cellSize;

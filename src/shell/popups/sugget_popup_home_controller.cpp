@@ -1,4 +1,4 @@
-#include "home/sugget_popup_home_controller.h"
+#include "shell/popups/sugget_popup_home_controller.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"

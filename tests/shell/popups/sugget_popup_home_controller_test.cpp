@@ -1,4 +1,4 @@
-#include "home/sugget_popup_home_controller.h"
+#include "shell/popups/sugget_popup_home_controller.h"
 
 #include "foundation/util/event_id.h"
 #include "support/game_test.h"
