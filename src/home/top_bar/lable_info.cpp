@@ -22,7 +22,7 @@ constexpr size_t kIdCharacters = 5;
 
 // A player who has neither a name nor an account is called after the device.
 std::string ShownName() {
-  const std::string name = UseProfile::NamePlayer();
+  std::string name = UseProfile::NamePlayer();
   if (!name.empty() || UseProfile::IsLoggedInByFBorGG() || UseProfile::PlayFabId().size() >= kIdCharacters) return name;
   return std::string(kGivenName) + LableInfo::GetLastFiveCharOfId(VUtils::GetDeviceId());
 }
