@@ -115,7 +115,8 @@ void WaitingSmallBox::ShowQueue() {
 }
 
 void WaitingSmallBox::HideQueue() {
-  if (showQueue > 0 && --showQueue == 0) HideWaiting(false);
+  if (showQueue <= 0) return;
+  if (--showQueue == 0) HideWaiting(false);
 }
 
 }  // namespace pelmora

@@ -27,7 +27,7 @@ struct SpaceRace : GameTest {
     for (int id = 1; const int finish : hours) {
       ProgessRaceBossData timeline{.totalTimePassEvent = static_cast<float>(finish * kHour)};
       for (int level = 1; level <= 15; ++level) {
-        timeline.data.push_back({level, static_cast<float>(finish * kHour * level / 15)});
+        timeline.data.push_back({level, static_cast<float>(finish * kHour * level) / 15});
       }
       RaceBoss(id++).SetProgessRaceSave(ToJsonText(timeline));
     }

@@ -16,7 +16,7 @@ void LanguageItem::OnEnable() { ui.languageText->SetText(GetLanguageText()); }
 
 // The English name always shows, so that a player lost in a strange language finds the way back.
 std::string LanguageItem::GetLanguageText() const {
-  const std::string name = EnumName(language);
+  std::string name = EnumName(language);
   if (TextTable::Language() == EnumName(SystemLanguage::English)) return name;
   return Format("{1}  ({0})", Localize(name), name);
 }
