@@ -102,8 +102,8 @@ std::string IapController::GetPrice(std::string_view productId) const {
 
 void IapController::BuyProduct(TypePackIAP type) {
   const IAPPack* const pack = inappDatabase.GetPack(type);
-  if (!pack) Log::Warning("The store has no pack {}", type);
-  const Product* const product = pack ? FindProduct(pack->ProductID()) : nullptr;
+  if (!pack) return Log::Warning("The store has no pack {}", type);
+  const Product* const product = FindProduct(pack->ProductID());
   if (!product || !Reachability::Get().IsReachable()) {
     return ConfirmBox::Setup().AddMessageYes(Localize("s_purchase_fail_title"), Localize("s_purchase_fail"),
                                              actBuyFault);

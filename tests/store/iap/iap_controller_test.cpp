@@ -98,6 +98,9 @@ TEST_F(IapTest, AFailedOrUnknownPurchaseGrantsNothing) {
   const LogCapture log;
   Store().BuyProductNotInapp(WeeklySale);
   EXPECT_EQ(log.Lines().size(), 1U);
+  Store().BuyProduct(WeeklySale);
+  EXPECT_EQ(log.Lines().size(), 2U);
+  Play("wait 1\n expect hidden PurchaseSheet\n expect hidden ConfirmBox");
   EXPECT_EQ(UseProfile::Coin(), 0);
 
   // A double tap opens one sheet.
