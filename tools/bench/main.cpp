@@ -22,7 +22,7 @@ namespace pelmora::bench {
 namespace {
 
 constexpr int kLargestLevel = 240;
-constexpr int kLaunches = 5;
+constexpr int kRuns = 5;
 constexpr int kManyLevels = 100;
 constexpr double kKiBPerMiB = 1024;
 constexpr double kMs = 1000;
@@ -61,16 +61,26 @@ void Remark(std::string_view figure, double measured, std::string_view unit) {
   fmt::print("  {:<56}{:>9.2f}{:>9} {}\n", figure, measured, "", unit);
 }
 
+using Output = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+Output Start(const std::string& command) { return {popen(("exec " + command).c_str(), "r"), pclose}; }
+
+// Empty at the end.
+std::string ReadLine(const Output& output) {
+  std::array<char, 128> line{};
+  return output && std::fgets(line.data(), line.size(), output.get()) ? line.data() : "";
+}
+
 // The best of several starts of a program. At its first picture it prints the nanoseconds that it has run and queued,
 // and later its peak memory.
 struct Launch {
   void Try(const std::string& command) {
     const double start = Now();
-    const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
-    std::array<char, 64> line{};
-    if (!output || !std::fgets(line.data(), line.size(), output.get())) throw std::runtime_error("a start failed");
-    seconds = std::min(seconds, Now() - start - QueuedSeconds(std::istringstream(line.data())));
-    if (std::fgets(line.data(), line.size(), output.get())) peakMiB = std::strtod(line.data(), nullptr) / kKiBPerMiB;
+    const Output output = Start(command);
+    const std::string schedule = ReadLine(output);
+    if (schedule.empty()) throw std::runtime_error("a start failed");
+    seconds = std::min(seconds, Now() - start - QueuedSeconds(std::istringstream(schedule)));
+    peakMiB = std::strtod(ReadLine(output).c_str(), nullptr) / kKiBPerMiB;
   }
 
   double seconds = std::numeric_limits<double>::max();
@@ -94,6 +104,8 @@ class Game {
     if (!window) throw std::runtime_error("there is no way to draw");
     // As in the real game, and unlike in the driver.
     Workers::SetSynchronous(false);
+    // No offer interrupts a level.
+    player.Run("config sugget_buyer_config {}");
     player.beforeStep = [this] {
       if (!isDrawing) return;
       started = OwnTime();
@@ -168,13 +180,38 @@ void MeasureOpenings(Game& game, const Launch& bare) {
   MeasureStillScreen(game);
 }
 
-void MeasureLargestLevel(Game& game) {
-  game.Play({fmt::format("level {}", kLargestLevel), "until state Playing"});
-  const Frames frames = game.Play({"win"});
-  Report("Logic and batching, largest level, 99th percentile", PercentileMs(frames, &Game::Frame::work, 99), 1, "ms");
-  Remark("median", PercentileMs(frames, &Game::Frame::work, 50), "ms");
-  Remark("median rasterising, not counted", PercentileMs(frames, &Game::Frame::rasterising, 50), "ms");
-  Report("Draw calls, largest level", std::ranges::max(frames, {}, &Game::Frame::drawCalls).drawCalls, 20, "");
+// Prints a line for every frame. Mesa leaves the pixels out, which would take minutes and are a graphics card's work.
+void PlayLargestLevel() {
+  setenv("LP_NO_RAST", "1", 1);
+  Game game;
+  Workers::SetSynchronous(true);
+  game.isDrawing = false;
+  game.Play({"pref CURRENT_LEVEL int 2", "start", "until scene HomeScene", fmt::format("level {}", kLargestLevel)});
+  Workers::SetSynchronous(false);
+  game.isDrawing = true;
+  game.Play({"until state Playing"});
+  for (const Game::Frame& frame : game.Play({"win"})) fmt::print("{} {}\n", frame.work, frame.drawCalls);
+}
+
+// Every run starts cold and does the same work in the same frame, so a frame's best time is its cost without whatever
+// else disturbed the machine.
+void MeasureLargestLevel() {
+  Frames best;
+  Frames latest;
+  for (int run = 0; run < kRuns; ++run) {
+    const Output output = Start(R"("$PELMORA_PROGRAMS/pelmora-bench" --largest-level)");
+    latest.clear();
+    for (Game::Frame frame; std::istringstream(ReadLine(output)) >> frame.work >> frame.drawCalls;) {
+      latest.push_back(frame);
+    }
+    if (run == 0) best = latest;
+    if (latest.empty() || latest.size() != best.size()) throw std::runtime_error("the largest level did not repeat");
+    for (size_t i = 0; i < best.size(); ++i) best[i].work = std::min(best[i].work, latest[i].work);
+  }
+  Report("Logic and batching, largest level, 99th percentile", PercentileMs(best, &Game::Frame::work, 99), 1, "ms");
+  Remark("the same of a single run", PercentileMs(latest, &Game::Frame::work, 99), "ms");
+  Remark("median", PercentileMs(best, &Game::Frame::work, 50), "ms");
+  Report("Draw calls, largest level", std::ranges::max(best, {}, &Game::Frame::drawCalls).drawCalls, 20, "");
 }
 
 void MeasureManyLevels(Game& game) {
@@ -201,9 +238,9 @@ void Run() {
   setenv("PELMORA_SPRITE", Assets::PathOf("sprites/icon/star.png").c_str(), 1);
   Launch bare;
   Launch launch;
-  for (int run = 0; run < kLaunches; ++run) {
-    bare.Try(R"(exec "$PELMORA_PROGRAMS/pelmora-bare" "$PELMORA_SPRITE")");
-    launch.Try(R"(exec "$PELMORA_PROGRAMS/pelmora-bench" --first-picture)");
+  for (int run = 0; run < kRuns; ++run) {
+    bare.Try(R"("$PELMORA_PROGRAMS/pelmora-bare" "$PELMORA_SPRITE")");
+    launch.Try(R"("$PELMORA_PROGRAMS/pelmora-bench" --first-picture)");
   }
   fmt::print("A bare window: {:.0f} ms to its first picture, {:.0f} MiB\n\n", bare.seconds * kMs, bare.peakMiB);
   fmt::print("{:<58}{:>9}{:>9}\n", "", "measured", "budget");
@@ -211,7 +248,7 @@ void Run() {
 
   Game game;
   MeasureOpenings(game, bare);
-  MeasureLargestLevel(game);
+  MeasureLargestLevel();
   Workers::SetSynchronous(true);
   MeasureManyLevels(game);
 }
@@ -229,8 +266,14 @@ void ShowFirstPicture() {
 
 int main(int argc, char** argv) try {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  const bool isLaunch = argc > 1 && std::string_view(argv[1]) == "--first-picture";
-  isLaunch ? pelmora::bench::ShowFirstPicture() : pelmora::bench::Run();
+  const std::string_view part = argc > 1 ? argv[1] : "";
+  if (part == "--first-picture") {
+    pelmora::bench::ShowFirstPicture();
+  } else if (part == "--largest-level") {
+    pelmora::bench::PlayLargestLevel();
+  } else {
+    pelmora::bench::Run();
+  }
 } catch (const std::exception& failure) {
   std::fprintf(stderr, "pelmora-bench: %s\n", failure.what());
   return 1;

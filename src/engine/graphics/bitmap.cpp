@@ -74,10 +74,10 @@ Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
   return shrunk;
 }
 
-Bitmap Bitmap::WithBorder() const {
-  Bitmap bordered(width + 2, height + 2);
+Bitmap Bitmap::BorderedRows(int first, int count) const {
+  Bitmap bordered(width + 2, count);
   for (int y = 0; y < bordered.height; ++y) {
-    const int row = std::clamp(y - 1, 0, height - 1);
+    const int row = std::clamp(first + y - 1, 0, height - 1);
     bordered.At(0, y) = At(0, row);
     std::copy_n(&At(0, row), width, &bordered.At(1, y));
     bordered.At(width + 1, y) = At(width - 1, row);

@@ -44,8 +44,8 @@ class Bitmap {
 
   // Sharp, and free of aliasing however far it shrinks.
   Bitmap Shrunk(int newWidth, int newHeight) const;
-  // One pixel larger all round, by repeating the edge.
-  Bitmap WithBorder() const;
+  // Some rows of the picture made one pixel larger all round, by repeating its edge.
+  Bitmap BorderedRows(int first, int count) const;
   void MakeGreyscale();
   // Keeps only the shape, in white.
   void MakeSilhouette();

@@ -50,8 +50,9 @@ struct Inherited {
 
 class Walk {
  public:
-  void Visit(const Node& node, Inherited state) {
+  void Visit(const Node& node, const Inherited& above) {
     if (!node.IsActiveInTree() || node.Scale().x == 0 || node.Scale().y == 0) return;
+    Inherited state = above;
     state.item.toWorld = state.item.toWorld * node.ToParent(state.item.rect);
     state.item.rect = node.RectWithin(state.item.rect);
     state.depth += node.Depth();
@@ -64,11 +65,14 @@ class Walk {
     for (const Node* child : node.Children()) Visit(*child, state);
   }
 
-  std::vector<DrawItem> Sorted() {
+  // Leaves the walk empty, but with its room.
+  std::vector<DrawItem> TakeSorted() {
     std::sort(ranks.begin(), ranks.end());
     std::vector<DrawItem> sorted;
     sorted.reserve(items.size());
     for (const Rank& rank : ranks) sorted.push_back(items[rank.treeOrder]);
+    items.clear();
+    ranks.clear();
     return sorted;
   }
 
@@ -117,9 +121,9 @@ bool DrawItem::Contains(Vec2 worldPoint) const {
 }
 
 std::vector<DrawItem> DrawList::Collect() {
-  Walk walk;
+  static Walk walk;
   for (const Node* root : World::Roots()) walk.Visit(*root, {.rank = {.holderSerial = root->Id().serial}});
-  return walk.Sorted();
+  return walk.TakeSorted();
 }
 
 }  // namespace pelmora

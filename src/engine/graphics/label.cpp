@@ -29,8 +29,13 @@ uint32_t ToSteps(float pixels) {
 // glyphs, from the upper left corner of the text.
 class TextPainter {
  public:
-  TextPainter(Painter& painter, const TextLayout& layout, const TextStyle& style, float resolution)
-      : painter(painter), layout(layout), style(style), resolution(resolution), pixels(resolution * layout.scale) {}
+  TextPainter(Painter& painter, const TextLayout& layout, const TextStyle& style, float resolution, bool isSharp)
+      : painter(painter),
+        layout(layout),
+        style(style),
+        resolution(resolution),
+        pixels(resolution * layout.scale),
+        isSharp(isSharp) {}
 
   void Paint() const {
     if (style.shadowColor.a > 0) PaintUnderlay(style.shadowOffset, style.shadowColor);
@@ -63,7 +68,7 @@ class TextPainter {
     if (!painter.IsVisible({start - Vec2(reach, reach), start + Vec2(line.width * fontSize + reach, reach)})) return;
     for (const ShapedLine::Glyph& glyph : line.glyphs) {
       const Vec2 exact = start + glyph.position * fontSize;
-      const Vec2 origin(std::floor(exact.x), std::round(exact.y));
+      const Vec2 origin(isSharp ? std::floor(exact.x) : exact.x, std::round(exact.y));
       const auto shift =
           std::min(static_cast<uint32_t>((exact.x - origin.x) * GlyphImage::kSteps), GlyphImage::kSteps - 1);
       const Region& region =
@@ -83,6 +88,8 @@ class TextPainter {
   float resolution;
   // To one unit of the style, once it has shrunk.
   float pixels;
+  // Glyphs that are being stretched gain nothing from being rendered for their place between two pixels.
+  bool isSharp;
 };
 
 }  // namespace
@@ -125,7 +132,7 @@ void Label::Draw(Painter& painter, const Rect& rect) const {
   const Vec2 spare = (rect.Size() - layout.size) * Vec2(Fraction(style.align), Fraction(style.verticalAlign));
   painter.SetTransform(Affine::Of(rect.min + spare + Vec2(0, layout.size.y), 0, Vec2(1, 1) / pixelsPerUnit));
   if (isSharp) painter.SnapToPixels();
-  TextPainter(painter, layout, style, pixelsPerUnit).Paint();
+  TextPainter(painter, layout, style, pixelsPerUnit, isSharp).Paint();
 }
 
 const TextLayout& Label::LayOut(CachedLayout& cache, Vec2 box) const {

@@ -19,6 +19,8 @@ bool Files::Exists(const fs::path& file) {
 std::optional<std::string> Files::Read(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
   std::string bytes;
+  std::error_code hasNoSize;
+  if (const uintmax_t size = fs::file_size(file, hasNoSize); !hasNoSize) bytes.reserve(size);
   std::array<char, 16384> block;
   while (stream) {
     stream.read(block.data(), block.size());

@@ -46,8 +46,11 @@ std::optional<std::string> Zip::Read(const std::string& name) const {
                                                                  &zip_fclose);
   if (!entry) return std::nullopt;
   std::string bytes;
+  if (zip_stat_t declared; zip_stat(archive.get(), name.c_str(), 0, &declared) == 0) {
+    bytes.reserve(std::min<size_t>(declared.size, kLargestEntry));
+  }
   std::array<char, 16384> block;
-  // The size that an entry declares is not trusted, and its checksum is only checked by reading to the very end.
+  // The size that an entry declares is only a hint, and its checksum is only checked by reading to the very end.
   while (bytes.size() <= kLargestEntry) {
     const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size());
     if (count < 0) break;

@@ -1,6 +1,7 @@
 #include "home/story/story_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/main_thread.h"
 #include "engine/notices/event_bus.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/zip.h"
@@ -24,6 +25,16 @@ namespace {
 void EndLoad(const StoryLoad& load, const Action& outcome) {
   if (load.showLoading) WaitingBox::Setup().HideQueue();
   outcome();
+}
+
+// Whatever goes wrong here, the store may still be able to download the story.
+void ExtractDefaultArchive(const std::filesystem::path& folder) {
+  Log::Debug("Extract default config");
+  const std::filesystem::path path = Assets::PathOf(StoryController::kDefaultArchive);
+  Log::Debug("{}", path.string());
+  const std::optional<Zip> archive = Zip::FromFile(path);
+  Log::Debug("Init Default Data: {}", archive ? "Success" : "DataProcessingError");
+  if (!archive || !archive->ExtractTo(folder)) Log::Error("{} is damaged", StoryController::kDefaultArchive);
 }
 
 }  // namespace
@@ -75,22 +86,14 @@ Routine StoryController::LoadStory(Ref<StorySimpleData> entry, StoryLoad load, b
     co_return;
   }
   if (entry->IsDefault() && !entry->IsExistOnLocal()) {
-    ExtractDefaultArchive();
-    co_await NextFrame();
+    for (const std::string& id : defaultStaticResourceIds) StaticController::AddDefaultResources(id);
+    const auto isExtracted = std::make_shared<bool>(false);
+    Workers::Run(std::bind_front(ExtractDefaultArchive, Device::DataFolder()),
+                 {this, [isExtracted] { *isExtracted = true; }});
+    co_await Until([isExtracted] { return *isExtracted; });
   }
   entry->LoadStoryBase({this, [=, this](const StorySimpleData::Loaded& story) { StartStory(story, load, isStandIn); }},
                        {this, [=, this] { OnLoadFailed(load); }});
-}
-
-// Whatever goes wrong here, the store may still be able to download the story.
-void StoryController::ExtractDefaultArchive() const {
-  for (const std::string& id : defaultStaticResourceIds) StaticController::AddDefaultResources(id);
-  Log::Debug("Extract default config");
-  const std::filesystem::path path = Assets::PathOf(kDefaultArchive);
-  Log::Debug("{}", path.string());
-  const std::optional<Zip> archive = Zip::FromFile(path);
-  Log::Debug("Init Default Data: {}", archive ? "Success" : "DataProcessingError");
-  if (!archive || !archive->ExtractTo(Device::DataFolder())) Log::Error("{} is damaged", kDefaultArchive);
 }
 
 void StoryController::StartStory(const std::shared_ptr<const StoryTemplate>& story, const StoryLoad& load,

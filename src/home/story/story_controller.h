@@ -61,7 +61,6 @@ class StoryController : public Component {
   StorySimpleData* ChooseStory(const StoryLoad& load) const;
   StorySimpleData* FindStory(int storyId) const;
   Routine LoadStory(Ref<StorySimpleData> entry, StoryLoad load, bool isStandIn);
-  void ExtractDefaultArchive() const;
   void StartStory(const std::shared_ptr<const StoryTemplate>& story, const StoryLoad& load, bool isStandIn);
   void OnLoadFailed(const StoryLoad& load);
 

@@ -66,7 +66,13 @@ const Region& Atlas::Reserve(const Key& key, int width, int height, Vec2 corner)
 void Atlas::Fill(const Key& key, const Bitmap& bitmap) {
   const Entry& entry = entries.at(key);
   if (!entry.page) return;
-  entry.page->texture->Upload(entry.box.left, entry.box.top, bitmap.WithBorder());
+  // In strips, so that a backdrop is never in memory twice.
+  constexpr int kStripRows = 64;
+  const int rows = bitmap.Height() + 2;
+  for (int row = 0; row < rows; row += kStripRows) {
+    const Bitmap strip = bitmap.BorderedRows(row, std::min(kStripRows, rows - row));
+    entry.page->texture->Upload(entry.box.left, entry.box.top + row, strip);
+  }
   ++uploadCount;
 }
 
