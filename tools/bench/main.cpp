@@ -173,7 +173,7 @@ void MeasureStillScreen(Game& game) {
 
 void MeasureOpenings(Game& game, const Launch& bare) {
   game.Play({"pref CURRENT_LEVEL int 2", "start", "wait 0.5"});
-  ReportOpening("the home scene", game.Play({"until scene HomeScene", "wait 2"}));
+  ReportOpening("the home scene", game.Play({"until scene HomeScene", "until visible StoryBase", "wait 2"}));
   ReportOpening("a level", game.Play({"level 4", "until state Playing"}));
   ReportOpening("a popup", game.Play({"tap pauseBtn", "wait 2"}));
   Report("Peak memory, through home and a level", PeakMiB(), bare.peakMiB + 40, "MiB");

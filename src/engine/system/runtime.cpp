@@ -1,5 +1,7 @@
 #include "engine/system/runtime.h"
 
+#include <malloc.h>
+
 #include <atomic>
 
 #include "engine/audio/audio.h"
@@ -22,6 +24,14 @@ namespace {
 
 std::atomic<bool> isQuitRequested = false;
 
+// Left alone, the C library takes one decoded backdrop as a reason to keep such room in every thread for good.
+void ReturnLargeBlocksToSystem() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlockBytes = 512 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 // What was made in this frame is started and put in its place before it is first drawn.
 void SettleScene() {
   World::RunFirstFrames();
@@ -35,6 +45,7 @@ void SettleScene() {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) {
+  ReturnLargeBlocksToSystem();
   Prefs::Open(options.dataFolder);
   Device::SetDataFolder(options.dataFolder);
   Device::SetHeadless(options.isHeadless);
