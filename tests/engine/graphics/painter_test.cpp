@@ -1,5 +1,6 @@
 #include "engine/graphics/painter.h"
 
+#include "engine/core/main_thread.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
@@ -58,6 +59,13 @@ TEST_F(PainterTest, StretchesSlicesFillsAndClipsImages) {
   frame.Add<Image>(Sprite(), Color::Hex(0x0000FF));
   image.SetAdditive();
   EXPECT_THAT(PixelsAt({{180, 180}}), ElementsAre(Pixel{255, 0, 255, 255}));
+}
+
+TEST_F(PainterTest, SpritesThatWorkersMakeAreWholeInTheirFirstFrame) {
+  Workers::SetSynchronous(false);
+  for (int i = -4; i <= 4; ++i) canvas.AddChild("flag", {.at = {i * 100, 0}, .size = {100, 800}}).Add<Image>(Flag(400));
+  EXPECT_THAT(PixelsAt({{-440, 380}, {-40, 380}, {360, 380}, {-400, -380}, {0, -380}, {400, -380}}),
+              testing::ElementsAre(kBlue, kBlue, kBlue, kRed, kRed, kRed));
 }
 
 TEST_F(PainterTest, DrawsOnlyWhenSomethingVisibleChanged) {

@@ -24,8 +24,10 @@ TEST(SpriteTest, KnowsItsShapeWithNoWindowAndReportsAMissingOneOnce) {
 TEST(SpriteTest, DecodesOnlyWholePicturesOfAReasonableSize) {
   const std::string png = Bitmap(3, 2, {1, 2, 3, 255}).ToPng();
   EXPECT_EQ(Sprite::Decode(png).value().Size(), Vec2(3, 2));
-  for (const std::string& bad : {std::string(), std::string("<html>"), std::string("\xFF\xD8\xFF"), png.substr(0, 40),
-                                 Bitmap(5000, 1).ToPng()}) {
+  std::string garbled = png;
+  garbled[png.find("IDAT") + 8] ^= 1;
+  for (const std::string& bad : {garbled, png.substr(0, png.size() - 1), std::string(), std::string("<html>"),
+                                 std::string("\xFF\xD8\xFF"), png.substr(0, 40), Bitmap(5000, 1).ToPng()}) {
     EXPECT_FALSE(Sprite::Decode(bad));
   }
 }
