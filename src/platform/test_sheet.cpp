@@ -8,8 +8,8 @@
 namespace pelmora {
 namespace {
 
-// Above the scene fade and the banner.
-constexpr Sorting kSorting{Layer::Overlay, 10};
+// Above all that the game draws: it stops game time, so a notice that covered it would never go.
+constexpr Sorting kSorting{Layer::Overlay, 30'000};
 constexpr float kWidth = 880;
 constexpr float kInnerWidth = 740;
 constexpr float kAppearTime = 0.2f;

@@ -80,6 +80,18 @@ TEST_F(SegmentTest, ARemoteSectionReplacesItsRecordWholeAndAnUnusableOneLeavesIt
   EXPECT_EQ(SegmentController::CurrentSegment(), 3);
 }
 
+TEST_F(SegmentTest, ARemoteSectionWithANumberOutOfRangeLeavesTheBuiltInOne) {
+  SegmentData& segment = CurrentSegment();
+  const auto core = segment.coreGameData.config;
+  const auto notifications = segment.notificationData.config;
+  Activate({{"core_game_config_segment", R"({"bootsConfig": {"undo": {"price": -100}}})"},
+            {"notifications_config", R"({"comeBackSeconds": 2147483647})"}});
+
+  SegmentController::Init();
+  EXPECT_EQ(segment.coreGameData.config, core);
+  EXPECT_EQ(segment.notificationData.config, notifications);
+}
+
 TEST_F(SegmentTest, EachSegmentGetsItsOwnCopy) {
   std::vector<SegmentData>& segments = SegmentController::Segments();
   segments.emplace_back(Json());

@@ -5,6 +5,7 @@
 #include "foundation/profile/use_profile.h"
 #include "platform/attribution/local/local_attribution.h"
 #include "platform/mediation/local/local_mediation.h"
+#include "platform/test_sheet.h"
 #include "services/segments/segment_controller.h"
 #include "shell/popups/confirm_box.h"
 #include "store/ads/app_flyer_vexlo.h"
@@ -142,6 +143,14 @@ TEST_F(AdmobAdsTest, ASceneChangeDuringTheAdBreakReleasesWhoeverWaits) {
   Scenes::Load("EmptyStage");
   Pass(5);
   EXPECT_EQ(ran, "NI");
+}
+
+TEST_F(AdmobAdsTest, ASheetThatOpensDuringTheAdBreakCanBeAnswered) {
+  Start();
+  AskForInterstitial();
+  TestSheet::Show({.name = "PurchaseSheet", .choices = {{"cancelBtn", "Cancel", Note('C')}}});
+  Play("tap PurchaseSheet/cancelBtn\n wait 5");
+  EXPECT_EQ(ran, "CI");
 }
 
 TEST_F(AdmobAdsTest, ASecondRequestOrARepeatedNoticePaysNoSecondReward) {
