@@ -50,6 +50,7 @@ class Player {
   // Steps until the game has had every queued event.
   void DeliverInput();
 
+  bool KeepsPictures() const { return !shotsFolder.empty(); }
   void SavePicture(const std::filesystem::path& file);
 
   // For the bench: these run around every frame.
