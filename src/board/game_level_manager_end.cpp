@@ -76,15 +76,17 @@ void GameLevelManager::Win() {
   gameLevelScene->Celebrate();
 }
 
+// The goods are saved in the frame that moves the level on, so leaving during the celebration cannot lose them.
 Routine GameLevelManager::WinHandle() {
-  co_await Seconds(kRewardDelay);
-  MusicManager::Instance()->PlayWinSound();
   starWin = star;
   StartChestController::SetCurrentStar(SaturatingAdd(StartChestController::CurrentStar(), star));
   LevelChestController::SetCurrentLevelChest(SaturatingAdd(LevelChestController::CurrentLevelChest(), 1));
   DataUserStory::SetCurrentHammer(SaturatingAdd(DataUserStory::CurrentHammer(), HammerReward()));
   const int coins = CurrentSegment().coreGameData.config->levelConfig.coinEndLevel;
   if (coins > 0) GiftDatabase::Claim(GiftType::Coin, coins, Reason::x_coin_end_level);
+
+  co_await Seconds(kRewardDelay);
+  MusicManager::Instance()->PlayWinSound();
   WinBox::UpdateIQScore();
   WinBox::Setup().Show(star, static_cast<int>(TimeLeft()));
   GameController::Instance()->skillUserController->OnWinPaid(star);
