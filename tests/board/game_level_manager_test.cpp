@@ -93,7 +93,7 @@ TEST_F(BoardTest, AWinThatFallsDueInAPauseTakesPlaceAndPaysOnce) {
   Board().PauseLevel(true);
   Play("until state Win");
   EXPECT_EQ(UseProfile::CurrentLevel(), kLevel + 1);
-  EXPECT_EQ(UseProfile::Coin(), coins) << "the level is saved before anything is paid";
+  EXPECT_GT(UseProfile::Coin(), coins) << "the pay is saved with the level";
 
   Board().PauseLevel(false);
   Board().Win();
