@@ -14,7 +14,8 @@
 namespace pelmora {
 namespace {
 
-constexpr float kFirstSettleTime = 1.5f;
+// The page is set up at the first tap on its tab, so the player is looking at it while it settles.
+constexpr float kFirstSettleTime = 0.05f;
 constexpr float kSettleTime = 0.1f;
 constexpr float kLayoutTime = 0.05f;
 constexpr float kFadeTime = 0.15f;
