@@ -21,3 +21,37 @@ function(pelmora_layer name kind)
     target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
   endif()
 endfunction()
+
+# pelmora_row(NAME [CALLS row...])
+#
+# Makes one row of the game, above the row made before it: an object library of every source in src/NAME, which may be
+# empty as yet. Its headers see only the rows beneath it, which a file that includes them all checks as it builds. Its
+# sources may also call up into the rows named after CALLS, and into nothing else above.
+function(pelmora_row name)
+  cmake_parse_arguments(ROW "" "" "CALLS" ${ARGN})
+  get_property(below GLOBAL PROPERTY PELMORA_ROWS)
+  list(POP_BACK below beneath)
+  if(NOT beneath)
+    set(beneath engine platform skin)
+  endif()
+
+  pelmora_layer(${name} OBJECT FOLDERS ${name})
+  get_target_property(sources ${name} SOURCES)
+  if(NOT sources)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/rows/${name}.cpp CONTENT "// The ${name} row has no sources yet.\n")
+    target_sources(${name} PRIVATE ${CMAKE_BINARY_DIR}/rows/${name}.cpp)
+  endif()
+  target_link_libraries(${name} PUBLIC ${beneath})
+  foreach(above IN LISTS ROW_CALLS)
+    target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${above},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/${name}/*.h)
+  list(TRANSFORM headers REPLACE "(.+)" "#include \"\\1\"\n")
+  list(JOIN headers "" includes)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/rows/${name}_headers.cpp CONTENT "// Every header of the ${name} row.\n${includes}")
+  add_library(${name}_headers OBJECT ${CMAKE_BINARY_DIR}/rows/${name}_headers.cpp)
+  target_link_libraries(${name}_headers PRIVATE ${name})
+
+  set_property(GLOBAL APPEND PROPERTY PELMORA_ROWS ${name})
+endfunction()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classic/configs.h"
+#include "board/configs.h"
 #include "engine/data/record.h"
 #include "engine/graphics/sprite.h"
 

@@ -2,8 +2,19 @@
 
 #include "engine/system/device.h"
 #include "foundation/profile/use_profile.h"
+#include "online/context.h"
+#include "services/analytics/base_event.h"
 
 namespace pelmora {
+namespace {
+
+// Analytics sits below the account, so the account tells it who sends its events.
+const bool kSender =
+    (BaseEvent::SetSender(
+         {.idUser = &VUtils::GetDeviceId, .country = [] { return std::string(EnumName(Context::GetCountryCode())); }}),
+     true);
+
+}  // namespace
 
 std::string VUtils::GetDeviceId() {
   const std::string linkedId = UseProfile::LinkedId();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "classic/configs.h"
+#include "board/configs.h"
 #include "engine/storage/prefs.h"
 
 namespace pelmora {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "classic/configs.h"
+#include "board/configs.h"
 
 namespace pelmora {
 

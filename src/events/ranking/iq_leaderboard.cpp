@@ -8,6 +8,7 @@
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/country_code.h"
 #include "foundation/util/helper_players.h"
+#include "online/v_connection.h"
 
 namespace pelmora {
 namespace {
@@ -49,7 +50,7 @@ void IQLeaderboard::LoadLeaderBoard() {
   ui.playerInfo->InitStatePlayer(VConnection::kIQStatistic);
 }
 
-void IQLeaderboard::GetLeaderBroadSuccess(const VConnection::Rows& rows) {
+void IQLeaderboard::GetLeaderBroadSuccess(const std::vector<PlayFabLeaderboardMember>& rows) {
   isRequesting = false;
   isGetLeaderBroadDone = true;
   for (const PlayFabLeaderboardMember& row : rows) {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "events/ranking/iq_table_item.h"
-#include "online/v_connection.h"
 
 namespace pelmora {
 
 class RecyclingList;
+struct PlayFabLeaderboardMember;
 
 // The hundred best IQ scores, and the player's own place. Opening it uploads the player's score, logging in if need be.
 class IQLeaderboard : public Component {
@@ -34,7 +34,7 @@ class IQLeaderboard : public Component {
  private:
   void FetchVipInfo();
   void LoadLeaderBoard();
-  void GetLeaderBroadSuccess(const VConnection::Rows& rows);
+  void GetLeaderBroadSuccess(const std::vector<PlayFabLeaderboardMember>& rows);
   void Reload() const;
 
   Links ui;

@@ -10,8 +10,6 @@
 #include "foundation/util/event_id.h"
 #include "foundation/util/saturating.h"
 #include "services/analytics/analytics_controller.h"
-#include "shell/game_controller.h"
-#include "store/ads/admob_ads.h"
 
 namespace pelmora {
 namespace {
@@ -40,7 +38,8 @@ void CreditHealth(int amount, bool isUnlimited) {
 
 void RemoveAds() {
   UseProfile::SetIsRemoveAds(true);
-  if (GameController::Instance()) AdmobAds::Get().DestroyBanner();
+  // The advert wrapper takes its banner down.
+  EventBus::Post(EventID::REMOVE_ADS);
 }
 
 void Credit(GiftType type, int amount, bool isUnlimited) {

@@ -1,7 +1,7 @@
 #include "foundation/profile/reward_random.h"
 
+#include "foundation/profile/gift_reward_show.h"
 #include "foundation/util/weighted_pick.h"
-#include "shell/popups/gift_reward_show.h"
 
 namespace pelmora {
 

@@ -1,16 +1,26 @@
 #include "services/analytics/base_event.h"
 
-#include "online/context.h"
-#include "online/v_utils.h"
 #include "services/config/config.h"
 
 namespace pelmora {
+namespace {
+
+BaseEvent::Sender& TheSender() {
+  static BaseEvent::Sender sender;
+  return sender;
+}
+
+std::string Ask(std::string (*answer)()) { return answer ? answer() : std::string(); }
+
+}  // namespace
+
+void BaseEvent::SetSender(Sender sender) { TheSender() = sender; }
 
 BaseEvent BaseEvent::ForThisPlayer() {
-  return {.idUser = VUtils::GetDeviceId(),
+  return {.idUser = Ask(TheSender().idUser),
           .idGame = std::string(Config::package_name),
           .version = std::string(Config::versionName),
-          .country = EnumName(Context::GetCountryCode())};
+          .country = Ask(TheSender().country)};
 }
 
 }  // namespace pelmora

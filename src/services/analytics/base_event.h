@@ -8,6 +8,13 @@ namespace pelmora {
 struct BaseEvent {
   static BaseEvent ForThisPlayer();
 
+  // The account's id and country are the online row's to know; it names these as the program starts.
+  struct Sender {
+    std::string (*idUser)() = nullptr;
+    std::string (*country)() = nullptr;
+  };
+  static void SetSender(Sender sender);
+
   std::string idUser;
   std::string idGame;
   std::string version;

@@ -3,7 +3,6 @@
 
 #include "foundation/util/weighted_pick.h"
 #include "services/segments/segment_controller.h"
-#include "shell/game_controller.h"
 
 namespace pelmora {
 namespace {
@@ -47,11 +46,12 @@ std::optional<ReviveData::ReviveDataModel> ReviveData::ReviveDataConfig::StepFor
 }
 
 int AdsSegmentData::InterstitialsAds::_minimumLevel() {
-  return GameController::Instance() ? CurrentSegment().adsData.config->interstitials.minimumLevel : kEarlyMinimumLevel;
+  return SegmentController::IsRunning() ? CurrentSegment().adsData.config->interstitials.minimumLevel
+                                        : kEarlyMinimumLevel;
 }
 
 int AdsSegmentData::InterstitialsAds::_miniumInterval() {
-  if (!GameController::Instance()) return kEarlyMinimumInterval;
+  if (!SegmentController::IsRunning()) return kEarlyMinimumInterval;
   return CurrentSegment().adsData.config->interstitials.minimumInterval;
 }
 

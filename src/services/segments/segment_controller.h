@@ -25,6 +25,14 @@ class SegmentController : public Component {
 
   static void ConfigToJson();
   static void CheckSegment() {}
+
+  // Whether the game's root holds the segments yet. Until it does, the SDK is told the early defaults.
+  static bool IsRunning() { return static_cast<bool>(live); }
+
+ private:
+  void OnCreate() override { live = this; }
+
+  static inline Ref<SegmentController> live;
 };
 
 // Read it at the moment of use: `CurrentSegment().coreGameData.config->levelConfig.coinEndLevel`.

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
 #include "foundation/profile/use_profile.h"
+#include "foundation/util/event_id.h"
 #include "foundation/util/keys/scene_name.h"
 #include "foundation/util/time_manager.h"
 #include "platform/mediation/mediation.h"
@@ -25,6 +26,10 @@ constexpr float kAfterAdvertSeconds = 1;
 AdmobAds& AdmobAds::Get() { return *GameController::Instance()->admobAds; }
 
 AdmobAds::AdmobAds(NativeAdsManager& adsManager) : adsManager(adsManager) {}
+
+void AdmobAds::OnCreate() {
+  EventBus::Listen(EventID::REMOVE_ADS, {this, [this] { DestroyBanner(); }});
+}
 
 void AdmobAds::Init() {
   Mediation& mediation = Mediation::Get();

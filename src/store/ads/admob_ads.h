@@ -71,6 +71,7 @@ class AdmobAds : public Component {
     bool isFallBack = false;
   };
 
+  void OnCreate() override;
   void OnFrame() override;
   void OnMediationReady();
   void OnAdvertSdkReady();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/popups/gift_reward_show.h"
+#include "foundation/profile/gift_reward_show.h"
 #include "shell/popups/rewards/claim_box.h"
 
 namespace pelmora {

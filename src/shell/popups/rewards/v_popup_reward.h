@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/callback.h"
-#include "shell/popups/gift_reward_show.h"
+#include "foundation/profile/gift_reward_show.h"
 
 namespace pelmora {
 

@@ -7,7 +7,8 @@
 
 namespace pelmora {
 
-// What the classic front end keeps, and the enumerations and the piggy bank that it shares with the tile board.
+// The tile board's enumerations and state, and the piggy bank that every merge feeds; the classic front end shares
+// them.
 class Configs {
  public:
   // The picture on a tile. The number names its sprite; the last four are the collectibles of the live events.

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "classic/configs.h"
+#include "board/configs.h"
 #include "engine/storage/prefs.h"
 
 namespace pelmora {

@@ -1,0 +1,36 @@
+# pelmora_misuse(NAME FILE (SEES target | AS row) [DEFINE value] EXPECT regex)
+#
+# tests/misuse/FILE builds as it stands, as part of the test build. The test NAME builds it once more with PELMORA_MISUSE
+# defined (as DEFINE, if given), and passes only if that fails for the reason given. SEES builds it with what the target
+# offers those that link it; AS builds it as one of the row's own sources.
+function(pelmora_misuse name file)
+  cmake_parse_arguments(CASE "" "SEES;AS;DEFINE;EXPECT" "" ${ARGN})
+  string(MAKE_C_IDENTIFIER ${name} library)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/misuse/${file})
+  add_library(${library} OBJECT ${source})
+  if(CASE_AS)
+    target_include_directories(${library} PRIVATE $<TARGET_PROPERTY:${CASE_AS},INCLUDE_DIRECTORIES>)
+  else()
+    target_link_libraries(${library} PRIVATE ${CASE_SEES})
+  endif()
+  set(define -DPELMORA_MISUSE)
+  if(CASE_DEFINE)
+    set(define "-DPELMORA_MISUSE=${CASE_DEFINE}")
+  endif()
+  add_test(NAME Misuse.${name}
+           COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only $<FILTER:$<TARGET_PROPERTY:${library},COMPILE_OPTIONS>,EXCLUDE,^SHELL:> ${define}
+                   "-I$<JOIN:$<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>,;-I>" ${source}
+           COMMAND_EXPAND_LISTS)
+  set_tests_properties(Misuse.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${CASE_EXPECT}" LABELS misuse)
+endfunction()
+
+# An include that runs upwards does not build: not in a row's headers, and not in its sources unless the row calls that
+# one. An empty row takes part as the others do.
+set(missing "file not found")
+pelmora_misuse(Rows.FoundationSourceIntoShell upward_include.cpp AS foundation DEFINE "\"shell/game_controller.h\"" EXPECT "'shell/game_controller.h' ${missing}")
+pelmora_misuse(Rows.ServicesSourceIntoOnline upward_include.cpp AS services DEFINE "\"online/context.h\"" EXPECT "'online/context.h' ${missing}")
+pelmora_misuse(Rows.ShellHeaderIntoHome upward_include.cpp SEES shell DEFINE "\"home/home_controller.h\"" EXPECT "'home/home_controller.h' ${missing}")
+pelmora_misuse(Rows.BoardHeaderIntoBirds upward_include.cpp SEES board DEFINE "\"birds/level.h\"" EXPECT "'birds/level.h' ${missing}")
+pelmora_misuse(Rows.EventsHeaderIntoOnline upward_include.cpp SEES events DEFINE "\"online/v_connection.h\"" EXPECT "'online/v_connection.h' ${missing}")
+pelmora_misuse(Rows.EventsSourceIntoClassic upward_include.cpp AS events DEFINE "\"classic/none.h\"" EXPECT "'classic/none.h' ${missing}")
+pelmora_misuse(Rows.SdkSourceIntoShell upward_include.cpp AS sdk DEFINE "\"shell/game_controller.h\"" EXPECT "'shell/game_controller.h' ${missing}")
