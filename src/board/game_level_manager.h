@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/tile_rules.h"
 #include "engine/scene/node.h"
 
 namespace pelmora {
@@ -115,6 +116,7 @@ class GameLevelManager : public Component {
   Routine FloorGenerateItemTileDatas();
   void StartPlay();
 
+  static std::vector<tile_rules::BarPlace> Places(const Slots& slots);
   int FindIndexAddItemTileSlot(const ItemTile& tile) const;
   void SetMoveItemSlot_Finished(ItemTile& tile);
   Slots FindMatch3_ItemTile_Slots(const ItemTile& tile);
@@ -173,8 +175,5 @@ class GameLevelManager : public Component {
   bool isSuggeting = false;
   RoutineHandle magnet;
 };
-
-// The grade for a share of the star timer that is left, in percent.
-int StarsFor(float percentLeft);
 
 }  // namespace pelmora

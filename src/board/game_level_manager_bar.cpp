@@ -39,12 +39,19 @@ void GameLevelManager::AddItemSlot(ItemTile& tile, bool isTut) {
   if (!isTut) SetListItemSlot_ResetPosition_Now();
 }
 
-int GameLevelManager::FindIndexAddItemTileSlot(const ItemTile& tile) const {
-  const int length = static_cast<int>(listItemSlots.size());
-  for (int index = length; index > 0; --index) {
-    if (listItemSlots[index - 1]->Tile().Kind() == tile.Kind()) return index;
+std::vector<tile_rules::BarPlace> GameLevelManager::Places(const Slots& slots) {
+  std::vector<tile_rules::BarPlace> places;
+  places.reserve(slots.size());
+  for (const Ref<ItemTileSlot>& slot : slots) {
+    const ItemTile& tile = slot->Tile();
+    places.push_back(
+        {.kind = static_cast<int>(tile.Kind()), .isMoving = !tile.IsMoveDone(), .isLeaving = tile.IsMerging()});
   }
-  return length;
+  return places;
+}
+
+int GameLevelManager::FindIndexAddItemTileSlot(const ItemTile& tile) const {
+  return tile_rules::PlaceInBar(Places(listItemSlots), static_cast<int>(tile.Kind()));
 }
 
 // Runs while the tile is still in the air, so that a tile which completes a triple never counts as a loss.
@@ -64,11 +71,9 @@ void GameLevelManager::SetMoveItemSlot_Finished(ItemTile& tile) {
 
 GameLevelManager::Slots GameLevelManager::FindMatch3_ItemTile_Slots(const ItemTile& tile) {
   Slots match;
-  for (const Ref<ItemTileSlot>& slot : listItemSlots) {
-    if (slot->Tile().Kind() == tile.Kind() && !slot->Tile().IsMerging()) match.push_back(slot);
-    if (match.size() < kMatchSize) continue;
-    for (const Ref<ItemTileSlot>& matched : match) matched->Tile().SetMerging();
-    break;
+  for (const int place : tile_rules::TripleOf(Places(listItemSlots), static_cast<int>(tile.Kind()))) {
+    match.push_back(listItemSlots[place]);
+    match.back()->Tile().SetMerging();
   }
   return match;
 }

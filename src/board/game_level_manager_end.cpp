@@ -2,6 +2,7 @@
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
 #include "board/game_play_controller.h"
+#include "board/item_tile.h"
 #include "board/level_data_configs.h"
 #include "engine/core/log.h"
 #include "events/challenges/challenge_gameplay_controller.h"
@@ -47,10 +48,14 @@ Routine GameLevelManager::CheckGameWin() {
 }
 
 bool GameLevelManager::CheckGameFinished() const {
-  const auto isBare = [](const Ref<Node>& floor) { return floor->ChildCount() == 0; };
-  // The crane group's one other child is the marker of its start.
-  return std::ranges::all_of(gameLevelScene->ListFloors(), isBare) && listItemSlots.empty() &&
-         gameLevelScene->CraneGroup().ChildCount() < 2;
+  // Tiles, not children: a floor or the crane's row may hold other nodes, such as the marker of the row's start.
+  const auto tilesIn = [](const Node& holder) {
+    return static_cast<int>(
+        std::ranges::count_if(holder.Children(), [](const Node* child) { return child->Get<ItemTile>() != nullptr; }));
+  };
+  int onFloors = 0;
+  for (const Ref<Node>& floor : gameLevelScene->ListFloors()) onFloors += tilesIn(*floor);
+  return tile_rules::IsCleared(onFloors, static_cast<int>(listItemSlots.size()), tilesIn(gameLevelScene->CraneGroup()));
 }
 
 void GameLevelManager::SetGameWin() {
@@ -99,7 +104,7 @@ Routine GameLevelManager::CheckGameOver_IEnumerator() {
 
 bool GameLevelManager::CheckGameOver() const {
   Log::Debug("slotCount : {}", slotCount);
-  return slotCount >= maxSlot;
+  return tile_rules::IsBarFull(slotCount, maxSlot);
 }
 
 Routine GameLevelManager::SetGameOver() {

@@ -6,16 +6,9 @@
 namespace pelmora {
 namespace {
 
-constexpr float kThreeStarPercent = 60;
-constexpr float kTwoStarPercent = 30;
 constexpr float kTimeBonusTime = 0.5f;
 
 }  // namespace
-
-int StarsFor(float percentLeft) {
-  if (percentLeft >= kThreeStarPercent) return 3;
-  return percentLeft >= kTwoStarPercent ? 2 : 1;
-}
 
 void GameLevelManager::OnFrame() {
   if (!isStartCountdown) return;

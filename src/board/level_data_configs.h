@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "board/tile_rules.h"
 #include "engine/data/record.h"
 
 namespace pelmora {
 
 // So many tiles of one kind leave the bar together.
-constexpr int kMatchSize = 3;
+using tile_rules::kMatchSize;
 constexpr int kTileKinds = 20;
 
 // One tile of a level file: its place within its floor, the floor (z) and the index of its kind (w).

@@ -105,6 +105,13 @@ TEST_F(BoardTest, AWinThatFallsDueInAPauseTakesPlaceAndPaysOnce) {
   EXPECT_EQ(LevelChestController::CurrentLevelChest(), 1);
 }
 
+TEST_F(BoardTest, TheWinCountsTilesSoThatANodeOfAnotherKindOnAFloorLeavesTheLevelWinnable) {
+  Open(Flat("AAA"));
+  Board().gameLevelScene->ListFloors().front()->AddChild("Sparkle");
+  Tap({0, 1, 2});
+  Play("until state Win");
+}
+
 TEST_F(BoardTest, AShuffledLevelDealsItsOwnKindsInThrees) {
   LevelDataConfigs level = Flat("AAAAAAAAA");
   level.listItemOnMap = 3;

@@ -25,9 +25,10 @@ bool GameLevelManager::SetUndo(bool isUse) {
     return false;
   }
   if (!isUse) return true;
-  const Ref<ItemTileSlot> slot = listCheckUndo_ItemTileSlots.back();
+  const std::optional<int> last = tile_rules::TakeBack(Places(listCheckUndo_ItemTileSlots));
+  if (!last) return false;
+  const Ref<ItemTileSlot> slot = listCheckUndo_ItemTileSlots[*last];
   ItemTile& tile = slot->Tile();
-  if (!tile.IsMoveDone() || tile.IsMerging()) return false;
 
   PutInCraneRow(tile);
   tile.SetItemTile_Undo();
@@ -36,10 +37,10 @@ bool GameLevelManager::SetUndo(bool isUse) {
 }
 
 void GameLevelManager::SetUndoAll() {
-  for (const Ref<ItemTileSlot>& slot :
-       Slots(listCheckUndo_ItemTileSlots.rbegin(), listCheckUndo_ItemTileSlots.rend())) {
+  const Slots byArrival = listCheckUndo_ItemTileSlots;
+  for (const int place : tile_rules::TakeBackAll(Places(byArrival))) {
+    const Ref<ItemTileSlot>& slot = byArrival[place];
     ItemTile& tile = slot->Tile();
-    if (tile.IsMerging()) continue;
     tile.GetNode().SetParent(gameLevelScene->ListFloors().at(tile.FloorIndex()).Get());
     tile.SetItemTile_Undo_Now();
     FreeSlot(slot);
