@@ -34,3 +34,9 @@ pelmora_misuse(Rows.BoardHeaderIntoBirds upward_include.cpp SEES board DEFINE "\
 pelmora_misuse(Rows.EventsHeaderIntoOnline upward_include.cpp SEES events DEFINE "\"online/v_connection.h\"" EXPECT "'online/v_connection.h' ${missing}")
 pelmora_misuse(Rows.EventsSourceIntoClassic upward_include.cpp AS events DEFINE "\"classic/none.h\"" EXPECT "'classic/none.h' ${missing}")
 pelmora_misuse(Rows.SdkSourceIntoShell upward_include.cpp AS sdk DEFINE "\"shell/game_controller.h\"" EXPECT "'shell/game_controller.h' ${missing}")
+
+# Misuse of the engine that does not build.
+pelmora_misuse(LinksRecordWithAMissingField links_record.cpp SEES engine EXPECT "no matching constructor for initialization of 'Link<Node>'")
+pelmora_misuse(CallbackWithNoOwner callback_owner.cpp SEES engine DEFINE 1 EXPECT "no viable conversion from returned value of type '\\(lambda[^']*' to function return type 'Callback<>'")
+pelmora_misuse(CallbackOwnedByNothing callback_owner.cpp SEES engine DEFINE 2 EXPECT "from 'std::nullptr_t' to 'Owner' invokes a deleted function")
+pelmora_misuse(DroppedRoutine dropped_routine.cpp SEES engine EXPECT "ignoring return value of function declared with 'nodiscard'")

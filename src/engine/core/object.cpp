@@ -47,6 +47,11 @@ void ThrowEmptyRef(const std::type_info& pointerType) {
   throw std::logic_error(fmt::format("used a {} that is unset or destroyed", TypeName(pointerType)));
 }
 
+ObjectId Owner::IdOf(const Object* object) {
+  if (!object) throw std::invalid_argument("a callback, routine or tween needs an owner, and was given none");
+  return object->Id();
+}
+
 Owner Owner::Forever() {
   static const auto* const process = new Object;
   return process;

@@ -71,7 +71,9 @@ class Link : public Ref<T> {
 // Whom a callback, timer or tween belongs to, and dies with.
 class Owner {
  public:
-  Owner(const Object* object) : id(object->Id()) {}
+  // An owner of nothing is refused: written out, it does not compile, and a pointer that holds none throws.
+  Owner(const Object* object) : id(IdOf(object)) {}
+  Owner(std::nullptr_t) = delete;
   Owner(const Object& object) : id(object.Id()) {}
   template <class T>
   Owner(const Ref<T>& object) : id(object.Id()) {}
@@ -83,6 +85,8 @@ class Owner {
   bool operator==(const Owner&) const = default;
 
  private:
+  static ObjectId IdOf(const Object* object);
+
   ObjectId id;
 };
 

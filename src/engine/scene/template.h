@@ -27,8 +27,14 @@ class Template {
   Node& Make(Node* parent = nullptr) const;
   template <class T>
   T& Make(Node* parent = nullptr) const {
-    T* const component = Make(parent).Get<T>();
-    if (!component) throw std::logic_error("the template " + name + " lacks the component asked for");
+    Node& root = Make(parent);
+    T* const component = root.Get<T>();
+    if (!component) {
+      // A copy that no one can hold would stay in the scene unseen: it sleeps at once and goes at the frame's end.
+      root.SetActive(false);
+      root.Destroy();
+      throw std::logic_error("the template " + name + " lacks the component asked for");
+    }
     return *component;
   }
 

@@ -40,6 +40,16 @@ TEST(Notices, AHandlerGoesWithItsOwnerOrAReset) {
   EXPECT_EQ(sum, 13);
 }
 
+TEST(Notices, AnOwnerThatIsNothingIsRefusedWithAReason) {
+  const Object* const none = nullptr;
+  try {
+    Callback<> later(none, [] {});
+    FAIL() << "a callback took an owner of nothing";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "a callback, routine or tween needs an owner, and was given none");
+  }
+}
+
 TEST(Notices, AOneShotCallbackMaySetTheNext) {
   int runs = 0;
   Action slot;

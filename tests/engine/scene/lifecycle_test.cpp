@@ -95,6 +95,17 @@ TEST_F(Lifecycle, ATemplateWakesOnlyOnceItIsWhole) {
   EXPECT_THAT(TakeJournal(), ElementsAre("built", "made create", "made enable"));
 }
 
+TEST_F(Lifecycle, ATemplateThatLacksTheComponentAskedForLeavesNoNodeBehind) {
+  struct Absent : Component {};
+  Node& parent = Node::MakeRoot("parent");
+  const Template recipe("made", [](Node& root) { root.AddChild("part").Add<Spy>(); });
+  EXPECT_THROW(recipe.Make<Absent>(&parent), std::logic_error);
+  EXPECT_THAT(TakeJournal(), ElementsAre("part create", "part enable", "part disable"));
+  Step();
+  EXPECT_THAT(TakeJournal(), ElementsAre("part destroy"));
+  EXPECT_EQ(parent.ChildCount(), 0);
+}
+
 using Transforms = EngineTest;
 
 TEST_F(Transforms, ReparentingCanKeepTheWorldPose) {
