@@ -33,6 +33,7 @@ void GameLevelManager::AddItemSlot(ItemTile& tile, bool isTut) {
 
   listCheckUndo_ItemTileSlots.emplace_back(slot);
   listItemSlots.emplace(listItemSlots.begin() + index, slot);
+  // The bar's trace lines read as they always have, since searches of old logs look for them.
   Log::Debug("AAAAA3");
   ++slotCount;
   SetMoveItemSlot_Finished(tile);

@@ -39,10 +39,11 @@ void PlayerData::Exchange(Direction direction) {
   const auto tieClaims = [&](std::vector<bool>& claims, bool side) {
     if (direction == Direction::Collect || claims.size() > kRoyalPassSteps) claims.resize(kRoyalPassSteps);
     for (int step = 0; step < std::ssize(claims); ++step) {
-      auto claim = claims[step];
+      bool claim = claims[step];
       tie(
           claim, [=] { return RoyalPassChallenge::IsClaimedReward(step, side); },
           [=](bool isClaimed) { RoyalPassChallenge::SetClaimedReward(step, side, isClaimed); });
+      claims[step] = claim;
     }
   };
 

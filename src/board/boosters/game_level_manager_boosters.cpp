@@ -53,6 +53,7 @@ void GameLevelManager::FreeSlot(const Ref<ItemTileSlot>& slot) {
   slot->GetNode().Destroy();
   SetListItemSlot_ResetPosition_Now();
   SetGlowSlot();
+  // The bar's trace lines read as they always have, since searches of old logs look for them.
   Log::Debug("AAAAA2");
   --slotCount;
 }

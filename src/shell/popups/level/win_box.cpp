@@ -108,6 +108,7 @@ void WinBox::UpdateIQScore() {
   UseProfile::SetIQScore(SaturatingAdd(UseProfile::IQScore(), earned));
 }
 
+// The content stays where it is at these two steps of the box, which only leave a trace.
 void WinBox::MoveUpCompleteContent() { Log::Debug("Move UP"); }
 
 void WinBox::MoveDownCompleteContent() { Log::Debug("Move Down"); }
