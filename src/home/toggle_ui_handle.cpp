@@ -1,4 +1,5 @@
 #include "home/toggle_ui_handle.h"
+
 #include "engine/ui/toggle.h"
 
 namespace pelmora {

@@ -1,4 +1,5 @@
 #include "online/player_data.h"
+
 #include "events/royal_pass/royal_pass_challenge.h"
 #include "support/services_test.h"
 

@@ -1,4 +1,5 @@
 #include "shell/popups/column_popup.h"
+
 #include "engine/ui/layout.h"
 
 namespace pelmora {

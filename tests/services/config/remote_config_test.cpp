@@ -1,4 +1,5 @@
 #include "platform/remote_config/remote_config.h"
+
 #include "engine/storage/files.h"
 #include "engine/system/settings.h"
 #include "engine/time/clock.h"

@@ -1,9 +1,10 @@
+#include "drive/install.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
 
-#include "drive/install.h"
 #include "drive/vocabulary.h"
 #include "engine/time/clock.h"
 #include "platform/reachability/reachability.h"

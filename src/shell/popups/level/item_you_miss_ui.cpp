@@ -1,5 +1,7 @@
 #include "shell/popups/level/item_you_miss_ui.h"
+
 #include <algorithm>
+
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "foundation/profile/gift_database.h"

@@ -1,4 +1,5 @@
 #include "shell/popups/level/level_adverts.h"
+
 #include "services/segments/segment_controller.h"
 #include "shell/effects/money_effect_controller.h"
 #include "store/ads/admob_ads.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/scene/component.h"
 #include "services/segments/ads_segment_data.h"
 

@@ -1,5 +1,7 @@
 #include "shell/popups/level/lose_box.h"
+
 #include <algorithm>
+
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"

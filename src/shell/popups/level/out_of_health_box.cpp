@@ -1,5 +1,7 @@
 #include "shell/popups/level/out_of_health_box.h"
+
 #include <algorithm>
+
 #include "engine/graphics/label.h"
 #include "engine/notices/event_bus.h"
 #include "engine/time/clock.h"

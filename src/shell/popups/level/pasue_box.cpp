@@ -1,4 +1,5 @@
 #include "shell/popups/level/pasue_box.h"
+
 #include "board/game_level_manager.h"
 #include "engine/ui/button.h"
 #include "foundation/profile/reward_random.h"

@@ -1,4 +1,5 @@
 #include "shell/popups/level/play_campain_box.h"
+
 #include "board/tutorials/tutorial_fun_controller.h"
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"

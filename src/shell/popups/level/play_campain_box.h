@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "shell/popups/base_box.h"
 
 namespace pelmora {

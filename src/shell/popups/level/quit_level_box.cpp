@@ -1,4 +1,5 @@
 #include "shell/popups/level/quit_level_box.h"
+
 #include "board/game_level_manager.h"
 #include "engine/ui/button.h"
 #include "foundation/profile/use_profile.h"

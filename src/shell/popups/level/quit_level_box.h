@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "shell/popups/base_box.h"
 
 namespace pelmora {

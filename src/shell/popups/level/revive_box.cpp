@@ -1,4 +1,5 @@
 #include "shell/popups/level/revive_box.h"
+
 #include "board/game_level_manager.h"
 #include "engine/core/log.h"
 #include "engine/graphics/canvas_group.h"

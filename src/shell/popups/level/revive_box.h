@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "foundation/profile/reward_random.h"
 #include "foundation/profile/stored.h"
 #include "foundation/util/keys/string_helper.h"

@@ -1,4 +1,5 @@
 #include "shell/popups/level/sellect_item_ui.h"
+
 #include "engine/notices/event_bus.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"

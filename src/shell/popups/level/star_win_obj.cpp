@@ -1,4 +1,5 @@
 #include "shell/popups/level/star_win_obj.h"
+
 #include "foundation/audio/music_manager.h"
 
 namespace pelmora {

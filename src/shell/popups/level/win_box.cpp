@@ -1,5 +1,7 @@
 #include "shell/popups/level/win_box.h"
+
 #include <algorithm>
+
 #include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
 #include "engine/core/log.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <vector>
+
 #include "shell/popups/base_box.h"
 
 namespace pelmora {

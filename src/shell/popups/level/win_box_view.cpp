@@ -1,4 +1,5 @@
 #include <cmath>
+
 #include "engine/core/text.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/ui/layout.h"

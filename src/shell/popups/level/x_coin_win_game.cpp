@@ -1,7 +1,9 @@
 #include "shell/popups/level/x_coin_win_game.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"

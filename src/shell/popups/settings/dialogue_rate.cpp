@@ -1,4 +1,5 @@
 #include "shell/popups/settings/dialogue_rate.h"
+
 #include "engine/system/device.h"
 #include "engine/ui/button.h"
 #include "foundation/localisation/localize.h"

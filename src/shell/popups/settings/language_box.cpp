@@ -1,4 +1,5 @@
 #include "shell/popups/settings/language_box.h"
+
 #include "engine/text/text_table.h"
 #include "engine/ui/button.h"
 #include "foundation/util/keys/path_popups.h"

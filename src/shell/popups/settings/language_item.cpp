@@ -1,4 +1,5 @@
 #include "shell/popups/settings/language_item.h"
+
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
 #include "foundation/localisation/localize.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/node.h"
 #include "foundation/localisation/localize_service.h"
 

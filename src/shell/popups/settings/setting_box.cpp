@@ -1,4 +1,5 @@
 #include "shell/popups/settings/setting_box.h"
+
 #include "engine/graphics/label.h"
 #include "engine/system/device.h"
 #include "engine/ui/toggle.h"

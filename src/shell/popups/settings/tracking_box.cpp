@@ -1,4 +1,5 @@
 #include "shell/popups/settings/tracking_box.h"
+
 #include "engine/ui/button.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/path_popups.h"
