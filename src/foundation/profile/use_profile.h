@@ -40,6 +40,10 @@ class UseProfile : public Component {
   // Lives. Reading refills them if they ran out long enough ago; writing is ignored while they are unlimited.
   static int Health();
   static void SetHealth(int value);
+  // As saved, with no refill: for a record that may be read before this run's refill time is known.
+  static int StoredHealth();
+  // Brings lives up to the cap. Lives above it, from a reward, are never taken away.
+  static void FillHealth();
   static bool IsUnlimitedHealth();
   static void AddTimeEndUnlimitedHealth(int seconds);
   PELMORA_STORED(DateTime, TimeEndUnlimitedHealth, StringHelper::TIME_END_UNLIMITED_HEALTH);

@@ -58,6 +58,13 @@ int UseProfile::Health() {
   return cap;
 }
 
+int UseProfile::StoredHealth() {
+  return IsUnlimitedHealth() ? GiftDatabase::DefaultHealth()
+                             : VPrefs::GetInt(StringHelper::HEALTH, GiftDatabase::DefaultHealth());
+}
+
+void UseProfile::FillHealth() { SetHealth(std::max(StoredHealth(), GiftDatabase::DefaultHealth())); }
+
 void UseProfile::SetHealth(int value) {
   if (IsUnlimitedHealth()) return;
   VPrefs::SetInt(StringHelper::HEALTH, value);
