@@ -44,7 +44,8 @@ TEST_F(RemoteConfigTest, ReadsEachTypeAndFallsBackOnWhatItCannotRead) {
     std::optional<bool> asBool;
     int asInt;
     float asFloat;
-  } cases[] = {{"", false, kDefault, kDefault},
+  } cases[] = {{"", {}, kDefault, kDefault},
+               {"  ", {}, kDefault, kDefault},
                {"YES", true, kDefault, kDefault},
                {"Off", false, kDefault, kDefault},
                {"1", true, 1, 1},
