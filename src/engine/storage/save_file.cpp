@@ -141,7 +141,7 @@ void SaveFile::CheckJournal(std::string_view journal) {
   SQLite::Statement checkpoint(*database, "PRAGMA wal_checkpoint(PASSIVE)");
   const int read = checkpoint.executeStep() ? checkpoint.getColumn(1).getInt() : 0;
   const auto lost = commits ? std::ranges::count_if(*commits, [read](int frame) { return frame > read; }) : 0;
-  const bool isHeaderDamaged = !commits && journal.size() > 0;
+  const bool isHeaderDamaged = !commits && !journal.empty();
   if (lost < 2 && !isHeaderDamaged) return;
   int number = 1;
   while (fs::exists(WithSuffix(file, fmt::format("{}.damaged-{}", kJournalSuffix, number)))) ++number;
