@@ -48,6 +48,7 @@ TEST_F(RemoteConfigTest, ReadsEachTypeAndFallsBackOnWhatItCannotRead) {
                {"  ", {}, kDefault, kDefault},
                {"YES", true, kDefault, kDefault},
                {"Off", false, kDefault, kDefault},
+               {" on ", true, kDefault, kDefault},
                {"1", true, 1, 1},
                {" +12 ", {}, 12, 12},
                {"2.5", {}, kDefault, 2.5f},
