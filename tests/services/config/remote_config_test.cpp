@@ -98,6 +98,17 @@ TEST_F(RemoteConfigTest, OnlyAnActivationThatSucceedsRaisesTheFlag) {
   EXPECT_EQ(Remote::GetIntConfig("key", 0), 5);
 }
 
+TEST_F(RemoteConfigTest, AThrottledServiceSaysSoUntilItIsScriptedAgain) {
+  Script("config throttled");
+  Activate({{"key", "5"}});
+  EXPECT_EQ(RemoteConfig::Get().Info().failureReason, FetchInfo::FailureReason::Throttled);
+  EXPECT_GT(RemoteConfig::Get().Info().throttleEndTime, Clock::UtcNow());
+  EXPECT_EQ(Remote::GetIntConfig("key", 0), 0);
+  Script("config ok");
+  Activate({});
+  EXPECT_EQ(Remote::GetIntConfig("key", 0), 5);
+}
+
 TEST_F(RemoteConfigTest, TheActiveValuesOutliveARestartAndMerelyFetchedOnesDoNotReplaceThem) {
   ServeFile(R"({"key": 1, "old": true})");
   Activate({});
