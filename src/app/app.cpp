@@ -9,6 +9,7 @@
 #include "foundation/profile/damaged_values.h"
 #include "foundation/static_resources/static_controller.h"
 #include "foundation/static_resources/sub_thread_controller.h"
+#include "services/segments/segment_controller.h"
 #include "shell/application_start.h"
 #include "skin/buttons.h"
 
@@ -33,6 +34,7 @@ App::App(const AppOptions& options) : runtime(Configure(options)) {
 }
 
 void App::Start() {
+  SegmentController::AwaitRemoteSections();
   ForgetDamagedValues();
   SubThreadController::Init();
   StaticController::InitInstant();

@@ -28,7 +28,9 @@ std::optional<LevelDataConfigs> LevelDataConfigs::Load(const std::string& path) 
   const std::optional<std::string> text = Assets::ReadText("levels/" + path + ".json");
   if (!text) return std::nullopt;
   Log::Debug("{}", *text);
-  return FromJsonText<LevelDataConfigs>(*text);
+  std::optional<LevelDataConfigs> level = FromJsonText<LevelDataConfigs>(*text);
+  if (!level) Log::ErrorOnce(fmt::format("The level file {} is damaged: it does not read as a level", path));
+  return level;
 }
 
 Vec2 LevelDataConfigs::PositionOn(Vec2 screenSize) const {

@@ -75,6 +75,8 @@ void DataChoice::Fail() {
   UseProfile::SetLinkedId(oldLinkedId);
   UseProfile::SetPlayFabId(oldPlayerId);
   LoginController::Get().LogOut();
+  // The other account's name and picture may be on show already.
+  EventBus::Post(EventID::UPDATE_NAME_AVATAR);
   report(false);
 }
 

@@ -81,6 +81,8 @@ void FacebookAndPlayFabManager::AnnounceLink() {
   PlayerData::Live().SaveData();
   ReadProfile();
   EventBus::Post(EventID::ON_LOGIN_GG_OR_FB_COMPLETE);
+  // The label may have been set up by an earlier notice, while the account was not yet linked.
+  EventBus::Post(EventID::UPDATE_NAME_AVATAR);
   GameController::Instance()->openFeatureBox = true;
 }
 
@@ -127,6 +129,7 @@ void FacebookAndPlayFabManager::GetUserNameFB(bool isSync) {
                                           FacebookUserName);
                                UseProfile::SetNamePlayer(FacebookUserName);
                                EventBus::Post(EventID::RELOAD_NAME);
+                               EventBus::Post(EventID::UPDATE_NAME_AVATAR);
                                if (isSync) Backend::Get().UpdateDisplayName(FacebookUserName);
                              }});
 }
@@ -145,6 +148,7 @@ void FacebookAndPlayFabManager::HandleAvatarQuery(const SocialResult& result) {
   UseProfile::SetNamePlayer(result.values["name"].AsString(UseProfile::NamePlayer()));
   UseProfile::SetAvatarLink(result.values["picture"]["data"]["url"].AsString(UseProfile::AvatarLink()));
   EventBus::Post(EventID::RELOAD_AVATAR);
+  EventBus::Post(EventID::UPDATE_NAME_AVATAR);
   Backend::Get().UpdateAvatarUrl(UseProfile::AvatarLink());
 }
 

@@ -2,9 +2,14 @@
 
 #include "engine/core/log.h"
 #include "foundation/localisation/color_define.h"
+#include "foundation/profile/damaged_values.h"
+#include "foundation/profile/gift_type.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/profile/v_prefs.h"
 #include "foundation/util/debug_tool.h"
+#include "foundation/util/keys/string_helper.h"
+#include "home/story/story_string.h"
+#include "online/context.h"
 #include "online/login_controller.h"
 #include "online/v_connection.h"
 #include "platform/reachability/reachability.h"
@@ -15,11 +20,55 @@ namespace {
 
 constexpr float kBackgroundTimeout = 5;
 
+std::string ItemKey(GiftType type) { return std::string(StringHelper::NUM_ITEM) + EnumName(type); }
+
 }  // namespace
 
 PlayerData& PlayerData::Live() { return *GameController::Instance()->playerData; }
 
-std::optional<PlayerData> PlayerData::Parse(std::string_view text) { return FromJsonText<PlayerData>(text); }
+std::optional<PlayerData> PlayerData::Parse(std::string_view text) {
+  std::optional<PlayerData> record = FromJsonText<PlayerData>(text);
+  if (!record) return std::nullopt;
+  if (const std::optional<std::string> fault = record->FindFault()) {
+    Log::Error("A cloud record is refused: {}", *fault);
+    return std::nullopt;
+  }
+  return record;
+}
+
+// Each number by the key under which the saves keep it.
+std::optional<std::string> PlayerData::FindFault() const {
+  using enum GiftType;
+  const std::pair<std::string, int64_t> numbers[] = {
+      {std::string(StringHelper::CURRENT_LEVEL), currentLevel},
+      {std::string(StringHelper::CURRENT_LEVEL_PLAY), currentLevelPlay},
+      {std::string(StringHelper::COIN), coin},
+      {ItemKey(ReturnItem), returnItem},
+      {ItemKey(MangetItem), mangetItem},
+      {ItemKey(FanItem), fanItem},
+      {ItemKey(IceItem), iceItem},
+      {ItemKey(AddSlotItem), addSlotItem},
+      {ItemKey(LightElectricItem), lightElectricItem},
+      {ItemKey(AddTimeItem), addTimeItem},
+      {std::string(StringHelper::HEALTH), this->Health},
+      {std::string(StringHelper::DAYS_PLAYED), dayPlayed},
+      {std::string(StringHelper::IQ_SCORE), IQScore},
+      {std::string(StringHelper::CURRENT_START_CHEST), CurrentStar_StarChest},
+      {std::string(StringHelper::CURRENT_LEVEL_CHEST), CurrentLevelChest_LevelChest},
+      {std::string(StringHelper::CURRENT_ID_DAILY_REWARD), currentReward_DailyLogin},
+      {std::string(StringHelper::CURRENT_WEEK_DAILY_REWARD), currentWeekReward_DailyLogin},
+      {std::string(StoryString::CURRENT_NUM_HAMMER), dataUserStory.currentHammerSync},
+      {std::string(StoryString::REMEMBER_CURRENT_HAMMER), dataUserStory.rememberCurrentHammerSync},
+  };
+  for (const auto& [key, value] : numbers) {
+    if (!IsPlausibleNumber(key, value)) return fmt::format("{} is {}", key, value);
+  }
+  // No play goes past the last level.
+  for (const int level : {currentLevel, currentLevelPlay}) {
+    if (level > Context::MAX_LEVEL) return fmt::format("there is no level {}", level);
+  }
+  return std::nullopt;
+}
 
 void PlayerData::InitData() { Exchange(Direction::Collect); }
 

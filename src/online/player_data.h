@@ -37,8 +37,11 @@ struct PlayerData final : BaseData {
 
   // The root controller's record.
   static PlayerData& Live();
-  // Members that the text lacks take their local values. None when it is not a JSON object.
+  // Members that the text lacks take their local values. None, as for text that is not a JSON object, when a number
+  // is one that no play leads to.
   static std::optional<PlayerData> Parse(std::string_view text);
+  // What makes the record unfit to apply, if anything.
+  std::optional<std::string> FindFault() const;
 
   void InitData() override;
   std::string ToJson() const override { return ToJsonText(*this); }

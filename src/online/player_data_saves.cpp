@@ -84,7 +84,7 @@ void PlayerData::Exchange(Direction direction) {
   tieUnlimited(timeEndUlimited_AddTimeItem, GiftType::AddTimeItem);
   tieUnlimited(timeEndUlimited_X2WeeklyChallenge, GiftType::X2WeeklyChallgeneItem);
 
-  tie(Health, UseProfile::Health, UseProfile::SetHealth);
+  tie(Health, UseProfile::StoredHealth, UseProfile::SetHealth);
   tie(TimeLastOverHealth, UseProfile::TimeLastOverHealth, UseProfile::SetTimeLastOverHealth);
   tie(IsRefillHealth, UseProfile::IsRefillHealth, UseProfile::SetIsRefillHealth);
   tie(TimeEndUnlimitedHealth, UseProfile::TimeEndUnlimitedHealth, UseProfile::SetTimeEndUnlimitedHealth);

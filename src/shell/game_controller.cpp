@@ -83,9 +83,8 @@ void GameController::ResetDay() {
 }
 
 void GameController::OnConsentValidated(bool consent) {
-  // The consent step also says yes when it could not ask, which must not overrule the player's own no.
-  const bool hasRefused = UseProfile::IsTrackedPremission() && !UseProfile::GDPRContentValue();
-  UseProfile::SetGDPRContentValue(consent && !hasRefused);
+  // The consent step says yes when it could not ask, and no when it failed: neither overrules the player's own answer.
+  if (!UseProfile::IsTrackedPremission()) UseProfile::SetGDPRContentValue(consent);
   InitLoadScence();
 }
 

@@ -50,8 +50,6 @@ TEST_P(BadRemoteValues, LeaveTheGamePlayable) {
     player.Run(fmt::format("config {} {}", key, value));
   };
   for (const std::string_view key : kPlainKeys) serve(key, text);
-  // Switched off, as it may well be, this one closes the campaign.
-  if (text == "0") serve(Keys::IS_TEST_LEVEL_HARD, "1");
   using enum GiftType;
   for (const GiftType type : {ReturnItem, MangetItem, FanItem, IceItem, AddSlotItem}) {
     serve(Format(Keys::DEFAULT_NUM_ITEM, type), text);

@@ -9,6 +9,7 @@
 #include "home/chests/start_chest_controller.h"
 #include "home/story/story_test.h"
 #include "services/segments/segment_controller.h"
+#include "support/log_capture.h"
 
 namespace pelmora {
 namespace {
@@ -32,10 +33,24 @@ TEST_F(HomeTest, LivesCountDownAndRefillAllAtOnce) {
   Play("expect text HealthTopUI/valueText 0\ntap playBtn\nuntil visible OutOfHealthBox\nexpect scene HomeScene");
   Play("until text timeCoolDownTxt Full\nexpect text HealthTopUI/valueText 5");
 
-  LoseLives(8, -1);
+  LoseLives(3, -1);
   HomeController::CheckHealth();
   EXPECT_EQ(UseProfile::Health(), 5);
   EXPECT_FALSE(UseProfile::IsRefillHealth());
+}
+
+// A reward can lift lives over the cap while the refill clock runs; the refill only ever raises them.
+TEST_F(HomeTest, ARefillNeverTakesALifeAway) {
+  GoHome();
+  LoseLives(8, -1);
+  HomeController::CheckHealth();
+  EXPECT_EQ(UseProfile::Health(), 8);
+  EXPECT_FALSE(UseProfile::IsRefillHealth());
+
+  LoseLives(9, -1);
+  GoHome();
+  Play("wait 1\nexpect text HealthTopUI/valueText 9\nexpect text timeCoolDownTxt Full");
+  EXPECT_EQ(UseProfile::Health(), 9);
 }
 
 TEST_F(HomeTest, CoinsCountToTheirNewValueEvenWhileTimeStandsStill) {
@@ -62,7 +77,7 @@ TEST_F(HomeTest, ThePlayButtonShowsTheDifficultyOrThatNoLevelIsLeft) {
   Play("expect text playBtn/levelTxt Coming soon\ntap playBtn\nwait 2\nexpect scene HomeScene");
 }
 
-TEST_F(HomeTest, ADifficultyWithoutAMarkerShowsNone) {
+TEST_F(HomeTest, ADifficultyWithoutAMarkerShowsNoneAndALevelThatCannotBeReadIsLogged) {
   namespace fs = std::filesystem;
   GoHome();
   const TempFolder shipped;
@@ -71,9 +86,16 @@ TEST_F(HomeTest, ADifficultyWithoutAMarkerShowsNone) {
   }
   fs::create_directories(shipped.Path() / "levels/LevelsJson");
   Files::Write(shipped.Path() / "levels/LevelsJson/Level1.json", R"({"idHardMode": 3})");
+  Files::Write(shipped.Path() / "levels/LevelsJson/Level2.json", R"({"idHardMode": 1, "listTilePosition": [)");
   Assets::SetRoot(shipped.Path());
   GoHome();
   Play("expect text playBtn/levelTxt Level 1\nexpect hidden hardMode\nexpect hidden legendaryMode");
+
+  const LogCapture log;
+  UseProfile::SetCurrentLevelPlay(2);
+  GoHome();
+  Play("expect text playBtn/levelTxt Coming soon");
+  EXPECT_TRUE(log.Has("LevelsJson/Level2 is damaged"));
 }
 
 TEST_F(HomeTest, ARatingIsAskedAtItsFirstLevelAndThenOnceInTen) {

@@ -126,6 +126,22 @@ TEST_F(Account, AnUnreadableRecordIsNotOverwritten) {
   EXPECT_EQ(server.GetData(playerId, true)[kKey], "{broken");
 }
 
+// A number that no play leads to makes a record as unfit as broken text: nothing of it is applied, or overwritten.
+TEST_F(Account, ARecordWithAnImpossibleNumberIsRefusedWhole) {
+  UseProfile::SetIsReInstallSyncData(true);
+  for (const std::string record :
+       {R"({"version": 4, "currentLevel": 30, "coin": -5})", R"({"version": 4, "currentLevel": 30, "fanItem": -3})",
+        R"({"version": 4, "currentLevel": 99999})", R"({"version": 4, "dataUserStory": {"currentHammerSync": -1}})"}) {
+    SCOPED_TRACE(record);
+    UseProfile::SetCoin(555);
+    const std::string playerId = Plant(VUtils::GetDeviceId(), record);
+    EXPECT_EQ(LogIn(), "-");
+    EXPECT_EQ(UseProfile::CurrentLevel(), 1);
+    EXPECT_EQ(UseProfile::Coin(), 555);
+    EXPECT_EQ(server.GetData(playerId, true)[kKey], record);
+  }
+}
+
 TEST_F(Account, ARedirectIsFollowedButNotInACircle) {
   const std::string own = VUtils::GetDeviceId();
   Plant(own, R"({"linkedId": "second"})");

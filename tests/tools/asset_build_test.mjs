@@ -71,3 +71,13 @@ test('a faulty source fails every build and is named', (t) => {
     }
   }
 });
+
+test('the second level set holds the same levels under its own names', (t) => {
+  const { build, read } = workshop(t, {
+    'levels/LevelsJson/Level7.json': '{"idHardMode": 1}',
+    'levels/LevelsJson/notes.txt': 'not a level',
+  });
+  assert.equal(build().status, 0);
+  assert.equal(read('levels/Levels/Level_7.json'), '{"idHardMode": 1}');
+  assert.throws(() => read('levels/Levels/Level_notes.txt'));
+});

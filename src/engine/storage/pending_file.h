@@ -17,6 +17,10 @@ class PendingFile {
   // Logs why, if this or any earlier step failed.
   bool Finish();
 
+  // Deletes, anywhere below the folder, what writes of other processes, cut short by a kill, left under their
+  // temporary names. Call it only while no other process may write there. Returns how many there were.
+  static int RemoveLeftovers(const std::filesystem::path& folder);
+
  private:
   void Check(bool succeeded);
 

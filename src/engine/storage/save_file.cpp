@@ -6,11 +6,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/pending_file.h"
 
 namespace pelmora {
 namespace {
@@ -30,6 +33,35 @@ std::runtime_error Unwritable(const fs::path& folder, std::string_view reason) {
 bool MeansDamage(const SQLite::Exception& failure) {
   const int code = failure.getErrorCode();
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+uint32_t BigEndianAt(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8U | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// The frames of the journal that end a transaction of its own generation, as its headers say, counted from 1. None
+// when even its header is damaged.
+std::optional<std::vector<int>> CommitFrames(std::string_view journal) {
+  constexpr size_t kHeaderSize = 32;
+  constexpr size_t kFrameHeaderSize = 24;
+  constexpr size_t kSaltAt = 16;
+  constexpr size_t kFrameSaltAt = 8;
+  constexpr uint32_t kMagic = 0x377f0682;
+  if (journal.size() <= kHeaderSize) return std::vector<int>();
+  const uint32_t pageSize = BigEndianAt(journal, 8);
+  const bool hasPageSize = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
+  if ((BigEndianAt(journal, 0) & ~1U) != kMagic || !hasPageSize) return std::nullopt;
+  const std::string_view salt = journal.substr(kSaltAt, 8);
+  std::vector<int> commits;
+  int frame = 0;
+  for (size_t at = kHeaderSize; at + kFrameHeaderSize + pageSize <= journal.size(); at += kFrameHeaderSize + pageSize) {
+    if (journal.substr(at + kFrameSaltAt, 8) != salt) break;
+    ++frame;
+    if (BigEndianAt(journal, at + 4) != 0) commits.push_back(frame);
+  }
+  return commits;
 }
 
 SaveFile::Value ValueOf(const SQLite::Column& column) {
@@ -59,11 +91,14 @@ SaveFile::FolderLock::~FolderLock() { close(descriptor); }
 
 SaveFile::SaveFile(const fs::path& folder, Values& values)
     : lock(folder), file(folder / "saves.db"), goodCopy(folder / "saves.good.db") {
+  // Only now that the folder is ours can no other game be writing them.
+  PendingFile::RemoveLeftovers(folder);
   // A journal left behind means that the last run was killed, and so never renewed the copy.
-  const bool isCopyStale = Files::Exists(WithSuffix(file, kJournalSuffix));
+  const std::optional<std::string> journal = Files::Read(WithSuffix(file, kJournalSuffix));
   try {
     values = LoadOrRecover();
-    if (isCopyStale) Secure();
+    if (journal) CheckJournal(*journal);
+    if (journal) Secure();
   } catch (const std::exception& failure) {
     throw Unwritable(folder, failure.what());
   }
@@ -98,6 +133,24 @@ void SaveFile::Secure() {
   isSecured = bytes && Files::Write(goodCopy, {reinterpret_cast<const char*>(bytes.get()), static_cast<size_t>(size)});
 }
 
+// SQLite passes over a damaged journal in silence, and with it the last moments of play. A kill can tear the last
+// transaction, and only that one, so losing it alone is no sign of damage.
+void SaveFile::CheckJournal(std::string_view journal) {
+  if (isRecovered || !database) return;
+  const std::optional<std::vector<int>> commits = CommitFrames(journal);
+  SQLite::Statement checkpoint(*database, "PRAGMA wal_checkpoint(PASSIVE)");
+  const int read = checkpoint.executeStep() ? checkpoint.getColumn(1).getInt() : 0;
+  const auto lost = commits ? std::ranges::count_if(*commits, [read](int frame) { return frame > read; }) : 0;
+  const bool isHeaderDamaged = !commits && !journal.empty();
+  if (lost < 2 && !isHeaderDamaged) return;
+  int number = 1;
+  while (fs::exists(WithSuffix(file, fmt::format("{}.damaged-{}", kJournalSuffix, number)))) ++number;
+  const fs::path aside = WithSuffix(file, fmt::format("{}.damaged-{}", kJournalSuffix, number));
+  Files::Write(aside, journal);
+  Log::Error("the journal of the saves is damaged, so what was played last is lost ({}); it is kept as {}",
+             commits ? fmt::format("{} of {} saves", lost, commits->size()) : "all of it", aside.string());
+}
+
 SaveFile::Values SaveFile::LoadOrRecover() {
   Values values;
   if (TryLoad(values)) return values;
@@ -116,24 +169,40 @@ SaveFile::Values SaveFile::LoadOrRecover() {
 }
 
 bool SaveFile::TryLoad(Values& values) {
-  values.clear();
   if (!Files::Exists(file)) return false;
   try {
-    database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
-    if (sqlite3_db_readonly(database->getHandle(), "main") == 1) throw std::runtime_error("the file is read-only");
-    // SQLite reads a last page that was cut short as if it ended in zeros.
-    const auto pageSize = static_cast<uintmax_t>(database->execAndGet("PRAGMA page_size").getInt());
-    if (fs::file_size(file) % pageSize != 0) return false;
-    if (database->execAndGet("PRAGMA integrity_check").getString() != "ok") return false;
-    for (SQLite::Statement rows(*database, "SELECT key, value FROM prefs"); rows.executeStep();) {
-      values.emplace(rows.getColumn(0).getString(), ValueOf(rows.getColumn(1)));
-    }
-    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = 64");
-    return true;
+    return Load(values, /*isAlone=*/false);
+  } catch (const SQLite::Exception& failure) {
+    if (MeansDamage(failure)) return false;
+    // Most likely the disk is full, and SQLite cannot make the index that it shares with other readers. Alone on the
+    // file, as the folder's lock makes it, it needs none, and the saves can at least be read.
+    database.reset();
+    Log::Warning("the disk takes no more ({}): the saves are open, but nothing is stored until there is room",
+                 failure.what());
+  }
+  try {
+    return Load(values, /*isAlone=*/true);
   } catch (const SQLite::Exception& failure) {
     if (!MeansDamage(failure)) throw;
     return false;
   }
+}
+
+bool SaveFile::Load(Values& values, bool isAlone) {
+  values.clear();
+  database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+  if (isAlone) database->exec("PRAGMA locking_mode = EXCLUSIVE");
+  if (sqlite3_db_readonly(database->getHandle(), "main") == 1) throw std::runtime_error("the file is read-only");
+  // SQLite reads a last page that was cut short as if it ended in zeros.
+  const auto pageSize = static_cast<uintmax_t>(database->execAndGet("PRAGMA page_size").getInt());
+  if (fs::file_size(file) % pageSize != 0) return false;
+  if (database->execAndGet("PRAGMA integrity_check").getString() != "ok") return false;
+  for (SQLite::Statement rows(*database, "SELECT key, value FROM prefs"); rows.executeStep();) {
+    values.emplace(rows.getColumn(0).getString(), ValueOf(rows.getColumn(1)));
+  }
+  if (!isAlone) database->exec("PRAGMA journal_mode = WAL");
+  database->exec("PRAGMA synchronous = NORMAL; PRAGMA cache_size = 64");
+  return true;
 }
 
 // Under another name first, so that a kill cannot leave a half-made file that looks damaged.
@@ -158,6 +227,7 @@ void SaveFile::SetAside() {
   if (const fs::path journal = WithSuffix(file, kJournalSuffix); fs::exists(journal)) {
     fs::rename(journal, WithSuffix(aside(number), kJournalSuffix));
   }
+  isRecovered = true;
   if (!fs::exists(file)) return;
   fs::rename(file, aside(number));
   Log::Warning("the save file is damaged; it is kept as {}", aside(number).string());

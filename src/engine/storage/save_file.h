@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace SQLite {  // NOLINT(readability-identifier-naming): the library names it.
@@ -43,14 +44,20 @@ class SaveFile {
 
   Values LoadOrRecover();
   bool TryLoad(Values& values);
+  // Throws SQLite's own exception. `isAlone` takes the file for this process only, which needs no files beside it.
+  bool Load(Values& values, bool isAlone);
   void Create();
   void SetAside();
+  // Reports the changes that a damaged journal of a killed run held, and keeps it.
+  void CheckJournal(std::string_view journal);
 
   FolderLock lock;
   std::filesystem::path file;
   std::filesystem::path goodCopy;
   std::unique_ptr<SQLite::Database> database;
   bool isSecured = false;
+  // The file as it was could not be used.
+  bool isRecovered = false;
 };
 
 }  // namespace pelmora

@@ -60,17 +60,26 @@ std::optional<std::string> Zip::Read(const std::string& name) const {
   return std::nullopt;
 }
 
-bool Zip::ExtractTo(const std::filesystem::path& folder) const {
+bool Zip::ExtractTo(const std::filesystem::path& folder) const { return ExtractTo(folder, ""); }
+
+bool Zip::ExtractTo(const std::filesystem::path& folder, std::string_view within) const {
   bool isComplete = true;
   for (const std::string& name : Names()) {
-    const std::optional<std::filesystem::path> target = Files::Inside(folder, name);
+    const std::string_view path = name;
+    const std::optional<std::filesystem::path> target =
+        path.starts_with(within) ? Files::Inside(folder, path.substr(within.size())) : std::nullopt;
     const std::optional<std::string> bytes = target ? Read(name) : std::nullopt;
     if (!target || !bytes) {
       Log::Error("refused the archive entry {}", name);
       isComplete = false;
-    } else if (!Files::Write(*target, *bytes)) {
-      isComplete = false;
+      continue;
     }
+    // Inside the archive's own folder, a folder where a file belongs can only be debris.
+    if (std::error_code error; !within.empty() && std::filesystem::is_directory(*target, error)) {
+      Log::Warning("a folder stood where the archive's {} belongs, and is replaced", name);
+      std::filesystem::remove_all(*target, error);
+    }
+    if (!Files::Write(*target, *bytes)) isComplete = false;
   }
   return isComplete;
 }

@@ -22,6 +22,9 @@ class Zip {
   std::optional<std::string> Read(const std::string& name) const;
   // Writes every file under its own path, replacing what is there. False if any was refused or could not be written.
   bool ExtractTo(const std::filesystem::path& folder) const;
+  // The same for the archive's own folder `within`, such as "Static/": each file below it goes to its path below
+  // `folder`, and an entry elsewhere, or one that climbs out, is refused.
+  bool ExtractTo(const std::filesystem::path& folder, std::string_view within) const;
 
  private:
   Zip() = default;

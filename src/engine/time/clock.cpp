@@ -19,6 +19,7 @@ struct Tie {
 
 std::atomic<bool> isSimulated = false;
 std::atomic<int64_t> simulatedUtcTicks = 0;
+std::atomic<int64_t> deviceAheadTicks = 0;
 
 TimeSpan Read(clockid_t clock) {
   constexpr int64_t kNanosecondsPerTick = 100;
@@ -43,7 +44,7 @@ DateTime Clock::UtcNow() {
   return DateTime::FromTicks(BootUtcTicks(), DateTimeKind::Utc) + Read(CLOCK_BOOTTIME);
 }
 
-DateTime Clock::DeviceNow() { return isSimulated ? Now() : DeviceUtc().ToLocal(); }
+DateTime Clock::DeviceNow() { return isSimulated ? Now() + TimeSpan(deviceAheadTicks) : DeviceUtc().ToLocal(); }
 
 void Clock::Open(const std::filesystem::path& dataFolder) {
   const std::string bootId = Trim(Files::Read("/proc/sys/kernel/random/boot_id").value_or(""));
@@ -61,6 +62,8 @@ void Clock::Simulate(DateTime now) {
   simulatedUtcTicks = now.ToUtc().Ticks();
   isSimulated = true;
 }
+
+void Clock::MoveDevice(TimeSpan by) { deviceAheadTicks += by.Ticks(); }
 
 bool Clock::IsSimulated() { return isSimulated; }
 

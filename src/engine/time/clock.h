@@ -18,8 +18,12 @@ class Clock {
   // Takes up the tie kept in the data folder, or keeps a new one there.
   static void Open(const std::filesystem::path& dataFolder);
 
-  // Sets all three clocks, to local time unless the date is UTC. From then on only `Advance` moves them.
+  // Sets all three clocks, to local time unless the date is UTC. From then on only `Advance` moves them, and
+  // `MoveDevice` moves the device's apart from the others.
   static void Simulate(DateTime now);
+  // Moves the simulated device clock this much further ahead of the game's (behind, if negative), as a player who
+  // changes it would. The game's clock does not follow.
+  static void MoveDevice(TimeSpan by);
   static bool IsSimulated();
   // The frame loop calls this; the real clock ignores it.
   static void Advance(double seconds);

@@ -1,5 +1,7 @@
 #include "events/royal_pass/royal_pass_box.h"
 
+#include <algorithm>
+
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
@@ -124,7 +126,8 @@ void RoyalPassBox::OnBuyPackSuccessHandle(const Payload& typePack) {
   const auto* const pack = std::any_cast<TypePackIAP>(&typePack);
   if (!pack || *pack != TypePackIAP::RoyalPassPack) return;
   UpdateRows();
-  VPrefs::SetInt(StringHelper::HEALTH, GiftDatabase::DefaultHealth());
+  // The pass raises the cap; lives above it stay.
+  VPrefs::SetInt(StringHelper::HEALTH, std::max(VPrefs::GetInt(StringHelper::HEALTH), GiftDatabase::DefaultHealth()));
   EventBus::Post(EventID::HEALTH_CHANGE);
   EventBus::Post(EventID::UPDATE_NAME_AVATAR);
   EventBus::Post(EventID::CHECK_NOTI_CLAIM_REWARD_ROYAL_PASS);

@@ -22,11 +22,13 @@ int LeastValueOf(std::string_view key) {
 
 }  // namespace
 
+bool IsPlausibleNumber(std::string_view key, int64_t value) {
+  return key == kVersionKey || (value >= LeastValueOf(key) && value <= kGreatestNumber);
+}
+
 void ForgetDamagedValues() {
   for (const std::string& key : Prefs::Keys()) {
-    const int least = LeastValueOf(key);
-    const int value = Prefs::GetInt(key, least);
-    if (key == kVersionKey || (value >= least && value <= kGreatestNumber)) continue;
+    if (IsPlausibleNumber(key, Prefs::GetInt(key, LeastValueOf(key)))) continue;
     Log::Error("The preference {} is damaged and reads as absent", key);
     Prefs::Delete(key);
   }

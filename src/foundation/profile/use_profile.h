@@ -37,9 +37,14 @@ class UseProfile : public Component {
   static int CoinSync() { return Coin(); }
   static void SetCoinSync(int value);
 
-  // Lives. Reading refills them if they ran out long enough ago; writing is ignored while they are unlimited.
+  // Lives. Reading refills them if they ran out long enough ago, once this run's tuning is known; writing is ignored
+  // while they are unlimited.
   static int Health();
   static void SetHealth(int value);
+  // As saved, with no refill: for a record that may be read before this run's refill time is known.
+  static int StoredHealth();
+  // Brings lives up to the cap. Lives above it, from a reward, are never taken away.
+  static void FillHealth();
   static bool IsUnlimitedHealth();
   static void AddTimeEndUnlimitedHealth(int seconds);
   PELMORA_STORED(DateTime, TimeEndUnlimitedHealth, StringHelper::TIME_END_UNLIMITED_HEALTH);

@@ -49,7 +49,7 @@ int UseProfile::Health() {
   const int cap = GiftDatabase::DefaultHealth();
   if (IsUnlimitedHealth()) return cap;
   const int stored = VPrefs::GetInt(StringHelper::HEALTH, cap);
-  if (stored > 0) return stored;
+  if (stored > 0 || SegmentController::IsAwaitingRemoteSections()) return stored;
 
   const int refillSeconds = CurrentSegment().coreGameData.config->healthConfig.timeReFillHealth;
   if (Clock::Now() <= TimeLastOverHealth().AddSeconds(refillSeconds)) return stored;
@@ -57,6 +57,13 @@ int UseProfile::Health() {
   SetIsRefillHealth(false);
   return cap;
 }
+
+int UseProfile::StoredHealth() {
+  return IsUnlimitedHealth() ? GiftDatabase::DefaultHealth()
+                             : VPrefs::GetInt(StringHelper::HEALTH, GiftDatabase::DefaultHealth());
+}
+
+void UseProfile::FillHealth() { SetHealth(std::max(StoredHealth(), GiftDatabase::DefaultHealth())); }
 
 void UseProfile::SetHealth(int value) {
   if (IsUnlimitedHealth()) return;

@@ -59,7 +59,8 @@ void ResourceFolder::Delete(const std::string& id, bool isForced) {
   if (!tookLock && !isForced) return;
   Workers::Run([folder = shared_from_this(), id, tookLock] {
     std::error_code error;
-    std::filesystem::remove(folder->PathOf(id), error);
+    // A folder in the place of a resource would stop it from ever coming back.
+    std::filesystem::remove_all(folder->PathOf(id), error);
     if (error) {
       SubThreadController::RunOnMainThread([error] { Log::Error("Delete file error: {}", error.message()); });
     } else if (tookLock) {

@@ -1,6 +1,7 @@
 #include "home/story/data_user_story.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/prefs.h"
 #include "foundation/profile/v_prefs.h"
 #include "home/story/story_controller.h"
 #include "home/story/story_string.h"
@@ -8,12 +9,31 @@
 namespace pelmora {
 namespace {
 
+using Progress = DataUserStory::ProgessDataSync;
+using Record = DataUserStory::ProgessDataSyncModel;
+
 bool GetFlag(std::string_view key, bool fallback) { return VPrefs::GetInt(key, fallback ? 1 : 0) == 1; }
 void SetFlag(std::string_view key, bool value) { VPrefs::SetInt(key, value ? 1 : 0); }
 
-DataUserStory::ProgessDataSync StoredProgress() {
-  using Progress = DataUserStory::ProgessDataSync;
-  return FromJsonText<Progress>(VPrefs::GetString(StoryString::PROGESS_BUILD)).value_or(Progress());
+// A key that is there but reads as its fallback whatever that is holds another kind of value.
+bool HoldsAnInt(std::string_view key) { return !Prefs::Has(key) || VPrefs::GetInt(key, 0) == VPrefs::GetInt(key, 1); }
+bool HoldsText(std::string_view key) {
+  return !Prefs::Has(key) || VPrefs::GetString(key, "a") == VPrefs::GetString(key, "b");
+}
+
+// What can be read of the stored progress: the whole record, or else each of its elements that is whole.
+Progress StoredProgress() {
+  const std::string text = VPrefs::GetString(StoryString::PROGESS_BUILD);
+  if (std::optional<Progress> whole = FromJsonText<Progress>(text)) return std::move(*whole);
+  if (text.empty() && HoldsText(StoryString::PROGESS_BUILD)) return {};
+  Progress readable;
+  const Json stored = Json::Parse(text).value_or(Json());
+  for (const Json& item : stored["dataProgessBuild"].Items()) {
+    if (Record record; FromJson(item, record)) readable.dataProgessBuild.push_back(record);
+  }
+  Log::ErrorOnce(
+      fmt::format("The story's progress is damaged: {} of its elements can be read", readable.dataProgessBuild.size()));
+  return readable;
 }
 
 }  // namespace
@@ -32,7 +52,14 @@ void DataUserStory::SetCurrentWave(int value) { VPrefs::SetInt(StoryString::CURR
 int DataUserStory::CurrentStory() { return VPrefs::GetInt(StoryString::CURRENT_STORY); }
 void DataUserStory::SetCurrentStory(int value) { VPrefs::SetInt(StoryString::CURRENT_STORY, value); }
 
-bool DataUserStory::IsNewStory() { return GetFlag(StoryString::IS_NEW_STORY, true); }
+// A damaged flag is judged by the progress: only a story that has none yet is new.
+bool DataUserStory::IsNewStory() {
+  if (HoldsAnInt(StoryString::IS_NEW_STORY)) return GetFlag(StoryString::IS_NEW_STORY, true);
+  const bool isNew = StoredProgress().dataProgessBuild.empty();
+  Log::Error("The story's new-story flag is damaged; the progress says it is {}", isNew ? "new" : "under way");
+  SetIsNewStory(isNew);
+  return isNew;
+}
 void DataUserStory::SetIsNewStory(bool value) {
   Log::Debug("=============== Set IsNewStory ============= {}", value);
   SetFlag(StoryString::IS_NEW_STORY, value);
@@ -44,9 +71,17 @@ void DataUserStory::SetIsConversionStartStory(bool value) { SetFlag(StoryString:
 bool DataUserStory::IsCanChangeWave() { return GetFlag(StoryString::IS_CAN_CHANGE_WAVE, true); }
 void DataUserStory::SetIsCanChangeWave(bool value) { SetFlag(StoryString::IS_CAN_CHANGE_WAVE, value); }
 
+// A number in place of the text is damage, for the story's load to mend, and not an absent record.
 DataUserStory::ProgessDataSync DataUserStory::ProgessData() {
-  if (VPrefs::GetString(StoryString::PROGESS_BUILD).empty()) StoryController::BuildDataNewStory();
+  const bool isAbsent = VPrefs::GetString(StoryString::PROGESS_BUILD).empty() && HoldsText(StoryString::PROGESS_BUILD);
+  if (isAbsent) StoryController::BuildDataNewStory();
   return StoredProgress();
+}
+
+bool DataUserStory::IsProgressDamaged() {
+  const std::string text = VPrefs::GetString(StoryString::PROGESS_BUILD);
+  if (text.empty()) return !HoldsText(StoryString::PROGESS_BUILD);
+  return !FromJsonText<Progress>(text);
 }
 
 DataUserStory DataUserStory::GetData() {

@@ -48,6 +48,10 @@ struct DataUserStory {
     int CountAffordableCosts(int numHammer) const;
     // Marks what the player can newly afford; false when there is nothing.
     bool MarkAffordable(int numHammer);
+    // Takes what is known of each element from an earlier record, matching them by id and wave. Returns how many.
+    int KeepFrom(const ProgessDataSync& earlier);
+    // Record i belongs to the element with id i, as binding at load expects.
+    bool IsInElementOrder() const;
 
     std::vector<ProgessDataSyncModel> dataProgessBuild;
 
@@ -71,8 +75,10 @@ struct DataUserStory {
   static void SetIsConversionStartStory(bool value);
   static bool IsCanChangeWave();
   static void SetIsCanChangeWave(bool value);
-  // A new copy at every read.
+  // A new copy at every read. Of a damaged record, the elements that can be read.
   static ProgessDataSync ProgessData();
+  // The stored record is there, but not all of it can be read.
+  static bool IsProgressDamaged();
   static void SetProgessData(const ProgessDataSync& value) { value.SaveData(); }
 
   static DataUserStory GetData();

@@ -47,6 +47,26 @@ void Progress::AddElementCanBuild(int id, int wave) {
   SaveData();
 }
 
+int Progress::KeepFrom(const Progress& earlier) {
+  int kept = 0;
+  for (Record& record : dataProgessBuild) {
+    const auto match = std::ranges::find_if(earlier.dataProgessBuild, [&record](const Record& one) {
+      return one.id == record.id && one.wave == record.wave;
+    });
+    if (match == earlier.dataProgessBuild.end()) continue;
+    record = *match;
+    ++kept;
+  }
+  return kept;
+}
+
+bool Progress::IsInElementOrder() const {
+  for (int index = 0; index < std::ssize(dataProgessBuild); ++index) {
+    if (dataProgessBuild[index].id != index) return false;
+  }
+  return true;
+}
+
 void Progress::SaveData() const { VPrefs::SetString(StoryString::PROGESS_BUILD, ToJsonText(*this)); }
 
 int Progress::GetNumElementDone() const {

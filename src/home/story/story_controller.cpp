@@ -5,7 +5,6 @@
 #include "engine/notices/event_bus.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/zip.h"
-#include "engine/system/device.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/static_resources/static_controller.h"
 #include "foundation/util/event_id.h"
@@ -27,14 +26,18 @@ void EndLoad(const StoryLoad& load, const Action& outcome) {
   outcome();
 }
 
-// Whatever goes wrong here, the store may still be able to download the story.
-void ExtractDefaultArchive(const std::filesystem::path& folder) {
+// The archive holds the static-resource store's own folder, and may write nowhere else. Whatever goes wrong here, the
+// store may still be able to download the story.
+void ExtractDefaultArchive(const std::filesystem::path& staticFolder) {
   Log::Debug("Extract default config");
   const std::filesystem::path path = Assets::PathOf(StoryController::kDefaultArchive);
   Log::Debug("{}", path.string());
   const std::optional<Zip> archive = Zip::FromFile(path);
   Log::Debug("Init Default Data: {}", archive ? "Success" : "DataProcessingError");
-  if (!archive || !archive->ExtractTo(folder)) Log::Error("{} is damaged", StoryController::kDefaultArchive);
+  const std::string within = staticFolder.filename().string() + "/";
+  if (!archive || !archive->ExtractTo(staticFolder, within)) {
+    Log::Error("{} is damaged", StoryController::kDefaultArchive);
+  }
 }
 
 }  // namespace
@@ -88,7 +91,7 @@ Routine StoryController::LoadStory(Ref<StorySimpleData> entry, StoryLoad load, b
   if (entry->IsDefault() && !entry->IsExistOnLocal()) {
     for (const std::string& id : defaultStaticResourceIds) StaticController::AddDefaultResources(id);
     const auto isExtracted = std::make_shared<bool>(false);
-    Workers::Run(std::bind_front(ExtractDefaultArchive, Device::DataFolder()),
+    Workers::Run(std::bind_front(ExtractDefaultArchive, StaticController::StaticHomePath()),
                  {this, [isExtracted] { *isExtracted = true; }});
     co_await Until([isExtracted] { return *isExtracted; });
   }
@@ -113,6 +116,8 @@ void StoryController::StartStory(const std::shared_ptr<const StoryTemplate>& sto
     BuildDataNewStory();
     DataUserStory::SetIsNewStory(false);
     PlayerData::Live().dataUserStory.isNewStorySync = false;
+  } else if (!isStandIn && (DataUserStory::IsProgressDamaged() || !DataUserStory::ProgessData().IsInElementOrder())) {
+    MendDataStory();
   }
   currentStory->Init();
   EndLoad(load, load.onSuccess);
@@ -156,6 +161,17 @@ void StoryController::BuildDataNewStory() {
   if (const Ref<StoryBase> story = PlayableStory()) progress.StartStory(story->Content());
   DataUserStory::SetProgessData(progress);
   Log::Debug("============== BUILD DATA STORY =============");
+}
+
+// What could be read is kept; each other element starts afresh.
+void StoryController::MendDataStory() {
+  const DataUserStory::ProgessDataSync readable = DataUserStory::ProgessData();
+  DataUserStory::ProgessDataSync progress;
+  if (const Ref<StoryBase> story = PlayableStory()) progress.StartStory(story->Content());
+  const int kept = progress.KeepFrom(readable);
+  DataUserStory::SetProgessData(progress);
+  Log::Error("The story's progress was damaged, and is mended: {} of {} elements kept", kept,
+             progress.dataProgessBuild.size());
 }
 
 bool StoryController::IsCurrentStoryFinish() { return DataUserStory::ProgessData().IsFinishStory(); }

@@ -53,6 +53,8 @@ class StoryController : public Component {
 
   // Saves a fresh progress record for the story on show; an empty one when there is none.
   static void BuildDataNewStory();
+  // Rebuilds a damaged progress record from the loaded story, keeping every element that can still be read.
+  static void MendDataStory();
   static bool IsCurrentStoryFinish();
   // True once for each element that the player can newly afford.
   static bool IsHasElementCanBuildNoti();

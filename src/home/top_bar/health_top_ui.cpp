@@ -28,7 +28,7 @@ DateTime HealthTopUI::RefillMoment() {
 
 void HealthTopUI::RefillIfDue() {
   if (Clock::Now() <= RefillMoment()) return;
-  UseProfile::SetHealth(GiftDatabase::DefaultHealth());
+  UseProfile::FillHealth();
   UseProfile::SetIsRefillHealth(false);
 }
 

@@ -80,8 +80,9 @@ void LableInfo::ShowAccount() {
 void LableInfo::ShowGuest() const {
   const bool hasGivenName = UseProfile::NamePlayer().find(kGivenName) != std::string::npos;
   ui.notiObj->SetActive(hasGivenName);
-  // It is the only way to link an account, so choosing a name must not take it away.
-  ui.btnShowPopupSuggetLogin->SetActive(!UseProfile::NamePlayer().empty());
+  // It leads to the name field and to linking an account: a new player needs it first, and choosing a name must not
+  // take it away, since it is the only way to link.
+  ui.btnShowPopupSuggetLogin->SetActive(true);
 }
 
 void LableInfo::SetNameColor(bool isVip) const {

@@ -24,8 +24,8 @@ std::string Purple(std::string_view text) { return DebugTool::Color(text, ColorD
 
 std::optional<bool> ParseSwitch(std::string_view text) {
   constexpr std::string_view kOn[] = {"1", "true", "t", "yes", "y", "on"};
-  constexpr std::string_view kOff[] = {"0", "false", "f", "no", "n", "off", ""};
-  const std::string word = ToLower(text);
+  constexpr std::string_view kOff[] = {"0", "false", "f", "no", "n", "off"};
+  const std::string word = ToLower(Trim(text));
   if (std::ranges::count(kOn, word) > 0) return true;
   if (std::ranges::count(kOff, word) > 0) return false;
   return std::nullopt;

@@ -12,6 +12,10 @@ class SegmentController : public Component {
  public:
   // Once a run, after the consent step. Until then every section has its built-in record.
   static void Init();
+  // From the start of a run until `Init`, the built-in records stand only for want of the remote ones, so that what
+  // depends on the tuning, such as the refill of lives, must wait.
+  static void AwaitRemoteSections() { isAwaitingRemote = true; }
+  static bool IsAwaitingRemoteSections() { return isAwaitingRemote; }
 
   // Always the first.
   static SegmentData& GetCurrentSegment() { return Segments().front(); }
@@ -33,6 +37,7 @@ class SegmentController : public Component {
   void OnCreate() override { live = this; }
 
   static inline Ref<SegmentController> live;
+  static inline bool isAwaitingRemote = false;
 };
 
 // Read it at the moment of use: `CurrentSegment().coreGameData.config->levelConfig.coinEndLevel`.

@@ -1,5 +1,8 @@
 #include "store/daily_login/daily_login_controller.h"
 
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/storage/prefs.h"
 #include "engine/time/clock.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/time_manager.h"
@@ -12,6 +15,16 @@
 namespace pelmora {
 
 DailyLoginController::DailyLoginController(DailyLoginButton& dailyLoginButton) : dailyLoginButton(dailyLoginButton) {}
+
+DateTime DailyLoginController::LastTimeClaimReward() {
+  const std::string_view key = StringHelper::LAST_TIME_CLAIM_REWARD_DAILY_LOGIN;
+  const bool isUnreadable = Prefs::Has(key) && !ParseInt64(Prefs::GetString(key));
+  if (isUnreadable || StoredClaimTime() > Clock::Now()) {
+    Log::Error("The date of the last daily reward is damaged, so it counts as today's");
+    SetStoredClaimTime(Clock::Now());
+  }
+  return StoredClaimTime();
+}
 
 void DailyLoginController::Init() {
   unlockLevel = CurrentSegment().coreGameData.config->dailyLoginConfig.unlockLevel;

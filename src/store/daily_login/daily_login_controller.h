@@ -11,7 +11,10 @@ class DailyLoginButton;
 // Offers one reward each calendar day. Days in a row walk through the table; a missed day starts it again.
 class DailyLoginController : public Component {
  public:
-  PELMORA_STORED(DateTime, LastTimeClaimReward, StringHelper::LAST_TIME_CLAIM_REWARD_DAILY_LOGIN);
+  // A claim date that cannot be read, or lies ahead, is taken for today's, so that no day pays twice.
+  static DateTime LastTimeClaimReward();
+  PELMORA_STORED(DateTime, StoredClaimTime, StringHelper::LAST_TIME_CLAIM_REWARD_DAILY_LOGIN);
+  static void SetLastTimeClaimReward(const DateTime& value) { SetStoredClaimTime(value); }
   // The day to claim next, and how many times the table has been completed.
   PELMORA_STORED(int, CurrentReward, StringHelper::CURRENT_ID_DAILY_REWARD);
   PELMORA_STORED(int, CurrentWeekReward, StringHelper::CURRENT_WEEK_DAILY_REWARD);

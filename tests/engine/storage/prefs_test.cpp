@@ -152,7 +152,9 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceAndLosesNothing) {
   Prefs::Close();
   {
     const FullDisk full;
-    EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot save in the data folder")));
+    Open();
+    EXPECT_EQ(Prefs::GetInt("level"), 4);
+    EXPECT_TRUE(log.Has("the disk takes no more"));
   }
   Open();
   {
@@ -166,6 +168,39 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceAndLosesNothing) {
   EXPECT_EQ(Prefs::GetInt("level"), 4);
   EXPECT_EQ(Prefs::GetInt("coins"), 9);
   EXPECT_FALSE(log.Has("damaged"));
+}
+
+TEST_F(PrefsTest, ADamagedJournalIsReportedAndKeptAndTheFileBeforeItOpens) {
+  Prefs::SetInt("level", 4);
+  Prefs::Commit();
+  Prefs::SetInt("coins", 9);
+  Prefs::EndFrame();
+  Prefs::SetInt("stars", 3);
+  Prefs::EndFrame();
+  // What a kill would leave, with a byte of the first frame's change turned.
+  const TempFolder killed;
+  for (const char* name : {"saves.db", "saves.db-wal"}) Files::Write(killed / name, Files::Read(folder / name).value());
+  std::string journal = Files::Read(killed / "saves.db-wal").value();
+  constexpr size_t kFirstPage = 32 + 24;
+  journal[kFirstPage + 100] ^= 0x55;
+  Files::Write(killed / "saves.db-wal", journal);
+  Prefs::Open(killed.Path());
+  EXPECT_EQ(Prefs::GetInt("level"), 4);
+  EXPECT_TRUE(log.Has("the journal of the saves is damaged"));
+  EXPECT_EQ(Files::Read(killed / "saves.db-wal.damaged-1"), journal);
+  Prefs::Close();
+}
+
+TEST_F(PrefsTest, WhatKilledWritesLeftIsRemovedAtTheNextStart) {
+  Prefs::Close();
+  const std::vector<std::string> leftovers = {"saves.good.db.4242-1.tmp", "Static/story_1.77-3.tmp",
+                                              "services/config.json.1-12.tmp"};
+  for (const std::string& name : leftovers) Files::Write(folder / name, "half");
+  Files::Write(folder / "Static/notes.tmp", "kept");
+  Open();
+  for (const std::string& name : leftovers) EXPECT_FALSE(Files::Exists(folder / name)) << name;
+  EXPECT_TRUE(Files::Exists(folder / "Static/notes.tmp"));
+  EXPECT_TRUE(log.Has("removed 3 unfinished files"));
 }
 
 TEST_F(PrefsTest, ASecondGameOnTheFolderIsRefused) {

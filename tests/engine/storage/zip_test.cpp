@@ -1,27 +1,12 @@
 #include "engine/storage/zip.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
-
-#include <map>
 
 #include "engine/storage/files.h"
-#include "support/temp_folder.h"
+#include "support/pack.h"
 
 namespace pelmora {
 namespace {
-
-std::string Pack(const std::map<std::string, std::string>& entries) {
-  const TempFolder folder;
-  zip_t* archive = zip_open((folder / "a.zip").c_str(), ZIP_CREATE, nullptr);
-  for (const auto& [name, bytes] : entries) {
-    const zip_int64_t index =
-        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-    zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
-  }
-  zip_close(archive);
-  return Files::Read(folder / "a.zip").value();
-}
 
 TEST(Zip, UnpacksFilesButNoneThatClimbOut) {
   const TempFolder folder;
@@ -29,6 +14,16 @@ TEST(Zip, UnpacksFilesButNoneThatClimbOut) {
   EXPECT_EQ(Files::Read(folder / "data/Static/story"), "once");
   EXPECT_FALSE(Zip::FromBytes(Pack({{"../escaped", "x"}, {folder / "escaped", "x"}}))->ExtractTo(folder / "data"));
   EXPECT_FALSE(Files::Exists(folder / "escaped"));
+}
+
+TEST(Zip, UnpacksItsOwnFolderOnlyAndOnlyIntoItsOwn) {
+  const TempFolder folder;
+  const std::optional<Zip> archive = Zip::FromBytes(
+      Pack({{"Static/story", "once"}, {"Static/../saves.db", "x"}, {"saves.db", "x"}, {"Statics", "x"}}));
+  EXPECT_FALSE(archive->ExtractTo(folder / "data/Static", "Static/"));
+  EXPECT_EQ(Files::Read(folder / "data/Static/story"), "once");
+  EXPECT_FALSE(Files::Exists(folder / "data/saves.db"));
+  EXPECT_EQ(Files::List(folder / "data/Static").size(), 1);
 }
 
 TEST(Zip, RefusesDamage) {

@@ -58,6 +58,14 @@ TEST(Clock, MidnightsLieExactlyADayApartAcrossDaylightSaving) {
   EXPECT_EQ((Clock::Now().Date() - stored).WholeSeconds(), 86400);
 }
 
+TEST(Clock, ASimulatedDeviceClockMovesApartFromTheGamesAndThenRunsWithIt) {
+  Clock::Simulate(DateTime(2027, 3, 3, 12, 0, 0, DateTimeKind::Utc));
+  Clock::MoveDevice(TimeSpan::FromHours(-30));
+  Clock::Advance(60);
+  EXPECT_EQ(Clock::UtcNow().ToIso(), "2027-03-03T12:01:00Z");
+  EXPECT_EQ(Clock::DeviceNow().ToUtc().ToIso(), "2027-03-02T06:01:00Z");
+}
+
 TEST(Clock, KeepsItsTieAcrossRunsUntilTheDeviceRestarts) {
   const TempFolder folder;
   const auto daysBehindDevice = [] { return (Clock::DeviceNow().ToUtc() - Clock::UtcNow()).TotalDays(); };

@@ -53,6 +53,16 @@ TEST_F(ProfileTest, ADamagedDateReadsAsAbsentAndIsReplaced) {
   EXPECT_EQ(Prefs::GetString("Last_Time_PlayFab"), "2027-03-04T05:06:07");
 }
 
+TEST_F(ProfileTest, LivesWaitForThisRunsRefillTimeBeforeTheyRefill) {
+  SegmentController::AwaitRemoteSections();
+  UseProfile::SetHealth(0);
+  UseProfile::StartRefillClock();
+  Clock::Advance(CurrentSegment().coreGameData.config->healthConfig.timeReFillHealth + 1);
+  EXPECT_EQ(UseProfile::Health(), 0);
+  SegmentController::Init();
+  EXPECT_EQ(UseProfile::Health(), 5);
+}
+
 TEST_F(ProfileTest, LivesRefillToTheCapAndStandStillWhileUnlimited) {
   CurrentSegment().coreGameData.config->healthConfig.timeReFillHealth = 100;
   UseProfile::SetHealth(0);

@@ -1,9 +1,13 @@
+#include "engine/core/text.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/zip.h"
 #include "engine/system/settings.h"
 #include "foundation/static_resources/static_controller.h"
 #include "home/story/story_simple_data.h"
 #include "home/story/story_test.h"
+#include "support/pack.h"
 
 namespace pelmora {
 namespace {
@@ -14,15 +18,16 @@ class StoryLoadingTest : public StoryTest {
  protected:
   static void ShutServer() { Settings::Set("staticContent", Json::Object({{"url", "file:///nowhere/"}})); }
 
-  // Moves the shipped files to a folder in which the default archive is rubbish.
-  void DamageArchive() {
+  // Moves the shipped files to a folder in which the default archive is another.
+  void ShipArchive(std::string_view bytes) {
     for (const fs::directory_entry& entry : fs::directory_iterator(Assets::Root())) {
       const fs::path name = entry.path().filename();
       if (name != StoryController::kDefaultArchive) fs::create_symlink(entry.path(), shipped.Path() / name);
     }
-    Files::Write(shipped.Path() / StoryController::kDefaultArchive, "PK rubbish");
+    Files::Write(shipped.Path() / StoryController::kDefaultArchive, bytes);
     Assets::SetRoot(shipped.Path());
   }
+  void DamageArchive() { ShipArchive("PK rubbish"); }
 
   static std::string IdOf(int index) {
     return Assets::ReadJson("stories/index.json")["allStoryData"][static_cast<size_t>(index)]["resourceId"].AsString();
@@ -52,6 +57,46 @@ TEST_F(StoryLoadingTest, WithADamagedArchiveTheFirstStoryIsDownloaded) {
   DamageArchive();
   GoHome();
   Play("expect text progessTxt 0/10");
+}
+
+TEST_F(StoryLoadingTest, TheArchiveWritesOnlyIntoTheStoresFolder) {
+  const std::string bundle = "Static/" + IdOf(0);
+  const std::string story = Zip::FromFile(Assets::PathOf(StoryController::kDefaultArchive))->Read(bundle).value();
+  ShipArchive(Pack({{bundle, story}, {"Static/../saves.db", "overwritten"}, {"escaped", "x"}}));
+  ShutServer();
+  GoHome();
+  Play("expect text progessTxt 0/10");
+  EXPECT_NE(Files::Read(dataFolder.Path() / "saves.db"), "overwritten");
+  EXPECT_FALSE(Files::Exists(dataFolder.Path() / "escaped"));
+}
+
+TEST_F(StoryLoadingTest, AFolderInThePlaceOfTheFirstStoryIsReplacedByIt) {
+  Files::Write(dataFolder.Path() / "Static" / IdOf(0) / "debris", "x");
+  ShutServer();
+  GoHome();
+  Play("expect text progessTxt 0/10");
+  EXPECT_TRUE(Files::Exists(dataFolder.Path() / "Static" / IdOf(0)));
+}
+
+TEST_F(StoryLoadingTest, DamagedProgressIsMendedFromWhatCanBeRead) {
+  OpenStory(0, 10);
+  Element("cottage").OnClickBuild();
+  Play("tap ConversionStoryView/skipBtn");
+  Element("flowers").OnClickBuild();
+  const std::string progress = Prefs::GetString("progess_build");
+  const auto expectKept = [this](std::string_view damage) {
+    SCOPED_TRACE(damage);
+    GoHome();
+    EXPECT_TRUE(Element("cottage").IsBuilt());
+    EXPECT_TRUE(Element("flowers").IsBuilt());
+    EXPECT_EQ(DataUserStory::ProgessData().GetNumElementDone(), 2);
+    EXPECT_EQ(DataUserStory::ProgessData().GetTotalElement(), 10);
+  };
+  expectKept("none");
+  Prefs::SetString("is_new_story_", "yes");
+  expectKept("text in the new-story flag");
+  Prefs::SetString("progess_build", ReplaceAll(progress, R"("id":5,)", R"("id":"five",)"));
+  expectKept("an element that cannot be read");
 }
 
 TEST_F(StoryLoadingTest, WithNoStoryAtAllTheHomeScreenGoesOnWithoutIt) {

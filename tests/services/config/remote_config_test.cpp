@@ -45,9 +45,11 @@ TEST_F(RemoteConfigTest, ReadsEachTypeAndFallsBackOnWhatItCannotRead) {
     std::optional<bool> asBool;
     int asInt;
     float asFloat;
-  } cases[] = {{"", false, kDefault, kDefault},
+  } cases[] = {{"", {}, kDefault, kDefault},
+               {"  ", {}, kDefault, kDefault},
                {"YES", true, kDefault, kDefault},
                {"Off", false, kDefault, kDefault},
+               {" on ", true, kDefault, kDefault},
                {"1", true, 1, 1},
                {" +12 ", {}, 12, 12},
                {"2.5", {}, kDefault, 2.5f},
@@ -94,6 +96,17 @@ TEST_F(RemoteConfigTest, OnlyAnActivationThatSucceedsRaisesTheFlag) {
   Script("network on");
   Activate({});
   EXPECT_TRUE(Remote::isFetchDone);
+  EXPECT_EQ(Remote::GetIntConfig("key", 0), 5);
+}
+
+TEST_F(RemoteConfigTest, AThrottledServiceSaysSoUntilItIsScriptedAgain) {
+  Script("config throttled");
+  Activate({{"key", "5"}});
+  EXPECT_EQ(RemoteConfig::Get().Info().failureReason, FetchInfo::FailureReason::Throttled);
+  EXPECT_GT(RemoteConfig::Get().Info().throttleEndTime, Clock::UtcNow());
+  EXPECT_EQ(Remote::GetIntConfig("key", 0), 0);
+  Script("config ok");
+  Activate({});
   EXPECT_EQ(Remote::GetIntConfig("key", 0), 5);
 }
 

@@ -16,8 +16,10 @@ void StorePref(Player&, Arguments& arguments) {
     Prefs::SetFloat(key, static_cast<float>(arguments.Number()));
   } else if (kind == "text") {
     Prefs::SetString(key, arguments.Rest());
+  } else if (kind == "absent") {
+    Prefs::Delete(key);
   } else {
-    Fail("a preference is int, float or text, not \"{}\"", kind);
+    Fail("a preference is int, float, text or absent, not \"{}\"", kind);
   }
   Prefs::EndFrame();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/mediation/mediation.h"
 #include "platform/stand_in.h"
 #include "platform/test_advert.h"
@@ -13,7 +15,9 @@ class LocalMediation final : public Mediation, public StandIn {
   LocalMediation() : StandIn("mediation", Needs::Network) {}
 
   void SetHasUserConsent(bool hasConsent) override { hasUserConsent = hasConsent; }
-  bool HasUserConsent() const { return hasUserConsent; }
+  bool HasUserConsent() const { return hasUserConsent.value_or(false); }
+  // None until the game has said.
+  std::optional<bool> ToldConsent() const { return hasUserConsent; }
   void SetSdkKey(std::string_view) override {}
   void Initialize() override;
 
@@ -61,7 +65,7 @@ class LocalMediation final : public Mediation, public StandIn {
   FullScreen interstitial{*this, TestAdvertKind::Interstitial};
   FullScreen rewarded{*this, TestAdvertKind::Rewarded};
   Strip banner{*this};
-  bool hasUserConsent = false;
+  std::optional<bool> hasUserConsent;
 };
 
 }  // namespace pelmora

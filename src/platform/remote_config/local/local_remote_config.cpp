@@ -10,6 +10,8 @@ namespace pelmora {
 namespace {
 
 constexpr double kDefaultCacheHours = 12;
+// How long a service that has been asked too often turns requests away.
+constexpr double kThrottleHours = 1;
 
 // The address may carry a key, so it is not stored.
 int64_t HashOf(const std::string& url) { return static_cast<int64_t>(std::hash<std::string>()(url)); }
@@ -37,6 +39,15 @@ void LocalRemoteConfig::Request(std::string_view request, TimeSpan cacheExpiry, 
     done(outcome);
   };
   info.status = FetchInfo::Status::Pending;
+  if (isThrottled) {
+    return Later({this, [this, done] {
+                    info = {.status = FetchInfo::Status::Failure,
+                            .failureReason = FetchInfo::FailureReason::Throttled,
+                            .throttleEndTime = Clock::UtcNow().AddHours(kThrottleHours),
+                            .fetchTime = state.fetchTime};
+                    done(Outcome::Error);
+                  }});
+  }
   Answer(request, {this, [this, cacheExpiry, finish](Outcome outcome) {
                      if (outcome != Outcome::Ok) return finish(outcome);
                      Download(cacheExpiry, {this, finish});
@@ -86,7 +97,11 @@ std::optional<std::string> LocalRemoteConfig::Value(std::string_view key) const 
 }
 
 bool LocalRemoteConfig::Obey(const Words& words) {
-  if (words.size() < 2 || words[0] != "serve") return false;
+  if (words == Words{"throttled"}) return isThrottled = true;
+  if (words.size() < 2 || words[0] != "serve") {
+    isThrottled = false;
+    return false;
+  }
   state.served[words[1]] = Join({words.begin() + 2, words.end()}, " ");
   SaveState(ToJson(state));
   return true;

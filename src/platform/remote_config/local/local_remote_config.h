@@ -11,7 +11,8 @@ namespace pelmora {
 struct WebResponse;
 
 // Serves the members of the JSON object at the address in the setting "remoteConfig.url"; a member that is not a text
-// is served as its JSON. Scripted as "config", with the requests "fetch" and "activate", or "serve KEY VALUE".
+// is served as its JSON. Scripted as "config", with the requests "fetch" and "activate", "serve KEY VALUE", or
+// "throttled", which turns every request away as too frequent until another script is given.
 class LocalRemoteConfig final : public RemoteConfig, public StandIn {
  public:
   LocalRemoteConfig();
@@ -44,6 +45,7 @@ class LocalRemoteConfig final : public RemoteConfig, public StandIn {
 
   State state;
   FetchInfo info;
+  bool isThrottled = false;
 };
 
 }  // namespace pelmora
