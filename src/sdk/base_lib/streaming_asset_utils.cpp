@@ -1,0 +1,52 @@
+#include "sdk/base_lib/streaming_asset_utils.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/files.h"
+#include "engine/system/device.h"
+
+namespace pelmora::sdk {
+namespace {
+
+// A name from a wiring file or a caller never leads out of its folder.
+std::filesystem::path Inside(const std::filesystem::path& folder, std::string_view path) {
+  const std::optional<std::filesystem::path> file = Files::Inside(folder, path);
+  if (!file) throw std::invalid_argument(fmt::format("{} is not a file of the folder", path));
+  return *file;
+}
+
+}  // namespace
+
+std::filesystem::path PathUtils::GetStreamingAssetFullPath(std::string_view path) {
+  return Inside(Assets::PathOf("data/sdk"), path);
+}
+
+std::filesystem::path PathUtils::GetPersistentDataFullPath(std::string_view path) {
+  return Inside(Device::DataFolder() / "sdk", path);
+}
+
+std::string StreamingAssetUtils::ReadAllBytes(std::string_view path, bool isUseCache) {
+  const std::filesystem::path source = PathUtils::GetStreamingAssetFullPath(path);
+  const std::filesystem::path copy = PathUtils::GetPersistentDataFullPath(path);
+  Log::Debug("StreamingAssetUtils.ReadAllBytesAsync: {} {}", source.string(), copy.string());
+  if (!isUseCache || !Files::Exists(copy)) {
+    const std::optional<std::string> shipped = Files::Read(source);
+    const bool isCopied = shipped && Files::Write(copy, *shipped);
+    if (!isCopied) {
+      const std::string error = fmt::format("Cannot copy {}", source.string());
+      Log::Error("Error: {}", error);
+      throw std::runtime_error(error);
+    }
+  }
+  std::optional<std::string> bytes = Files::Read(copy);
+  if (!bytes) throw std::runtime_error(fmt::format("Cannot read {}", copy.string()));
+  return std::move(*bytes);
+}
+
+void StreamingAssetUtils::SaveToStreamingAsset(std::string_view path, std::string_view bytes) {
+  Files::Write(PathUtils::GetStreamingAssetFullPath(path), bytes);
+}
+
+}  // namespace pelmora::sdk
