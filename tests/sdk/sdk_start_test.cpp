@@ -129,7 +129,7 @@ TEST_F(SdkStartTest, BindingsAnswerInTheFirstPhaseAndStayLive) {
 }
 
 // The counter of this run starts again; the count of the day is never cleared.
-TEST_F(SdkStartTest, EachStartClearsTheSessionCounterOnly) {
+TEST_F(SdkStartTest, EachStartClearsTheCountOfThisRunOnly) {
   Boot();
   Prefs::SetInt("number_ads_this_session", 3);
   Prefs::SetInt("number_ads_today", 5);

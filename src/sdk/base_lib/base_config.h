@@ -24,6 +24,7 @@ class BaseConfig {
   virtual T* InitializeImpl() = 0;
 
   // Where the object is kept among the project's settings; nothing at run time reads it.
+  // NOLINTNEXTLINE(readability-identifier-naming): the SDK's own name.
   std::string configPath() const { return "Assets/VexloSDK/Core/Resources/_C_" + ConfigName() + ".asset"; }
 
   static T* Initialize(T* config) {

@@ -27,36 +27,25 @@ std::string LogUtils::Color(std::string_view text, pelmora::Color color) {
                      byte(color.a), text);
 }
 
-void LogUtils::Log(std::string text) {
-  BaseLogAction(false, [text = std::move(text)] { return text; });
-}
-void LogUtils::Log(std::string text, pelmora::Color color) {
-  BaseLogAction(false, [text = std::move(text), color] { return Color(text, color); });
-}
-void LogUtils::Log(std::string text, Json value) {
-  BaseLogAction(false, [text = std::move(text), value = std::move(value)] {
-    return text + "\n" + JsonUtils::ToJson(value, true);
-  });
-}
+void LogUtils::Log(std::string text) { Write(false, std::move(text), {}, {}); }
+void LogUtils::Log(std::string text, pelmora::Color color) { Write(false, std::move(text), {}, color); }
+void LogUtils::Log(std::string text, Json value) { Write(false, std::move(text), std::move(value), {}); }
 void LogUtils::Log(std::string text, Json value, pelmora::Color color) {
-  BaseLogAction(false, [text = std::move(text), value = std::move(value), color] {
-    return Color(text, color) + "\n" + JsonUtils::ToJson(value, true);
-  });
+  Write(false, std::move(text), std::move(value), color);
 }
-void LogUtils::LogError(std::string text) {
-  BaseLogAction(true, [text = std::move(text)] { return text; });
-}
-void LogUtils::LogError(std::string text, pelmora::Color color) {
-  BaseLogAction(true, [text = std::move(text), color] { return Color(text, color); });
-}
-void LogUtils::LogError(std::string text, Json value) {
-  BaseLogAction(true, [text = std::move(text), value = std::move(value)] {
-    return text + "\n" + JsonUtils::ToJson(value, true);
-  });
-}
+void LogUtils::LogError(std::string text) { Write(true, std::move(text), {}, {}); }
+void LogUtils::LogError(std::string text, pelmora::Color color) { Write(true, std::move(text), {}, color); }
+void LogUtils::LogError(std::string text, Json value) { Write(true, std::move(text), std::move(value), {}); }
 void LogUtils::LogError(std::string text, Json value, pelmora::Color color) {
-  BaseLogAction(true, [text = std::move(text), value = std::move(value), color] {
-    return Color(text, color) + "\n" + JsonUtils::ToJson(value, true);
+  Write(true, std::move(text), std::move(value), color);
+}
+
+// The line is made when the action runs, so a value is written as it is then.
+void LogUtils::Write(bool isError, std::string text, std::optional<Json> value, std::optional<pelmora::Color> color) {
+  BaseLogAction(isError, [text = std::move(text), value = std::move(value), color] {
+    std::string line = color ? Color(text, *color) : text;
+    if (value) line += "\n" + JsonUtils::ToJson(*value, true);
+    return line;
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ class LogUtils {
 
   // "<color=#RRGGBBAA>text</color>", with eight upper-case hexadecimal digits.
   static std::string Color(std::string_view text, pelmora::Color color);
+
+ private:
+  static void Write(bool isError, std::string text, std::optional<Json> value, std::optional<pelmora::Color> color);
 };
 
 }  // namespace pelmora::sdk

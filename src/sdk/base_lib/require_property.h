@@ -119,7 +119,7 @@ struct CountryAttribute : RequirePropertyAttribute {
 #undef PELMORA_SDK_BINDING
 
 // Start-up operation: reads the binding file and fills the table.
-class Initializer_RequireProperty {
+class Initializer_RequireProperty {  // NOLINT(readability-identifier-naming): the SDK's own name.
  public:
   static void Initializer();
 };

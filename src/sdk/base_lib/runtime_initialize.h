@@ -37,7 +37,7 @@ struct RuntimeInitializeInfo {
 };
 
 // Runs the start-up list in the engine's three start-up phases. The list is read in the first and kept for the run.
-class Initialize_RuntimeCode {
+class Initialize_RuntimeCode {  // NOLINT(readability-identifier-naming): the SDK's own name.
  public:
   static void AfterAssembliesLoaded();
   static void BeforeSceneLoad();

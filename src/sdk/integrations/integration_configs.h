@@ -43,6 +43,7 @@ class AdMobConfig final : public BaseConfig<AdMobConfig> {
   static AdMobConfig* Instance();
 
   const std::string& AppId() const { return appId_Android; }
+  // NOLINTNEXTLINE(readability-identifier-naming): the SDK's own name.
   const std::string& Auto_OpenAppId() const { return auto_OpenAppIdAndroid; }
 
   std::string appId_Android;

@@ -28,6 +28,15 @@ const MaxConfig& Units() {
 
 double MaxAds::RetryDelay(int failuresBefore) { return std::pow(2.0, std::min(kLongestRetryPower, failuresBefore)); }
 
+RoutineHandle MaxAds::RetryLater(int& failures, void (MaxAds::*guard)()) {
+  const double delay = RetryDelay(failures++);
+  return RoutineUtils::StartDelayAction(
+      [self = Ref<MaxAds>(this), guard] {
+        if (self) (self.Get()->*guard)();
+      },
+      delay);
+}
+
 bool MaxAds::IsLoadedInterstitial() const {
   return Mediation::Get().Interstitial().IsReady(Units().InterstitialAdUnitId());
 }
@@ -86,11 +95,7 @@ void MaxAds::ListenToBanner() {
                         }});
   banner.loadFailed.Listen({this, [this](const Mediation::Notice&) {
                               LogUtils::Log("Banner failed to load| Retrying");
-                              bannerRetryRoutine = RoutineUtils::StartDelayAction(
-                                  [self = Ref<MaxAds>(this)] {
-                                    if (self) self->ShowBanner();
-                                  },
-                                  RetryDelay(bannerRetryCount++));
+                              bannerRetryRoutine = RetryLater(bannerRetryCount, &MaxAds::ShowBanner);
                             }});
   banner.clicked.Listen({this, [](const Mediation::Notice&) {
                            LogUtils::Log("Banner clicked");
@@ -115,11 +120,7 @@ void MaxAds::ListenToInterstitial() {
   format.loadFailed.Listen({this, [this](const Mediation::Notice&) {
                               LogUtils::Log(IntegrationName() + " Interstitial failed to load| Retrying");
                               onLoadingInterstitial = false;
-                              RoutineUtils::StartDelayAction(
-                                  [self = Ref<MaxAds>(this)] {
-                                    if (self) self->LoadInterstitial();
-                                  },
-                                  RetryDelay(interstitialRetryCount++));
+                              RetryLater(interstitialRetryCount, &MaxAds::LoadInterstitial);
                             }});
   format.displayFailed.Listen({this, [this](const Mediation::Notice& notice) {
                                  LogUtils::LogError(
@@ -156,11 +157,7 @@ void MaxAds::ListenToRewarded() {
                         }});
   format.loadFailed.Listen({this, [this](const Mediation::Notice&) {
                               onLoadingRewardedVideo = false;
-                              RoutineUtils::StartDelayAction(
-                                  [self = Ref<MaxAds>(this)] {
-                                    if (self) self->LoadRewardedVideo();
-                                  },
-                                  RetryDelay(rewardRetryCount++));
+                              RetryLater(rewardRetryCount, &MaxAds::LoadRewardedVideo);
                             }});
   format.displayFailed.Listen({this, [this](const Mediation::Notice& notice) {
                                  LogUtils::LogError(

@@ -46,6 +46,8 @@ class MaxAds final : public BaseAdsIntegration {
 
  private:
   void OnInitialized(bool isSuccess);
+  // Calls the guard after the wait for this many failures, and counts one more.
+  RoutineHandle RetryLater(int& failures, void (MaxAds::*guard)());
   void ListenToBanner();
   void ListenToInterstitial();
   void ListenToRewarded();
