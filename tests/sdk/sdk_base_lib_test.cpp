@@ -13,6 +13,7 @@
 #include "sdk/base_lib/network_utils.h"
 #include "sdk/base_lib/require_property.h"
 #include "sdk/base_lib/routine_runner.h"
+#include "sdk/base_lib/streaming_asset_utils.h"
 #include "sdk/base_lib/thread_utils.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
@@ -183,6 +184,52 @@ TEST_F(SdkBaseLibTest, TheCallbackFetchFailsOnABodyOfAnotherType) {
   EXPECT_EQ(fetch("[1, 2, 3]"), "fail");
   EXPECT_EQ(fetch("<html>"), "fail");
   EXPECT_EQ(NetworkUtils::GetConfig<Sample>("file:///nowhere/config.json").name, "");
+}
+
+// A value is written as it is when the line is written, under its type's name.
+TEST_F(SdkBaseLibTest, ValuesAreLoggedAsTheyAreWhenWritten) {
+  Sample sample{.name = "before"};
+  LogUtils::Log(sample);
+  sample.name = "after";
+  LogUtils::LogError("the sample", ToJson(sample), ColorDefine::HoiDo);
+  ThreadUtils::RunnerInitializer();
+  EXPECT_TRUE(log.Has("Sample\n{\n  \"name\": \"before\"\n}"));
+  EXPECT_TRUE(log.Has("<color=#F1393DFF>the sample</color>\n{\n  \"name\": \"after\"\n}"));
+}
+
+TEST_F(SdkBaseLibTest, TheTaskFetchAndTheFrameSteppedReadGiveTheRecord) {
+  const std::filesystem::path file = dataFolder / "config.json";
+  Files::Write(file, R"({"name": "remote"})");
+  EXPECT_EQ(NetworkUtils::GetConfigAsync<Sample>("file://" + file.string()).get().name, "remote");
+  EXPECT_EQ(NetworkUtils::GetConfigAsync<Sample>("file:///nowhere/config.json").get().name, "");
+
+  ThreadUtils::RunnerInitializer();
+  RoutineRunner::Initialize();
+  std::vector<float> progress;
+  std::optional<std::string> read;
+  RoutineUtils::StartRoutine(JsonUtils::DeserializeFakeAsync<Sample>(
+      file.string(), [&progress](float value) { progress.push_back(value); },
+      [&read](Sample sample) { read = sample.name; }));
+  Pass(1);
+  ASSERT_EQ(read, "remote");
+  ASSERT_GE(progress.size(), 2);
+  EXPECT_EQ(progress.back(), 1);
+  EXPECT_TRUE(std::ranges::is_sorted(progress));
+
+  bool isCompleted = false;
+  RoutineUtils::StartRoutine(JsonUtils::DeserializeFakeAsync<Sample>((dataFolder / "missing.json").string(), {},
+                                                                     [&isCompleted](Sample) { isCompleted = true; }));
+  Pass(1);
+  EXPECT_FALSE(isCompleted);
+}
+
+TEST_F(SdkBaseLibTest, ACopyIsReadWithoutFetchingOnlyWhenTheCacheIsUsed) {
+  EXPECT_EQ(StreamingAssetUtils::ReadAllText("RuntimeInitializeInfos.inz", false).front(), '{');
+  Files::Write(PathUtils::GetPersistentDataFullPath("RuntimeInitializeInfos.inz"), "kept");
+  EXPECT_EQ(StreamingAssetUtils::ReadAllTextAsync("RuntimeInitializeInfos.inz", true).get(), "kept");
+  EXPECT_NE(StreamingAssetUtils::ReadAllText("RuntimeInitializeInfos.inz", false), "kept");
+  EXPECT_THROW(StreamingAssetUtils::ReadAllText("Nothing.inz", false), std::runtime_error);
+  EXPECT_THROW(StreamingAssetUtils::ReadAllText("../settings.json", false), std::invalid_argument);
 }
 
 TEST(SdkCountryCodeTest, TheSdksOwnTableInItsOwnOrder) {

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "engine/core/color.h"
+#include "engine/core/type_name.h"
 #include "engine/data/json.h"
+#include "engine/data/record.h"
 
 namespace pelmora::sdk {
 
@@ -32,6 +34,28 @@ class LogUtils {
   static void LogError(std::string text, Color color);
   static void LogError(std::string text, Json value);
   static void LogError(std::string text, Json value, Color color);
+
+  // A record, under the full name of its type.
+  template <class T>
+    requires(!std::convertible_to<T, std::string>)
+  static void Log(const T& value) {
+    Log(TypeName(typeid(T)), pelmora::ToJson(value));
+  }
+  template <class T>
+    requires(!std::convertible_to<T, std::string>)
+  static void Log(const T& value, pelmora::Color color) {
+    Log(TypeName(typeid(T)), pelmora::ToJson(value), color);
+  }
+  template <class T>
+    requires(!std::convertible_to<T, std::string>)
+  static void LogError(const T& value) {
+    LogError(TypeName(typeid(T)), pelmora::ToJson(value));
+  }
+  template <class T>
+    requires(!std::convertible_to<T, std::string>)
+  static void LogError(const T& value, pelmora::Color color) {
+    LogError(TypeName(typeid(T)), pelmora::ToJson(value), color);
+  }
 
   // "<color=#RRGGBBAA>text</color>", with eight upper-case hexadecimal digits.
   static std::string Color(std::string_view text, pelmora::Color color);

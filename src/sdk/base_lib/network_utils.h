@@ -1,12 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <exception>
 #include <functional>
+#include <future>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/net/web_request.h"
+#include "sdk/base_lib/base_lib_config.h"
 #include "sdk/base_lib/json_utils.h"
 
 namespace pelmora::sdk {
@@ -50,7 +53,29 @@ class NetworkUtils {
     WebRequest::Get(url, {Owner::Forever(), answered}, Options());
   }
 
+  // On a worker thread, which looks every `asyncInterval` milliseconds whether the answer has come.
+  template <class T>
+  static std::future<T> GetConfigAsync(std::string url) {
+    const BaseLibConfig* settings = BaseLibConfig::Instance();
+    const auto interval = std::chrono::milliseconds(settings ? settings->asyncInterval : kDefaultInterval);
+    return std::async(std::launch::async, [url = std::move(url), interval] {
+      std::future<WebResponse> request =
+          std::async(std::launch::async, [url] { return WebRequest::GetNow(url, Options()); });
+      while (request.wait_for(interval) != std::future_status::ready) {
+      }
+      const WebResponse response = request.get();
+      if (!response.Succeeded()) {
+        LogFailure(response);
+        return T{};
+      }
+      Log::Debug("Get Config Success \n{}", response.body);
+      return JsonUtils::FromJson<T>(response.body);
+    });
+  }
+
  private:
+  static constexpr int kDefaultInterval = 500;
+
   static WebOptions Options() { return {.timeout = kTimeout}; }
   static void LogFailure(const WebResponse& response) {
     Log::Error("Get Config Fail {}",

@@ -45,6 +45,11 @@ std::string StreamingAssetUtils::ReadAllBytes(std::string_view path, bool isUseC
   return std::move(*bytes);
 }
 
+std::future<std::string> StreamingAssetUtils::ReadAllBytesAsync(std::string path, bool isUseCache) {
+  return std::async(std::launch::async,
+                    [path = std::move(path), isUseCache] { return ReadAllBytes(path, isUseCache); });
+}
+
 void StreamingAssetUtils::SaveToStreamingAsset(std::string_view path, std::string_view bytes) {
   Files::Write(PathUtils::GetStreamingAssetFullPath(path), bytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ class StreamingAssetUtils {
   // be.
   static std::string ReadAllBytes(std::string_view path, bool isUseCache);
   static std::string ReadAllText(std::string_view path, bool isUseCache) { return ReadAllBytes(path, isUseCache); }
+  // The same on a worker thread; a failure becomes the task's error.
+  static std::future<std::string> ReadAllBytesAsync(std::string path, bool isUseCache);
+  static std::future<std::string> ReadAllTextAsync(std::string path, bool isUseCache) {
+    return ReadAllBytesAsync(std::move(path), isUseCache);
+  }
 
   // For tools that write the shipped folder.
   static void SaveToStreamingAsset(std::string_view path, std::string_view bytes);
