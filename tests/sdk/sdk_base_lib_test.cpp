@@ -283,10 +283,23 @@ TEST_F(SdkBindingTest, CountryNamesAnyCaseAndAnythingElseIsGlobal) {
   }
 }
 
+// Numbers and truth values convert into each other and into text; text converts only when it reads as the kind.
+TEST_F(SdkBindingTest, ValuesConvertAsFarAsTheyRead) {
+  EXPECT_EQ(RequirePropertyAttribute::GetStringValue("CurrentLevel"), "4");
+  EXPECT_TRUE(RequirePropertyAttribute::GetBoolValue("CurrentLevel"));
+  EXPECT_EQ(RequirePropertyAttribute::GetFloatValue("CurrentLevel"), 4.f);
+  country = "12";
+  EXPECT_EQ(RequirePropertyAttribute::GetIntValue("Country"), 12);
+  country = "TRUE";
+  EXPECT_TRUE(RequirePropertyAttribute::GetBoolValue("Country"));
+  country = "VN";
+  EXPECT_THROW(RequirePropertyAttribute::GetIntValue("Country"), ConversionError);
+  EXPECT_THROW(RequirePropertyAttribute::GetBoolValue("Country"), ConversionError);
+  EXPECT_THROW(RequirePropertyAttribute::GetFloatValue("Country"), ConversionError);
+}
+
 TEST_F(SdkBindingTest, MisusesFailAsTheirOwnErrors) {
   EXPECT_THROW(RequirePropertyAttribute::GetIntValue("Stars"), std::out_of_range);
-  EXPECT_THROW(RequirePropertyAttribute::GetIntValue("Country"), std::bad_variant_access);
-  EXPECT_THROW(RequirePropertyAttribute::GetBoolValue("CurrentLevel"), std::bad_variant_access);
   EXPECT_THROW(CountryAttribute::SetValue("VN"), std::logic_error);
   EXPECT_THROW(RequirePropertyAttribute::SetStringValue("CurrentLevel", "3"), std::bad_variant_access);
   const RequirePropertyInfo missing{"Game", "Profile", "Stars"};

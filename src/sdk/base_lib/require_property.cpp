@@ -1,8 +1,10 @@
 #include "sdk/base_lib/require_property.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "sdk/base_lib/json_utils.h"
 #include "sdk/base_lib/streaming_asset_utils.h"
 
@@ -20,19 +22,6 @@ const NamedProperty& Bound(std::string_view name) {
   return *found->second;
 }
 
-template <class T>
-T Get(std::string_view name) {
-  return std::get<T>(Bound(name).get());
-}
-
-template <class T>
-void Set(std::string_view name, T value) {
-  const NamedProperty& property = Bound(name);
-  if (!property.set) throw std::logic_error(fmt::format("The property bound as {} cannot be set", name));
-  if (!std::holds_alternative<T>(property.get())) throw std::bad_variant_access();
-  property.set(PropertyValue(std::move(value)));
-}
-
 std::string AsText(const PropertyValue& value) {
   return std::visit(
       [](const auto& held) -> std::string {
@@ -46,6 +35,55 @@ std::string AsText(const PropertyValue& value) {
         }
       },
       value);
+}
+
+bool IsSameText(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
+
+[[noreturn]] void ThrowConversion(std::string_view name, std::string_view kind) {
+  throw ConversionError(fmt::format("The property bound as {} does not convert to {}", name, kind));
+}
+
+// As the SDK converts a value: numbers and truth values into each other, and text when it reads as the kind asked for.
+template <class T>
+T Get(std::string_view name) {
+  const PropertyValue value = Bound(name).get();
+  if (const T* same = std::get_if<T>(&value)) return *same;
+  if constexpr (std::same_as<T, std::string>) {
+    return AsText(value);
+  } else {
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+      if constexpr (std::same_as<T, bool>) {
+        if (IsSameText(*text, "true")) return true;
+        if (IsSameText(*text, "false")) return false;
+      } else if constexpr (std::same_as<T, int32_t>) {
+        if (const std::optional<int> number = ParseInt(*text)) return *number;
+      } else {
+        if (const std::optional<double> number = ParseDouble(*text)) return static_cast<float>(*number);
+      }
+      ThrowConversion(name, std::same_as<T, bool> ? "Bool" : std::same_as<T, int32_t> ? "Int" : "Float");
+    }
+    return std::visit(
+        [](auto held) -> T {
+          if constexpr (std::same_as<decltype(held), std::string>) {
+            return T{};
+          } else if constexpr (std::same_as<T, bool>) {
+            return held != 0;
+          } else if constexpr (std::same_as<T, int32_t> && std::same_as<decltype(held), float>) {
+            return static_cast<int32_t>(std::nearbyint(held));
+          } else {
+            return static_cast<T>(held);
+          }
+        },
+        value);
+  }
+}
+
+template <class T>
+void Set(std::string_view name, T value) {
+  const NamedProperty& property = Bound(name);
+  if (!property.set) throw std::logic_error(fmt::format("The property bound as {} cannot be set", name));
+  if (!std::holds_alternative<T>(property.get())) throw std::bad_variant_access();
+  property.set(PropertyValue(std::move(value)));
 }
 
 }  // namespace

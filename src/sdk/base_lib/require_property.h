@@ -28,6 +28,12 @@ struct RequirePropertyInfo {
   PELMORA_RECORD(AssemblyName, TypeName, PropertyName)
 };
 
+// A bound value that does not convert to the kind asked for.
+class ConversionError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
 // An error of the bindings; nothing raises it yet.
 class RequirePropertyException : public std::runtime_error {
  public:
@@ -49,8 +55,9 @@ class RequirePropertyAttribute {
   using BindingTable = std::vector<std::pair<std::string, RequirePropertyInfo>>;
   static void Initialize(const BindingTable& table);
 
-  // Each throws `std::out_of_range` for a name that is not bound, and `std::bad_variant_access` when the bound
-  // property is of another type. A setter throws `std::logic_error` for a property that has none.
+  // Each throws `std::out_of_range` for a name that is not bound. A getter converts the value as the SDK does, and
+  // throws `ConversionError` for text that is not of the kind asked for. A setter throws `std::bad_variant_access`
+  // when the property is of another type, and `std::logic_error` for a property that has none.
   static int32_t GetIntValue(std::string_view name);
   static std::string GetStringValue(std::string_view name);
   static bool GetBoolValue(std::string_view name);

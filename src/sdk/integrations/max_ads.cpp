@@ -76,7 +76,7 @@ void MaxAds::OnInitialized(bool isSuccess) {
   ListenToBanner();
   ListenToInterstitial();
   ListenToRewarded();
-  Mediation::Get().Banner().Create(Units().BannerAdUnitId());
+  CreateBanner();
   onInitializing = false;
   isInitialized = true;
   LoadInterstitial();
@@ -86,9 +86,6 @@ void MaxAds::OnInitialized(bool isSuccess) {
 
 void MaxAds::ListenToBanner() {
   Mediation::BannerFormat& banner = Mediation::Get().Banner();
-  const std::string& unit = Units().BannerAdUnitId();
-  banner.SetBackgroundColor(unit, kClear);
-  banner.SetExtraParameter(unit, "adaptive_banner_width", std::to_string(kBannerWidth));
   banner.loaded.Listen({this, [this](const Mediation::Notice&) {
                           LogUtils::Log("Banner loaded");
                           bannerRetryCount = 0;
@@ -178,6 +175,15 @@ void MaxAds::ListenToRewarded() {
                           onCloseRW.RunOnce();
                           LoadRewardedVideo();
                         }});
+}
+
+// At the bottom centre, on a clear ground, phone-wide.
+void MaxAds::CreateBanner() {
+  Mediation::BannerFormat& banner = Mediation::Get().Banner();
+  const std::string& unit = Units().BannerAdUnitId();
+  banner.Create(unit);
+  banner.SetBackgroundColor(unit, kClear);
+  banner.SetExtraParameter(unit, "adaptive_banner_width", std::to_string(kBannerWidth));
 }
 
 void MaxAds::ShowBannerImpl() { Mediation::Get().Banner().Show(Units().BannerAdUnitId()); }

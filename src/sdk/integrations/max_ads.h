@@ -49,6 +49,7 @@ class MaxAds final : public BaseAdsIntegration {
   // Calls the guard after the wait for this many failures, and counts one more.
   RoutineHandle RetryLater(int& failures, void (MaxAds::*guard)());
   void ListenToBanner();
+  void CreateBanner();
   void ListenToInterstitial();
   void ListenToRewarded();
 
