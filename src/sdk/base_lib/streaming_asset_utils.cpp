@@ -1,5 +1,6 @@
 #include "sdk/base_lib/streaming_asset_utils.h"
 
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -15,6 +16,15 @@ std::filesystem::path Inside(const std::filesystem::path& folder, std::string_vi
   const std::optional<std::filesystem::path> file = Files::Inside(folder, path);
   if (!file) throw std::invalid_argument(fmt::format("{} is not a file of the folder", path));
   return *file;
+}
+
+// A copy is rewritten at every read that does not use it, so it needs no proof against a power cut.
+bool WriteCopy(const std::filesystem::path& file, std::string_view bytes) {
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
 }
 
 }  // namespace
@@ -33,7 +43,7 @@ std::string StreamingAssetUtils::ReadAllBytes(std::string_view path, bool isUseC
   Log::Debug("StreamingAssetUtils.ReadAllBytesAsync: {} {}", source.string(), copy.string());
   if (!isUseCache || !Files::Exists(copy)) {
     const std::optional<std::string> shipped = Files::Read(source);
-    const bool isCopied = shipped && Files::Write(copy, *shipped);
+    const bool isCopied = shipped && WriteCopy(copy, *shipped);
     if (!isCopied) {
       const std::string error = fmt::format("Cannot copy {}", source.string());
       Log::Error("Error: {}", error);

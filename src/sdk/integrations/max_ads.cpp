@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/color.h"
+#include "engine/graphics/screen.h"
 #include "platform/mediation/mediation.h"
 #include "sdk/base_lib/log_utils.h"
 #include "sdk/base_lib/require_property.h"
@@ -16,7 +17,15 @@ namespace {
 constexpr int kLongestRetryPower = 6;
 constexpr const char* kPlatform = "MaxAds";
 constexpr const char* kCurrency = "USD";
-constexpr int kBannerWidth = 320;
+constexpr int kPhoneBannerWidth = 320;
+constexpr int kTabletBannerWidth = 520;
+// A screen at least this wide for its height is a tablet's.
+constexpr float kTabletShape = 0.7f;
+
+int BannerWidth() {
+  const Vec2 window = Screen::WindowSize();
+  return window.x / window.y >= kTabletShape ? kTabletBannerWidth : kPhoneBannerWidth;
+}
 
 const MaxConfig& Units() {
   static const MaxConfig none;
@@ -177,13 +186,13 @@ void MaxAds::ListenToRewarded() {
                         }});
 }
 
-// At the bottom centre, on a clear ground, phone-wide.
+// At the bottom centre, on a clear ground.
 void MaxAds::CreateBanner() {
   Mediation::BannerFormat& banner = Mediation::Get().Banner();
   const std::string& unit = Units().BannerAdUnitId();
   banner.Create(unit);
   banner.SetBackgroundColor(unit, kClear);
-  banner.SetExtraParameter(unit, "adaptive_banner_width", std::to_string(kBannerWidth));
+  banner.SetExtraParameter(unit, "adaptive_banner_width", std::to_string(BannerWidth()));
 }
 
 void MaxAds::ShowBannerImpl() { Mediation::Get().Banner().Show(Units().BannerAdUnitId()); }
