@@ -59,18 +59,18 @@ bool EventParameters::Has(std::string_view name) const {
   return std::ranges::any_of(list, [name](const AnalyticsParameter& parameter) { return parameter.name == name; });
 }
 
+// The hooks outlive a restart of the game inside one process, as the driver's are, so they are added once.
 void AnalyticsController::InitializeLogEventTallywick() {
-  AddLevelStartHook(&FirebaseLog::OnLevelStartInitialize);
-  AddLevelEndHook(&FirebaseLog::OnLevelEndInitialize);
+  static bool areHooksAdded = false;
+  if (!std::exchange(areHooksAdded, true)) {
+    AddLevelStartHook(&FirebaseLog::OnLevelStartInitialize);
+    AddLevelEndHook(&FirebaseLog::OnLevelEndInitialize);
+  }
   RoutineUtils::StartRoutine(FirebaseLog::AttributionLog());
 }
 
 void AnalyticsController::AddLevelStartHook(Hook hook) { LevelStartHooks().push_back(std::move(hook)); }
 void AnalyticsController::AddLevelEndHook(Hook hook) { LevelEndHooks().push_back(std::move(hook)); }
-void AnalyticsController::ClearHooks() {
-  LevelStartHooks().clear();
-  LevelEndHooks().clear();
-}
 
 void AnalyticsController::LogLevelStart() { Send(LevelStartHooks(), {}); }
 void AnalyticsController::LogLevelEnd(bool isSuccess) { Send(LevelEndHooks(), {{"isSuccess", isSuccess}}); }

@@ -34,7 +34,6 @@ class AnalyticsController {
 
   static void AddLevelStartHook(Hook hook);
   static void AddLevelEndHook(Hook hook);
-  static void ClearHooks();
 
   static void LogLevelStart();
   static void LogLevelEnd(bool isSuccess);
