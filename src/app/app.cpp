@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/outside_services.h"
+#include "app/sdk_names.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/device.h"
@@ -23,6 +24,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
   Settings::SetOffline(options.isOffline);
   Settings::SetDeveloper(options.isDeveloper);
   if (options.settingsFile) Settings::Overlay(*options.settingsFile);
+  RegisterSdkNames();
   return options.runtime;
 }
 

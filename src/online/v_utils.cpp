@@ -16,9 +16,18 @@ const bool kSender =
 
 }  // namespace
 
+namespace {
+
+std::string lastDeviceId;
+
+}  // namespace
+
 std::string VUtils::GetDeviceId() {
   const std::string linkedId = UseProfile::LinkedId();
-  return linkedId.empty() ? Device::Id() : linkedId;
+  lastDeviceId = linkedId.empty() ? Device::Id() : linkedId;
+  return lastDeviceId;
 }
+
+const std::string& VUtils::deviceId() { return lastDeviceId; }
 
 }  // namespace pelmora

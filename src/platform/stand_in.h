@@ -45,6 +45,8 @@ class StandIn : public Object {
   void Answer(std::string_view request, Callback<Outcome> respond);
   // Its two halves, for a call that returns at once and for a notice that no script should touch.
   Plan TakePlan(std::string_view request);
+  // Whether a script names this kind of request itself.
+  bool HasScript(std::string_view request) const { return scripts.contains(request); }
   void Later(Action action, double delay = 0);
 
   // One JSON document that survives a restart; null at first.

@@ -16,6 +16,7 @@
 #include "engine/storage/keyring.h"
 #include "engine/storage/prefs.h"
 #include "engine/system/device.h"
+#include "engine/system/start_up.h"
 #include "engine/time/clock.h"
 #include "engine/ui/layout.h"
 
@@ -63,6 +64,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
     Keyring::Open(options.dataFolder);
     Audio::Open();
   }
+  StartUp::Run(StartUpPhase::AfterModulesLoaded);
 }
 
 Runtime::~Runtime() {
@@ -89,7 +91,15 @@ void Runtime::Step(double seconds) {
   Tweens::Step();
   World::RunLateFrame();
 
+  if (nextPhase == StartUpPhase::BeforeFirstScene && Scenes::IsLoading() && Scenes::Current().empty()) {
+    nextPhase = StartUpPhase::AfterFirstScene;
+    StartUp::Run(StartUpPhase::BeforeFirstScene);
+  }
   SettleScene();
+  if (nextPhase == StartUpPhase::AfterFirstScene && !Scenes::Current().empty()) {
+    nextPhase = std::nullopt;
+    StartUp::Run(StartUpPhase::AfterFirstScene);
+  }
   Audio::Update(seconds);
   Prefs::EndFrame();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/geometry.h"
+#include "engine/system/start_up.h"
 #include "engine/time/date_time.h"
 
 namespace pelmora {
@@ -18,7 +19,8 @@ struct RuntimeOptions {
   std::optional<DateTime> clock;
 };
 
-// The engine from start to quit, and the order of a frame. One lives at a time. It neither draws nor waits: whoever
+// The engine from start to quit, and the order of a frame. It runs the hooks of `StartUp`: the first phase as it is
+// made, the other two around the building of the first scene. One lives at a time. It neither draws nor waits: whoever
 // owns it decides when a frame happens and how long it lasts.
 class Runtime {
  public:
@@ -41,6 +43,8 @@ class Runtime {
 
  private:
   bool hasFocus = true;
+  // None once all have run.
+  std::optional<StartUpPhase> nextPhase = StartUpPhase::BeforeFirstScene;
 };
 
 }  // namespace pelmora

@@ -15,6 +15,8 @@ class Mediation : public Service<Mediation> {
   struct Notice {
     std::string unitId;
     int errorCode = 0;
+    // What a loaded advert is expected to earn, in US dollars.
+    double revenue = 0;
   };
 
   struct Impression {
@@ -63,6 +65,8 @@ class Mediation : public Service<Mediation> {
   virtual BannerFormat& Banner() = 0;
 
   Signal<> initialized;
+  // A start that did not succeed; `Initialize` may be called again.
+  Signal<> initializeFailed;
 };
 
 }  // namespace pelmora

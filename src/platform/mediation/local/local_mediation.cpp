@@ -12,14 +12,18 @@ constexpr double kRevenue = 0.01;
 
 }  // namespace
 
+// A start fails only when a script says so for "initialize" itself.
 void LocalMediation::Initialize() {
-  Later({this, [this] { initialized.Post(); }});
+  const Plan plan = HasScript("initialize") ? TakePlan("initialize") : Plan();
+  if (plan.isSilent) return;
+  Later({this, [this, isOk = plan.outcome == Outcome::Ok] { isOk ? initialized.Post() : initializeFailed.Post(); }},
+        plan.delay);
 }
 
 void LocalMediation::FullScreen::Load(std::string_view unitId) {
   const auto respond = [this, unit = std::string(unitId)](Outcome outcome) {
     isLoaded = outcome == Outcome::Ok;
-    if (isLoaded) return loaded.Post({unit});
+    if (isLoaded) return loaded.Post({unit, 0, kRevenue});
     loadFailed.Post({unit, kNoFill});
   };
   service.Answer(Name() + "_load", {service, respond});

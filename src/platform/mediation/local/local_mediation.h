@@ -9,7 +9,8 @@
 namespace pelmora {
 
 // Serves test adverts, whatever the unit. Scripted as "mediation", with the requests "interstitial_load",
-// "interstitial_show", "rewarded_load", "rewarded_show" and "banner_load". A cancelled show is closed early.
+// "interstitial_show", "rewarded_load", "rewarded_show" and "banner_load", and "initialize", which only a script
+// of its own name affects. A cancelled show is closed early.
 class LocalMediation final : public Mediation, public StandIn {
  public:
   LocalMediation() : StandIn("mediation", Needs::Network) {}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/callback.h"
+#include "engine/time/date_time.h"
+
+namespace pelmora::sdk {
+
+class MaxAds;
+class AdMobAutoBidAds;
+
+// The SDK's advert gate. Its start-up leaves both networks unset, so in this game nothing passes through it.
+class AdsController {
+ public:
+  // Start-up operation; sets nothing.
+  static void Initialize() {}
+
+  static bool IsCanShowInterstitial();
+  static bool IsCanShowOpenAds();
+
+  static void ShowInterstitial(Action onClose, std::string placement, bool isShowBreakAds);
+  static void ShowRewardedVideo(Action onReward, Action onNotReady, Action onClose, std::string placement);
+  static void ShowBanner();
+  static void HideBanner();
+  static void ShowOpenAds(std::string placement, Action onClose);
+
+  // For whoever starts the networks. Either may be none.
+  static void SetIntegrations(MaxAds* maxAds, AdMobAutoBidAds* admobAutoBidAds);
+  static MaxAds* GetMaxAds();
+
+  // What the start-up would do once the mediation network has started, and once it should follow the app's state.
+  static void OnMaxAdsInitialized();
+  static void RegisterAppStateChange();
+
+ private:
+  // `onDisplayFailed`, when given, runs in place of `onClose` if the advert cannot be displayed.
+  static void ShowInterstitialUnchecked(Action onClose, std::string placement, bool isShowBreakAds,
+                                        Action onDisplayFailed = {});
+};
+
+}  // namespace pelmora::sdk

@@ -1,0 +1,44 @@
+#include "sdk/base_lib/routine_runner.h"
+
+#include "engine/scene/node.h"
+#include "sdk/base_lib/log_utils.h"
+#include "sdk/base_lib/thread_utils.h"
+
+namespace pelmora::sdk {
+namespace {
+
+Ref<RoutineRunner::Runner> instance;
+
+}  // namespace
+
+// The handlers of the app-state notice that are present now go to the advert network's own notice.
+void RoutineRunner::Runner::OnCreate() {
+  for (const std::function<void(AppState)>& handler : HostBridge::AppStateChanged) {
+    AdvertSdk::Get().appStateChanged.Listen({this, handler});
+  }
+}
+
+void RoutineRunner::Initialize() {
+  Node& node = Node::MakeRoot("Routine Runner");
+  node.KeepAcrossScenes();
+  instance = node.Add<Runner>();
+}
+
+RoutineHandle RoutineRunner::StartRoutine(Routine routine) {
+  if (!instance) LogUtils::LogError("RoutineRunner is not initialized");
+  if (ThreadUtils::IsOnMainThread()) return instance ? instance->StartRoutine(std::move(routine)) : RoutineHandle();
+  LogUtils::Log("RoutineRunner is not on main thread");
+  return {};
+}
+
+void RoutineRunner::StopRoutine(const RoutineHandle& handle) {
+  if (!handle.IsRunning()) return LogUtils::LogError("Routine handle is empty");
+  handle.Stop();
+}
+
+Routine RoutineUtils::DelayAction(std::function<void()> action, double delayTime) {
+  co_await Seconds(delayTime);
+  if (action) action();
+}
+
+}  // namespace pelmora::sdk

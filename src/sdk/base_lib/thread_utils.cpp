@@ -1,0 +1,112 @@
+#include "sdk/base_lib/thread_utils.h"
+
+#include <atomic>
+#include <exception>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "sdk/base_lib/base_lib_config.h"
+
+namespace pelmora::sdk {
+namespace {
+
+std::atomic<std::thread::id> mainThread;
+Ref<ThreadUtils::ThreadRunner> threadRunner;
+
+}  // namespace
+
+void ThreadUtils::Queue::Push(ActionInfo info) {
+  const std::scoped_lock lock(mutex);
+  items.push_back(std::move(info));
+}
+
+std::optional<ThreadUtils::ActionInfo> ThreadUtils::Queue::TryPop() {
+  const std::scoped_lock lock(mutex);
+  if (items.empty()) return std::nullopt;
+  ActionInfo info = std::move(items.front());
+  items.pop_front();
+  return info;
+}
+
+const ThreadUtils::ActionInfo* ThreadUtils::Queue::Peek() {
+  const std::scoped_lock lock(mutex);
+  return items.empty() ? nullptr : &items.front();
+}
+
+bool ThreadUtils::Queue::IsEmpty() {
+  const std::scoped_lock lock(mutex);
+  return items.empty();
+}
+
+ThreadUtils::Queue& ThreadUtils::ActionQueue() {
+  static Queue queue;
+  return queue;
+}
+
+void ThreadUtils::MainThreadRegister() { mainThread = std::this_thread::get_id(); }
+
+void ThreadUtils::RunnerInitializer() {
+  Log::Debug("Thread Runner Initializer");
+  Node& node = Node::MakeRoot("Thread Runner");
+  node.KeepAcrossScenes();
+  threadRunner = node.Add<ThreadRunner>();
+}
+
+bool ThreadUtils::IsOnMainThread() { return threadRunner && std::this_thread::get_id() == mainThread.load(); }
+
+void ThreadUtils::RunOnMainThread(std::function<void()> action, bool isImmediate, std::source_location where) {
+  if (!threadRunner) {
+    Log::Debug("Thread Runner is not initialized| Add to Queue but run later");
+  } else if (IsOnMainThread()) {
+    if (action) action();
+    return;
+  }
+  ActionQueue().Push({std::move(action), isImmediate,
+                      fmt::format("{}:{} {}", where.file_name(), where.line(), where.function_name())});
+}
+
+// Without base settings the runner has no limit to copy; it then takes every action at once, as with no limit.
+void ThreadUtils::ThreadRunner::OnCreate() {
+  const BaseLibConfig* settings = BaseLibConfig::Instance();
+  threadCatchupSingleFrameCommand = settings ? settings->threadCatchUpSingleFrameCommand : INT32_MAX;
+  if (!settings) Log::Error("Thread Runner has no base settings| Runs every queued action at once");
+  mainThread = std::this_thread::get_id();
+  StartRoutine(ThreadCatchupCheck());
+}
+
+// The limit is compared with "greater than", so a frame takes one action more than it says.
+Routine ThreadUtils::ThreadRunner::ThreadCatchupCheck() {
+  Queue& queue = ActionQueue();
+  for (;;) {
+    thisFrameCommandCount = 0;
+    while (const ActionInfo* next = queue.Peek()) {
+      Log::Debug("Thread Catchup Check (Not empty)");
+      if (thisFrameCommandCount > threadCatchupSingleFrameCommand) {
+        if (!next->isImmediate) {
+          Log::Debug("Thread Catchup Check (Too many command) - Stop");
+          co_await NextFrame();
+          thisFrameCommandCount = 0;
+        }
+        Log::Debug("Thread Catchup Check (Too many command) - Still Run");
+      }
+      Take();
+    }
+    co_await NextFrame();
+  }
+}
+
+// An action that throws is logged with the place that queued it, and the queue goes on.
+void ThreadUtils::ThreadRunner::Take() {
+  std::optional<ActionInfo> info = ActionQueue().TryPop();
+  if (!info) return Log::Error("Thread Catchup Check (TryDequeue failed)");
+  ++thisFrameCommandCount;
+  if (!info->action) return;
+  try {
+    info->action();
+  } catch (const std::exception& failure) {
+    Log::Error("Thread Catchup Check (Action failed): {}\n{}", failure.what(), info->stackTrace);
+  }
+}
+
+}  // namespace pelmora::sdk

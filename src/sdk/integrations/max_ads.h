@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/signal.h"
+#include "engine/time/routine.h"
+#include "sdk/ads/base_ads_integration.h"
+
+namespace pelmora::sdk {
+
+// Banners, interstitials and rewarded adverts through the mediation service.
+class MaxAds final : public BaseAdsIntegration {
+ public:
+  std::string IntegrationName() const override { return "MaxAds"; }
+  bool IsLoadedInterstitial() const override;
+  bool IsLoadedRewardedVideo() const override;
+  bool IsLoadedOpenAds() const override { return false; }
+
+  // The action to run in place of the close action if the next interstitial cannot be displayed; none for the close
+  // action itself.
+  void SetInterstitialDisplayFailed(Action onDisplayFailed) {
+    onInterstitialDisplayFailed = std::move(onDisplayFailed);
+  }
+
+  double InterstitialPredictedRevenue() const { return interstitialPredictedRevenue; }
+  double RewardPredictedRevenue() const { return rewardPredictedRevenue; }
+
+  // Seconds to wait after a failed load, given the failures before it: 1, 2, 4 … up to 64.
+  static double RetryDelay(int failuresBefore);
+
+  Signal<> OnInterstitialLoaded;
+  Signal<> OnRewardLoaded;
+
+ protected:
+  void InitializeImpl(Action onSuccess) override;
+  void SetupBannerImpl() override {}
+  void ShowBannerImpl() override;
+  void HideBannerImpl() override;
+  void LoadInterstitialImpl() override;
+  void ShowInterstitialImpl(Action onClose, std::string placement) override;
+  void LoadRewardedVideoImpl() override;
+  void ShowRewardedVideoImpl(Action actionReward, Action actionOnFail, Action actionClose,
+                             std::string placement) override;
+  void LoadOpenAdsImpl(Action) override;
+  void ShowOpenAdsImpl(std::string, Action) override;
+
+ private:
+  void OnInitialized(bool isSuccess);
+  // Calls the guard after the wait for this many failures, and counts one more.
+  RoutineHandle RetryLater(int& failures, void (MaxAds::*guard)());
+  void ListenToBanner();
+  void CreateBanner();
+  void ListenToInterstitial();
+  void ListenToRewarded();
+
+  int bannerRetryCount = 0;
+  RoutineHandle bannerRetryRoutine;
+  int interstitialRetryCount = 0;
+  Action onInterstitialClose;
+  Action onInterstitialDisplayFailed;
+  std::string interstitialPlacement;
+  double interstitialPredictedRevenue = 0;
+  int rewardRetryCount = 0;
+  double rewardPredictedRevenue = 0;
+  Action onRewardRW;
+  Action onCloseRW;
+  Action onFailRW;
+  std::string rewardedPlacement;
+
+  Action onInitialized;
+  std::string initializeStackTrace;
+  bool isListeningToStart = false;
+  bool hasRetriedStart = false;
+};
+
+}  // namespace pelmora::sdk
