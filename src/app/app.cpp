@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/outside_services.h"
+#include "birds/bird_line.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/device.h"
@@ -21,6 +22,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
   Device::SetApplicationVersion(PELMORA_VERSION);
   Settings::SetOffline(options.isOffline);
   Settings::SetDeveloper(options.isDeveloper);
+  BirdLine::SetOn(options.isBirds);
   if (options.settingsFile) Settings::Overlay(*options.settingsFile);
   return options.runtime;
 }

@@ -1,5 +1,5 @@
 #include "shell/popups/level/revive_box.h"
-#include "board/game_level_manager.h"
+#include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/label.h"
@@ -94,7 +94,7 @@ void ReviveBox::OnClickReviveByCoin() {
 }
 
 void ReviveBox::ReviveHandle() {
-  GameLevelManager::Get().Revive();
+  GamePlayController::Instance()->Revive();
   Close();
 }
 
