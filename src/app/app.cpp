@@ -22,7 +22,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
   Device::SetApplicationVersion(PELMORA_VERSION);
   Settings::SetOffline(options.isOffline);
   Settings::SetDeveloper(options.isDeveloper);
-  BirdLine::SetOn(options.isBirds);
+  if (options.isBirds) BirdLine::SetOn(true);
   if (options.settingsFile) Settings::Overlay(*options.settingsFile);
   return options.runtime;
 }

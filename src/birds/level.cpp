@@ -335,11 +335,8 @@ Routine Level::WaitToAppearExtral() {
   co_await Until([] { return GamePlayController::Instance()->IsPlaying(); });
   GamePlayController& play = Play();
   play.extralPlayController->AppearExtral();
-  for (const Ref<TutorialFunController>& tutorial :
-       {play.tutCoreGameController, play.tutItemsController, play.tutExtralController}) {
-    tutorial->OnBirdReady();
-  }
-  // The scene's core and booster tutorials point at tiles; the bird line's own lessons start from `OnBirdReady`.
+  // The scene's core and booster tutorials teach tiles, so only the obstacle lessons hear that the birds are ready.
+  play.tutExtralController->OnBirdReady();
 }
 
 }  // namespace pelmora
