@@ -339,4 +339,24 @@ Routine Level::WaitToAppearExtral() {
   play.tutExtralController->OnBirdReady();
 }
 
+Ref<BirdBase> PoolBirds::GetBird(int id) {
+  const auto entry = std::ranges::find(pools, id, &BirdInPool::id);
+  if (entry == pools.end()) return nullptr;
+  for (const Ref<BirdBase>& bird : entry->pool) {
+    if (bird && !bird->GetNode().IsActive()) {
+      bird->GetNode().SetActive(true);
+      return bird;
+    }
+  }
+  BirdBase& bird = Template::At(birdsTemplate.at(static_cast<size_t>(id))).Make<BirdBase>(parentPool.Get());
+  bird.GetNode().SetActive(true);
+  entry->pool.emplace_back(bird);
+  return bird;
+}
+
+void PoolBirds::BackToPool(BirdBase& bird) {
+  bird.GetNode().SetActive(false);
+  bird.GetNode().SetParent(parentPool.Get());
+}
+
 }  // namespace pelmora

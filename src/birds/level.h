@@ -166,4 +166,27 @@ class Level : public Component {
   int nextBirdIndex = 0;
 };
 
+// Keeps bird objects for reuse. Nothing in the game calls it; the level makes its birds directly.
+class PoolBirds : public Component {
+ public:
+  struct BirdInPool {
+    int id = 0;
+    std::vector<Ref<BirdBase>> pool;
+  };
+
+  PoolBirds(Node& parentPool, std::vector<std::string> birdsTemplate)
+      : parentPool(parentPool), birdsTemplate(std::move(birdsTemplate)) {}
+
+  void Init() {}
+  // An inactive bird of the kind, or a new one; none when the pool has no entry for the kind.
+  Ref<BirdBase> GetBird(int id);
+  void BackToPool(BirdBase& bird);
+
+  std::vector<BirdInPool> pools;
+
+ private:
+  Ref<Node> parentPool;
+  std::vector<std::string> birdsTemplate;
+};
+
 }  // namespace pelmora
