@@ -67,7 +67,7 @@ BirdBase::BirdBase(const Links& ui)
 void BirdBase::Init(Vec2 posStart, Vec2 /*posMiddle*/, Vec2 posSpawn, Action actionCome, bool isFlyOut,
                     float delayTimeFlyOut) {
   fsm->Init(*this);
-  m_isLockMove = 0;
+  lockMoveCount = 0;
   timmerCallSound = timmerSoundIdle = timmerDelayIdle = 0;
   state = StateBird::Idle;
   onGround = isBirdInGadern = isDie = isMatch2Done = false;
@@ -108,11 +108,13 @@ Routine BirdBase::FlyInLater(float delay, Vec2 posSpawn) {
 }
 
 void BirdBase::SetLockMove(bool value) {
-  m_isLockMove = value ? m_isLockMove + 1 : std::max(0, m_isLockMove - 1);
+  lockMoveCount = value ? lockMoveCount + 1 : std::max(0, lockMoveCount - 1);
   if (!value) EventBus::Post(EventID::UNLOCK_MOVE_BIRD, Ref<BirdBase>(this));
 }
 
-void BirdBase::SetHasExtral(bool value) { m_isHasExtral = value ? m_isHasExtral + 1 : std::max(0, m_isHasExtral - 1); }
+void BirdBase::SetHasExtral(bool value) {
+  hasExtralCount = value ? hasExtralCount + 1 : std::max(0, hasExtralCount - 1);
+}
 
 bool BirdBase::IsOutScreen() const {
   const Ref<Map> map = TheLevel().map;

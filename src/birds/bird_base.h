@@ -84,12 +84,12 @@ class BirdBase : public Component {
                     float delayTimeFlyOut = 0);
 
   // Locks by count: each obstacle that pins the bird adds one and takes it away again.
-  bool IsLockMove() const { return m_isLockMove > 0; }
+  bool IsLockMove() const { return lockMoveCount > 0; }
   void SetLockMove(bool value);
-  bool IsHasExtral() const { return m_isHasExtral > 0; }
+  bool IsHasExtral() const { return hasExtralCount > 0; }
   void SetHasExtral(bool value);
-  int LockMoveCount() const { return m_isLockMove; }
-  int HasExtralCount() const { return m_isHasExtral; }
+  int LockMoveCount() const { return lockMoveCount; }
+  int HasExtralCount() const { return hasExtralCount; }
 
   bool IsOutScreen() const;
   bool IsCanSellect() const;
@@ -183,8 +183,8 @@ class BirdBase : public Component {
   float timmerCallSound = 0;
   float timmerSoundIdle = 0;
   float timmerDelayIdle = 0;
-  int m_isLockMove = 0;
-  int m_isHasExtral = 0;
+  int lockMoveCount = 0;
+  int hasExtralCount = 0;
   int sortingOrder = 0;
   std::string layerName{bird_layer::kBird};
   Action readyAction;

@@ -22,7 +22,7 @@ double Now() { return FrameTime::Elapsed(); }
 }  // namespace
 
 AutoTargetLazerBehaviour::AutoTargetLazerBehaviour()
-    : RandomGenerator(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
+    : randomGenerator(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
 void AutoTargetLazerBehaviour::Shoot(Vec2 startPos, Ref<Node> endPos, Vec2 offsetTarget, Vec2 offsetSS,
                                      double timeToShoot, double timeToDisappear, Ref<BirdBase> hitTransform) {
@@ -87,7 +87,7 @@ Vec2 AutoTargetLazerBehaviour::RandomVector(Vec2 start, Vec2 end, float offsetAm
   const Vec2 difference = end - start;
   const Vec2 direction = difference.Length() > kShortest ? difference / difference.Length() : Vec2();
   const float d =
-      static_cast<float>(2 * std::uniform_real_distribution<double>(0, 1)(RandomGenerator) - 1) * offsetAmount;
+      static_cast<float>(2 * std::uniform_real_distribution<double>(0, 1)(randomGenerator) - 1) * offsetAmount;
   return {-direction.y * d, direction.x * d};
 }
 
@@ -116,7 +116,7 @@ void AutoFlickLightning::Draw(Painter& painter, const Rect& /*rect*/) const {
     const Vec2 along = e - s;
     if (along.Length() <= kShortest) continue;
     const float share = static_cast<float>(i) / static_cast<float>(line.size());
-    const float width = _lineSize * (kStartWidth - share * (kStartWidth - 1)) * kHalf * 0.2f;
+    const float width = lineSize * (kStartWidth - share * (kStartWidth - 1)) * kHalf * 0.2f;
     const Vec2 side = Vec2(-along.y, along.x) / along.Length() * width;
     const std::array shape{s - side, e - side, e + side, s + side};
     Rect box{s, s};

@@ -67,7 +67,7 @@ class AutoTargetLazerBehaviour : public BaseLazerBehaviour {
   float timer = 0;
   std::vector<std::pair<Vec2, Vec2>> segments;
   size_t startIndex = 0;
-  std::mt19937_64 RandomGenerator;
+  std::mt19937_64 randomGenerator;
   AudioSource audioSource;
 };
 
@@ -76,14 +76,14 @@ class AutoFlickLightning : public AutoTargetLazerBehaviour {
  public:
   explicit AutoFlickLightning(Color color) : color(color) {}
 
-  void Resize(float size) { _lineSize = size; }
+  void Resize(float size) { lineSize = size; }
   void Draw(Painter& painter, const Rect& rect) const override;
 
  private:
   void OnFrame() override;
 
   Color color;
-  float _lineSize = 0.75f;
+  float lineSize = 0.75f;
 };
 
 }  // namespace pelmora

@@ -88,7 +88,7 @@ class Map : public Component {
   // Lays out the perches' drawing orders by height, the highest at the back.
   void SetLayerCheckPoint();
   void RemoveCheckPointOutScreen();
-  const std::vector<Ref<CheckPointTran>>& checkPointsModel() const { return checkPoints; }
+  const std::vector<Ref<CheckPointTran>>& CheckPointsModel() const { return checkPoints; }
   // By the number that the level file uses; none when there is no such perch.
   Ref<CheckPointTran> FindById(int id) const;
 

@@ -22,8 +22,8 @@ class ReturnController : public Component {
   void AddStack(const DataReturn& data) { stackReturn.push_back(data); }
   void ResetStack() { stackReturn.clear(); }
 
-  bool IsLockReturn() const { return m_isLockReturn > 0; }
-  void SetLockReturn(bool value) { m_isLockReturn = value ? m_isLockReturn + 1 : std::max(0, m_isLockReturn - 1); }
+  bool IsLockReturn() const { return lockReturnCount > 0; }
+  void SetLockReturn(bool value) { lockReturnCount = value ? lockReturnCount + 1 : std::max(0, lockReturnCount - 1); }
 
   // With `isUse` false, only tells whether there is anything to send back.
   bool Return(bool isUse = true);
@@ -33,7 +33,7 @@ class ReturnController : public Component {
  private:
   void OnFrame() override;
 
-  int m_isLockReturn = 0;
+  int lockReturnCount = 0;
 };
 
 }  // namespace pelmora

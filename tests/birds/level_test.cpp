@@ -14,7 +14,6 @@
 namespace pelmora {
 namespace {
 
-using testing::Each;
 using testing::IsEmpty;
 
 // A small garden in which perch 1's first cover perch is perch 0's second, so that a second group finds it held.
