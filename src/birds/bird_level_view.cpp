@@ -35,7 +35,7 @@ constexpr Vec2 kSendBackAt{410, kBarY + 20};
 constexpr Vec2 kClockAt{30, -180};
 constexpr Vec2 kClockSize{300, 80};
 // How far inside the screen's edges the garden ends, and where the house begins.
-constexpr float kSideInset = 0.45f;
+constexpr float kSideInset = 0.9f;
 constexpr float kTopInset = 6.6f;
 constexpr float kGardenBottom = -6.4f;
 constexpr float kBoltTop = 16;
