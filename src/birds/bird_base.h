@@ -129,6 +129,8 @@ class BirdBase : public Component {
   virtual void PlayAnim(std::string_view nameAnim, bool isLoop, Action actionDone = {});
   virtual void PlayAnimIdle();
   virtual void GroundingHandle(Vec2 posCome);
+  // Lands the clip once the bird has come near the point.
+  virtual void GroundingHandle2(Vec2 posCome);
   virtual void OnAnimEndDone(std::string_view finished);
   virtual void StopFlySound();
   virtual void DisableBody();
@@ -167,6 +169,7 @@ class BirdBase : public Component {
   void PlaySoundIdle();
   Routine FlyInLater(float delay, Vec2 posSpawn);
   Routine HideBodyLater();
+  Routine GroundWhenNear(Vec2 posCome);
   bool BeginFlight();
   void Drop(Vec2 posTrans, Action actionCome, Ref<StandingBase> standing);
   void Face(bool isRight);

@@ -36,6 +36,7 @@ constexpr Vec2 kCombineOffset{0, 0.15f};
 constexpr float kDieDelay = 0.4f;
 constexpr int kStruckLayer = 1000;
 constexpr float kSoundFade = 0.5f;
+constexpr float kGroundingReach = 0.7f * kGardenUnit;
 
 Level& TheLevel() { return *GamePlayController::Instance()->level; }
 
@@ -280,6 +281,13 @@ void BirdBase::PlayAnimIdle() {
 
 void BirdBase::GroundingHandle(Vec2 /*posCome*/) {
   if (!body->HasData()) return PlayAnimIdle();
+  PlayAnim(GROUNDING, false, {this, [this] { OnAnimEndDone(GROUNDING); }});
+}
+
+void BirdBase::GroundingHandle2(Vec2 posCome) { StartRoutine(GroundWhenNear(posCome)); }
+
+Routine BirdBase::GroundWhenNear(Vec2 posCome) {
+  co_await Until([this, posCome] { return Distance(Position(), posCome) <= kGroundingReach; });
   PlayAnim(GROUNDING, false, {this, [this] { OnAnimEndDone(GROUNDING); }});
 }
 

@@ -15,6 +15,7 @@
 #include "engine/graphics/canvas_group.h"
 #include "engine/input/input.h"
 #include "engine/input/picking.h"
+#include "engine/storage/assets.h"
 #include "events/challenges/challenge_gameplay_controller.h"
 #include "events/iq/score_iq_controller.h"
 #include "foundation/audio/music_manager.h"
@@ -292,6 +293,17 @@ float Level::GetPercentRequirementFound() const {
     required += goal->numRequire;
   }
   return required == 0 ? 0 : static_cast<float>(found) / static_cast<float>(required);
+}
+
+void Level::DebugTotalBird() {
+  size_t count = 0;
+  for (const auto& [kind, birds] : birdsInLevel) count += birds.size();
+  if (const std::optional<std::string> text =
+          Assets::ReadText(fmt::format("levels/LevelsJson/Level{}.json", UseProfile::CurrentLevelPlay()))) {
+    if (std::optional<LevelConfig> record = LevelConfig::Parse(*text)) levelConfig = std::move(*record);
+    Log::Debug("============= Tổng số bird Trc nhân {}", levelConfig.GetTotalBird());
+  }
+  Log::Debug("============= Tổng số bird {}", count);
 }
 
 void Level::SetCheckPoint(CheckPointTran& checkPoint, BirdBase& bird) {

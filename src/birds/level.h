@@ -101,6 +101,8 @@ class Level : public Component {
   Ref<BirdBase> GetBirdNoneExtral(int idBird) const;
   Ref<BirdBase> SpawnBird(int idBird, CheckPointTran& checkPoint, bool isFlyIn, float delayTimeFlyOut);
   void SetUpSpawnBird(BirdBase& bird, CheckPointTran& checkPoint, bool isFlyIn, float delayTimeFlyOut);
+  // Logs the birds that the file asks for and those placed.
+  void DebugTotalBird();
   void ResetPoolBird() {}
   void InitState() {}
   void CheckLose() {}
