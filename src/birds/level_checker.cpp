@@ -5,7 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
+#include "foundation/util/keys/scene_name.h"
 
 namespace pelmora {
 namespace {
@@ -225,6 +227,18 @@ class Checker {
 
 std::vector<std::string> Createlevel2::CheckLevelHandle(const LevelConfig& levelConfig, int level) {
   return Checker(levelConfig, level).Run();
+}
+
+void Createlevel2::Go(std::string text) {
+  jsonLevel = std::move(text);
+  Scenes::Load(SceneName::GAME_PLAY);
+}
+
+bool Createlevel2::CheckLevel(std::string_view text) {
+  const std::optional<LevelConfig> config = LevelConfig::Parse(text);
+  if (!config) return false;
+  for (const std::string& line : CheckLevelHandle(*config, 0)) Log::Error("{}", line);
+  return true;
 }
 
 void Createlevel2::TestAllLevel(int maxLevel) {

@@ -14,6 +14,10 @@ class Createlevel2 {
   // When set, a bird level is built from this text in place of its file.
   static inline std::optional<std::string> jsonLevel;
 
+  // Plays the given text as the next bird level.
+  static void Go(std::string text);
+  // Checks a level typed in as text, as level 0; false, with nothing checked, when it is no level record.
+  static bool CheckLevel(std::string_view text);
   // The lines for one level; none when it passes. Stops early, as the rules say, at a goal kind listed twice.
   static std::vector<std::string> CheckLevelHandle(const LevelConfig& levelConfig, int level);
   // Logs a header and the lines of every level file from 1 to `maxLevel` that exists.

@@ -1,5 +1,6 @@
 #include "birds/bird_items.h"
 #include "birds/extral_play_controller.h"
+#include "birds/level_checker.h"
 #include "birds/level_config.h"
 #include "birds/lightning.h"
 #include "birds/return_controller.h"
@@ -114,6 +115,19 @@ TEST_F(BirdLevelTest, ABirdOfAnotherKindShakesTheHouseAndFliesBack) {
   EXPECT_EQ(TheLevel().slotController->GetBirdsInSlot(), (std::vector<Ref<BirdBase>>{Bird(0)}));
   EXPECT_TRUE(Bird(2).isBirdInGadern);
   EXPECT_EQ(Found(0), 1);
+}
+
+TEST_F(BirdLevelTest, TheDevelopersTextStandsInForTheLevelsFile) {
+  Open(Simple());
+  LevelConfig typed = Simple(6, 2);
+  typed.idMap = 2;
+  Createlevel2::Go(ToJsonText(typed));
+  Play("wait 0.2\n until state Playing");
+  Createlevel2::jsonLevel.reset();
+  EXPECT_EQ(TheLevel().levelConfig.idMap, 2);
+  EXPECT_EQ(CountsByKind(), (std::map<int, int>{{0, 6}, {1, 2}}));
+  EXPECT_FALSE(Createlevel2::CheckLevel("[1, 2"));
+  EXPECT_TRUE(Createlevel2::CheckLevel(ToJsonText(typed)));
 }
 
 TEST_F(BirdLevelTest, AWinWaitsWhileTheLevelIsLostAndComesWithTheRevive) {
