@@ -88,7 +88,7 @@ struct LevelConfig {
   static std::optional<std::string> ReadText(int levelPlay);
 };
 
-// The arithmetic of building a level, kept apart so that the level checker and the level tool agree with the game.
+// The arithmetic of building a level, kept apart so that the level checker and the game agree.
 namespace bird_rules {
 
 // v less its remainder by 3, plus 3 when `up`: step3(7, up) = 9, step3(7, down) = 6.
