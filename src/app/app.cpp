@@ -2,6 +2,7 @@
 
 #include "app/outside_services.h"
 #include "app/sdk_names.h"
+#include "birds/bird_line.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/device.h"
@@ -23,6 +24,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
   Device::SetApplicationVersion(PELMORA_VERSION);
   Settings::SetOffline(options.isOffline);
   Settings::SetDeveloper(options.isDeveloper);
+  if (options.isBirds) BirdLine::SetOn(true);
   if (options.settingsFile) Settings::Overlay(*options.settingsFile);
   RegisterSdkNames();
   return options.runtime;

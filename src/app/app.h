@@ -13,6 +13,8 @@ struct AppOptions {
   bool isOffline = false;
   bool isVerbose = false;
   bool isDeveloper = false;
+  // Every level is played as a bird-pair level.
+  bool isBirds = false;
 };
 
 // The whole game on top of the engine: the window, the driver and the tests all start it through this.

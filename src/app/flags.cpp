@@ -33,6 +33,7 @@ std::optional<AppOptions> ParseFlags(int argc, const char* const* argv) {
   flags.add_flag("--offline", options.isOffline, "Play as if the device had no network");
   flags.add_flag("--verbose", options.isVerbose, "Log progress as well as trouble");
   flags.add_flag("--developer", options.isDeveloper, "Switch on the debug panel and the developer keys");
+  flags.add_flag("--birds", options.isBirds, "Play every level as a bird-pair level");
   try {
     flags.parse(argc, argv);
   } catch (const CLI::Success& answered) {

@@ -1,58 +1,194 @@
 #pragma once
 
-#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "engine/scene/node.h"
+#include "birds/level_config.h"
+#include "engine/scene/template.h"
+#include "engine/time/routine.h"
+#include "foundation/profile/reward_random.h"
 
 namespace pelmora {
 
+class BirdBase;
+class CanvasGroup;
+class CheckPointTran;
+class Map;
 class SlotController;
 
-// A level's goal for one kind of bird.
-struct RequriemntData {
-  int numRequire = 0;
-  int numFound = 0;
+// A table by kind that enumerates its kinds in the order they were first added, as the boosters and the fly-out
+// expect.
+template <class T>
+class KindTable {
+ public:
+  T& operator[](int kind) {
+    const auto found = std::ranges::find(entries, kind, &Entry::first);
+    if (found != entries.end()) return found->second;
+    return entries.emplace_back(kind, T()).second;
+  }
+  T* Find(int kind) {
+    const auto found = std::ranges::find(entries, kind, &Entry::first);
+    return found == entries.end() ? nullptr : &found->second;
+  }
+  const T* Find(int kind) const {
+    const auto found = std::ranges::find(entries, kind, &Entry::first);
+    return found == entries.end() ? nullptr : &found->second;
+  }
+  bool Contains(int kind) const { return Find(kind) != nullptr; }
+  void Clear() { entries.clear(); }
+  size_t Size() const { return entries.size(); }
+  auto begin() { return entries.begin(); }
+  auto end() { return entries.end(); }
+  auto begin() const { return entries.begin(); }
+  auto end() const { return entries.end(); }
+
+ private:
+  using Entry = std::pair<int, T>;
+  std::vector<Entry> entries;
 };
 
-// The controller of a bird-pair level. The gameplay scene always holds one; while tiles are played it has no birds, and
-// only its clock runs.
+// The controller of a bird-pair level: it builds the level from its file, counts birds into and out of the house
+// against the goals, merges pairs, and wins, loses, pauses and revives the level. The gameplay scene always holds one;
+// while tiles are played it has no garden, and only its clock runs.
 class Level : public Component {
  public:
+  // What a bird level is built in. The tile road leaves it empty.
+  struct Garden {
+    Ref<Node> birdParent;
+    Ref<Node> parentMap;
+    Ref<CanvasGroup> panelBlack;
+    std::vector<Ref<Node>> fxWinsPre;
+    // Bird kind N is made by the template at index N.
+    std::vector<std::string> birdsTemplate;
+    // The screen's corners, inset; the garden lies within them.
+    std::function<std::array<Vec2, 4>()> screenCorners;
+  };
+
   Level(Link<SlotController> slotController, float timePlayRequire)
       : slotController(slotController), timePlayRequire(timePlayRequire) {}
 
-  // Counts one more bird as landed. Play begins with the last.
-  void CheckAllBirdReady();
-  // Each ends the level once.
+  void SetGarden(Garden value) { garden = std::move(value); }
+  bool HasGarden() const { return garden.birdParent.Get() != nullptr; }
+
+  // Builds the level; play begins when its last bird has landed.
+  virtual void Init();
+  int HammerReward() const { return levelConfig.idHardMode + 1; }
   virtual void Win();
-  virtual void Lose();
+  virtual void WinHandleStart();
+  virtual void Lose(int type, bool isLoseExtral);
+  void Revive(bool isAddTime, bool isResetSlot, bool isReviveLoseExtral, bool isUseElectric, int numElectricUse);
+  void PauseLevel(bool isPause);
+  virtual void SpawnExtral();
+
+  // Goals.
+  void CheckRequiremntTicked(int idBird);
+  void ReturnRequiremnt(int idBird);
+  void CheckMatch2Bird();
+  void Match2Bird(BirdBase& b1, BirdBase& b2);
+  void CheckAllRequiremnt();
+  bool IsWin() const;
+  // Ends the level when every goal is met; waits while the level is lost.
+  void CheckPassLevel();
+  std::vector<RewardRandom> GetItemYouMiss() const;
+  float GetPercentRequirementFound() const;
+
+  // Birds and perches.
+  void CheckAllBirdReady();
+  void SetCheckPoint(CheckPointTran& checkPoint, BirdBase& bird);
+  void AddBirdHasExtral(int idBird, BirdBase& bird);
+  void RemoveBirdHasExtral(int idBird, const BirdBase& bird);
+  Ref<BirdBase> GetBirdNoneExtral(int idBird) const;
+  Ref<BirdBase> SpawnBird(int idBird, CheckPointTran& checkPoint, bool isFlyIn, float delayTimeFlyOut);
+  void SetUpSpawnBird(BirdBase& bird, CheckPointTran& checkPoint, bool isFlyIn, float delayTimeFlyOut);
+  // Logs the birds that the file asks for and those placed.
+  void DebugTotalBird();
+  void ResetPoolBird() {}
+  void InitState() {}
+  void CheckLose() {}
 
   // The seconds on the clock. They grow again once the time has run out.
   float ShownTime() const { return std::abs(timePlayRequire - timePlayLevel + 1); }
-
-  // Over all goals, from 0 to 1; 0 when there are none.
-  float GetPercentRequirementFound() const;
+  float TimeLeft() const { return timePlayRequire - timePlayLevel; }
+  Node& BirdParent() const { return *garden.birdParent; }
+  size_t BirdKinds() const { return garden.birdsTemplate.size(); }
+  const std::string& BirdTemplate(int kind) const { return garden.birdsTemplate.at(static_cast<size_t>(kind)); }
+  std::array<Vec2, 4> ScreenCorners() const;
 
   // From a won bird level until the home screen opens.
   static inline bool isHasBeenWinLevel = false;
 
+  LevelConfig levelConfig;
+  bool isInited = false;
   const Ref<SlotController> slotController;
   float timePlayRequire;
   float timePlayLevel = 0;
-  // By kind of bird.
-  std::map<int, RequriemntData> requirements;
+  KindTable<std::vector<Ref<BirdBase>>> birdsInLevel;
+  KindTable<std::vector<Ref<BirdBase>>> birdsHasExtral;
+  // The records of `levelConfig`, by kind.
+  KindTable<RequriemntData*> requirements;
+  int numBirdCount = 0;
   int numBirdInLevel = 0;
+  bool isBirdFlying = false;
+  Ref<Map> map;
+  std::vector<Ref<CheckPointTran>> checkPoints;
+  Ref<BirdBase> birdChoosing;
+  bool isClickToScreen = false;
   // The level has obstacles.
   bool isHasExtral = false;
-  // Set by a tutorial step to stop the clock.
+  int starWin = 0;
+  // Set by a tutorial step to stop the clock and the finger.
   bool isTempPauseLevel = false;
+  int totalBirdInCover = 0;
+  bool isWon = false;
+  bool isLose = false;
 
  private:
   void OnFrame() override;
+  void OnDestroy() override;
+  void TakeFinger();
+  Routine SpawnLevel();
+  // False, after logging the reason, when the level cannot be built.
+  bool Build();
+  void RefuseLevel(const std::string& reason);
+  Routine WaringTime();
+  Routine WinHandle();
+  Routine AllBirdsFlyOut();
+  Routine LoseLater(int type, bool isLoseExtral);
+  Routine ReviveLater(bool isAddTime, bool isResetSlot, bool isReviveLoseExtral, bool isUseElectric,
+                      int numElectricUse);
+  Routine WaitToAppearExtral();
+  void UpdateGoalWidget(int idBird, const RequriemntData& goal);
 
-  int numBirdCount = 0;
-  bool isWon = false;
-  bool isLose = false;
+  Garden garden;
+  RoutineHandle waringTimePlayRoutine;
+  RoutineHandle spawnExtralRoutine;
+  RoutineHandle reviveRoutine;
+  Ref<BirdBase> birdUnderFinger;
+  int nextBirdIndex = 0;
+};
+
+// Keeps bird objects for reuse. Nothing in the game calls it; the level makes its birds directly.
+class PoolBirds : public Component {
+ public:
+  struct BirdInPool {
+    int id = 0;
+    std::vector<Ref<BirdBase>> pool;
+  };
+
+  PoolBirds(Node& parentPool, std::vector<std::string> birdsTemplate)
+      : parentPool(parentPool), birdsTemplate(std::move(birdsTemplate)) {}
+
+  void Init() {}
+  // An inactive bird of the kind, or a new one; none when the pool has no entry for the kind.
+  Ref<BirdBase> GetBird(int id);
+  void BackToPool(BirdBase& bird);
+
+  std::vector<BirdInPool> pools;
+
+ private:
+  Ref<Node> parentPool;
+  std::vector<std::string> birdsTemplate;
 };
 
 }  // namespace pelmora

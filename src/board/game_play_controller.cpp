@@ -1,6 +1,8 @@
 #include "board/game_play_controller.h"
 
+#include "birds/bird_line.h"
 #include "birds/extral_play_controller.h"
+#include "birds/level.h"
 #include "birds/return_controller.h"
 #include "board/boosters/item_controller.h"
 #include "board/configs.h"
@@ -77,6 +79,7 @@ void GamePlayController::InitLevelPlay() {
 }
 
 void GamePlayController::LoadLevelGame() {
+  if (BirdLine::IsOn()) return level->Init();
   const std::string path = LevelPath(UseProfile::CurrentLevelPlay());
   const std::optional<LevelDataConfigs> record = LevelDataConfigs::Load(path);
   const int floors = static_cast<int>(currentLevel->gameLevelScene->ListFloors().size());
@@ -134,6 +137,32 @@ void GamePlayController::SetTutSlotLayer() {
 void GamePlayController::SetDefaultSlotLayer() {
   currentLevel->gameLevelScene->SetLayerDefaultBG();
   gameScene->SetDefAddSlot();
+}
+
+void GamePlayController::PauseLevel(bool isPause) {
+  if (BirdLine::IsOn()) return level->PauseLevel(isPause);
+  currentLevel->PauseLevel(isPause);
+}
+
+void GamePlayController::Revive() {
+  if (!BirdLine::IsOn()) return currentLevel->Revive();
+  // A bird level is lost only to an obstacle, and its clock never ends it: the revive clears the house and the
+  // obstacle, and adds no time.
+  level->Revive(false, true, true, false, 0);
+}
+
+int GamePlayController::HammerReward() const {
+  return BirdLine::IsOn() ? level->HammerReward() : currentLevel->HammerReward();
+}
+
+int GamePlayController::IdHardMode() const {
+  return BirdLine::IsOn() ? level->levelConfig.idHardMode : currentLevel->IdHardMode();
+}
+
+int GamePlayController::StarWin() const { return BirdLine::IsOn() ? level->starWin : currentLevel->StarWin(); }
+
+std::vector<RewardRandom> GamePlayController::GetItemYouMiss() const {
+  return BirdLine::IsOn() ? level->GetItemYouMiss() : currentLevel->GetItemYouMiss();
 }
 
 void GamePlayController::CheckShowFeatureBox() { GameController::Instance()->openFeatureBox = false; }

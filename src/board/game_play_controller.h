@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "board/state_game.h"
+#include "foundation/profile/reward_random.h"
 #include "foundation/util/singleton.h"
 
 namespace pelmora {
@@ -50,6 +53,14 @@ class GamePlayController : public Singleton<GamePlayController> {
   void PlayAnimFlyOut() {}
 
   int LevelInd() const { return levelInd; }
+
+  // The level being played, be it tiles or birds, as the popups over it see it.
+  void PauseLevel(bool isPause);
+  void Revive();
+  int HammerReward() const;
+  int IdHardMode() const;
+  int StarWin() const;
+  std::vector<RewardRandom> GetItemYouMiss() const;
 
   static inline bool isBannerShow = false;
 

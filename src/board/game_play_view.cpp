@@ -1,8 +1,6 @@
 #include "board/game_play_view.h"
 
-#include "birds/extral_play_controller.h"
-#include "birds/return_controller.h"
-#include "birds/slot_controller.h"
+#include "birds/bird_line.h"
 #include "board/boosters/item_controller.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
@@ -24,14 +22,6 @@
 namespace pelmora {
 namespace {
 
-// As long as the star timer, because the idle hint reads this clock to tell that time is short.
-void AddBirdLevel(GamePlayController& play) {
-  Node& node = play.GetNode().AddChild("Level");
-  play.level = node.Add<Level>(node.Add<SlotController>(), GameLevelManager::timePlayRequire);
-  play.returnController = node.Add<ReturnController>();
-  play.extralPlayController = node.Add<ExtralPlayController>(*play.level);
-}
-
 void BuildScene() {
   Node& root = Node::MakeRoot("GamePlayController");
   auto& play = root.Add<GamePlayController>();
@@ -51,7 +41,7 @@ void BuildScene() {
   play.iqScoreController = root.Add<IQScoreController>();
   play.suggetBuyItemController = root.Add<SuggetBuyItemController>();
   play.suggetBuyerInGame = root.Add<SuggetBuyerInGame>();
-  AddBirdLevel(play);
+  MakeBirdLevel(play, hud);
   if (Settings::IsDeveloper()) MakeCheatPanel(hud.root);
 }
 

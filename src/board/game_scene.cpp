@@ -85,4 +85,13 @@ void GameScene::OnClickRemoveSlot() {
 
 void GameScene::OpenShop() { ShopBox::Setup(); }
 
+void GameScene::SetTimePlayLabel(Label& label) { timePlayTxt = label; }
+
+void GameScene::ShowTimePlayGame(float timeLeft) {
+  if (!timePlayTxt) return;
+  constexpr int kSecondsPerMinute = 60;
+  const int seconds = static_cast<int>(timeLeft);
+  timePlayTxt->SetText(fmt::format("{}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
+}
+
 }  // namespace pelmora

@@ -103,7 +103,9 @@ class GameScene : public BaseScene {
 
   // The bird-pair level's clock. The HUD keeps step with it, but shows the star timer instead.
   void ChangeColorTimeLevelTxt(float remainingTime, bool isIce) { warningColors.Step(remainingTime, isIce); }
-  void ShowTimePlayGame(float /*timeLeft*/) {}
+  // Shown only where a label was given for it, as in a bird level.
+  void ShowTimePlayGame(float timeLeft);
+  void SetTimePlayLabel(Label& label);
   void ActiveWarningTime() {}
 
  private:
@@ -122,6 +124,7 @@ class GameScene : public BaseScene {
   std::vector<Requirement> requirementsUI;
   TweenHandle comboSQ;
   WarningColors warningColors;
+  Ref<Label> timePlayTxt;
 };
 
 }  // namespace pelmora

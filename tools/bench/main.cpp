@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "birds/bird_line.h"
 #include "drive/player.h"
 #include "engine/core/main_thread.h"
 #include "engine/storage/assets.h"
@@ -22,6 +23,8 @@ namespace pelmora::bench {
 namespace {
 
 constexpr int kLargestLevel = 240;
+// The bird level with the most birds.
+constexpr int kLargestBirdLevel = 222;
 constexpr int kRuns = 5;
 constexpr int kManyLevels = 100;
 constexpr double kKiBPerMiB = 1024;
@@ -181,12 +184,12 @@ void MeasureOpenings(Game& game, const Launch& bare) {
 }
 
 // Prints a line for every frame. Mesa leaves the pixels out, which would take minutes and are a graphics card's work.
-void PlayLargestLevel() {
+void PlayLargestLevel(int level = kLargestLevel) {
   setenv("LP_NO_RAST", "1", 1);
   Game game;
   Workers::SetSynchronous(true);
   game.isDrawing = false;
-  game.Play({"pref CURRENT_LEVEL int 2", "start", "until scene HomeScene", fmt::format("level {}", kLargestLevel)});
+  game.Play({"pref CURRENT_LEVEL int 2", "start", "until scene HomeScene", fmt::format("level {}", level)});
   Workers::SetSynchronous(false);
   game.isDrawing = true;
   game.Play({"until state Playing"});
@@ -195,11 +198,11 @@ void PlayLargestLevel() {
 
 // Every run starts cold and does the same work in the same frame, so a frame's best time is its cost without whatever
 // else disturbed the machine.
-void MeasureLargestLevel() {
+void MeasureLargestLevel(std::string_view part = "--largest-level", std::string_view what = "largest level") {
   Frames best;
   Frames latest;
   for (int run = 0; run < kRuns; ++run) {
-    const Output output = Start(R"("$PELMORA_PROGRAMS/pelmora-bench" --largest-level)");
+    const Output output = Start(fmt::format(R"("$PELMORA_PROGRAMS/pelmora-bench" {})", part));
     latest.clear();
     for (Game::Frame frame; std::istringstream(ReadLine(output)) >> frame.work >> frame.drawCalls;) {
       latest.push_back(frame);
@@ -208,10 +211,11 @@ void MeasureLargestLevel() {
     if (latest.empty() || latest.size() != best.size()) throw std::runtime_error("the largest level did not repeat");
     for (size_t i = 0; i < best.size(); ++i) best[i].work = std::min(best[i].work, latest[i].work);
   }
-  Report("Logic and batching, largest level, 99th percentile", PercentileMs(best, &Game::Frame::work, 99), 1, "ms");
+  Report(fmt::format("Logic and batching, {}, 99th percentile", what), PercentileMs(best, &Game::Frame::work, 99), 1,
+         "ms");
   Remark("the same of a single run", PercentileMs(latest, &Game::Frame::work, 99), "ms");
   Remark("median", PercentileMs(best, &Game::Frame::work, 50), "ms");
-  Report("Draw calls, largest level", std::ranges::max(best, {}, &Game::Frame::drawCalls).drawCalls, 20, "");
+  Report(fmt::format("Draw calls, {}", what), std::ranges::max(best, {}, &Game::Frame::drawCalls).drawCalls, 20, "");
 }
 
 void MeasureManyLevels(Game& game) {
@@ -249,6 +253,7 @@ void Run() {
   Game game;
   MeasureOpenings(game, bare);
   MeasureLargestLevel();
+  MeasureLargestLevel("--largest-bird-level", "largest bird level");
   Workers::SetSynchronous(true);
   MeasureManyLevels(game);
 }
@@ -271,6 +276,9 @@ int main(int argc, char** argv) try {
     pelmora::bench::ShowFirstPicture();
   } else if (part == "--largest-level") {
     pelmora::bench::PlayLargestLevel();
+  } else if (part == "--largest-bird-level") {
+    pelmora::BirdLine::SetOn(true);
+    pelmora::bench::PlayLargestLevel(pelmora::bench::kLargestBirdLevel);
   } else {
     pelmora::bench::Run();
   }

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
+#include "levels/bird_fields.h"
 #include "levels/generator.h"
 #include "levels/pictures.h"
 
@@ -44,6 +46,23 @@ void WriteSheets(const fs::path& folder, std::span<const MadeLevel> levels) {
   }
 }
 
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("Cannot read " + path.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The campaign's bird fields, with their own stream of random numbers, so that they never move a tile.
+std::vector<BirdFields> MakeBirdLevels(unsigned seed) {
+  std::vector<BirdFields> levels;
+  for (int level = 1; level <= kLastLevel; ++level) {
+    const BirdFields& fields = levels.emplace_back(MakeBirdFields(level, seed));
+    fmt::print("bird level {:>3}: garden {} {:>2} birds {} goals  {:>3}s allowed, slowest player {:>5.1f}s\n", level,
+               fields.map, fields.birds, fields.goals.size(), fields.seconds, fields.playerSeconds);
+  }
+  return levels;
+}
+
 }  // namespace
 }  // namespace pelmora::levels
 
@@ -54,13 +73,29 @@ int main(int argc, char** argv) {
   CLI::App app("Makes Pelmora's level files and their difficulty plot.");
   app.add_option("--root", root, "The repository to read and write")->check(CLI::ExistingDirectory);
   app.add_option("--sheets", sheets, "A folder for contact sheets of the layouts");
+  bool birdsOnly = false;
+  app.add_flag("--birds-only", birdsOnly, "Remake only the bird fields of the files as they stand");
   CLI11_PARSE(app, argc, argv);
+  constexpr unsigned kBirdSeed = 17;
 
   try {
-    const std::vector<MadeLevel> levels = MakeAll(root / "tools/levels/data");
-    for (const MadeLevel& level : levels) Write(root / "assets/levels" / level.id.Path(), level.file.ToJson());
-    Write(root / "docs/difficulty.svg", DifficultyPlot(levels));
-    if (!sheets.empty()) WriteSheets(sheets, levels);
+    const std::vector<BirdFields> birds = MakeBirdLevels(kBirdSeed);
+    const auto withBirds = [&birds](const LevelId& id, const std::string& text) {
+      return id.hardSet ? text : WithBirdFields(text, birds.at(static_cast<size_t>(id.number - 1)));
+    };
+    if (birdsOnly) {
+      for (const LevelId& id : AllLevels()) {
+        const fs::path path = root / "assets/levels" / id.Path();
+        Write(path, withBirds(id, ReadFile(path)));
+      }
+    } else {
+      const std::vector<MadeLevel> levels = MakeAll(root / "tools/levels/data");
+      for (const MadeLevel& level : levels)
+        Write(root / "assets/levels" / level.id.Path(), withBirds(level.id, level.file.ToJson()));
+      Write(root / "docs/difficulty.svg", DifficultyPlot(levels));
+      if (!sheets.empty()) WriteSheets(sheets, levels);
+    }
+    Write(root / "docs/bird_difficulty.svg", BirdDifficultyPlot(birds));
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -16,6 +16,8 @@ class ItemController : public Component {
       : view(view), suggetUseItemInGame(hint), items(std::move(items)) {}
 
   void Init();
+  // In place of the board's boosters, for a level of another line. Before `Init`.
+  void SetItems(std::vector<Ref<ItemBase>> value) { items = std::move(value); }
   // True when the booster acted, and so is to be paid for.
   bool UseItem(GiftType type);
   bool IsCanUseItem(GiftType type) const;

@@ -194,7 +194,7 @@ Json ToJson(const T& value) {
     return value;
   } else if constexpr (Optional<T> || SmartPointer<T>) {
     return value ? pelmora::ToJson(*value) : Json();
-  } else if constexpr (Map<T>) {
+  } else if constexpr (record_detail::Map<T>) {
     return WriteMap(value);
   } else if constexpr (requires { value.begin(); }) {
     Json json = Json::Array();
@@ -217,7 +217,7 @@ bool FromJson(const std::same_as<Json> auto& json, T& value) {
     return ReadInteger(json, value);
   } else if constexpr (Optional<T> || SmartPointer<T>) {
     return ReadNullable(json, value);
-  } else if constexpr (Map<T>) {
+  } else if constexpr (record_detail::Map<T>) {
     return ReadMap(json, value);
   } else {
     return ReadList(json, value);

@@ -21,7 +21,9 @@ TEST_F(InterAdsInGameTest, EachThresholdBringsOneAdvertWithRoomBetween) {
   middle.Init();
   EXPECT_FALSE(middle.IsPassConditionShow());
 
-  Controller().level->requirements = {{0, {.numRequire = 4, .numFound = 2}}};
+  Level& level = *Controller().level;
+  level.levelConfig.requirements = {{.idBird = 0, .numRequire = 4, .numFound = 2}};
+  level.requirements[0] = &level.levelConfig.requirements[0];
   for (const int shown : {1, 1, 2, 2, 2}) {
     middle.CheckShowInterMiddle();
     Pass(7);

@@ -1,10 +1,12 @@
 // Commands that open a level and play it, by the same taps as a player.
 #include <deque>
 
+#include "birds/bird_line.h"
 #include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
 #include "board/item_tile.h"
 #include "board/item_tile_slot.h"
+#include "drive/bird_play.h"
 #include "drive/player.h"
 #include "drive/stage.h"
 #include "drive/vocabulary.h"
@@ -117,6 +119,7 @@ void PlayTo(Player& player, StateGame end, Solver solve) {
 
 void Win(Player& player, Arguments&) {
   AwaitPlay(player);
+  if (BirdLine::IsOn()) return WinBirdLevel(player, ClearTheWay);
   // The first level's tutorial points at a triple.
   const GameLevelManager& level = *GamePlayController::Instance()->currentLevel;
   const GameLevelManager::Tiles& lesson = level.TutMatch3Tiles();

@@ -1,6 +1,6 @@
 #include "shell/popups/level/pasue_box.h"
 
-#include "board/game_level_manager.h"
+#include "board/game_play_controller.h"
 #include "engine/ui/button.h"
 #include "foundation/profile/reward_random.h"
 #include "foundation/util/keys/ads_placement.h"
@@ -29,7 +29,7 @@ void DismissAll() {
 PasueBox& PasueBox::Setup() {
   auto& box = ObtainBox<PasueBox>(PathPopups::PAUSE_BOX);
   box.Show();
-  GameLevelManager::Get().PauseLevel(true);
+  GamePlayController::Instance()->PauseLevel(true);
   return box;
 }
 
@@ -47,13 +47,14 @@ void PasueBox::Init() {
 void PasueBox::OnClickResume() {
   const Action resume{this, [this] {
                         Close();
-                        GameLevelManager::Get().PauseLevel(false);
+                        GamePlayController::Instance()->PauseLevel(false);
                       }};
   AfterInterstitial(InterstitialRules().showOnAppResume, AdsPlacement::Interstitials::RESUME_CAMPAIN, resume);
 }
 
 void PasueBox::OnClickQuit() {
-  WaitCloseDoneToStartAction({this, [] { QuitLevelBox::Setup().Show(GameLevelManager::Get().GetItemYouMiss()); }});
+  WaitCloseDoneToStartAction(
+      {this, [] { QuitLevelBox::Setup().Show(GamePlayController::Instance()->GetItemYouMiss()); }});
 }
 
 }  // namespace pelmora

@@ -1,6 +1,6 @@
 #include "shell/popups/level/quit_level_box.h"
 
-#include "board/game_level_manager.h"
+#include "board/game_play_controller.h"
 #include "engine/ui/button.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/ads_placement.h"
@@ -31,7 +31,7 @@ void QuitLevelBox::Show(const std::vector<RewardRandom>& rewardMiss) {
 }
 
 void QuitLevelBox::OnClickStay() {
-  const Action resume{this, [] { GameLevelManager::Get().PauseLevel(false); }};
+  const Action resume{this, [] { GamePlayController::Instance()->PauseLevel(false); }};
   AfterInterstitial(InterstitialRules().showOnAppResume, AdsPlacement::Interstitials::STAY_ON_QUIT_POPUP_CAMPAIN,
                     {this, [this, resume] { WaitCloseDoneToStartAction(resume); }});
 }

@@ -1,6 +1,6 @@
 #include "shell/popups/level/revive_box.h"
 
-#include "board/game_level_manager.h"
+#include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/label.h"
@@ -95,7 +95,7 @@ void ReviveBox::OnClickReviveByCoin() {
 }
 
 void ReviveBox::ReviveHandle() {
-  GameLevelManager::Get().Revive();
+  GamePlayController::Instance()->Revive();
   Close();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
@@ -41,7 +40,7 @@ bool IsMultiplierDue() {
 
 std::vector<RewardRandom> ClaimedItems(int star) {
   std::vector<RewardRandom> items{{GiftType::StarCampain, star},
-                                  {GiftType::HammerStory, GameLevelManager::Get().HammerReward()}};
+                                  {GiftType::HammerStory, GamePlayController::Instance()->HammerReward()}};
   const auto collected = GamePlayController::Instance()->challengeGameplayController->PendingItems();
   items.insert(items.end(), collected.begin(), collected.end());
   return items;
@@ -81,7 +80,7 @@ void WinBox::Init() {
 
 void WinBox::InitState() {
   MoveUpCompleteContent();
-  const int mode = GameLevelManager::Get().IdHardMode();
+  const int mode = GamePlayController::Instance()->IdHardMode();
   ui.farmeNormalMode->SetActive(mode != kHard && mode != kLegendary);
   ui.farmeHardMode->SetActive(mode == kHard);
   ui.farmeLengedaryMode->SetActive(mode == kLegendary);
@@ -104,7 +103,7 @@ Routine WinBox::ShowStars(int star) {
 
 void WinBox::UpdateIQScore() {
   const CoreGameData::LevelConfig& config = CurrentSegment().coreGameData.config->levelConfig;
-  const int stars = GameLevelManager::Get().StarWin();
+  const int stars = GamePlayController::Instance()->StarWin();
   const int bonus = stars == 1 ? config.bonusIQ1Star : stars == 2 ? config.bonusIQ2Star : config.bonusIQ3Star;
   const int earned = SaturatingAdd(bonus, GamePlayController::Instance()->scoreController->CurrentIQScore());
   UseProfile::SetIQScore(SaturatingAdd(UseProfile::IQScore(), earned));

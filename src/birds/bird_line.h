@@ -1,0 +1,25 @@
+#pragma once
+
+namespace pelmora {
+
+class GamePlayController;
+struct HudParts;
+
+// The line of bird-pair levels, which the main game's flow never starts: with the launch option on, every level is
+// played as a bird level.
+// The kinds of bird that the art provides; a level file names them by 0 to this less one.
+inline constexpr int kBirdKinds = 10;
+
+class BirdLine {
+ public:
+  static bool IsOn() { return isOn; }
+  static void SetOn(bool value) { isOn = value; }
+
+ private:
+  static inline bool isOn = false;
+};
+
+// Puts the bird level into the gameplay scene: with the line on, its garden, house and boosters as well.
+void MakeBirdLevel(GamePlayController& play, const HudParts& hud);
+
+}  // namespace pelmora

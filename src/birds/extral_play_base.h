@@ -1,0 +1,54 @@
+#pragma once
+
+#include "birds/level_config.h"
+#include "engine/scene/node.h"
+
+namespace pelmora {
+
+class BirdBase;
+class StandingBase;
+
+PELMORA_ENUM(StateExtral, Appear, Life, Success, Fail);
+
+// An obstacle of a bird-pair level: a bomb, a cage, an egg, sleeping birds, ropes or a locked stand. Each type
+// derives from this and is made from its template when the level's birds have landed.
+class ExtralPlayBase : public Component {
+ public:
+  // The type that this obstacle's template implements.
+  explicit ExtralPlayBase(ExtralPlayType type) { data.type = type; }
+
+  virtual void Init(const ExtralPlayData& entry, int index);
+  virtual void ApearExtral() { PlayAnimAppear(); }
+  // One placement of a bird into the house.
+  virtual void CheckExtralHandle(BirdBase& bird, StandingBase* stand, bool isFlyMatch3, bool isUseManget) = 0;
+  virtual void ReturnExtralHandle() = 0;
+  virtual void ReAppearExtral(int /*idBird*/, int /*idStand*/) {}
+  virtual void EndExtral(bool isDone) { state = isDone ? StateExtral::Success : StateExtral::Fail; }
+  virtual void DestroyExtrals();
+  virtual void OnUpdate() {}
+  virtual void PlayAnimAppear() { state = StateExtral::Life; }
+  virtual void PlayAnimEnd() {}
+  virtual void ResetExtral() = 0;
+  virtual void ReviveExtral() {}
+
+  void CheckExtral(BirdBase& bird, StandingBase* stand, bool isFlyMatch3, bool isUseManget);
+  void ReturnExtral();
+  // Marks the obstacle ready and tells the controller.
+  void SetReady();
+
+  int id = 0;
+  ExtralPlayData data;
+  StateExtral state = StateExtral::Appear;
+  bool isReady = false;
+  int LayerBase = 0;
+
+ protected:
+  // Stops a running solved step before a new one starts.
+  RoutineHandle m_ExtralSuccess;
+
+ private:
+  void OnFrame() override;
+  void OnDestroy() override { StopRoutines(); }
+};
+
+}  // namespace pelmora

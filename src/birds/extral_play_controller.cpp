@@ -1,0 +1,144 @@
+#include "birds/extral_play_controller.h"
+
+#include "birds/bird_base.h"
+#include "birds/level.h"
+#include "birds/map.h"
+#include "engine/scene/template.h"
+
+namespace pelmora {
+
+void ExtralPlayBase::Init(const ExtralPlayData& entry, int index) {
+  const ExtralPlayType type = data.type;
+  data = entry;
+  data.type = type;
+  id = index;
+  state = StateExtral::Appear;
+}
+
+void ExtralPlayBase::DestroyExtrals() {
+  state = StateExtral::Success;
+  PlayAnimEnd();
+}
+
+void ExtralPlayBase::CheckExtral(BirdBase& bird, StandingBase* stand, bool isFlyMatch3, bool isUseManget) {
+  if (state == StateExtral::Life) CheckExtralHandle(bird, stand, isFlyMatch3, isUseManget);
+}
+
+void ExtralPlayBase::ReturnExtral() {
+  if (state == StateExtral::Life) ReturnExtralHandle();
+}
+
+void ExtralPlayBase::SetReady() {
+  isReady = true;
+  if (auto* const controller = GetNode().GetInParents<ExtralPlayController>()) controller->IsExtralsReady();
+}
+
+void ExtralPlayBase::OnFrame() {
+  if (state == StateExtral::Life) OnUpdate();
+}
+
+std::map<ExtralPlayType, std::string>& ExtralPlayController::Templates() {
+  static std::map<ExtralPlayType, std::string> templates;
+  return templates;
+}
+
+void ExtralPlayController::RegisterTemplate(ExtralPlayType type, std::string path) {
+  Templates()[type] = std::move(path);
+}
+
+std::optional<std::string> ExtralPlayController::GetExtralTemplate(ExtralPlayType type) {
+  const auto found = Templates().find(type);
+  if (found == Templates().end()) return std::nullopt;
+  return found->second;
+}
+
+ExtralPlayController::ExtralPlayController(Level& level) : level(level) {}
+
+void ExtralPlayController::Init() {
+  extralInGame.clear();
+  extralsInited.clear();
+  isSpawnedExtral = false;
+  isAllExtralReady = !level->isHasExtral;
+}
+
+void ExtralPlayController::SpawnExtrals(std::vector<ExtralPlayData>& entries) {
+  if (isSpawnedExtral) return;
+  for (int i = 0; i < std::ssize(entries); ++i) {
+    ExtralPlayData& entry = entries[i];
+    Node* parent = &GetNode();
+    if (entry.positionData.posType == ExtralPlayPosition::InBird) {
+      const Ref<CheckPointTran> perch = level->map ? level->map->FindById(entry.positionData.idCheckPoint) : nullptr;
+      // An obstacle on an empty perch would hold nothing, and is left out.
+      if (!perch || !perch->birdOn) continue;
+      BirdBase& bird = *perch->birdOn;
+      bird.SetHasExtral(true);
+      level->AddBirdHasExtral(bird.id, bird);
+      entry.birdParent = bird;
+      parent = &bird.GetNode();
+    }
+    const std::optional<std::string> path = GetExtralTemplate(entry.type);
+    if (!path || !Template::Exists(*path)) continue;
+    ExtralPlayBase& extral = Template::At(*path).Make<ExtralPlayBase>(parent);
+    extral.GetNode().SetLocalPosition({entry.positionData.localPosition.x, entry.positionData.localPosition.y});
+    extral.Init(entry, i);
+    extralInGame.push_back(extral);
+  }
+}
+
+void ExtralPlayController::AppearExtral() {
+  if (isSpawnedExtral) return;
+  for (const Ref<ExtralPlayBase>& extral : extralInGame) extral->ApearExtral();
+  isSpawnedExtral = true;
+  // With nothing to appear, nothing would ever report ready.
+  if (extralInGame.empty()) isAllExtralReady = true;
+}
+
+bool ExtralPlayController::IsExtralsReady() {
+  const bool isReady =
+      std::ranges::all_of(extralInGame, [](const Ref<ExtralPlayBase>& extral) { return extral->isReady; });
+  if (isReady) isAllExtralReady = true;
+  return isReady;
+}
+
+void ExtralPlayController::CheckExtrals(BirdBase& bird, bool isHasMatch3, bool isUseManget) {
+  for (const Ref<ExtralPlayBase>& extral : std::vector(extralInGame)) {
+    if (extral && extral->state == StateExtral::Life)
+      extral->CheckExtralHandle(bird, nullptr, isHasMatch3, isUseManget);
+  }
+}
+
+void ExtralPlayController::ReviveExtral() {
+  for (const Ref<ExtralPlayBase>& extral : extralInGame) extral->ReviveExtral();
+}
+
+void ExtralPlayController::ReturnExtrals() {
+  for (const Ref<ExtralPlayBase>& extral : extralInGame) {
+    if (extral->state == StateExtral::Life) extral->ReturnExtralHandle();
+  }
+}
+
+void ExtralPlayController::ReAppearExtrals(int idBird, int idStand) {
+  for (const Ref<ExtralPlayBase>& extral : extralInGame) extral->ReAppearExtral(idBird, idStand);
+}
+
+void ExtralPlayController::DestroyExtral(ExtralPlayType type) {
+  for (const Ref<ExtralPlayBase>& extral : extralInGame) {
+    if (extral->data.type == type) extral->DestroyExtrals();
+  }
+}
+
+void ExtralPlayController::ResetExtra() {
+  for (const Ref<ExtralPlayBase>& extral : extralInGame) extral->ResetExtral();
+}
+
+void ExtralPlayController::DestroyAllExtral() {
+  ResetExtra();
+  extralInGame.clear();
+  isSpawnedExtral = false;
+}
+
+void ExtralPlayController::InitDestroyExtralButton(ExtralPlayType type, ExtralPlayBase& extral) {
+  extralsInited[type].push_back(extral);
+}
+
+}  // namespace pelmora

@@ -1,0 +1,75 @@
+#include "birds/level_config.h"
+
+#include <cmath>
+
+#include "engine/core/text.h"
+#include "engine/storage/assets.h"
+#include "foundation/util/keys/remote_config_keys.h"
+#include "services/config/remote_config_controller.h"
+
+namespace pelmora {
+namespace {
+
+constexpr int kStep = 3;
+constexpr float kThreeStarShare = 60;
+constexpr float kTwoStarShare = 30;
+constexpr int kLastLevelOf50Band = 50;
+constexpr int kLastLevelOf100Band = 100;
+
+}  // namespace
+
+int LevelConfig::GetTotalBird() const {
+  int total = static_cast<int>(specialPoints.size());
+  for (const BirdLevelData& entry : birdLevelData) total += entry.total;
+  return total;
+}
+
+std::optional<LevelConfig> LevelConfig::Parse(std::string_view text) { return FromJsonText<LevelConfig>(text); }
+
+std::string LevelConfig::ResourceName(int levelPlay) {
+  const bool isHardSet = RemoteConfigController::GetBoolConfig(RemoteConfigKeys::IS_TEST_LEVEL_HARD, true);
+  return isHardSet ? fmt::format("LevelsJson/Level{}", levelPlay) : fmt::format("Levels/Level_{}", levelPlay);
+}
+
+std::optional<std::string> LevelConfig::ReadText(int levelPlay) {
+  return Assets::ReadText("levels/" + ResourceName(levelPlay) + ".json");
+}
+
+namespace bird_rules {
+
+int Step3(int value, bool up) { return value - value % kStep + (up ? kStep : 0); }
+
+int NearestEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+
+int CoverCount(float coverShare, int numRequire) {
+  return std::min(numRequire, NearestEven(coverShare * static_cast<float>(numRequire)));
+}
+
+int ExtraBirds(float coNumber, int fillerTotal) {
+  const int x = static_cast<int>(coNumber * static_cast<float>(fillerTotal));
+  return coNumber == 1 ? x : Step3(x, coNumber > 0);
+}
+
+int StarsFor(float timeRequire, float timePlayed) {
+  const float percent = (timeRequire - timePlayed) / timeRequire * 100;
+  if (percent >= kThreeStarShare) return 3;
+  return percent >= kTwoStarShare ? 2 : 1;
+}
+
+std::optional<std::string_view> TimeBandKey(int campaignLevel) {
+  if (campaignLevel < 2) return std::nullopt;
+  if (campaignLevel <= kLastLevelOf50Band) return RemoteConfigKeys::CONFERI_MUTIL_TIME_LEVEL_50;
+  if (campaignLevel <= kLastLevelOf100Band) return RemoteConfigKeys::CONFERI_MUTIL_TIME_LEVEL_100;
+  return RemoteConfigKeys::CONFERI_MUTIL_TIME_LEVEL_200;
+}
+
+std::vector<std::pair<int, int>> Pairs(const std::vector<float>& values, size_t first) {
+  std::vector<std::pair<int, int>> pairs;
+  for (size_t i = first; i + 1 < values.size(); i += 2) {
+    pairs.emplace_back(static_cast<int>(values[i]), static_cast<int>(values[i + 1]));
+  }
+  return pairs;
+}
+
+}  // namespace bird_rules
+}  // namespace pelmora

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "birds/level_config.h"
+#include "foundation/util/keys/remote_config_keys.h"
+
+namespace pelmora {
+namespace {
+
+using namespace bird_rules;
+
+TEST(BirdRules, StepsOfThreeRoundDownAndUp) {
+  const struct {
+    int value;
+    bool up;
+    int result;
+  } cases[] = {{7, true, 9}, {6, true, 9}, {0, true, 3}, {7, false, 6}, {-4, true, 0}, {-4, false, -3}};
+  for (const auto& step : cases) EXPECT_EQ(Step3(step.value, step.up), step.result) << step.value;
+}
+
+TEST(BirdRules, CoverCountsRoundHalvesToEvenAndNeverExceedTheGoal) {
+  EXPECT_EQ(CoverCount(0.5f, 5), 2);
+  EXPECT_EQ(CoverCount(0.5f, 3), 2);
+  EXPECT_EQ(CoverCount(1, 4), 4);
+  EXPECT_EQ(CoverCount(0, 6), 0);
+  EXPECT_EQ(CoverCount(1.5f, 4), 4);
+}
+
+TEST(BirdRules, ExtraFillersFollowTheSkillRowsFactor) {
+  EXPECT_EQ(ExtraBirds(1, 7), 7);
+  EXPECT_EQ(ExtraBirds(1.2f, 7), 9);
+  EXPECT_EQ(ExtraBirds(0.5f, 7), 6);
+  EXPECT_EQ(ExtraBirds(0, 7), 0);
+}
+
+TEST(BirdRules, StarsGoByTheShareOfTimeLeft) {
+  EXPECT_EQ(StarsFor(100, 40), 3);
+  EXPECT_EQ(StarsFor(100, 40.1f), 2);
+  EXPECT_EQ(StarsFor(100, 70), 2);
+  EXPECT_EQ(StarsFor(100, 70.1f), 1);
+  EXPECT_EQ(StarsFor(100, 130), 1);
+}
+
+TEST(BirdRules, TheTimeMultiplierGoesByTheCampaignLevelsBand) {
+  EXPECT_EQ(TimeBandKey(1), std::nullopt);
+  EXPECT_EQ(TimeBandKey(2), RemoteConfigKeys::CONFERI_MUTIL_TIME_LEVEL_50);
+  EXPECT_EQ(TimeBandKey(50), RemoteConfigKeys::CONFERI_MUTIL_TIME_LEVEL_50);
+  EXPECT_EQ(TimeBandKey(51), RemoteConfigKeys::CONFERI_MUTIL_TIME_LEVEL_100);
+  EXPECT_EQ(TimeBandKey(101), RemoteConfigKeys::CONFERI_MUTIL_TIME_LEVEL_200);
+}
+
+TEST(BirdRules, ObstacleValuesAreReadInWholePairs) {
+  EXPECT_EQ(Pairs({3, 4, 5}, 0), (std::vector<std::pair<int, int>>{{3, 4}}));
+  EXPECT_EQ(Pairs({9, 3.7f, 4, 5, 6}, 1), (std::vector<std::pair<int, int>>{{3, 4}, {5, 6}}));
+  EXPECT_TRUE(Pairs({}, 1).empty());
+}
+
+TEST(BirdLevelFile, ATileLevelsFileReadsAsAnEmptyBirdLevelWithItsMode) {
+  const std::optional<LevelConfig> level = LevelConfig::Parse(R"({"listItemOnMap": 4, "idHardMode": 2})");
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->idMap, 0);
+  EXPECT_EQ(level->timePlay, 0);
+  EXPECT_TRUE(level->requirements.empty());
+  EXPECT_EQ(level->idHardMode, 2);
+  EXPECT_FALSE(LevelConfig::Parse("{\"idMap\": ["));
+}
+
+TEST(BirdLevelFile, TheTotalCountsSpecialPointsWithTheKinds) {
+  const LevelConfig level{.birdLevelData = {{.idBird = 1, .total = 4}, {.idBird = 2, .total = 6}},
+                          .specialPoints = {{.idSlot = 3, .idBird = 1}}};
+  EXPECT_EQ(level.GetTotalBird(), 11);
+}
+
+}  // namespace
+}  // namespace pelmora

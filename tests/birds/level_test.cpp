@@ -1,0 +1,260 @@
+#include "birds/bird_items.h"
+#include "birds/extral_play_controller.h"
+#include "birds/level_checker.h"
+#include "birds/level_config.h"
+#include "birds/lightning.h"
+#include "birds/return_controller.h"
+#include "board/boosters/item_controller.h"
+#include "engine/input/touch_area.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "foundation/profile/use_profile.h"
+#include "foundation/util/event_id.h"
+#include "support/bird_test.h"
+
+namespace pelmora {
+namespace {
+
+using testing::IsEmpty;
+
+// A small garden in which perch 1's first cover perch is perch 0's second, so that a second group finds it held.
+void BuildCrowdedGarden(Node& root) {
+  std::vector<Ref<CheckPointTran>> perches;
+  const auto perch = [&root](Vec2 at, int layer) -> CheckPointTran& {
+    Node& node = root.AddChild("perch", {.at = at});
+    return node.Add<CheckPointTran>(CheckPointTran::Links{
+        .posStart = node.AddChild("posStart", {.at = {0, 2}}),
+        .posMiddle = node.AddChild("posMiddle", {.at = {0, 0.7f}}),
+        .posTrans = node,
+        .indexLayer = layer,
+    });
+  };
+  for (int i = 0; i < 4; ++i) perches.emplace_back(perch({static_cast<float>(i) * 3 - 4.5f, 0}, (i + 1) * 100));
+  const Ref<CheckPointTran> shared = perch({-3, -0.5f}, 1050);
+  perches[0]->checkPointsCover = {perch({-5, -0.5f}, 1000), shared};
+  perches[1]->checkPointsCover = {shared, perch({-1, -0.5f}, 1100)};
+  root.Add<Map>(perches, root.Add<FlockController>());
+}
+const RegisteredTemplate kCrowdedGarden("Maps/Map_9", BuildCrowdedGarden);
+
+std::map<int, int> CountsByKind() {
+  std::map<int, int> counts;
+  for (const auto& [kind, birds] : GamePlayController::Instance()->level->birdsInLevel) {
+    counts[kind] = static_cast<int>(birds.size());
+  }
+  return counts;
+}
+
+using BirdLevelTest = BirdTest;
+
+TEST_F(BirdLevelTest, EveryKindIsEvenAndHiddenGoalBirdsSitBehindTwoFillers) {
+  LevelConfig level = Simple(3, 8);
+  level.percentRequirementCover = 0.5f;
+  Open(level);
+  // Three goal birds become four; half of three rounds to two hidden, behind four fillers.
+  EXPECT_EQ(CountsByKind(), (std::map<int, int>{{0, 4}, {1, 8}}));
+  EXPECT_EQ(TheLevel().totalBirdInCover, 2);
+  for (int index : {0, 1}) {
+    const BirdBase& hidden = Bird(index);
+    EXPECT_TRUE(hidden.isBirdInCover);
+    for (const Ref<CheckPointTran>& cover : hidden.checkPointIn->checkPointsCover) {
+      ASSERT_TRUE(cover->birdOn);
+      EXPECT_EQ(cover->birdOn->id, 1);
+      EXPECT_GT(cover->indexLayer, hidden.checkPointIn->indexLayer);
+    }
+  }
+  // A hidden bird cannot be reached until the two in front of it have gone.
+  EXPECT_THROW(Tap(0), std::exception);
+}
+
+TEST_F(BirdLevelTest, ABrokenFileLeadsHomeWithoutCostingALife) {
+  const auto changed = [](auto change) {
+    LevelConfig level = Simple();
+    change(level);
+    return ToJsonText(level);
+  };
+  const std::optional<std::string> files[] = {
+      std::nullopt,
+      "{\"idMap\": [",
+      changed([](LevelConfig& level) { level.requirements.push_back(level.requirements.front()); }),
+      changed([](LevelConfig& level) { level.idMap = 3; }),
+      changed([](LevelConfig& level) { level.birdLevelData[1].idBird = kBirdKinds; }),
+      changed([](LevelConfig& level) { level.specialPoints = {{.idSlot = 999, .idBird = 0}}; }),
+      changed(
+          [](LevelConfig& level) { level.specialPoints = {{.idSlot = 3, .idBird = 0}, {.idSlot = 3, .idBird = 0}}; }),
+      changed([](LevelConfig& level) { level.requirements[0].numRequire = 0; }),
+  };
+  Open(Simple());
+  const int lives = UseProfile::Health();
+  for (const std::optional<std::string>& file : files) {
+    SCOPED_TRACE(file.value_or("no file"));
+    OpenFile(file);
+    Play("until scene HomeScene");
+    EXPECT_EQ(UseProfile::Health(), lives);
+  }
+}
+
+TEST_F(BirdLevelTest, APairMeetsTheGoalAndTheLastLevelStaysTheLast) {
+  Open(Simple(), 242);
+  Tap(0);
+  EXPECT_EQ(Found(0), 1);
+  Tap(1);
+  Play("until state Win");
+  EXPECT_EQ(UseProfile::CurrentLevel(), 242);
+  EXPECT_EQ(TheLevel().starWin, 3);
+  Play("until visible WinBox");
+  // The birds that were left fly out of the garden.
+  EXPECT_EQ(Bird(2).state, StateBird::MoveRandom);
+}
+
+TEST_F(BirdLevelTest, ABirdOfAnotherKindShakesTheHouseAndFliesBack) {
+  Open(Simple());
+  Tap(0);
+  Tap(2);
+  Play("until visible warningMark\n wait 2.5\n expect hidden warningMark");
+  EXPECT_EQ(TheLevel().slotController->GetBirdsInSlot(), (std::vector<Ref<BirdBase>>{Bird(0)}));
+  EXPECT_TRUE(Bird(2).isBirdInGadern);
+  EXPECT_EQ(Found(0), 1);
+}
+
+TEST_F(BirdLevelTest, TheDevelopersTextStandsInForTheLevelsFile) {
+  Open(Simple());
+  LevelConfig typed = Simple(6, 2);
+  typed.idMap = 2;
+  Createlevel2::Go(ToJsonText(typed));
+  Play("wait 0.2\n until state Playing");
+  Createlevel2::jsonLevel.reset();
+  EXPECT_EQ(TheLevel().levelConfig.idMap, 2);
+  EXPECT_EQ(CountsByKind(), (std::map<int, int>{{0, 6}, {1, 2}}));
+  EXPECT_FALSE(Createlevel2::CheckLevel("[1, 2"));
+  EXPECT_TRUE(Createlevel2::CheckLevel(ToJsonText(typed)));
+}
+
+TEST_F(BirdLevelTest, AWinWaitsWhileTheLevelIsLostAndComesWithTheRevive) {
+  Open(Simple());
+  Level& level = TheLevel();
+  level.Lose(0, true);
+  (*level.requirements.Find(0))->numFound = 2;
+  level.CheckPassLevel();
+  Play("wait 1");
+  EXPECT_EQ(Controller().State(), StateGame::Lose);
+  level.Revive(false, false, false, false, 0);
+  Play("until state Win");
+}
+
+TEST_F(BirdLevelTest, TheClockBoosterAddsItsSecondsAndTheClockNeverEndsTheLevel) {
+  Play("config bonus_time_item 45");
+  Open(Simple());
+  const float before = TheLevel().timePlayRequire;
+  ASSERT_TRUE(Controller().itemController->UseItem(GiftType::AddTimeItem));
+  EXPECT_EQ(TheLevel().timePlayRequire, before + 45);
+
+  TheLevel().timePlayLevel = TheLevel().timePlayRequire + 20;
+  Play("wait 1\n expect state Playing");
+  EXPECT_NEAR(TheLevel().ShownTime(), 20, 0.1);
+}
+
+TEST_F(BirdLevelTest, LightningSparesGoalKindsAndBirdsOnTheirWayToTheHouse) {
+  Open(Simple(2, 4));
+  Tap(2);
+  ASSERT_FALSE(Bird(2).isBirdInGadern);
+  ASSERT_TRUE(Controller().itemController->UseItem(GiftType::LightElectricItem));
+  EXPECT_FALSE(Bird(2).isDie);
+  EXPECT_TRUE(Bird(3).isDie);
+  EXPECT_TRUE(Bird(4).isDie);
+  EXPECT_FALSE(Bird(5).isDie);
+  EXPECT_FALSE(Bird(0).isDie);
+  // The strike within the level takes one pair: the one left cannot make another.
+  EXPECT_FALSE(Controller().itemController->UseItem(GiftType::LightElectricItem));
+}
+
+TEST_F(BirdLevelTest, AHeldCoverPerchIsPassedOverAndCoverBirdsLeftOverAreRemoved) {
+  LevelConfig level = Simple(0, 4);
+  level.idMap = 9;
+  level.percentRequirementCover = 1;
+  level.requirements[0].numRequire = 2;
+  level.specialPoints = {{.idSlot = 0, .idBird = 0}, {.idSlot = 1, .idBird = 0}};
+  Open(level);
+  // Four cover birds were made; the shared perch seats one of them only, and the one left over is gone.
+  EXPECT_EQ(CountsByKind(), (std::map<int, int>{{0, 2}, {1, 4}}));
+  EXPECT_EQ(TheLevel().BirdParent().ChildCount(), TheLevel().numBirdInLevel);
+  EXPECT_EQ(TheLevel().numBirdInLevel, 6);
+}
+
+TEST_F(BirdLevelTest, AReturningBirdTakesAPerchInsideTheGardenWhenNoneIsFree) {
+  Open(Simple());
+  Map& map = *TheLevel().map;
+  // A narrow garden, in which the outer perches lie outside.
+  map.InitState({-3, 10}, {3, 10}, {-3, -10}, {3, -10});
+  std::vector<Ref<CheckPointTran>> perches = map.checkPoints;
+  for (const Ref<CheckPointTran>& perch : perches) perch->birdOn = Bird(0);
+  // The list's first lies outside the garden, so the first inside is taken.
+  std::ranges::sort(perches, {}, [](const Ref<CheckPointTran>& perch) { return -std::abs(perch->StandPoint().x); });
+  ASSERT_FALSE(map.IsCheckPointInLimit(perches.front()->StandPoint()));
+  const Ref<CheckPointTran> taken = Map::GetCheckPointEmpty3(perches, map);
+  EXPECT_TRUE(map.IsCheckPointInLimit(taken->StandPoint()));
+  // With none inside, the list's first.
+  const std::vector<Ref<CheckPointTran>> outside(perches.begin(), perches.begin() + 1);
+  EXPECT_EQ(Map::GetCheckPointEmpty3(outside, map), perches.front());
+}
+
+TEST_F(BirdLevelTest, EmptyLinesPathsAndPlacesDoNothing) {
+  Open(Simple());
+  Node& node = Node::MakeRoot("bolt");
+  AutoFlickLightning& bolt = node.Add<AutoFlickLightning>(kWhite);
+  bolt.Generations = 9;
+  bolt.Trigger({0, 0}, {3, 3});
+  EXPECT_THAT(bolt.Line(), IsEmpty());
+  bolt.Generations = 0;
+  bolt.Trigger({0, 0}, {3, 3});
+  EXPECT_EQ(bolt.Line().size(), 2);
+  bolt.Generations = 6;
+  bolt.Trigger({0, 0}, {3, 3});
+  EXPECT_EQ(bolt.Line().size(), 65);
+
+  SlotTran& place = *TheLevel().slotController->slots[1];
+  place.ComeToGadernBird();
+  Play("wait 0.5");
+  EXPECT_TRUE(place.IsEmpty());
+
+  bool isArrived = false;
+  BirdBase& bird = Bird(3);
+  bird.FlyComePath({}, bird.Position(), {&bird, [&isArrived] { isArrived = true; }});
+  Step(2);
+  EXPECT_TRUE(isArrived);
+}
+
+TEST_F(BirdLevelTest, LocksAreCountsThatNeverGoBelowNothing) {
+  Open(Simple());
+  BirdBase& bird = Bird(2);
+  int notices = 0;
+  EventBus::Listen(EventID::UNLOCK_MOVE_BIRD, {&bird, [&notices](const Payload&) { ++notices; }});
+  bird.SetLockMove(false);
+  EXPECT_EQ(bird.LockMoveCount(), 0);
+  EXPECT_EQ(notices, 1);
+  bird.SetLockMove(true);
+  bird.SetLockMove(true);
+  bird.SetLockMove(false);
+  EXPECT_TRUE(bird.IsLockMove());
+  // A locked bird is caught by no finger and chosen by no tap.
+  Tap(2);
+  EXPECT_TRUE(bird.isBirdInGadern);
+}
+
+TEST_F(BirdLevelTest, AnObstacleWithoutItsPictureStillBindsItsBirdAndLetsPlayBegin) {
+  LevelConfig level = Simple();
+  level.specialPoints = {{.idSlot = 5, .idBird = 1}};
+  level.birdLevelData[1].total = 3;
+  level.extralsConfig = {
+      {.type = ExtralPlayType::Boom, .positionData = {.idCheckPoint = 5, .idBird = 1}, .extralValues = {10}}};
+  Open(level);
+  Play("wait 0.5");
+  EXPECT_TRUE(Controller().extralPlayController->IsAllExtralReady());
+  const Ref<BirdBase> carrier = TheLevel().map->FindById(5)->birdOn;
+  ASSERT_TRUE(carrier);
+  EXPECT_EQ(carrier->HasExtralCount(), 1);
+  EXPECT_EQ(TheLevel().birdsHasExtral.Find(1)->size(), 1);
+}
+
+}  // namespace
+}  // namespace pelmora

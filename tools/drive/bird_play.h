@@ -1,0 +1,14 @@
+// How the driver plays a bird-pair level.
+#pragma once
+
+#include <functional>
+
+namespace pelmora::drive {
+
+class Player;
+
+// Plays the open bird level to a win by taps, choosing among the birds that a player can see and reach.
+// `clearTheWay` closes whatever popup stands in front of the garden.
+void WinBirdLevel(Player& player, const std::function<void(Player&)>& clearTheWay);
+
+}  // namespace pelmora::drive

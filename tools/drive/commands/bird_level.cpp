@@ -1,0 +1,138 @@
+// Plays a bird-pair level as a player would: it taps two birds of a kind that it can see, goal kinds first.
+#include <map>
+
+#include "birds/bird_base.h"
+#include "birds/level.h"
+#include "birds/slot_controller.h"
+#include "board/game_play_controller.h"
+#include "drive/arguments.h"
+#include "drive/bird_play.h"
+#include "drive/player.h"
+#include "drive/stage.h"
+#include "engine/input/picking.h"
+
+namespace pelmora::drive {
+namespace {
+
+// The house takes a pair at once, but a bird still on its way blocks a tap on the one behind it.
+constexpr double kBetweenTaps = 0.25;
+constexpr double kLongestWait = 5;
+constexpr double kLongestReach = 1.5;
+constexpr int kMostRounds = 400;
+constexpr int kMostInterruptions = 10;
+
+Level& TheLevel() { return *GamePlayController::Instance()->level; }
+
+bool IsPlaying() {
+  const Ref<GamePlayController> play = GamePlayController::Instance();
+  return play && play->State() == StateGame::Playing;
+}
+
+bool HasWon() {
+  const Ref<GamePlayController> play = GamePlayController::Instance();
+  return play && play->State() == StateGame::Win;
+}
+
+struct Reachable {
+  Ref<BirdBase> bird;
+  Vec2 point;
+};
+
+// The birds that stand still in the garden with some part under no other, by kind in the order first seen.
+std::map<int, std::vector<Reachable>> ReachableBirds() {
+  std::map<int, std::vector<Reachable>> found;
+  const TapMap taps;
+  for (const auto& [kind, birds] : TheLevel().birdsInLevel) {
+    for (const Ref<BirdBase>& bird : birds) {
+      if (!bird || !bird->isBirdInGadern || bird->isDie || !bird->onGround || bird->IsLockMove()) continue;
+      if (const std::optional<Vec2> point = taps.PointOn(bird->GetNode())) found[kind].push_back({bird, *point});
+    }
+  }
+  return found;
+}
+
+bool IsGoalLeft(int kind) {
+  const RequriemntData* const* goal = TheLevel().requirements.Find(kind);
+  return goal && (*goal)->numFound < (*goal)->numRequire;
+}
+
+// Two birds of one kind: of a goal still open if it can, else of the kind that shows the most birds.
+std::optional<std::pair<Reachable, Reachable>> ChoosePair() {
+  const auto reachable = ReachableBirds();
+  const std::vector<Reachable>* best = nullptr;
+  for (const auto& [kind, birds] : reachable) {
+    if (birds.size() < 2) continue;
+    if (IsGoalLeft(kind)) return std::pair(birds[0], birds[1]);
+    if (!best || birds.size() > best->size()) best = &birds;
+  }
+  if (!best) return std::nullopt;
+  return std::pair((*best)[0], (*best)[1]);
+}
+
+bool IsHouseEmpty() {
+  return TheLevel().slotController->GetNumSlotEmpty() == std::ssize(TheLevel().slotController->slots);
+}
+
+// A bird that waits in the house alone, once it has arrived.
+Ref<BirdBase> WaitingBird() {
+  const std::vector<Ref<BirdBase>> inHouse = TheLevel().slotController->GetBirdsInSlot();
+  if (inHouse.size() != 1 || inHouse.front()->state != StateBird::InSlot) return nullptr;
+  return inHouse.front();
+}
+
+// Waits for nothing to fly in front of the bird, then taps it. False when it stays out of reach.
+bool TapBird(Player& player, const Ref<BirdBase>& bird) {
+  std::optional<Vec2> point;
+  const auto isInReach = [&] {
+    if (!bird || !bird->isBirdInGadern) return false;
+    point = TapMap().PointOn(bird->GetNode());
+    return point.has_value();
+  };
+  if (!player.WaitUntil(isInReach, kLongestReach)) return false;
+  player.TapAt(*point);
+  player.Wait(kBetweenTaps);
+  return true;
+}
+
+// Pairs the bird that waits, or sends it back when no bird of its kind can be reached.
+void ReleaseTheHouse(Player& player, const BirdBase& waiting) {
+  const auto reachable = ReachableBirds();
+  const auto found = reachable.find(waiting.id);
+  if (found != reachable.end() && TapBird(player, found->second.front().bird)) return;
+  const TapMap taps;
+  for (const Node* button : FindNodes("sendBackBtn")) {
+    if (const std::optional<Vec2> point = taps.PointOn(*button)) return player.TapAt(*point);
+  }
+  Fail("a bird waits in the house, and neither its pair nor the send-back button can be reached");
+}
+
+}  // namespace
+
+void WinBirdLevel(Player& player, const std::function<void(Player&)>& clearTheWay) {
+  int interruptions = 0;
+  for (int round = 0; round < kMostRounds && !HasWon(); ++round) {
+    if (player.WaitUntil([] { return IsPlaying() && WaitingBird(); }, kBetweenTaps)) {
+      ReleaseTheHouse(player, *WaitingBird());
+      continue;
+    }
+    if (!player.WaitUntil([] { return HasWon() || (IsPlaying() && IsHouseEmpty()); }, kLongestWait)) {
+      if (++interruptions > kMostInterruptions) {
+        Fail("the level stays paused or the house full: the state is {}, {} birds in the house",
+             EnumName(GamePlayController::Instance()->State()), TheLevel().slotController->GetBirdsInSlot().size());
+      }
+      clearTheWay(player);
+      continue;
+    }
+    if (HasWon()) return;
+    const auto pair = ChoosePair();
+    if (!pair) {
+      // Birds that are still settling come within reach after a moment.
+      player.Wait(kBetweenTaps);
+      continue;
+    }
+    for (const Reachable& target : {pair->first, pair->second}) TapBird(player, target.bird);
+  }
+  if (!player.WaitUntil(HasWon)) Fail("the birds are paired but the level is not won");
+}
+
+}  // namespace pelmora::drive

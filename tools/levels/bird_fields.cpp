@@ -1,0 +1,244 @@
+#include "levels/bird_fields.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "levels/dice.h"
+#include "levels/level_file.h"
+
+namespace pelmora::levels {
+namespace {
+
+constexpr int kKinds = 10;
+// The perches that every screen shows: the middle eight of each row of twelve, five rows.
+constexpr int kRows = 5;
+constexpr int kPerRow = 12;
+constexpr int kInnerFirst = 2;
+constexpr int kInnerLast = 9;
+// What the garden can hold on the narrowest screen, cover birds aside.
+constexpr int kMostPerched = 38;
+// A tap on a bird the player has already found, and the look around the garden before it, by birds in view.
+constexpr double kTapSeconds = 0.7;
+constexpr double kLookSeconds = 0.6;
+constexpr double kLookPerBird = 0.05;
+constexpr int kShortestTime = 30;
+constexpr int kSimulations = 60;
+// The time allowed over the slowest of the simulated plays: generous at first, tight at the end.
+constexpr double kFirstSlack = 2.6;
+constexpr double kLastSlack = 1.35;
+
+double Along(int level) { return static_cast<double>(level - 1) / (kLastLevel - 1); }
+
+// A value that rises with the campaign, with a ten-level wave on top so that hard levels come between easier ones.
+double Rising(int level, double from, double to) {
+  const double wave = 0.06 * std::sin(level * 0.63) * (0.4 + Along(level));
+  return from + (to - from) * std::clamp(std::pow(Along(level), 0.8) + wave, 0.0, 1.0);
+}
+
+int RoundEven(double value) { return std::max(2, static_cast<int>(std::lround(value / 2)) * 2); }
+
+int CoverCount(float share, int count) {
+  return std::min(count, static_cast<int>(std::nearbyint(share * static_cast<float>(count))));
+}
+
+}  // namespace
+
+BirdFields MakeBirdFields(int level, unsigned seed) {
+  Dice dice(seed * 7919U + static_cast<unsigned>(level) * 104729U);
+  BirdFields fields;
+  fields.map = (level - 1) / 10 % 2 + 1;
+  std::vector<int> kinds(kKinds);
+  for (int i = 0; i < kKinds; ++i) kinds[i] = i;
+  dice.Shuffle(kinds);
+
+  const int goalKinds = std::clamp(static_cast<int>(std::lround(Rising(level, 1, 4))), 1, 4);
+  const int fillerKinds = std::clamp(static_cast<int>(std::lround(Rising(level, 1, 5))), 1, kKinds - goalKinds);
+  const double perGoal = Rising(level, 3, 6);
+  fields.cover = level < 4 ? 0 : static_cast<float>(std::round(Rising(level, 0.15, 0.4) * 20) / 20);
+  for (int g = 0; g < goalKinds; ++g) {
+    fields.goals.push_back({kinds[g], RoundEven(perGoal + dice.Between(-1, 1))});
+  }
+  int needed = 0;
+  for (const BirdGoal& goal : fields.goals) needed += 2 * CoverCount(fields.cover, goal.count);
+  int goalsTotal = 0;
+  for (const BirdGoal& goal : fields.goals) goalsTotal += goal.count;
+  // Fillers: enough to hide what is hidden, and a garden that fills up as the campaign goes on.
+  const int wanted = std::max(needed + 2, RoundEven(Rising(level, 4, 24)));
+  const int room = kMostPerched - goalsTotal + needed;
+  int fillers = std::min(wanted, room - room % 2);
+  fillers = std::max(fillers, needed + (needed % 2));
+  for (int f = 0; f < fillerKinds; ++f) {
+    const int share = f + 1 == fillerKinds ? fillers : RoundEven(static_cast<double>(fillers) / (fillerKinds - f));
+    const int total = std::min(share, fillers);
+    if (total <= 0) break;
+    fields.kinds.push_back({kinds[goalKinds + f], total});
+    fillers -= total;
+  }
+  // Now and then a goal bird sits where the designer wants it, in the middle of the garden.
+  std::set<int> used;
+  if (level >= 20 && level % 5 == 0) {
+    for (const BirdGoal& goal : fields.goals) {
+      const int perch = dice.Between(0, kRows - 1) * kPerRow + dice.Between(kInnerFirst, kInnerLast);
+      if (!used.insert(perch).second) continue;
+      fields.specials.push_back({perch, goal.kind});
+    }
+  }
+  // Goal kinds are listed with the birds that the special points leave.
+  for (const BirdGoal& goal : fields.goals) {
+    const int special = static_cast<int>(std::ranges::count(fields.specials, goal.kind, &BirdSpecial::kind));
+    fields.kinds.insert(fields.kinds.begin(), {goal.kind, goal.count - special});
+  }
+
+  std::map<int, int> perKind;
+  for (const BirdKindCount& entry : fields.kinds) perKind[entry.kind] += entry.total;
+  for (const BirdSpecial& special : fields.specials) ++perKind[special.kind];
+  for (const auto& [kind, count] : perKind) fields.birds += count + count % 2;
+  double slowest = 0;
+  for (int run = 0; run < kSimulations; ++run)
+    slowest = std::max(slowest, SimulatePlayer(fields, seed + run * 31U + level));
+  fields.playerSeconds = slowest;
+  const double slack = kFirstSlack + (kLastSlack - kFirstSlack) * Along(level);
+  fields.seconds = std::max(kShortestTime, static_cast<int>(std::ceil(slowest * slack / 5) * 5));
+  return fields;
+}
+
+// The game's build in short: goal birds, some hidden behind two filler birds each, and every kind evened out. The
+// player sees a bird once nothing stands in front of it, and pairs what it sees, goal kinds first.
+double SimulatePlayer(const BirdFields& fields, unsigned seed) {
+  Dice dice(seed);
+  struct Bird {
+    int kind;
+    int hiddenBehind = 0;  // Cover birds still in front.
+    int covers = -1;       // The hidden bird this one stands in front of.
+    bool isGone = false;
+  };
+  std::vector<Bird> birds;
+  std::map<int, int> open;
+  std::set<int> goalKinds;
+  for (const BirdGoal& goal : fields.goals) {
+    open[goal.kind] = goal.count;
+    goalKinds.insert(goal.kind);
+    const int hidden = CoverCount(fields.cover, goal.count);
+    for (int i = 0; i < goal.count; ++i) birds.push_back({goal.kind, i < hidden ? 2 : 0});
+  }
+  std::vector<int> fillerPool;
+  for (const BirdKindCount& entry : fields.kinds) {
+    if (!goalKinds.contains(entry.kind)) fillerPool.insert(fillerPool.end(), entry.total, entry.kind);
+  }
+  dice.Shuffle(fillerPool);
+  size_t next = 0;
+  for (size_t b = 0; b < birds.size(); ++b) {
+    for (int c = 0; c < birds[b].hiddenBehind && next < fillerPool.size(); ++c) {
+      birds.push_back({fillerPool[next++], 0, static_cast<int>(b)});
+    }
+  }
+  for (; next < fillerPool.size(); ++next) birds.push_back({fillerPool[next], 0});
+  std::map<int, int> counts;
+  for (const Bird& bird : birds) ++counts[bird.kind];
+  for (const auto& [kind, count] : counts) {
+    if (count % 2 != 0) birds.push_back({kind, 0});
+  }
+
+  double seconds = 0;
+  const auto allMet = [&open] { return std::ranges::all_of(open, [](const auto& goal) { return goal.second <= 0; }); };
+  while (!allMet()) {
+    std::map<int, std::vector<int>> seen;
+    int inView = 0;
+    for (int i = 0; i < static_cast<int>(birds.size()); ++i) {
+      if (birds[i].isGone || birds[i].hiddenBehind > 0) continue;
+      seen[birds[i].kind].push_back(i);
+      ++inView;
+    }
+    std::vector<int>* pair = nullptr;
+    for (auto& [kind, list] : seen) {
+      if (list.size() >= 2 && open.contains(kind) && open[kind] > 0) pair = &list;
+    }
+    if (!pair) {
+      std::vector<std::vector<int>*> choices;
+      for (auto& [kind, list] : seen) {
+        if (list.size() >= 2) choices.push_back(&list);
+      }
+      if (choices.empty()) return 1e9;
+      pair = choices[dice.Below(static_cast<int>(choices.size()))];
+      dice.Shuffle(*pair);
+    }
+    seconds += kLookSeconds + kLookPerBird * inView + 2 * kTapSeconds;
+    for (int k = 0; k < 2; ++k) {
+      Bird& bird = birds[(*pair)[k]];
+      bird.isGone = true;
+      if (open.contains(bird.kind)) --open[bird.kind];
+      if (bird.covers >= 0) --birds[bird.covers].hiddenBehind;
+    }
+  }
+  return seconds;
+}
+
+std::string BirdFields::ToJsonMembers() const {
+  std::string text = fmt::format(",\"idMap\":{},\"timePlay\":{},\"percentRequirementCover\":{}", map, seconds, cover);
+  text += ",\"birdLevelData\":[";
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    text += fmt::format("{}{{\"idBird\":{},\"total\":{}}}", i ? "," : "", kinds[i].kind, kinds[i].total);
+  }
+  text += "],\"specialPoints\":[";
+  for (size_t i = 0; i < specials.size(); ++i) {
+    text += fmt::format("{}{{\"idSlot\":{},\"idBird\":{}}}", i ? "," : "", specials[i].perch, specials[i].kind);
+  }
+  text += "],\"requirements\":[";
+  for (size_t i = 0; i < goals.size(); ++i) {
+    text += fmt::format("{}{{\"idBird\":{},\"numRequire\":{}}}", i ? "," : "", goals[i].kind, goals[i].count);
+  }
+  return text + "],\"extralsConfig\":[]";
+}
+
+std::string WithBirdFields(const std::string& levelText, const BirdFields& fields) {
+  std::string text = levelText;
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  if (const size_t old = text.find(",\"idMap\":"); old != std::string::npos) text.erase(old);
+  if (!text.empty() && text.back() == '}') text.pop_back();
+  return text + fields.ToJsonMembers() + "}\n";
+}
+
+std::string BirdDifficultyPlot(const std::vector<BirdFields>& levels) {
+  constexpr double kWidth = 960;
+  constexpr double kHeight = 360;
+  constexpr double kLeft = 60;
+  constexpr double kBottom = 320;
+  double most = 0;
+  for (const BirdFields& level : levels) most = std::max(most, static_cast<double>(level.seconds));
+  most = std::ceil(most / 50) * 50;
+  const auto x = [&](size_t i) {
+    return kLeft + (kWidth - kLeft - 20) * static_cast<double>(i) / static_cast<double>(levels.size() - 1);
+  };
+  const auto y = [&](double seconds) { return kBottom - (kBottom - 20) * seconds / most; };
+  std::string allowed, player;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    allowed += fmt::format("{}{:.1f},{:.1f}", i ? " " : "", x(i), y(levels[i].seconds));
+    player += fmt::format("{}{:.1f},{:.1f}", i ? " " : "", x(i), y(levels[i].playerSeconds));
+  }
+  std::string svg = fmt::format(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\" font-family=\"sans-serif\" "
+      "font-size=\"13\">\n"
+      "<rect width=\"100%\" height=\"100%\" fill=\"#FFFDF6\"/>\n",
+      kWidth, kHeight);
+  for (double s = 0; s <= most; s += 50) {
+    svg += fmt::format(
+        "<line x1=\"{}\" y1=\"{:.1f}\" x2=\"{}\" y2=\"{:.1f}\" stroke=\"#E4DCCB\"/><text x=\"8\" "
+        "y=\"{:.1f}\">{}s</text>\n",
+        kLeft, y(s), kWidth - 20, y(s), y(s) + 4, s);
+  }
+  for (size_t level = 1; level <= levels.size(); level += 40) {
+    svg += fmt::format("<text x=\"{:.1f}\" y=\"{}\">{}</text>\n", x(level - 1) - 8, kBottom + 22, level);
+  }
+  svg += fmt::format("<polyline points=\"{}\" fill=\"none\" stroke=\"#3E8FD8\" stroke-width=\"2\"/>\n", allowed);
+  svg += fmt::format("<polyline points=\"{}\" fill=\"none\" stroke=\"#E0743A\" stroke-width=\"2\"/>\n", player);
+  svg +=
+      "<text x=\"80\" y=\"24\" fill=\"#3E8FD8\">time allowed</text><text x=\"200\" y=\"24\" fill=\"#E0743A\">slowest "
+      "simulated player</text>\n";
+  return svg + "</svg>\n";
+}
+
+}  // namespace pelmora::levels

@@ -1,0 +1,51 @@
+// The bird-pair half of each campaign file: the garden, the kinds, the goals and a time that a player can meet.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pelmora::levels {
+
+struct BirdKindCount {
+  int kind = 0;
+  int total = 0;
+};
+
+struct BirdGoal {
+  int kind = 0;
+  int count = 0;
+};
+
+struct BirdSpecial {
+  int perch = 0;
+  int kind = 0;
+};
+
+struct BirdFields {
+  int map = 1;
+  int seconds = 0;
+  float cover = 0;
+  std::vector<BirdKindCount> kinds;
+  std::vector<BirdSpecial> specials;
+  std::vector<BirdGoal> goals;
+  // Measured: the seconds that the simulated player takes at worst, and the birds it meets.
+  double playerSeconds = 0;
+  int birds = 0;
+
+  // The fields as members of a level file's JSON object, each preceded by a comma.
+  std::string ToJsonMembers() const;
+};
+
+// The bird fields of campaign level `level` (from 1), the same for the same seed.
+BirdFields MakeBirdFields(int level, unsigned seed);
+
+// The seconds a player who sees only uncovered birds takes to meet every goal, one play in the given seed.
+double SimulatePlayer(const BirdFields& fields, unsigned seed);
+
+// Lays the bird fields over a level file's text, in place of any it had.
+std::string WithBirdFields(const std::string& levelText, const BirdFields& fields);
+
+// The plot for docs: time allowed and the player's time, by level.
+std::string BirdDifficultyPlot(const std::vector<BirdFields>& levels);
+
+}  // namespace pelmora::levels
