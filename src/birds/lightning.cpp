@@ -1,8 +1,8 @@
 #include "birds/lightning.h"
 
 #include <chrono>
-#include "birds/bird_base.h"
 
+#include "birds/bird_base.h"
 #include "engine/graphics/painter.h"
 #include "engine/time/frame_time.h"
 #include "foundation/audio/music_manager.h"

@@ -1,4 +1,5 @@
 #include "birds/free_movers.h"
+
 #include "support/engine_test.h"
 
 namespace pelmora {

@@ -1,9 +1,10 @@
+#include "birds/level_checker.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "birds/level_checker.h"
 #include "engine/storage/files.h"
 
 namespace pelmora {

@@ -1,6 +1,7 @@
 // What the device around the game was asked to do: the clock that the player may change, the addresses opened and the
 // sounds played.
 #include "engine/system/device.h"
+
 #include "drive/vocabulary.h"
 #include "engine/audio/audio.h"
 #include "engine/time/clock.h"
