@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/outside_services.h"
+#include "classic/front_end.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/device.h"
@@ -27,12 +28,13 @@ const RuntimeOptions& Configure(const AppOptions& options) {
 
 }  // namespace
 
-App::App(const AppOptions& options) : runtime(Configure(options)) {
+App::App(const AppOptions& options) : runtime(Configure(options)), frontEnd(options.frontEnd) {
   PickOutsideServices();
   skin::Clicked().Listen({Owner::Forever(), [] { PlayClickSound(); }});
 }
 
 void App::Start() {
+  if (frontEnd) return Scenes::Load(FrontEndScene(*frontEnd));
   ForgetDamagedValues();
   SubThreadController::Init();
   StaticController::InitInstant();
