@@ -28,8 +28,9 @@ using skin::Tone;
 using enum Configs::SHOPITEM;
 
 constexpr float kTopY = -90;
-constexpr float kCellPitch = 200;
-constexpr Vec2 kCellSize{180, 180};
+constexpr float kCellPitch = 166;
+constexpr float kRowPitch = 190;
+constexpr Vec2 kCellSize{150, 170};
 constexpr float kShopRow = 190;
 constexpr float kShopWidth = 780;
 
@@ -51,8 +52,8 @@ void BuildLevelCell(Node& cell) {
   Node& face = skin::FaceOf(button);
   skin::Picture(face, "plate", {.sprite = "classic/tile"});
   Node& lock = skin::Icon(face, "iconLock", {.at = {0, 8}, .size = 80, .sprite = "icon/lock"}).GetNode();
-  Label& number = skin::Number(face, "txtLevel", {.at = {0, 18}, .size = {150, 80}, .tone = Tone::Teal});
-  std::vector<Ref<Image>> stars = MakeStars(face, {0, -52}, 44, 46);
+  Label& number = skin::Number(face, "txtLevel", {.at = {0, 22}, .size = {130, 76}, .tone = Tone::Teal});
+  std::vector<Ref<Image>> stars = MakeStars(face, {0, -44}, 40, 42);
   KQUIButton& kit = button.GetNode().Add<KQUIButton>();
   cell.Add<ItemLevel>(ItemLevel::Links{number, lock, std::move(stars), kit});
 }
@@ -60,7 +61,7 @@ void BuildLevelCell(Node& cell) {
 const RegisteredTemplate kLevelCell("classic/ItemLevel", BuildLevelCell);
 
 void BuildLevelRow(Node& row) {
-  row.SetPlace({.size = {kCellPitch * LevelPopup::kPerRow, kCellPitch}});
+  row.SetPlace({.size = {kCellPitch * LevelPopup::kPerRow, kRowPitch}});
   row.Add<RowLayout>(LayoutOptions{.spacing = kCellPitch - kCellSize.x});
   for (int i = 0; i < LevelPopup::kPerRow; ++i) Template::At("classic/ItemLevel").Make(&row);
 }
@@ -75,7 +76,7 @@ LevelPopup& MakeLevelPopup(Node& parent) {
              {.at = {-160, -40}, .size = 70, .anchor = anchor::kTop, .sprite = "classic/star_on"});
   Node& viewport = popup.content.AddChild("grid", {.at = {0, -90}, .anchor = anchor::kTop, .pivot = anchor::kTop});
   viewport.StretchX(10, 10).SetSize({viewport.Size().x, 1180});
-  RecyclingList& grid = RecyclingList::AddTo(viewport, Template::At("classic/LevelRow"), kCellPitch);
+  RecyclingList& grid = RecyclingList::AddTo(viewport, Template::At("classic/LevelRow"), kRowPitch);
   return popup.root.Add<LevelPopup>(LevelPopup::Links{popup.panel, *popup.closeBtn, popup.lockGroup, stars, grid});
 }
 

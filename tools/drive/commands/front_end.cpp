@@ -1,7 +1,10 @@
 // Commands that play a level of the menu-and-play front end by taps, as its player would.
+#include <map>
+
 #include "classic/configs.h"
 #include "classic/play/classic_board.h"
 #include "classic/play/game_play_scene.h"
+#include "classic/prototype/prototype_board.h"
 #include "drive/player.h"
 #include "drive/vocabulary.h"
 #include "engine/input/picking.h"
@@ -17,6 +20,8 @@ using classic::GamePlayManager;
 
 constexpr double kBetweenTaps = 0.15;
 constexpr double kLongestUncovering = 3;
+constexpr double kPrototypeStep = 0.6;
+constexpr int kMostPrototypeTaps = 400;
 
 ClassicBoard& AwaitBoard(Player& player) {
   const auto isPlaying = [] {
@@ -57,12 +62,40 @@ void PlayTo(Player& player, bool toWin) {
   if (!player.WaitUntil(hasEnded)) Fail("after the last tap the front end's level has not ended");
 }
 
-// `front win` and `front lose` play the open level of the front end to that end.
+// Taps free tiles of the prototype board, those of the kind that the bar holds most of first, until the level is won.
+void WinPrototype(Player& player) {
+  const auto level = [] {
+    const Ref<classic::GameManager> manager = classic::GameManager::instance;
+    return manager ? manager->Level() : Ref<classic::LevelController>();
+  };
+  if (!player.WaitUntil([&] { return bool(level()); })) Fail("no prototype level is open");
+  const Ref<classic::LevelController> playing = level();
+  for (int taps = 0; playing && !playing->IsWon(); ++taps) {
+    if (taps > kMostPrototypeTaps) Fail("the prototype level is not won after {} taps", taps);
+    player.Wait(kPrototypeStep);
+    std::map<int, int> inBar;
+    for (const Ref<classic::Tile>& placed : playing->TilesInBar()) {
+      if (placed) ++inBar[placed->tileType];
+    }
+    Ref<classic::Tile> best;
+    for (const Ref<classic::Floor>& floor : playing->Floors()) {
+      for (const Ref<classic::Tile>& tile : floor->tiles) {
+        if (!tile || !tile->isClickable || !tile->isActive) continue;
+        if (!best || inBar[tile->tileType] > inBar[best->tileType]) best = tile;
+      }
+    }
+    if (best) player.TapAt(best->GetNode().WorldRect().Centre());
+  }
+}
+
+// `front win` and `front lose` play the open level of the front end to that end; `front prototype` wins the open
+// level of the prototype board.
 void Front(Player& player, Arguments& arguments) {
   const std::string what = arguments.Word();
   if (what == "win") return PlayTo(player, true);
   if (what == "lose") return PlayTo(player, false);
-  Fail("front takes win or lose, not \"{}\"", what);
+  if (what == "prototype") return WinPrototype(player);
+  Fail("front takes win, lose or prototype, not \"{}\"", what);
 }
 
 const Word<Command> kFront("front", {Front});
