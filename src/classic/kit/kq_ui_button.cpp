@@ -103,12 +103,14 @@ void KQUIButton::OnClick() {
 void KQUIButton::DisableButton(float duration) {
   if (!Interactable()) return;
   SetInteractable(false);
+  isSelfBlocked = true;
   selfBlock = StartRoutine(SelfBlock(duration));
 }
 
 Routine KQUIButton::SelfBlock(float duration) {
   co_await KitSeconds(duration);
   SetInteractable(true);
+  isSelfBlocked = false;
   selfBlock = {};
 }
 
@@ -139,7 +141,7 @@ Routine KQUIButton::NoticeCompleted(float duration) {
 void KQUIButton::OnDisable() {
   StopAnimations(*this);
   start.ResetAll(GetNode());
-  if (selfBlock.IsRunning()) {
+  if (std::exchange(isSelfBlocked, false)) {
     selfBlock.Stop();
     selfBlock = {};
     SetInteractable(true);

@@ -88,6 +88,7 @@ class KQUIButton : public Component {
   UIStart start;
   mutable Ref<pelmora::Button> button;
   RoutineHandle selfBlock;
+  bool isSelfBlocked = false;
   bool isBlockingAll = false;
 };
 

@@ -51,7 +51,8 @@ UIAnimation::Kind KindNamed(std::string_view name) {
 const std::map<std::string, UIAnimation, std::less<>>& Presets() {
   static const auto presets = [] {
     std::map<std::string, UIAnimation, std::less<>> all;
-    for (const Json::Member& member : Assets::ReadJson(kPresetFile).Members()) {
+    const Json file = Assets::ReadJson(kPresetFile);
+    for (const Json::Member& member : file.Members()) {
       const Json& json = member.value;
       UIAnimation animation{.kind = KindNamed(json["kind"].AsString()),
                             .move = ReadChannel(json["move"], {}),

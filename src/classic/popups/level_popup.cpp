@@ -3,6 +3,7 @@
 #include "classic/configs.h"
 #include "classic/kit/kq_ui_button.h"
 #include "classic/kit/kq_ui_view.h"
+#include "classic/play/game_play_scene.h"
 #include "classic/scenes/scene_names.h"
 #include "classic/services/admob_manager.h"
 #include "engine/graphics/image.h"
@@ -106,6 +107,8 @@ void LevelPopup::TouchClose() {
 void LevelPopup::HidePopup_Finished() {
   if (typeAction == LEVELPOPUP_ACTION_TYPE::SelectLevel) {
     Configs::currSelectLevel = infoLevelSelect.level;
+    // The level chosen is the level played.
+    GamePlayManager::askedLevel = infoLevelSelect.level;
     if (Ads().isInterstititalAds_Avaiable()) {
       Ads().ShowInterstitialAd_CallBack({Owner::Forever(), [] { Scenes::Load(FrontScenes::kPlay); }});
     } else {
