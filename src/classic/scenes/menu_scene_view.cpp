@@ -167,11 +167,11 @@ ShopPopup2& MakeShopPopup(Node& parent) {
 }
 
 void BuildRewardRow(Node& row) {
-  row.SetPlace({.size = {220, 240}});
-  KQUIView& view = AnimatedGroup(row, "view", {.size = {220, 240}}, "StarIn");
-  skin::Well(view.GetNode(), "ground", {.size = {200, 200}, .tone = Tone::Purple});
-  Image& icon = skin::Icon(view.GetNode(), "icon", {.at = {0, 20}, .size = 130});
-  Label& count = skin::Number(view.GetNode(), "txtCountItem", {.at = {0, -80}, .size = {200, 70}});
+  row.SetPlace({.size = {180, 240}});
+  KQUIView& view = AnimatedGroup(row, "view", {.size = {180, 240}}, "StarIn");
+  skin::Well(view.GetNode(), "ground", {.size = {176, 200}, .tone = Tone::Purple});
+  Image& icon = skin::Icon(view.GetNode(), "icon", {.at = {0, 20}, .size = 120});
+  Label& count = skin::Number(view.GetNode(), "txtCountItem", {.at = {0, -80}, .size = {176, 70}});
   row.Add<RewardItem>(RewardItem::Links{icon, count, view});
 }
 
@@ -184,7 +184,7 @@ RewardPopup& MakeRewardPopup(Node& parent) {
   Node& rows = skin::Group(popup.content, "contentReward", {.at = {0, 60}, .size = {800, 260}});
   rows.Add<RowLayout>(LayoutOptions{.spacing = 12});
   KQUIButton& close = KitButton(popup.content, "btnClose",
-                                {.at = {-190, 110}, .size = {340, 140}, .anchor = anchor::kBottom, .text = "Collect"});
+                                {.at = {0, 110}, .size = {400, 140}, .anchor = anchor::kBottom, .text = "Collect"});
   KQUIButton& twice = skin::VideoButton(popup.content, "btnWatchAds",
                                         {.at = {190, 110}, .size = {340, 140}, .anchor = anchor::kBottom, .text = "x2"})
                           .GetNode()
@@ -199,7 +199,7 @@ StartPackPopup& MakeStartPackPopup(Node& parent) {
   const FrontPopup popup = MakeFrontPopup(parent, "StartPackPopup", {.size = {920, 1120}, .title = "Starter pack"});
   skin::Caption(popup.content, "noAds",
                 {.at = {0, -50}, .anchor = anchor::kTop, .text = "No more adverts, and all this:"});
-  Node& items = skin::Group(popup.content, "items", {.at = {0, 40}, .size = {800, 260}});
+  Node& items = skin::Group(popup.content, "items", {.at = {0, 90}, .size = {800, 260}});
   items.Add<RowLayout>(LayoutOptions{.spacing = 12});
   std::vector<Ref<ItemPack>> packs;
   for (const ConfigItemShopData& item : listing.pack.configItemShopDatas) {
@@ -219,16 +219,16 @@ StartPackPopup& MakeStartPackPopup(Node& parent) {
 
 PiggyBankPopup& MakePiggyBankPopup(Node& parent) {
   const FrontPopup popup = MakeFrontPopup(parent, "PiggyBankPopup", {.size = {920, 1060}, .title = "Piggy bank"});
-  skin::Icon(popup.content, "piggy", {.at = {0, 120}, .size = 300, .sprite = "classic/piggy"});
+  skin::Icon(popup.content, "piggy", {.at = {0, 190}, .size = 280, .sprite = "classic/piggy"});
   Label& saved =
-      skin::Title(popup.content, "txtCurrBankCoin", {.at = {0, -70}, .size = {600, 110}, .tone = Tone::Orange});
-  Node& bar = skin::Group(popup.content, "bar", {.at = {0, -170}, .size = {700, 60}});
+      skin::Title(popup.content, "txtCurrBankCoin", {.at = {0, 10}, .size = {600, 110}, .tone = Tone::Orange});
+  Node& bar = skin::Group(popup.content, "bar", {.at = {0, -80}, .size = {700, 60}});
   skin::Strip(bar, "track", {.size = {700, 60}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
   Image& fill = skin::Strip(bar, "imgBankCoinProgress", {.size = {690, 50}, .sprite = "ui/pill", .tint = skin::kGold});
   fill.SetFillMode(FillMode::LeftToRight);
-  Label& low = skin::Caption(popup.content, "txtMinBankCoin", {.at = {-250, -230}, .size = {200, 50}});
-  Label& high = skin::Caption(popup.content, "txtMaxBankCoin", {.at = {300, -230}, .size = {200, 50}});
-  skin::Caption(popup.content, "hint", {.at = {0, -290}, .text = "Every match drops 5 coins in. Open it from 1000."});
+  Label& low = skin::Caption(popup.content, "txtMinBankCoin", {.at = {-250, -140}, .size = {200, 50}});
+  Label& high = skin::Caption(popup.content, "txtMaxBankCoin", {.at = {300, -140}, .size = {200, 50}});
+  skin::Caption(popup.content, "hint", {.at = {0, -200}, .text = "Every match drops 5 coins in. Open it from 1000."});
   KQUIButton& buy = KitButton(popup.content, "btnBuy",
                               {.at = {0, 110}, .size = {460, 150}, .anchor = anchor::kBottom, .tone = Tone::Orange});
   return popup.root.Add<PiggyBankPopup>(PiggyBankPopup::Links{*popup.closeBtn, buy, popup.panel, popup.lockGroup, low,
@@ -278,16 +278,16 @@ SpinPopup& MakeSpinPopup(Node& parent) {
 
 ChestPopup& MakeChestPopup(Node& parent) {
   const FrontPopup popup = MakeFrontPopup(parent, "ChestPopup", {.size = {920, 1000}, .title = "Star chest"});
-  Image& light = skin::Sunburst(popup.content, "objLight", {.at = {0, 150}, .size = 700});
+  Image& light = skin::Sunburst(popup.content, "objLight", {.at = {0, 190}, .size = 700});
   Node& opened =
-      skin::Icon(popup.content, "objChest", {.at = {0, 150}, .size = 280, .sprite = "icon/chest_open_purple"})
+      skin::Icon(popup.content, "objChest", {.at = {0, 190}, .size = 260, .sprite = "icon/chest_open_purple"})
           .GetNode();
   Node& closed = skin::Icon(popup.root, "objChest2", {.size = 300, .sprite = "icon/chest_purple"}).GetNode();
   closed.SetActive(false);
-  Node& rows = skin::Group(popup.content, "contentReward", {.at = {0, -120}, .size = {800, 260}});
+  Node& rows = skin::Group(popup.content, "contentReward", {.at = {0, -50}, .size = {800, 260}});
   rows.Add<RowLayout>(LayoutOptions{.spacing = 12});
   KQUIButton& watch = AsKitButton(skin::VideoButton(
-      popup.content, "btnWatchAds", {.at = {0, 120}, .size = {420, 150}, .anchor = anchor::kBottom, .text = "Open"}));
+      popup.content, "btnWatchAds", {.at = {0, 100}, .size = {420, 140}, .anchor = anchor::kBottom, .text = "Open"}));
   const auto effect = [&](std::string name, skin::Effect kind) -> Node& {
     Node& node = skin::Emitter(popup.content, std::move(name), {.at = {0, 150}, .size = 700, .effect = kind}).GetNode();
     node.SetActive(false);
