@@ -3,6 +3,7 @@
 #include "classic/popups/buy_item_popup.h"
 #include "classic/popups/lose_popup.h"
 #include "classic/popups/pause_popup.h"
+#include "classic/popups/reward_popup.h"
 #include "classic/popups/shop_cells.h"
 #include "classic/popups/win_popup.h"
 #include "classic/scenes/scene_names.h"
@@ -221,6 +222,16 @@ BuyItemPopup& MakeBuyItemPopup(Node& parent) {
                                                           count, skin::LabelOf(buy.Button())});
 }
 
+FreeItemPopup& MakeFreeItemPopup(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "FreeItemPopup", {.size = {860, 860}, .title = "Free booster"});
+  Image& icon = skin::Icon(popup.content, "icon", {.at = {0, 130}, .size = 220});
+  Label& count = skin::Badge(icon.GetNode(), "txtCount", {.at = {90, -80}, .tone = Tone::Orange, .text = "1"}).label;
+  KQUIButton& watch = AsKitButton(skin::VideoButton(
+      popup.content, "btnWatchAds", {.at = {0, 110}, .size = {420, 150}, .anchor = anchor::kBottom, .text = "Free"}));
+  return popup.root.Add<FreeItemPopup>(
+      FreeItemPopup::Links{popup.panel, *popup.closeBtn, watch, popup.lockGroup, icon, count});
+}
+
 void BuildPlay() {
   Node& root = Node::MakeRoot("GamePlayManager");
   Canvas::AddTo(root, {Layer::UI});
@@ -282,6 +293,7 @@ void BuildPlay() {
   PausePopup2& pausePopup = MakePausePopup2(popups);
   MakePausePopup(popups);
   MakeBuyItemPopup(popups);
+  MakeFreeItemPopup(popups);
 
   root.Add<GamePlayScene>(GamePlayScene::Links{board, level, pause, undo, hint, shuffle, undoCount, hintCount,
                                                shuffleCount, stars, win, lose, pausePopup});
