@@ -10,6 +10,8 @@
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 // How a panel shows or hides: a preset and the notices of its start and its end.
 struct KQUIViewBehavior {
   std::string uIAnimationData;
@@ -57,5 +59,7 @@ class KQUIView : public Component {
 
 // Shows the panel on the node, whose `KQUIView` must be there.
 void ShowViewOf(Node& node);
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -14,6 +14,8 @@ struct LevelDataConfigs;
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 // One tile on screen: it knows its place in the rules and shows whether it is free.
 class BoardTileView : public Component {
  public:
@@ -89,5 +91,7 @@ class ClassicBoard : public Component {
   bool hasEnded = false;
   bool isDirty = false;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

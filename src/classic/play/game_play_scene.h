@@ -12,6 +12,8 @@ struct LevelDataConfigs;
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 class ClassicBoard;
 class KQUIButton;
 class LosePopup2;
@@ -69,7 +71,7 @@ class GamePlayScene : public Component {
 
   static inline Ref<GamePlayScene> instance;
 
-  explicit GamePlayScene(Links ui) : ui(std::move(ui)) {}
+  explicit GamePlayScene(const Links& ui) : ui(ui) {}
 
   void Init();
   void TouchUndo();
@@ -92,5 +94,7 @@ class GamePlayScene : public Component {
 
   Links ui;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -7,6 +7,8 @@
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 // The rules of a board of stacked tiles and a bar, with no screen: which tiles lie free, where a tapped tile goes in
 // the bar, and when three leave together.
 struct BoardTile {
@@ -59,5 +61,7 @@ class TileRules {
   std::vector<int> bar;
   std::vector<int> taken;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

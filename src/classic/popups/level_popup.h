@@ -13,6 +13,8 @@ class RecyclingList;
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 class KQUIButton;
 class KQUIView;
 
@@ -61,7 +63,7 @@ class LevelPopup : public Component {
   static inline Ref<LevelPopup> instance;
   static constexpr int kPerRow = 5;
 
-  explicit LevelPopup(Links ui) : ui(std::move(ui)) {}
+  explicit LevelPopup(const Links& ui) : ui(ui) {}
 
   void ShowLevelPopup();
   void InitViews();
@@ -83,5 +85,7 @@ class LevelPopup : public Component {
   InfoLevel infoLevelSelect;
   std::vector<InfoLevel> items;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

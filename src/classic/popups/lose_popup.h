@@ -9,6 +9,8 @@ class Label;
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 class KQUIButton;
 class KQUIView;
 
@@ -88,5 +90,7 @@ class LosePopup : public Component {
   int level = 0;
   bool isRevive = false;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

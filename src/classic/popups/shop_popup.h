@@ -11,6 +11,8 @@ class ScrollView;
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 class ItemShopIAP;
 class KQUIButton;
 class KQUIView;
@@ -49,5 +51,7 @@ class ShopPopup2 : public Component {
 
   Links ui;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

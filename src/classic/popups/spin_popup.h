@@ -14,6 +14,8 @@ class Label;
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 class CountDownTimeGroup;
 class KQUIButton;
 class KQUIView;
@@ -106,5 +108,7 @@ class SpinButtonManager : public Component {
   Links ui;
   TweenHandle sequence_SpinButton;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

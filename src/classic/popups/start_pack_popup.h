@@ -12,6 +12,8 @@ class Label;
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 class ItemPack;
 class KQUIButton;
 class KQUIView;
@@ -92,5 +94,7 @@ class PiggyBank_CoinGroup : public Component {
 
   Link<Label> txtCoin;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -11,6 +11,8 @@ class Image;
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 // One level of the prototype board: the pictures of its kinds, how many tiles of each, and where its placeholders
 // stand on each floor, bottom floor first.
 struct PrototypeLevel {
@@ -150,5 +152,7 @@ class GameManager : public Component {
 
 // The stored level to play, with a value out of range drawn anew as the order's wrap does.
 int PrototypeLevelToPlay(std::optional<int> stored, int maxLevel);
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -11,6 +11,8 @@ class Label;
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 class ChestPopup;
 class KQUIButton;
 class KQUIView;
@@ -57,7 +59,7 @@ class MenuManager : public Component {
 
   static inline Ref<MenuManager> instance;
 
-  explicit MenuManager(Links ui) : ui(std::move(ui)) {}
+  explicit MenuManager(const Links& ui) : ui(ui) {}
 
   void InitViews();
   void HideView();
@@ -83,5 +85,7 @@ class MenuManager : public Component {
   Links ui;
   int countHack = 0;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -6,6 +6,8 @@
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 // The front end's analytics events. Until the service is ready they are dropped, not queued.
 class MenuAnalytics : public Component {
  public:
@@ -33,5 +35,7 @@ class MenuAnalytics : public Component {
 
 // Sends through the front end's analytics, when there is one.
 void LogShowReward(const std::string& type);
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -9,6 +9,8 @@
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 // The front end's own tones: plum popups with gold titles.
 constexpr skin::Tone kFrontTone = skin::Tone::Purple;
 constexpr skin::Tone kFrontRibbon = skin::Tone::Orange;
@@ -47,5 +49,7 @@ KQUIView& AnimatedGroup(Node& parent, std::string name, const Place& place, std:
 
 // The screen behind the front end's menu and play screen.
 void FrontBackdrop(Node& parent);
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -10,6 +10,8 @@ class Label;
 
 namespace pelmora::classic {
 
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
 class KQUIButton;
 class KQUIView;
 
@@ -99,5 +101,7 @@ class IconButtonEffect : public Component {
   Link<KQUIView> view;
   Link<Node> iconEffect;
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

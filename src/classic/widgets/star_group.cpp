@@ -61,7 +61,8 @@ void StarGroup::UpdateStar() {
 }
 
 void StarGroup::ChangeStar() {
-  if (--currStar < 0 || currStar >= std::ssize(ui.listStars)) return;
+  --currStar;
+  if (currStar < 0 || currStar >= std::ssize(ui.listStars)) return;
   Image& star = *ui.listStars[currStar];
   Sequence sequence(this);
   sequence.Insert(0, star.GetNode().Tween().Scale(0, 0.1f));
