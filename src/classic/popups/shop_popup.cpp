@@ -87,4 +87,78 @@ void ShopPopup2::BuyPackSuccess(const ConfigPackData& pack) {
   GetNode().SetActive(false);
 }
 
+void ShopIAPGroup::InitShopIAP() {
+  if (Configs::GetRemoveAd()) {
+    ui.itemShopRemoveAd->GetNode().SetActive(false);
+    ui.itemShopRemoveAd_And_Combo10->GetNode().SetActive(false);
+  }
+  for (const Ref<ItemShopIAP>& cell : ui.listItemShopIAPs) cell->InitIAP();
+}
+
+void ShopPopup::OnCreate() {
+  instance = this;
+  PurchaserManager::InitializeSucceeded.Listen({this, &ShopPopup::InitIAP});
+  ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &ShopPopup::TouchClose});
+  ui.btnCoin->OnPointerClickCallBack_Completed.Listen({this, &ShopPopup::OpenShopItem});
+  ui.btnStore->OnPointerClickCallBack_Completed.Listen({this, &ShopPopup::OpenShopIAP});
+  ui.popup->HideBehavior.onCallback_Completed.Listen({this, [this] { GetNode().SetActive(false); }});
+}
+
+void ShopPopup::OpenShopPopup(bool isShopIAP) {
+  GetNode().SetActive(true);
+  EnsureCreated();
+  PlayFrontSound(&SoundManager::PlaySound_Popup);
+  ui.lockGroup->SetActive(false);
+  for (Node* node : {&ui.popup->GetNode(), &ui.btnClose->GetNode(), &ui.btnCoin->GetNode(), &ui.btnStore->GetNode()}) {
+    node->SetActive(false);
+  }
+  Sequence show(this);
+  show.CallAt(0.01f, {this, [this] { ui.popup->ShowView(); }});
+  show.CallAt(0.5f, {this, [this, isShopIAP] { isShopIAP ? OpenShopIAP() : OpenShopItem(); }});
+  show.CallAt(0.8f, {this, [this] { ui.btnClose->ShowView(); }});
+}
+
+void ShopPopup::OpenShopItem() {
+  ui.shopIAPGroup->GetNode().SetActive(false);
+  ui.shopItemGroup->SetActive(true);
+  ui.imageItem->SetActive(true);
+  ui.imageIAP->SetActive(false);
+  ui.btnCoin->GetNode().SetActive(false);
+  ui.btnStore->ShowView();
+}
+
+void ShopPopup::OpenShopIAP() {
+  ui.shopIAPGroup->GetNode().SetActive(true);
+  ui.shopItemGroup->SetActive(false);
+  ui.imageItem->SetActive(false);
+  ui.imageIAP->SetActive(true);
+  ui.btnStore->GetNode().SetActive(false);
+  ui.btnCoin->ShowView();
+  ui.shopIAPGroup->InitShopIAP();
+}
+
+void ShopPopup::TouchClose() {
+  ui.lockGroup->SetActive(true);
+  ui.popup->HideView();
+}
+
+void ShopPopup::TouchBuy_ShopItemCoin(const ConfigPackData& pack) {
+  ui.lockGroup->SetActive(true);
+  PurchaserManager::instance->BuyConsumable(
+      pack.idPack, {this, [this, pack](const std::string&, PurchaserManager::IAP_CALLBACK_STATE state) {
+                      ui.lockGroup->SetActive(false);
+                      if (state == PurchaserManager::IAP_CALLBACK_STATE::FAIL) return Toast("Buy Fail!");
+                      using enum Configs::IAP_ID;
+                      if (pack.idPack == removead || pack.idPack == removead_and_combo10) Toast("RemoveAd Success!");
+                      if (pack.idPack != removead) BuyStartPackSuccess(pack);
+                      ui.shopIAPGroup->InitShopIAP();
+                    }});
+}
+
+// The goods are stored already; the reward popup shows them.
+void ShopPopup::BuyStartPackSuccess(const ConfigPackData& pack) {
+  if (const Ref<MenuManager> menu = MenuManager::instance) menu->OpenRewardPopup(pack.configItemShopDatas, false, true);
+  GetNode().SetActive(false);
+}
+
 }  // namespace pelmora::classic

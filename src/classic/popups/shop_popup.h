@@ -52,6 +52,57 @@ class ShopPopup2 : public Component {
   Links ui;
 };
 
+// The product cells of the tabbed shop, with its two remove-ads offers.
+class ShopIAPGroup : public Component {
+ public:
+  struct Links {
+    std::vector<Ref<ItemShopIAP>> listItemShopIAPs;
+    Link<ItemShopIAP> itemShopRemoveAd;
+    Link<ItemShopIAP> itemShopRemoveAd_And_Combo10;
+  };
+
+  explicit ShopIAPGroup(Links ui) : ui(std::move(ui)) {}
+
+  void InitShopIAP();
+
+ private:
+  Links ui;
+};
+
+// The older tabbed shop: coins on one tab, products on the other. It stands ready for a scene control; its product
+// cells send their purchases to the list shop or the win popup.
+class ShopPopup : public Component {
+ public:
+  struct Links {
+    Link<KQUIView> popup;
+    Link<KQUIButton> btnClose;
+    Link<KQUIButton> btnCoin;
+    Link<KQUIButton> btnStore;
+    Link<Node> lockGroup;
+    Link<ShopIAPGroup> shopIAPGroup;
+    Link<Node> shopItemGroup;
+    Link<Node> imageItem;
+    Link<Node> imageIAP;
+  };
+
+  static inline Ref<ShopPopup> instance;
+
+  explicit ShopPopup(const Links& ui) : ui(ui) {}
+
+  void OpenShopPopup(bool isShopIAP);
+  void OpenShopItem();
+  void OpenShopIAP();
+  void TouchClose();
+  void TouchBuy_ShopItemCoin(const ConfigPackData& pack);
+  void BuyStartPackSuccess(const ConfigPackData& pack);
+  void InitIAP() { ui.shopIAPGroup->InitShopIAP(); }
+
+ private:
+  void OnCreate() override;
+
+  Links ui;
+};
+
 // NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -166,6 +166,46 @@ ShopPopup2& MakeShopPopup(Node& parent) {
                                                       std::move(products)});
 }
 
+ShopPopup& MakeTabbedShop(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "ShopPopup", {.size = {960, 1500}, .title = "Store"});
+  KQUIButton& coinTab = KitButton(
+      popup.content, "btnCoin",
+      {.at = {-200, -60}, .size = {340, 110}, .anchor = anchor::kTop, .tone = Tone::Blue, .text = "Boosters"});
+  KQUIButton& storeTab =
+      KitButton(popup.content, "btnStore",
+                {.at = {200, -60}, .size = {340, 110}, .anchor = anchor::kTop, .tone = Tone::Orange, .text = "Offers"});
+  Node& imageItem = skin::Icon(popup.content, "imageItem",
+                               {.at = {-200, -60}, .size = 100, .anchor = anchor::kTop, .sprite = "icon/undo"})
+                        .GetNode();
+  Node& imageIAP = skin::Icon(popup.content, "imageIAP",
+                              {.at = {200, -60}, .size = 100, .anchor = anchor::kTop, .sprite = "icon/gift"})
+                       .GetNode();
+  Node& items = skin::Group(popup.content, "shopItemGroup", {.at = {0, -40}, .size = {kShopWidth, 900}});
+  items.Add<ColumnLayout>(LayoutOptions{.spacing = 14});
+  const Catalogue& catalogue = TheCatalogue();
+  for (int i = 0; i < std::ssize(catalogue.coinCells); ++i) {
+    const ConfigItemShopData& item = catalogue.coinCells[i];
+    static const char* const kTitles[] = {"Coins", "Undo", "Hint", "Shuffle"};
+    const ShopCard cell = MakeShopCard(items, fmt::format("ItemShop{}", i + 1), ItemIcon(item.shopItemType),
+                                       kTitles[static_cast<int>(item.shopItemType)], Tone::Blue);
+    cell.card.Add<ItemShop>(item, ItemShop::Links{cell.count, cell.price, cell.button});
+  }
+  Node& offers = skin::Group(popup.content, "shopIAPGroup", {.at = {0, -40}, .size = {kShopWidth, 900}});
+  offers.Add<ColumnLayout>(LayoutOptions{.spacing = 14});
+  std::vector<Ref<ItemShopIAP>> cells;
+  for (const Configs::IAP_ID id :
+       {Configs::IAP_ID::coin_500, Configs::IAP_ID::combo_10, Configs::IAP_ID::mega_bundle}) {
+    cells.emplace_back(MakeProductCell(offers, id));
+  }
+  ItemShopIAP& removeAd = MakeProductCell(offers, Configs::IAP_ID::removead);
+  ItemShopIAP& removeAdCombo = MakeProductCell(offers, Configs::IAP_ID::removead_and_combo10);
+  cells.emplace_back(removeAd);
+  cells.emplace_back(removeAdCombo);
+  ShopIAPGroup& group = offers.Add<ShopIAPGroup>(ShopIAPGroup::Links{std::move(cells), removeAd, removeAdCombo});
+  return popup.root.Add<ShopPopup>(ShopPopup::Links{popup.panel, *popup.closeBtn, coinTab, storeTab, popup.lockGroup,
+                                                    group, items, imageItem, imageIAP});
+}
+
 void BuildRewardRow(Node& row) {
   row.SetPlace({.size = {180, 240}});
   KQUIView& view = AnimatedGroup(row, "view", {.size = {180, 240}}, "StarIn");
@@ -368,6 +408,7 @@ void BuildMenu() {
 
   constexpr float kColumnX = 120;
   KQUIButton& gift = SideButton(screen, "btnGift", {kColumnX, 220}, anchor::kLeft, "icon/gift", Tone::Pink);
+  skin::Badge(skin::FaceOf(gift.Button()), "iconNotify", {.at = {52, 52}, .text = "!"}).node.Add<IconNotification>();
   KQUIButton& removeAd = SideButton(screen, "btnRemoveAd", {kColumnX, 20}, anchor::kLeft, "icon/no_ads", Tone::Red);
   KQUIButton& piggy = SideButton(screen, "btnPiggyBank", {kColumnX, -180}, anchor::kLeft, "classic/piggy", Tone::Pink);
   KQUIButton& shop = SideButton(screen, "btnShop", {-kColumnX, 220}, anchor::kRight, "icon/shop", Tone::Orange);
@@ -394,6 +435,7 @@ void BuildMenu() {
   ChestPopup& chestPopup = MakeChestPopup(popups);
   SettingPopup& settings = MakeSettingPopup(popups);
   RatePopup& rate = MakeRatePopup(popups);
+  MakeTabbedShop(popups);
   RewardPopup& reward = MakeRewardPopup(popups);
   removeAd.GetNode().Add<RemoveAdButton>(removeAd, lock);
 

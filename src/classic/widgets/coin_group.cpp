@@ -5,6 +5,7 @@
 #include "classic/kit/kq_ui_button.h"
 #include "classic/kit/kq_ui_view.h"
 #include "classic/scenes/menu_manager.h"
+#include "engine/core/random.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/time/frame_time.h"
@@ -102,6 +103,26 @@ void IconButtonEffect::Play() {
   effect.Insert(2, icon.Tween().Wobble(20, 1).Ease(Ease::OutQuart));
   effect.Insert(2, icon.Tween().Punch(0.1f, 1).Ease(Ease::OutQuart));
   effect.Loops(kEndless, Loop::Yoyo);
+}
+
+void IconNotification::ShowAnimation() {
+  sequence.Kill();
+  const float at = Random::Range(0.2f, 2.0f);
+  const float length = Random::Range(1.0f, 1.5f);
+  Node& badge = GetNode();
+  Sequence twitch(this);
+  twitch.Insert(at, badge.Tween().Punch(0.2f, length));
+  twitch.Insert(
+      at + length,
+      badge.Tween().Scale(badge.Scale() * 1.2f, 0.2f).Ease(Ease::Linear).Loops(2 * Random::Range(3, 6), Loop::Yoyo));
+  twitch.Loops(kEndless, Loop::Restart);
+  sequence = twitch;
+}
+
+void TestMove::OnFirstFrame() { GetNode().Tween().Move({}, 0.5f).Delay(1).Ease(Ease::OutQuad); }
+
+void TestMoveParent::OnFirstFrame() {
+  GetNode().Tween().Move(GetNode().Position() + Vec2(2, 0), 0.2f).Delay(1).Ease(Ease::OutQuad);
 }
 
 }  // namespace pelmora::classic

@@ -2,6 +2,7 @@
 
 #include "classic/configs.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 
 namespace pelmora {
 class Image;
@@ -100,6 +101,34 @@ class IconButtonEffect : public Component {
 
   Link<KQUIView> view;
   Link<Node> iconEffect;
+};
+
+// A badge that twitches now and then to draw attention.
+class IconNotification : public Component {
+ public:
+  void ShowAnimation();
+
+ private:
+  void OnFirstFrame() override { ShowAnimation(); }
+
+  TweenHandle sequence;
+};
+
+// Motions that try out a move from a second away.
+class TestMove : public Component {
+ private:
+  void OnFirstFrame() override;
+};
+
+class TestMoveParent : public Component {
+ private:
+  void OnFirstFrame() override;
+};
+
+// Holds a coin amount, and does nothing with it.
+class TextCoinEffect : public Component {
+ public:
+  int currValue = 0;
 };
 
 // NOLINTEND(readability-identifier-naming)
