@@ -89,6 +89,20 @@ Routine KQUIView::HideRoutine() {
   GetNode().SetActive(false);
 }
 
+void BackLightRotateEffect::OnFirstFrame() {
+  view->ShowBehavior.onCallback_Completed.Listen({this, &BackLightRotateEffect::Spin});
+}
+
+void BackLightRotateEffect::OnDestroy() {
+  if (view) view->ShowBehavior.onCallback_Completed.Clear();
+}
+
+// Each turn goes on from where the last one ended.
+void BackLightRotateEffect::Spin() {
+  Node& light = *objBackLight;
+  light.Tween().Turn(light.Rotation() + kDegreesPerSecond, 1).Ease(Ease::Linear).Loops(kEndless, Loop::Incremental);
+}
+
 void ShowViewOf(Node& node) {
   KQUIView* const view = node.Get<KQUIView>();
   if (!view) throw std::logic_error(node.Path() + " has no view to show");

@@ -60,6 +60,22 @@ class KQUIView : public Component {
 // Shows the panel on the node, whose `KQUIView` must be there.
 void ShowViewOf(Node& node);
 
+// Spins a light behind a panel, on from each time the panel has shown.
+class BackLightRotateEffect : public Component {
+ public:
+  static constexpr float kDegreesPerSecond = 90;
+
+  BackLightRotateEffect(Link<KQUIView> view, Link<Node> objBackLight) : view(view), objBackLight(objBackLight) {}
+
+ private:
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+  void Spin();
+
+  Link<KQUIView> view;
+  Link<Node> objBackLight;
+};
+
 // NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

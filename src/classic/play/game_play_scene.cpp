@@ -131,8 +131,9 @@ void GamePlayScene::TouchShuffle() {
   ShowBoosterCounts();
 }
 
+// Also before play has begun, so that a level that could not be laid out still has a way home.
 void GamePlayScene::TouchPause() {
-  if (Configs::gameState != Configs::GAME_STATE::PLAYING) return;
+  if (Configs::gameState != Configs::GAME_STATE::PLAYING && Configs::gameState != Configs::GAME_STATE::START) return;
   ui.pausePopup->OpenPausePopup(GamePlayManager::instance->Level());
 }
 

@@ -55,7 +55,8 @@ WinPopup2& MakeWinPopup2(Node& parent) {
   const FrontPopup popup =
       MakeFrontPopup(parent, "WinPopup2", {.size = {920, 1180}, .title = "Level complete!", .hasClose = false});
   popup.panel.GetNode().SetActive(true);
-  skin::Sunburst(popup.content, "light", {.at = {0, 260}, .size = 700});
+  Image& light = skin::Sunburst(popup.content, "light", {.at = {0, 260}, .size = 700});
+  popup.root.Add<BackLightRotateEffect>(popup.panel, light.GetNode());
   std::vector<Ref<KQUIView>> stars;
   for (int i = 0; i < 3; ++i) {
     KQUIView& star = AnimatedGroup(

@@ -63,6 +63,7 @@ void PausePopup2::OpenPausePopup(int pausedLevel) {
   ui.popup->GetNode().SetActive(false);
   ui.btnClose->GetNode().SetActive(false);
   // The star meter stands still meanwhile; the shade keeps taps from the board.
+  stateBefore = Configs::gameState;
   Configs::gameState = Configs::GAME_STATE::PAUSE;
   Routines::After(RealSeconds(0.1), {this, [this] { ui.popup->ShowView(); }});
   Routines::After(RealSeconds(0.3), {this, [this] { ui.btnClose->ShowView(); }});
@@ -112,7 +113,9 @@ void PausePopup2::ShowIcons() const {
 void PausePopup2::Hidden() {
   if (stateClosePopup == STATE_CLOSEPOPUP::HOME) Scenes::Load(FrontScenes::kMenu);
   if (stateClosePopup == STATE_CLOSEPOPUP::RESTART) ReplayThisLevel(level);
-  if (stateClosePopup == STATE_CLOSEPOPUP::CONTINNUE) Configs::gameState = Configs::GAME_STATE::PLAYING;
+  if (stateClosePopup == STATE_CLOSEPOPUP::CONTINNUE && Configs::gameState == Configs::GAME_STATE::PAUSE) {
+    Configs::gameState = stateBefore;
+  }
   GetNode().SetActive(false);
   FrameTime::SetScale(kRunning);
 }

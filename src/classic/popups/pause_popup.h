@@ -3,6 +3,7 @@
 #include <string>
 #include "engine/data/enum_names.h"
 
+#include "classic/configs.h"
 #include "engine/scene/node.h"
 
 namespace pelmora {
@@ -53,6 +54,7 @@ class PausePopup2 : public Component {
 
   Links ui;
   STATE_CLOSEPOPUP stateClosePopup = STATE_CLOSEPOPUP::CONTINNUE;
+  Configs::GAME_STATE stateBefore = Configs::GAME_STATE::PLAYING;
   int level = 1;
 };
 

@@ -239,6 +239,8 @@ StartPackPopup& MakeStartPackPopup(Node& parent) {
   const FrontPopup popup = MakeFrontPopup(parent, "StartPackPopup", {.size = {920, 1120}, .title = "Starter pack"});
   skin::Caption(popup.content, "noAds",
                 {.at = {0, -50}, .anchor = anchor::kTop, .text = "No more adverts, and all this:"});
+  Label& ends = skin::Heading(popup.content, "txtTime", {.at = {0, -130}, .anchor = anchor::kTop, .tone = Tone::Red});
+  ends.GetNode().Add<CountDownTimeGroupFake>(ends);
   Node& items = skin::Group(popup.content, "items", {.at = {0, 90}, .size = {800, 260}});
   items.Add<RowLayout>(LayoutOptions{.spacing = 12});
   std::vector<Ref<ItemPack>> packs;
@@ -411,6 +413,8 @@ void BuildMenu() {
   skin::Badge(skin::FaceOf(gift.Button()), "iconNotify", {.at = {52, 52}, .text = "!"}).node.Add<IconNotification>();
   KQUIButton& removeAd = SideButton(screen, "btnRemoveAd", {kColumnX, 20}, anchor::kLeft, "icon/no_ads", Tone::Red);
   KQUIButton& piggy = SideButton(screen, "btnPiggyBank", {kColumnX, -180}, anchor::kLeft, "classic/piggy", Tone::Pink);
+  Label& saved = skin::Caption(piggy.GetNode(), "txtCoin", {.at = {0, -92}, .size = {170, 44}, .on = skin::On::Dark});
+  piggy.GetNode().Add<PiggyBank_CoinGroup>(saved);
   KQUIButton& shop = SideButton(screen, "btnShop", {-kColumnX, 220}, anchor::kRight, "icon/shop", Tone::Orange);
   KQUIButton& chest =
       SideButton(screen, "btnChest", {-kColumnX, 20}, anchor::kRight, "icon/chest_purple", Tone::Purple);

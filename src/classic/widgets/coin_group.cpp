@@ -83,13 +83,13 @@ int CountDownTimeGroupFake::ShownSeconds(double secondsSinceStart) {
   return left <= 0 ? TIME_START : left;
 }
 
-void CountDownTimeGroupFake::OnEnable() { StartRoutine(Tick()); }
+void CountDownTimeGroupFake::Show() {
+  lastShown = FrameTime::Elapsed(TimeKind::Real);
+  txtTime->SetText(Configs::FormatTime(ShownSeconds(lastShown)));
+}
 
-Routine CountDownTimeGroupFake::Tick() {
-  while (true) {
-    txtTime->SetText(Configs::FormatTime(ShownSeconds(FrameTime::Elapsed(TimeKind::Real))));
-    co_await RealSeconds(1);
-  }
+void CountDownTimeGroupFake::OnFrame() {
+  if (FrameTime::Elapsed(TimeKind::Real) - lastShown >= 1) Show();
 }
 
 void IconButtonEffect::OnFirstFrame() {

@@ -84,10 +84,13 @@ class CountDownTimeGroupFake : public Component {
   static int ShownSeconds(double secondsSinceStart);
 
  private:
-  void OnEnable() override;
-  Routine Tick();
+  void OnEnable() override { Show(); }
+  // Once a second of real time while it is active.
+  void OnFrame() override;
+  void Show();
 
   Link<Label> txtTime;
+  double lastShown = 0;
 };
 
 // Draws the eye to an icon once its view has shown.
