@@ -288,13 +288,14 @@ void BuildPlay() {
   KQUIButton& shuffle = BoosterButton(hud, "btnShuffle", 240, "icon/shuffle", shuffleCount);
 
   WinPopup2& win = MakeWinPopup2(popups);
-  MakeWinPopup(popups);
+  MakeWinPopup(popups).EnsureCreated();
   LosePopup2& lose = MakeLosePopup2(popups);
-  MakeLosePopup(popups);
+  MakeLosePopup(popups).EnsureCreated();
   PausePopup2& pausePopup = MakePausePopup2(popups);
   MakePausePopup(popups);
-  MakeBuyItemPopup(popups);
-  MakeFreeItemPopup(popups);
+  // Reached through their instance, so they are made ready before they are first opened.
+  MakeBuyItemPopup(popups).EnsureCreated();
+  MakeFreeItemPopup(popups).EnsureCreated();
 
   root.Add<GamePlayScene>(GamePlayScene::Links{board, level, pause, undo, hint, shuffle, undoCount, hintCount,
                                                shuffleCount, stars, win, lose, pausePopup});

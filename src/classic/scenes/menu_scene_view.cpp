@@ -439,7 +439,7 @@ void BuildMenu() {
   ChestPopup& chestPopup = MakeChestPopup(popups);
   SettingPopup& settings = MakeSettingPopup(popups);
   RatePopup& rate = MakeRatePopup(popups);
-  MakeTabbedShop(popups);
+  MakeTabbedShop(popups).EnsureCreated();
   RewardPopup& reward = MakeRewardPopup(popups);
   removeAd.GetNode().Add<RemoveAdButton>(removeAd, lock);
 
