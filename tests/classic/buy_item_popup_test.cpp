@@ -1,33 +1,13 @@
 #include "classic/popups/buy_item_popup.h"
 
-#include <sstream>
-
-#include "drive/player.h"
-#include "drive/script.h"
 #include "support/game_test.h"
 
 namespace pelmora::classic {
 namespace {
 
-// The front end, headless, on a fresh data folder.
-class BuyItemPopupTest : public testing::Test {
+class BuyItemPopupTest : public GameTest {
  protected:
-  void TearDown() override { EXPECT_THAT(TakeContainedFailures(), testing::IsEmpty()); }
-
-  void Play(const std::string& script) {
-    std::istringstream lines(script);
-    const drive::ScriptReader reader{.run = [this](const std::string& command) { player.Run(command); }};
-    reader.Read(lines, PELMORA_SOURCE_DIR "/tests/flows/(test)");
-  }
-
-  static drive::PlayerOptions FrontEnd(const std::filesystem::path& folder) {
-    drive::PlayerOptions options = drive::PlayerOptions::Repeatable(folder);
-    options.app.frontEnd = "menu";
-    return options;
-  }
-
-  TempFolder dataFolder;
-  drive::Player player{FrontEnd(dataFolder.Path())};
+  BuyItemPopupTest() : GameTest([](drive::PlayerOptions& options) { options.app.frontEnd = "menu"; }) {}
 };
 
 // Coins buy a booster whatever the adverts do; the popup stays open for more, and too few coins buy nothing.
