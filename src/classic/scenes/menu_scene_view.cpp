@@ -268,8 +268,8 @@ PiggyBankPopup& MakePiggyBankPopup(Node& parent) {
   skin::Strip(bar, "track", {.size = {700, 60}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
   Image& fill = skin::Strip(bar, "imgBankCoinProgress", {.size = {690, 50}, .sprite = "ui/pill", .tint = skin::kGold});
   fill.SetFillMode(FillMode::LeftToRight);
-  Label& low = skin::Caption(popup.content, "txtMinBankCoin", {.at = {-250, -140}, .size = {200, 50}});
-  Label& high = skin::Caption(popup.content, "txtMaxBankCoin", {.at = {300, -140}, .size = {200, 50}});
+  Label& low = skin::Caption(popup.content, "txtMinBankCoin", {.at = {0, -140}, .size = {200, 50}});
+  Label& high = skin::Caption(popup.content, "txtMaxBankCoin", {.at = {320, -140}, .size = {200, 50}});
   skin::Caption(popup.content, "hint", {.at = {0, -200}, .text = "Every match drops 5 coins in. Open it from 1000."});
   KQUIButton& buy = KitButton(popup.content, "btnBuy",
                               {.at = {0, 110}, .size = {460, 150}, .anchor = anchor::kBottom, .tone = Tone::Orange});
