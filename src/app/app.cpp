@@ -3,6 +3,7 @@
 #include "app/outside_services.h"
 #include "app/sdk_names.h"
 #include "birds/bird_line.h"
+#include "classic/front_end.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/device.h"
@@ -32,12 +33,13 @@ const RuntimeOptions& Configure(const AppOptions& options) {
 
 }  // namespace
 
-App::App(const AppOptions& options) : runtime(Configure(options)) {
+App::App(const AppOptions& options) : runtime(Configure(options)), frontEnd(options.frontEnd) {
   PickOutsideServices();
   skin::Clicked().Listen({Owner::Forever(), [] { PlayClickSound(); }});
 }
 
 void App::Start() {
+  if (frontEnd) return Scenes::Load(FrontEndScene(*frontEnd));
   SegmentController::AwaitRemoteSections();
   ForgetDamagedValues();
   SubThreadController::Init();

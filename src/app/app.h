@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/system/runtime.h"
 
@@ -15,6 +16,8 @@ struct AppOptions {
   bool isDeveloper = false;
   // Every level is played as a bird-pair level.
   bool isBirds = false;
+  // Starts the menu-and-play front end in place of the game: "menu", "prototype" or "grid".
+  std::optional<std::string> frontEnd;
 };
 
 // The whole game on top of the engine: the window, the driver and the tests all start it through this.
@@ -30,6 +33,7 @@ class App {
 
  private:
   Runtime runtime;
+  std::optional<std::string> frontEnd;
 };
 
 }  // namespace pelmora

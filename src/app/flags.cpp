@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "classic/front_end.h"
 #include "engine/core/text.h"
 #include "engine/system/device.h"
 
@@ -34,6 +35,10 @@ std::optional<AppOptions> ParseFlags(int argc, const char* const* argv) {
   flags.add_flag("--verbose", options.isVerbose, "Log progress as well as trouble");
   flags.add_flag("--developer", options.isDeveloper, "Switch on the debug panel and the developer keys");
   flags.add_flag("--birds", options.isBirds, "Play every level as a bird-pair level");
+  std::string frontEnd;
+  flags.add_option("--front-end", frontEnd, "Start the menu-and-play front end, or its prototype board or test grid")
+      ->expected(0, 1)
+      ->type_name("[prototype|grid]");
   try {
     flags.parse(argc, argv);
   } catch (const CLI::Success& answered) {
@@ -48,6 +53,7 @@ std::optional<AppOptions> ParseFlags(int argc, const char* const* argv) {
   options.runtime.windowSize = *windowSize;
   options.runtime.dataFolder = dataFolder.empty() ? Device::DefaultDataFolder() : std::filesystem::absolute(dataFolder);
   if (!settingsFile.empty()) options.settingsFile = settingsFile;
+  if (flags.count("--front-end") > 0) options.frontEnd = ParseFrontEnd(frontEnd);
   return options;
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "drive/player.h"
@@ -16,6 +17,15 @@ namespace pelmora {
 // prepared first; `Play("start")` then boots it. A failed command or a contained exception ends the test.
 class GameTest : public testing::Test {
  protected:
+  GameTest() : GameTest([](drive::PlayerOptions&) {}) {}
+  // For a test that starts the game otherwise, as with another launch option.
+  explicit GameTest(const std::function<void(drive::PlayerOptions&)>& adjust)
+      : player([&] {
+          drive::PlayerOptions options = drive::PlayerOptions::Repeatable(dataFolder.Path());
+          adjust(options);
+          return options;
+        }()) {}
+
   void TearDown() override { EXPECT_THAT(TakeContainedFailures(), testing::IsEmpty()); }
 
   // Lines for the driver, except `quit` and `kill`. They may include the scripts of tests/flows.
@@ -31,7 +41,7 @@ class GameTest : public testing::Test {
   void Pass(double seconds) { player.Wait(seconds); }
 
   TempFolder dataFolder;
-  drive::Player player{drive::PlayerOptions::Repeatable(dataFolder.Path())};
+  drive::Player player;
 };
 
 }  // namespace pelmora

@@ -1,5 +1,6 @@
 #include "drive/install.h"
 
+#include "classic/front_end.h"
 #include "drive/vocabulary.h"
 #include "engine/storage/files.h"
 
@@ -10,6 +11,7 @@ void Install::Run(const std::string& command) {
   if (command == "kill") return EndProcess();
   if (command == "wipe") return Wipe();
   if (command.starts_with("install ")) return SwitchTo(command.substr(command.find(' ') + 1));
+  if (command == "front-end" || command.starts_with("front-end ")) return ChooseFrontEnd(command.substr(9));
   if (command == "start" && isStarted) Quit();
 
   Arguments arguments(command);
@@ -37,6 +39,12 @@ void Install::SwitchTo(const std::string& name) {
   Quit();
   options.app.runtime.dataFolder = *folder;
   options.backendFile = firstFolder / "backend.db";
+}
+
+void Install::ChooseFrontEnd(const std::string& part) {
+  Quit();
+  const size_t start = part.find_first_not_of(' ');
+  options.app.frontEnd = ParseFrontEnd(start == std::string::npos ? "" : part.substr(start));
 }
 
 GameProcess& Install::Process() {

@@ -25,6 +25,8 @@ class Install {
   void Wipe();
   // Goes on with another device, which shares only the backend.
   void SwitchTo(const std::string& name);
+  // Starts the menu-and-play front end, or one of its boards, from the next start on.
+  void ChooseFrontEnd(const std::string& part);
 
   PlayerOptions options;
   std::filesystem::path firstFolder;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/flags.h"
+#include "classic/front_end.h"
 #include "drive/arguments.h"
 #include "drive/install.h"
 #include "drive/script.h"
@@ -42,7 +43,11 @@ int Main(int argc, char** argv) {
   flags.add_flag("--verbose", options.app.isVerbose, "Log progress as well as trouble");
   flags.add_flag("--developer", options.app.isDeveloper, "Switch on the debug panel and the developer keys");
   flags.add_flag("--birds", options.app.isBirds, "Play every level as a bird-pair level");
+  std::string frontEnd;
+  flags.add_option("--front-end", frontEnd, "Start the menu-and-play front end, or its prototype board or test grid")
+      ->expected(0, 1);
   CLI11_PARSE(flags, argc, argv);
+  if (flags.count("--front-end") > 0) options.app.frontEnd = ParseFrontEnd(frontEnd);
 
   const std::optional<Vec2> windowSize = ParseWindowSize(size);
   if (!windowSize) Fail("--size takes a size such as 540x960, not \"{}\"", size);

@@ -1,5 +1,7 @@
 #include "drive/stage.h"
 
+#include "classic/kit/kq_ui_button.h"
+
 #include "engine/core/text.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/canvas_group.h"
@@ -86,9 +88,12 @@ std::optional<std::string> TextOf(const Node& node) {
   return std::nullopt;
 }
 
+// A kit button of the front end also waits while another's click blocks them all.
 bool Reacts(const Node& node) {
   const auto* const button = dynamic_cast<Button*>(FindHandler<PointerHandler>(&node));
-  return IsInteractableInTree(node) && (!button || button->IsInteractable());
+  const bool isKitBlocked =
+      button && button->GetNode().Get<classic::KQUIButton>() && !classic::SettingKQUIButton::isClickAvaiable;
+  return IsInteractableInTree(node) && (!button || button->IsInteractable()) && !isKitBlocked;
 }
 
 std::optional<Vec2> TapMap::PointOn(const Node& node) const {

@@ -1,0 +1,210 @@
+#include <algorithm>
+
+#include "board/configs.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/data/json.h"
+#include "engine/storage/prefs.h"
+#include "engine/time/clock.h"
+
+namespace pelmora {
+namespace {
+
+constexpr std::string_view kCoinKey = "coin";
+constexpr int kStartingCoins = 100;
+constexpr std::string_view kChestKey = "chest_countStar";
+constexpr std::string_view kLevelStarKey = "levelStar";
+constexpr std::string_view kLevelKey = "CURR_LEVEL";
+constexpr std::string_view kSpinKey = "spin_lastTime";
+constexpr std::string_view kFreeCoinKey = "daily_freecoin";
+constexpr std::string_view kVideoCoinKey = "daily_videocoin";
+constexpr std::string_view kVideoCoinCountKey = "daily_videocoin_count";
+constexpr std::string_view kFreeReviveKey = "daily_freerevive";
+constexpr std::string_view kRemoveAdKey = "remove_Ad";
+constexpr std::string_view kMusicKey = "music";
+constexpr std::string_view kSoundKey = "sound";
+constexpr std::string_view kRateKey = "rate";
+constexpr int kStartingUndos = 3;
+constexpr int kStartingOthers = 4;
+constexpr int kDayStampYear = 10000;
+
+bool IsSet(std::string_view key, int fallback = 0) { return Prefs::GetInt(key, fallback) == 1; }
+void Mark(std::string_view key) { Prefs::SetInt(key, 1); }
+std::string TutKey(int number) { return fmt::format("tut_{}", number); }
+
+}  // namespace
+
+void Configs::SetCoin(int amount) {
+  Prefs::SetInt(kCoinKey, amount);
+  currCoin = amount;
+  OnChangeCoin.Post(amount);
+}
+
+int Configs::GetCoin() { return Prefs::GetInt(kCoinKey, kStartingCoins); }
+
+void Configs::BuySucces_ItemShop(const ConfigItemShopData& item) {
+  switch (item.shopItemType) {
+    case SHOPITEM::COIN: return SetCoin(currCoin + item.countItem);
+    case SHOPITEM::UNDO:
+      return SetCount_ItemHelp(ITEMHELP_TYPE::UNDO, GetCount_ItemHelp(ITEMHELP_TYPE::UNDO) + item.countItem);
+    case SHOPITEM::SUGGEST:
+      return SetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST, GetCount_ItemHelp(ITEMHELP_TYPE::SUGGEST) + item.countItem);
+    case SHOPITEM::SHUFFLE:
+      return SetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE, GetCount_ItemHelp(ITEMHELP_TYPE::SHUFFLE) + item.countItem);
+  }
+}
+
+int Configs::GetCount_ItemHelp(ITEMHELP_TYPE type) {
+  return Prefs::GetInt(EnumName(type), type == ITEMHELP_TYPE::UNDO ? kStartingUndos : kStartingOthers);
+}
+
+void Configs::SetCount_ItemHelp(ITEMHELP_TYPE type, int count) { Prefs::SetInt(EnumName(type), count); }
+
+Configs::SHOPITEM Configs::ConvertItemHelpTypeToShopItem(ITEMHELP_TYPE type) {
+  switch (type) {
+    case ITEMHELP_TYPE::UNDO: return SHOPITEM::UNDO;
+    case ITEMHELP_TYPE::SUGGEST: return SHOPITEM::SUGGEST;
+    case ITEMHELP_TYPE::SHUFFLE: return SHOPITEM::SHUFFLE;
+  }
+  return SHOPITEM::UNDO;
+}
+
+int Configs::GetCountItem_Pack_ItemType(SHOPITEM kind, const ConfigPackData& pack) {
+  const auto item = std::ranges::find(pack.configItemShopDatas, kind, &ConfigItemShopData::shopItemType);
+  return item == pack.configItemShopDatas.end() ? 0 : item->countItem;
+}
+
+void Configs::SetSound(bool value) {
+  isSound = value;
+  Prefs::SetInt(kSoundKey, value ? 1 : 0);
+}
+
+void Configs::SetMusic(bool value) {
+  isMusic = value;
+  Prefs::SetInt(kMusicKey, value ? 1 : 0);
+}
+
+void Configs::GetSound() { isSound = IsSet(kSoundKey, 1); }
+void Configs::GetMusic() { isMusic = IsSet(kMusicKey, 1); }
+void Configs::SetRemoveAd() { Mark(kRemoveAdKey); }
+bool Configs::GetRemoveAd() { return IsSet(kRemoveAdKey); }
+void Configs::SetRate() { Mark(kRateKey); }
+bool Configs::GetRate() { return IsSet(kRateKey); }
+void Configs::SetBuyIAP(IAP_ID id) { Mark("iap_" + EnumName(id)); }
+bool Configs::GetBuyIAP(IAP_ID id) { return IsSet("iap_" + EnumName(id)); }
+
+void Configs::SetLevelStar(int level, int stars) {
+  auto [entry, isNew] = currDic_LevelStars.try_emplace(level, stars);
+  if (!isNew) entry->second = std::max(entry->second, stars);
+  const std::string text = FormatLevelStars(currDic_LevelStars);
+  Prefs::SetString(kLevelStarKey, text);
+  Log::Debug("{}", text);
+}
+
+void Configs::GetLevelStar() {
+  currDic_LevelStars.clear();
+  if (Prefs::Has(kLevelStarKey)) currDic_LevelStars = ParseLevelStars(Prefs::GetString(kLevelStarKey));
+}
+
+int Configs::LevelStar(int level) {
+  const auto entry = currDic_LevelStars.find(level);
+  return entry == currDic_LevelStars.end() ? 0 : entry->second;
+}
+
+int Configs::GetCountStars() {
+  int sum = 0;
+  for (const auto& [level, stars] : currDic_LevelStars) sum += stars;
+  return sum;
+}
+
+void Configs::SetChestCountStar(int count) { Prefs::SetInt(kChestKey, std::min(count, CHEST_STAR_MAX)); }
+int Configs::GetChestCountStar() { return Prefs::GetInt(kChestKey); }
+
+void Configs::SetCurrLevel(int level) {
+  if (level <= currLevel) return;
+  currLevel = level;
+  Prefs::SetInt(kLevelKey, level);
+}
+
+void Configs::GetCurrLevel() { currLevel = Prefs::GetInt(kLevelKey, 1); }
+
+void Configs::SetTut_1_Finished() { Mark(TutKey(1)); }
+void Configs::SetTut_2_Finished() { Mark(TutKey(2)); }
+void Configs::SetTut_3_Finished() { Mark(TutKey(3)); }
+void Configs::SetTut_4_Finished() { Mark(TutKey(4)); }
+bool Configs::GetTut_1_Finished() { return IsSet(TutKey(1)); }
+// The second tutorial counts as done until something says otherwise.
+bool Configs::GetTut_2_Finished() { return IsSet(TutKey(2), 1); }
+bool Configs::GetTut_3_Finished() { return IsSet(TutKey(3)); }
+bool Configs::GetTut_4_Finished() { return IsSet(TutKey(4)); }
+void Configs::SetTut_Finished(TUT tut) { Mark(EnumName(tut)); }
+bool Configs::GetTut_Finished(TUT tut) { return IsSet(EnumName(tut)); }
+
+int64_t Configs::GetTimeStamp() {
+  static const DateTime kEpoch = DateTime::FromUnixSeconds(1577836800);  // 2020-01-01 00:00 UTC
+  return (Clock::UtcNow() - kEpoch).WholeSeconds();
+}
+
+void Configs::SetSpin_LastTime() {
+  Prefs::SetString(kSpinKey, std::to_string(GetTimeStamp()));
+  OnChangeSpin_LastTime.Post();
+}
+
+// Text that is not a number reads as no turn yet.
+int64_t Configs::GetSpinLastTime() { return ParseInt64(Prefs::GetString(kSpinKey, "0")).value_or(0); }
+
+bool Configs::CheckSpinAvaiable() { return GetSpinLastTime() + TIME_SPIN < GetTimeStamp(); }
+
+int Configs::GetCurrDayTime() {
+  const DateTime now = Clock::Now();
+  return now.Year() * kDayStampYear + now.DayOfYear();
+}
+
+std::string Configs::FormatTime(int seconds) {
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+void Configs::SetDaily_FreeCoin() { Prefs::SetInt(kFreeCoinKey, GetCurrDayTime()); }
+bool Configs::CheckDaily_FreeCoin() { return Prefs::GetInt(kFreeCoinKey) < GetCurrDayTime(); }
+void Configs::SetDaily_VideoCoin() { Prefs::SetInt(kVideoCoinKey, GetCurrDayTime()); }
+bool Configs::CheckDaily_VideoCoin() { return Prefs::GetInt(kVideoCoinKey) < GetCurrDayTime(); }
+int Configs::GetDaily_VideoCoin_Count() { return Prefs::GetInt(kVideoCoinCountKey, DAILY_VIDEOCOIN_MAX); }
+void Configs::SetDaily_VideoCoin_Count(int count) { Prefs::SetInt(kVideoCoinCountKey, count); }
+
+void Configs::SetDaily_VideoCoin_AddCount() {
+  const int left = GetDaily_VideoCoin_Count();
+  if (left > 0) SetDaily_VideoCoin_Count(left - 1);
+}
+
+void Configs::SetDaily_FreeRevive() { Prefs::SetInt(kFreeReviveKey, GetCurrDayTime()); }
+int Configs::GetDaily_FreeRevive() { return Prefs::GetInt(kFreeReviveKey); }
+
+std::map<int, int> ParseLevelStars(std::string_view text) {
+  std::map<int, int> stars;
+  const std::optional<Json> entries = Json::Parse(text);
+  if (!entries || !entries->IsArray()) {
+    Log::Warning("The best stars do not read as a list: {}", text);
+    return stars;
+  }
+  for (const Json& entry : entries->Items()) {
+    const std::string pair = entry.AsString();
+    const size_t cut = pair.find('_');
+    const std::optional<int> level = cut == std::string::npos ? std::nullopt : ParseInt(pair.substr(0, cut));
+    const std::optional<int> count = cut == std::string::npos ? std::nullopt : ParseInt(pair.substr(cut + 1));
+    if (!level || !count) {
+      Log::Warning("Skipping a best-stars entry that does not read: {}", entry.Dump());
+      continue;
+    }
+    auto [found, isNew] = stars.try_emplace(*level, *count);
+    if (!isNew) found->second = std::max(found->second, *count);
+  }
+  return stars;
+}
+
+std::string FormatLevelStars(const std::map<int, int>& stars) {
+  Json list = Json::Array();
+  for (const auto& [level, count] : stars) list.Add(fmt::format("{}_{}", level, count));
+  return list.Dump();
+}
+
+}  // namespace pelmora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelmora {
+
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
+// The part of the front end that a launch option asks for: "menu" for an empty option, "prototype" or "grid". Throws
+// one line for anything else.
+std::string ParseFrontEnd(std::string_view option);
+// The scene at which that part starts.
+std::string_view FrontEndScene(std::string_view part);
+
+// NOLINTEND(readability-identifier-naming)
+
+}  // namespace pelmora

@@ -1,0 +1,308 @@
+#include "classic/play/classic_board.h"
+#include "classic/play/game_play_scene.h"
+#include "classic/popups/buy_item_popup.h"
+#include "classic/popups/lose_popup.h"
+#include "classic/popups/pause_popup.h"
+#include "classic/popups/reward_popup.h"
+#include "classic/popups/shop_cells.h"
+#include "classic/popups/win_popup.h"
+#include "classic/scenes/scene_names.h"
+#include "classic/store/catalogue.h"
+#include "classic/views/front_look.h"
+#include "classic/widgets/coin_group.h"
+#include "classic/widgets/star_group.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/label.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/layout.h"
+
+namespace pelmora::classic {
+namespace {
+
+using skin::Tone;
+
+constexpr float kTileSize = 140;
+constexpr float kPlaceSize = 126;
+constexpr float kPlacePitch = 138;
+constexpr float kBarY = 330;
+constexpr float kBoosterY = 120;
+
+void BuildTile(Node& root) {
+  root.SetPlace({.size = {kTileSize, kTileSize + 10}});
+  Button& button = skin::PlainButton(root, "tile", {.size = {kTileSize, kTileSize + 10}});
+  Node& face = skin::FaceOf(button);
+  skin::Picture(face, "plate", {.sprite = "classic/tile"});
+  Image& icon = skin::Icon(face, "icon", {.at = {0, 8}, .size = 104});
+  Node& shadow = skin::Picture(face, "shadow", {.sprite = "classic/tile_shade"}).GetNode();
+  shadow.SetActive(false);
+  root.Add<BoardTileView>(BoardTileView::Links{icon, shadow});
+}
+
+const RegisteredTemplate kTile("classic/BoardTile", BuildTile);
+
+// A button with the count of a booster on its corner.
+KQUIButton& BoosterButton(Node& parent, std::string name, float x, const std::string& icon, Ref<Label>& count) {
+  KQUIButton& button =
+      KitRoundButton(parent, std::move(name),
+                     {.at = {x, kBoosterY}, .size = 170, .anchor = anchor::kBottom, .tone = Tone::Teal, .icon = icon});
+  count =
+      skin::Badge(skin::FaceOf(button.Button()), "count", {.at = {56, 56}, .tone = Tone::Orange, .text = "0"}).label;
+  return button;
+}
+
+WinPopup2& MakeWinPopup2(Node& parent) {
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "WinPopup2", {.size = {920, 1180}, .title = "Level complete!", .hasClose = false});
+  popup.panel.GetNode().SetActive(true);
+  Image& light = skin::Sunburst(popup.content, "light", {.at = {0, 260}, .size = 700});
+  popup.root.Add<BackLightRotateEffect>(popup.panel, light.GetNode());
+  std::vector<Ref<KQUIView>> stars;
+  for (int i = 0; i < 3; ++i) {
+    KQUIView& star = AnimatedGroup(
+        popup.content, fmt::format("star{}", i + 1),
+        {.at = {static_cast<float>(i - 1) * 220, i == 1 ? 300.0f : 260.0f}, .size = {200, 200}}, "StarIn");
+    skin::Icon(star.GetNode(), "picture", {.size = i == 1 ? 220.0f : 180.0f, .sprite = "classic/star_on"});
+    stars.emplace_back(star);
+  }
+  KQUIView& reward =
+      AnimatedGroup(popup.content, "popupReward", {.at = {0, -120}, .size = {800, 420}}, "FadeIn", "FadeOut");
+  Node& bar = skin::Group(reward.GetNode(), "slider", {.at = {0, 130}, .size = {640, 60}});
+  skin::Strip(bar, "track", {.size = {640, 60}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
+  Image& fill = skin::Strip(bar, "sliderReward", {.size = {630, 50}, .sprite = "ui/pill", .tint = skin::kGold});
+  for (int i = 0; i < 7; ++i) {
+    static const int kMarks[] = {2, 3, 4, 5, 4, 3, 2};
+    skin::Caption(bar, fmt::format("x{}", i),
+                  {.at = {static_cast<float>(i - 3) * 90, 0},
+                   .size = {90, 44},
+                   .text = fmt::format("x{}", kMarks[i]),
+                   .on = skin::On::Dark});
+  }
+  KQUIButton& claimTimes =
+      AsKitButton(skin::VideoButton(reward.GetNode(), "btnClaimxReward", {.at = {0, 0}, .size = {440, 150}}));
+  KQUIButton& claim =
+      KitButton(reward.GetNode(), "btnClaim", {.at = {0, -150}, .size = {360, 120}, .tone = Tone::Blue});
+  skin::Icon(skin::FaceOf(claim.Button()), "coin", {.at = {-110, 0}, .size = 60, .sprite = "icon/coin"});
+  KQUIView& action =
+      AnimatedGroup(popup.content, "popupAction", {.at = {0, -120}, .size = {800, 420}}, "FadeIn", "FadeOut");
+  KQUIButton& next = KitButton(action.GetNode(), "btnNextLevel",
+                               {.at = {0, 60}, .size = {460, 160}, .tone = Tone::Green, .text = "Next level"});
+  KQUIButton& home = KitButton(action.GetNode(), "btnHome",
+                               {.at = {0, -120}, .size = {340, 120}, .tone = Tone::Purple, .icon = "icon/home"});
+  return popup.root.Add<WinPopup2>(
+      WinPopup2::Links{std::move(stars), reward, fill, claim, skin::LabelOf(claim.Button()), claimTimes,
+                       skin::LabelOf(claimTimes.Button()), action, next, home, popup.lockGroup});
+}
+
+WinPopup& MakeWinPopup(Node& parent) {
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "WinPopup", {.size = {920, 1300}, .title = "You win!", .hasClose = false});
+  Image& light = skin::Sunburst(popup.content, "objLight", {.at = {0, 300}, .size = 700});
+  std::vector<Ref<KQUIView>> stars;
+  for (int i = 0; i < 3; ++i) {
+    KQUIView& star = AnimatedGroup(
+        popup.content, fmt::format("star{}", i + 1),
+        {.at = {static_cast<float>(i - 1) * 220, i == 1 ? 340.0f : 300.0f}, .size = {200, 200}}, "StarIn");
+    skin::Icon(star.GetNode(), "picture", {.size = 190, .sprite = "classic/star_on"});
+    stars.emplace_back(star);
+  }
+  Label& coins = skin::Title(popup.content, "txtRewardCoin", {.at = {0, 120}, .tone = Tone::Orange});
+  KQUIButton& reward = AsKitButton(skin::VideoButton(popup.content, "btnReward", {.at = {0, -30}, .size = {440, 150}}));
+  Label& offer = skin::LabelOf(reward.Button());
+  Label& offerShadow = skin::Caption(popup.content, "txtOfferShadow", {.at = {0, -120}, .size = {300, 40}});
+  KQUIButton& chest = KitRoundButton(
+      popup.content, "btnChest", {.at = {-300, -220}, .size = 150, .tone = Tone::Purple, .icon = "icon/chest_purple"});
+  Label& chestText = skin::Caption(popup.content, "txtChestCountStar", {.at = {-300, -320}, .size = {200, 44}});
+  Node& bar = skin::Group(popup.content, "chestBar", {.at = {60, -220}, .size = {460, 40}});
+  skin::Strip(bar, "track", {.size = {460, 40}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
+  Image& chestFill =
+      skin::Strip(bar, "imgChestProgress", {.size = {450, 32}, .sprite = "ui/pill", .tint = skin::kGold});
+  std::vector<Ref<Node>> flying;
+  for (int i = 0; i < 3; ++i) {
+    Node& star = skin::Icon(popup.content, fmt::format("efxStar{}", i + 1),
+                            {.at = {static_cast<float>(i - 1) * 220, 300}, .size = 100, .sprite = "classic/star_on"})
+                     .GetNode();
+    star.SetActive(false);
+    flying.emplace_back(star);
+  }
+  const ProductListing& listing = TheCatalogue().Product(Configs::IAP_ID::removead);
+  Node& offerCell = skin::Card(popup.content, "itemShopRemoveAd", {.at = {0, -330}, .size = {600, 120}}).GetNode();
+  skin::Icon(offerCell, "icon", {.at = {-230, 0}, .size = 90, .sprite = "icon/no_ads"});
+  KQUIButton& buy = KitButton(offerCell, "btnBuy", {.at = {160, 0}, .size = {220, 100}, .tone = Tone::Orange});
+  ItemShopIAP& removeAd =
+      offerCell.Add<ItemShopIAP>(listing.pack, ItemShopIAP::Links{buy, skin::LabelOf(buy.Button())});
+  offerCell.SetActive(false);
+  KQUIButton& next = KitButton(popup.content, "btnNext",
+                               {.at = {0, 110}, .size = {440, 150}, .anchor = anchor::kBottom, .text = "Next"});
+  return popup.root.Add<WinPopup>(WinPopup::Links{popup.panel, reward, next, chest, light.GetNode(), std::move(stars),
+                                                  coins, offer, offerShadow, removeAd, popup.lockGroup, chestText,
+                                                  chestFill, std::move(flying)});
+}
+
+LosePopup2& MakeLosePopup2(Node& parent) {
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "LosePopup2", {.size = {920, 1080}, .title = "Out of places!", .hasClose = false});
+  popup.panel.GetNode().SetActive(true);
+  skin::Icon(popup.content, "sad", {.at = {0, 250}, .size = 220, .sprite = "shell/pleading"});
+  KQUIView& offer =
+      AnimatedGroup(popup.content, "popupReward", {.at = {0, -120}, .size = {800, 560}}, "PopIn", "PopOut");
+  Label& clean = skin::Body(offer.GetNode(), "txtCleanAllBoxs", {.at = {0, 190}, .size = {760, 100}});
+  KQUIButton& video = AsKitButton(
+      skin::VideoButton(offer.GetNode(), "btnContinue_Video", {.at = {0, 60}, .size = {460, 140}, .text = "Go on"}));
+  KQUIButton& coin = AsKitButton(skin::PriceButton(
+      offer.GetNode(), "btnContinue_Coin",
+      {.at = {0, -100}, .size = {460, 140}, .tone = Tone::Green, .text = std::to_string(Configs::PRICE_COIN_REVIVE)}));
+  KQUIButton& noThanks = KitButton(offer.GetNode(), "btnNoThanks",
+                                   {.at = {0, -235}, .size = {320, 100}, .tone = Tone::Grey, .text = "No, thanks"});
+  KQUIView& action =
+      AnimatedGroup(popup.content, "popupAction", {.at = {0, -120}, .size = {800, 560}}, "PopIn", "PopOut");
+  KQUIButton& restart =
+      KitButton(action.GetNode(), "btnRestart",
+                {.at = {0, 80}, .size = {460, 160}, .tone = Tone::Green, .icon = "icon/retry", .text = "Retry"});
+  KQUIButton& home = KitButton(action.GetNode(), "btnHome",
+                               {.at = {0, -110}, .size = {340, 120}, .tone = Tone::Purple, .icon = "icon/home"});
+  return popup.root.Add<LosePopup2>(
+      LosePopup2::Links{offer, video, coin, noThanks, action, restart, home, clean, popup.lockGroup});
+}
+
+LosePopup& MakeLosePopup(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "LosePopup", {.size = {860, 900}, .title = "Level failed"});
+  Label& level = skin::Heading(popup.content, "txtLevel", {.at = {0, 200}});
+  KQUIButton& revive =
+      AsKitButton(skin::VideoButton(popup.content, "btnRevive", {.at = {0, 20}, .size = {440, 150}, .text = "Revive"}));
+  KQUIButton& replay =
+      KitButton(popup.content, "btnReplay",
+                {.at = {0, -160}, .size = {400, 140}, .tone = Tone::Green, .icon = "icon/retry", .text = "Replay"});
+  return popup.root.Add<LosePopup>(
+      LosePopup::Links{popup.panel, revive, replay, *popup.closeBtn, level, popup.lockGroup});
+}
+
+PausePopup2& MakePausePopup2(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "PausePopup2", {.size = {860, 1000}, .title = "Paused"});
+  KQUIButton& sound = KitRoundButton(popup.content, "btnSound",
+                                     {.at = {-210, 200}, .size = 170, .tone = Tone::Teal, .icon = "icon/sound"});
+  KQUIButton& music = KitRoundButton(popup.content, "btnMusic",
+                                     {.at = {0, 200}, .size = 170, .tone = Tone::Teal, .icon = "icon/music"});
+  KQUIButton& rate = KitRoundButton(popup.content, "btnRate",
+                                    {.at = {210, 200}, .size = 170, .tone = Tone::Orange, .icon = "icon/star"});
+  KQUIButton& restart =
+      KitButton(popup.content, "btnRestart",
+                {.at = {0, -20}, .size = {460, 140}, .tone = Tone::Green, .icon = "icon/retry", .text = "Restart"});
+  KQUIButton& home =
+      KitButton(popup.content, "btnHome",
+                {.at = {0, -190}, .size = {460, 140}, .tone = Tone::Purple, .icon = "icon/home", .text = "Menu"});
+  return popup.root.Add<PausePopup2>(PausePopup2::Links{popup.panel, music, sound, rate, home, restart, *popup.closeBtn,
+                                                        skin::IconOf(sound.Button()), skin::IconOf(music.Button()),
+                                                        popup.lockGroup});
+}
+
+PausePopup& MakePausePopup(Node& parent) {
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "PausePopup", {.size = {860, 1000}, .title = "Paused", .hasClose = false});
+  Label& level = skin::Heading(popup.content, "txtLevel", {.at = {0, 250}});
+  KQUIButton& go = KitButton(popup.content, "btnContinue",
+                             {.at = {0, 110}, .size = {460, 130}, .tone = Tone::Green, .text = "Continue"});
+  KQUIButton& restart = KitButton(popup.content, "btnRestart",
+                                  {.at = {0, -40}, .size = {460, 130}, .tone = Tone::Blue, .text = "Restart"});
+  KQUIButton& home =
+      KitButton(popup.content, "btnHome", {.at = {0, -190}, .size = {460, 130}, .tone = Tone::Purple, .text = "Menu"});
+  KQUIButton& levels = KitButton(popup.content, "btnLevelSelect",
+                                 {.at = {0, -340}, .size = {460, 130}, .tone = Tone::Teal, .text = "Levels"});
+  return popup.root.Add<PausePopup>(
+      PausePopup::Links{popup.panel, go, restart, home, levels, level, popup.lockGroup, {}});
+}
+
+BuyItemPopup& MakeBuyItemPopup(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "BuyItemPopup", {.size = {860, 860}, .title = "More boosters"});
+  Image& icon = skin::Icon(popup.content, "icon", {.at = {0, 130}, .size = 220});
+  Label& count = skin::Badge(icon.GetNode(), "txtCount", {.at = {90, -80}, .tone = Tone::Orange, .text = "1"}).label;
+  KQUIButton& buy = AsKitButton(
+      skin::PriceButton(popup.content, "btnWatchAds",
+                        {.at = {0, 110}, .size = {420, 150}, .anchor = anchor::kBottom, .tone = Tone::Green}));
+  return popup.root.Add<BuyItemPopup>(BuyItemPopup::Links{popup.panel, *popup.closeBtn, buy, popup.lockGroup, icon,
+                                                          count, skin::LabelOf(buy.Button())});
+}
+
+FreeItemPopup& MakeFreeItemPopup(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "FreeItemPopup", {.size = {860, 860}, .title = "Free booster"});
+  Image& icon = skin::Icon(popup.content, "icon", {.at = {0, 130}, .size = 220});
+  Label& count = skin::Badge(icon.GetNode(), "txtCount", {.at = {90, -80}, .tone = Tone::Orange, .text = "1"}).label;
+  KQUIButton& watch = AsKitButton(skin::VideoButton(
+      popup.content, "btnWatchAds", {.at = {0, 110}, .size = {420, 150}, .anchor = anchor::kBottom, .text = "Free"}));
+  return popup.root.Add<FreeItemPopup>(
+      FreeItemPopup::Links{popup.panel, *popup.closeBtn, watch, popup.lockGroup, icon, count});
+}
+
+void BuildPlay() {
+  Node& root = Node::MakeRoot("GamePlayManager");
+  Canvas::AddTo(root, {Layer::UI});
+  FrontBackdrop(root);
+  Node& hud = skin::Group(root, "hud");
+  Node& popups = skin::Group(root, "popups");
+
+  // The top: pause, level and coins.
+  KQUIButton& pause = KitRoundButton(
+      hud, "btnPause",
+      {.at = {100, -90}, .size = 130, .anchor = anchor::kTopLeft, .tone = Tone::Purple, .icon = "icon/pause"});
+  Label& level =
+      skin::Title(hud, "txtLevel", {.at = {0, -90}, .size = {500, 110}, .anchor = anchor::kTop, .tone = Tone::Purple});
+  Node& coins = skin::Group(hud, "coinGroup", {.at = {-190, -90}, .size = {300, 90}, .anchor = anchor::kTopRight});
+  skin::Strip(coins, "plate", {.size = {300, 86}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
+  skin::Icon(coins, "coin", {.at = {-120, 0}, .size = 90, .sprite = "icon/coin"});
+  coins.Add<CoinGroup>(skin::Number(coins, "txtCoin", {.at = {20, 0}, .size = {200, 80}}));
+
+  // The star meter.
+  Node& meter = skin::Group(hud, "StarGroup", {.at = {0, -210}, .size = {573, 46}, .anchor = anchor::kTop});
+  skin::Strip(meter, "track", {.size = {593, 52}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
+  Image& progress = skin::Strip(meter, "imgProgress", {.size = {573, 38}, .sprite = "ui/pill", .tint = skin::kGold});
+  std::vector<Ref<Image>> marks;
+  for (int i = 0; i < 3; ++i)
+    marks.emplace_back(skin::Icon(meter, fmt::format("star{}", i + 1), {.size = 76, .sprite = "classic/star_on"}));
+  StarGroup& stars = meter.Add<StarGroup>(StarGroup::Links{std::move(marks), progress});
+
+  // The board, between the meter and the bar.
+  Node& area = hud.AddChild("boardArea");
+  area.Stretch({.top = 290, .bottom = 450});
+  area.SetSize({std::min(area.Size().x, 1040.0f), area.Size().y});
+
+  Node& tray =
+      skin::Group(hud, "bar", {.at = {0, kBarY}, .size = {7 * kPlacePitch + 30, 170}, .anchor = anchor::kBottom});
+  skin::Strip(tray, "tray",
+              {.size = {7 * kPlacePitch + 30, 170}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
+  std::vector<Ref<Node>> places;
+  for (int i = 0; i < TileRules::kBarSize; ++i) {
+    Node& place = skin::Picture(tray, fmt::format("place{}", i),
+                                {.at = {(static_cast<float>(i) - 3) * kPlacePitch, 0},
+                                 .size = {kPlaceSize, kPlaceSize},
+                                 .sprite = "ui/rounded",
+                                 .tint = Color(1, 1, 1, 0.16f)})
+                      .GetNode();
+    places.emplace_back(place);
+  }
+  // Tiles that leave the board go onto the tray, and so are drawn above it.
+  ClassicBoard& board = area.Add<ClassicBoard>(ClassicBoard::Links{area, places, Template::At("classic/BoardTile")});
+
+  Ref<Label> undoCount, hintCount, shuffleCount;
+  KQUIButton& undo = BoosterButton(hud, "btnUndo", -240, "icon/undo", undoCount);
+  KQUIButton& hint = BoosterButton(hud, "btnSuggest", 0, "classic/hint", hintCount);
+  KQUIButton& shuffle = BoosterButton(hud, "btnShuffle", 240, "icon/shuffle", shuffleCount);
+
+  WinPopup2& win = MakeWinPopup2(popups);
+  MakeWinPopup(popups).EnsureCreated();
+  LosePopup2& lose = MakeLosePopup2(popups);
+  MakeLosePopup(popups).EnsureCreated();
+  PausePopup2& pausePopup = MakePausePopup2(popups);
+  MakePausePopup(popups);
+  // Reached through their instance, so they are made ready before they are first opened.
+  MakeBuyItemPopup(popups).EnsureCreated();
+  MakeFreeItemPopup(popups).EnsureCreated();
+
+  root.Add<GamePlayScene>(GamePlayScene::Links{board, level, pause, undo, hint, shuffle, undoCount, hintCount,
+                                               shuffleCount, stars, win, lose, pausePopup});
+  root.Add<GamePlayManager>(board);
+}
+
+const RegisteredScene kPlay(FrontScenes::kPlay, BuildPlay);
+
+}  // namespace
+}  // namespace pelmora::classic

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <vector>
+#include "engine/data/enum_names.h"
+
+#include "engine/scene/node.h"
+
+namespace pelmora {
+class Image;
+class Label;
+class RecyclingList;
+}  // namespace pelmora
+
+namespace pelmora::classic {
+
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
+class KQUIButton;
+class KQUIView;
+
+// A level and its best stars.
+struct InfoLevel {
+  int level = 0;
+  int star = 0;
+};
+
+// One cell of the level list: open with its stars, or locked.
+class ItemLevel : public Component {
+ public:
+  struct Links {
+    Link<Label> txtLevel;
+    Link<Node> iconLock;
+    std::vector<Ref<Image>> listStars;
+    Link<KQUIButton> btnLevel;
+  };
+
+  explicit ItemLevel(Links ui) : ui(std::move(ui)) {}
+
+  void SetInitItemLevel(const InfoLevel& info);
+  void ShowInfoLevel();
+  const InfoLevel& Info() const { return infoLevel; }
+
+ private:
+  void OnCreate() override;
+
+  Links ui;
+  InfoLevel infoLevel;
+};
+
+// The list of every level, from which one is chosen to play.
+class LevelPopup : public Component {
+ public:
+  PELMORA_NESTED_ENUM(LEVELPOPUP_ACTION_TYPE, SelectLevel, Close);
+
+  struct Links {
+    Link<KQUIView> popup;
+    Link<KQUIButton> btnClose;
+    Link<Node> lockGroup;
+    Link<Label> txtCounStar;
+    Link<RecyclingList> grid;
+  };
+
+  static inline Ref<LevelPopup> instance;
+  static constexpr int kPerRow = 5;
+
+  explicit LevelPopup(const Links& ui) : ui(ui) {}
+
+  void ShowLevelPopup();
+  void InitViews();
+  void SelectLevel(const InfoLevel& info);
+  void TouchClose();
+  void HidePopup_Finished();
+  void InitLevels() {}
+
+  const std::vector<InfoLevel>& Items() const { return items; }
+  LEVELPOPUP_ACTION_TYPE TypeAction() const { return typeAction; }
+
+ private:
+  void OnCreate() override;
+  Routine FillGrid();
+  void ShowRow(Node& row, int index) const;
+
+  Links ui;
+  LEVELPOPUP_ACTION_TYPE typeAction = LEVELPOPUP_ACTION_TYPE::Close;
+  InfoLevel infoLevelSelect;
+  std::vector<InfoLevel> items;
+};
+
+// NOLINTEND(readability-identifier-naming)
+
+}  // namespace pelmora::classic

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <vector>
+
+#include "board/configs.h"
+#include "engine/scene/template.h"
+
+namespace pelmora {
+class Image;
+class Label;
+}  // namespace pelmora
+
+namespace pelmora::classic {
+
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
+class KQUIButton;
+class KQUIView;
+
+// One row of won or bought things.
+class RewardItem : public Component {
+ public:
+  struct Links {
+    Link<Image> icon;
+    Link<Label> txtCountItem;
+    Link<KQUIView> view;
+  };
+
+  explicit RewardItem(const Links& ui) : ui(ui) {}
+
+  void InitSpinItem(const ConfigItemShopData& item);
+  void ShowView() const;
+  const ConfigItemShopData& Item() const { return configItemShopData; }
+
+ private:
+  Links ui;
+  ConfigItemShopData configItemShopData;
+};
+
+// Shows won or bought things, and pays them as it closes unless they have been paid already; a video pays them
+// twice over.
+class RewardPopup : public Component {
+ public:
+  struct Links {
+    Link<KQUIView> popup;
+    Link<KQUIButton> btnClose;
+    Link<KQUIButton> btnWatchAds;
+    Link<Node> lockGroup;
+    Link<Node> objLight;
+    Link<Node> contentReward;
+    Template rewardRow;
+  };
+
+  static inline Ref<RewardPopup> instance;
+
+  explicit RewardPopup(Links ui) : ui(std::move(ui)) {}
+
+  void OpenRewardPopup(const std::vector<ConfigItemShopData>& items, bool isShowCollectx2, bool isPaid);
+  void TouchClose();
+  void TouchWatchAds();
+  void WatchAds_Finished();
+  void SetRotateLight();
+  int RowCount() const;
+
+ private:
+  void OnCreate() override;
+  void InitViews();
+
+  Links ui;
+  std::vector<ConfigItemShopData> listDatas;
+  bool isShowCollectx2 = true;
+  bool isPaid = false;
+};
+
+// Offers one booster for a video.
+class FreeItemPopup : public Component {
+ public:
+  struct Links {
+    Link<KQUIView> popup;
+    Link<KQUIButton> btnClose;
+    Link<KQUIButton> btnWatchAds;
+    Link<Node> lockGroup;
+    Link<Image> icon;
+    Link<Label> txtCount;
+  };
+
+  static inline Ref<FreeItemPopup> instance;
+
+  explicit FreeItemPopup(const Links& ui) : ui(ui) {}
+
+  void OpenFreeItemPopup(Configs::ITEMHELP_TYPE itemType);
+  void TouchClose();
+  void TouchWatchAds();
+  void WatchAds_Finished();
+  bool IsSuccess() const { return isSuccess; }
+
+ private:
+  void OnCreate() override;
+
+  Links ui;
+  ConfigItemShopData configItemShop;
+  bool isSuccess = false;
+};
+
+// NOLINTEND(readability-identifier-naming)
+
+}  // namespace pelmora::classic

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "board/configs.h"
+#include "engine/scene/node.h"
+
+namespace pelmora {
+class Image;
+class Label;
+}  // namespace pelmora
+
+namespace pelmora::classic {
+
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
+class ItemPack;
+class KQUIButton;
+class KQUIView;
+
+// Sells the starter pack: no more adverts, and a bundle of coins and boosters.
+class StartPackPopup : public Component {
+ public:
+  struct Links {
+    std::vector<Ref<ItemPack>> listItemPack;
+    Link<KQUIButton> btnClose;
+    Link<KQUIButton> btnBuy;
+    Link<KQUIView> popup;
+    Link<Label> txtPrice;
+    Link<Node> lockGroup;
+  };
+
+  static inline Ref<StartPackPopup> instance;
+
+  StartPackPopup(ConfigPackData pack, Links ui) : configPackData(std::move(pack)), ui(std::move(ui)) {}
+
+  void InitIAP();
+  void ShowStartPack();
+  void InitPacks();
+  void TouchClose();
+  void TouchBuy();
+  void BuyStartPackSuccess();
+
+ private:
+  void OnCreate() override;
+
+  ConfigPackData configPackData;
+  Links ui;
+};
+
+// Sells what the piggy bank has saved, once it holds enough.
+class PiggyBankPopup : public Component {
+ public:
+  struct Links {
+    Link<KQUIButton> btnClose;
+    Link<KQUIButton> btnBuy;
+    Link<KQUIView> popup;
+    Link<Node> lockGroup;
+    Link<Label> txtMinBankCoin;
+    Link<Label> txtMaxBankCoin;
+    Link<Label> txtCurrBankCoin;
+    Link<Label> txtPrice;
+    Link<Image> imgBankCoinProgress;
+  };
+
+  static inline Ref<PiggyBankPopup> instance;
+
+  explicit PiggyBankPopup(const Links& ui) : ui(ui) {}
+
+  void OpenPiggyBank();
+  void InitViews();
+  void TouchClose();
+  void TouchBuy();
+  void BuyPiggyBankCoin_Success();
+
+ private:
+  void OnCreate() override;
+
+  Links ui;
+};
+
+// The bank's fill, as its bar shows it.
+float PiggyBankFill(int coins);
+
+// Shows what the piggy bank holds.
+class PiggyBank_CoinGroup : public Component {
+ public:
+  explicit PiggyBank_CoinGroup(Link<Label> txtCoin) : txtCoin(txtCoin) {}
+
+  void ShowCoin();
+
+ private:
+  void OnFirstFrame() override;
+
+  Link<Label> txtCoin;
+};
+
+// NOLINTEND(readability-identifier-naming)
+
+}  // namespace pelmora::classic

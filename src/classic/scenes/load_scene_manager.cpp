@@ -1,0 +1,47 @@
+#include "classic/scenes/load_scene_manager.h"
+
+#include "board/configs.h"
+#include "classic/scenes/scene_names.h"
+#include "classic/services/sound_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/device.h"
+
+namespace pelmora::classic {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr double kLoadingTime = 2;
+
+}  // namespace
+
+void PreLoadScenManager::OnFirstFrame() {
+  Device::SetTargetFrameRate(kFrameRate);
+  Scenes::LoadInBackground(FrontScenes::kLoad);
+}
+
+void LoadFrontEndSettings() {
+  Configs::GetSound();
+  Configs::GetMusic();
+  Configs::currCoin = Configs::GetCoin();
+  Configs::GetCurrLevel();
+  Configs::currPiggyBankCoin = Configs::GetPiggyBank();
+  Configs::GetLevelStar();
+}
+
+void LoadSceneManager::OnFirstFrame() {
+  LoadFrontEndSettings();
+  if (Configs::isMusic && MusicManagers::instance) MusicManagers::instance->PlayMusicBG();
+  StartRoutine(WaitForMenu());
+}
+
+Routine LoadSceneManager::WaitForMenu() {
+  co_await Seconds(kLoadingTime);
+  LoadMenuScene();
+}
+
+void LoadSceneManager::LoadMenuScene() {
+  if (std::exchange(isLoadMenu, true)) return;
+  Scenes::LoadInBackground(FrontScenes::kMenu);
+}
+
+}  // namespace pelmora::classic

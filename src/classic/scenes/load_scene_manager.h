@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace pelmora::classic {
+
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
+// The front end's first scene: it sets the pace and loads the loading scene.
+class PreLoadScenManager : public Component {
+ private:
+  void OnFirstFrame() override;
+};
+
+// Reads the saved settings, starts the music and moves on to the menu, after a while or once analytics is ready.
+class LoadSceneManager : public Component {
+ public:
+  static inline Ref<LoadSceneManager> instance;
+
+  void LoadMenuScene();
+  bool IsLoadMenu() const { return isLoadMenu; }
+
+ private:
+  void OnCreate() override { instance = this; }
+  void OnFirstFrame() override;
+  Routine WaitForMenu();
+
+  bool isLoadMenu = false;
+};
+
+// Reads what the front end keeps into memory, as the loader does.
+void LoadFrontEndSettings();
+
+// NOLINTEND(readability-identifier-naming)
+
+}  // namespace pelmora::classic

@@ -1,0 +1,475 @@
+#include "classic/popups/buy_item_popup.h"
+#include "classic/popups/level_popup.h"
+#include "classic/popups/reward_popup.h"
+#include "classic/popups/setting_popup.h"
+#include "classic/popups/shop_cells.h"
+#include "classic/popups/shop_popup.h"
+#include "classic/popups/spin_popup.h"
+#include "classic/popups/start_pack_popup.h"
+#include "classic/scenes/menu_manager.h"
+#include "classic/scenes/scene_names.h"
+#include "classic/store/catalogue.h"
+#include "classic/views/front_look.h"
+#include "classic/widgets/coin_group.h"
+#include "classic/widgets/star_group.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/label.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/settings.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_view.h"
+
+namespace pelmora::classic {
+namespace {
+
+using skin::Tone;
+using enum Configs::SHOPITEM;
+
+constexpr float kTopY = -90;
+constexpr float kCellPitch = 166;
+constexpr float kRowPitch = 190;
+constexpr Vec2 kCellSize{150, 170};
+constexpr float kShopRow = 190;
+constexpr float kShopWidth = 780;
+
+// The three stars under a level's number.
+std::vector<Ref<Image>> MakeStars(Node& parent, Vec2 at, float size, float gap) {
+  std::vector<Ref<Image>> stars;
+  for (int i = 0; i < 3; ++i) {
+    stars.emplace_back(skin::Icon(parent, fmt::format("star{}", i + 1),
+                                  {.at = at + Vec2((static_cast<float>(i) - 1) * gap, i == 1 ? 10.0f : 0.0f),
+                                   .size = size,
+                                   .sprite = "classic/star_off"}));
+  }
+  return stars;
+}
+
+void BuildLevelCell(Node& cell) {
+  cell.SetPlace({.size = kCellSize});
+  Button& button = skin::PlainButton(cell, "btnLevel", {.size = kCellSize});
+  Node& face = skin::FaceOf(button);
+  skin::Picture(face, "plate", {.sprite = "classic/tile"});
+  Node& lock = skin::Icon(face, "iconLock", {.at = {0, 8}, .size = 80, .sprite = "icon/lock"}).GetNode();
+  Label& number = skin::Number(face, "txtLevel", {.at = {0, 22}, .size = {130, 76}, .tone = Tone::Teal});
+  std::vector<Ref<Image>> stars = MakeStars(face, {0, -44}, 40, 42);
+  KQUIButton& kit = button.GetNode().Add<KQUIButton>();
+  cell.Add<ItemLevel>(ItemLevel::Links{number, lock, std::move(stars), kit});
+}
+
+const RegisteredTemplate kLevelCell("classic/ItemLevel", BuildLevelCell);
+
+void BuildLevelRow(Node& row) {
+  row.SetPlace({.size = {kCellPitch * LevelPopup::kPerRow, kRowPitch}});
+  row.Add<RowLayout>(LayoutOptions{.spacing = kCellPitch - kCellSize.x});
+  for (int i = 0; i < LevelPopup::kPerRow; ++i) Template::At("classic/ItemLevel").Make(&row);
+}
+
+const RegisteredTemplate kLevelRow("classic/LevelRow", BuildLevelRow);
+
+LevelPopup& MakeLevelPopup(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "LevelPopup", {.size = {1000, 1560}, .title = "Levels"});
+  Label& stars =
+      skin::Heading(popup.content, "txtCounStar", {.at = {60, -40}, .anchor = anchor::kTop, .text = "0/3000"});
+  skin::Icon(popup.content, "starIcon",
+             {.at = {-160, -40}, .size = 70, .anchor = anchor::kTop, .sprite = "classic/star_on"});
+  Node& viewport = popup.content.AddChild("grid", {.at = {0, -90}, .anchor = anchor::kTop, .pivot = anchor::kTop});
+  viewport.StretchX(10, 10).SetSize({viewport.Size().x, 1180});
+  RecyclingList& grid = RecyclingList::AddTo(viewport, Template::At("classic/LevelRow"), kRowPitch);
+  return popup.root.Add<LevelPopup>(LevelPopup::Links{popup.panel, *popup.closeBtn, popup.lockGroup, stars, grid});
+}
+
+// A cell of the shop: a card with its picture, what it gives and its button.
+struct ShopCard {
+  Node& card;
+  Label& title;
+  Label& count;
+  KQUIButton& button;
+  Label& price;
+};
+
+ShopCard MakeShopCard(Node& parent, std::string name, const std::string& icon, const std::string& title, Tone tone) {
+  Node& card = skin::Card(parent, std::move(name), {.size = {kShopWidth, kShopRow - 16}}).GetNode();
+  skin::Icon(card, "icon", {.at = {-300, 0}, .size = 120, .sprite = icon});
+  Label& heading = skin::Heading(
+      card, "title", {.at = {-40, 28}, .size = {380, 60}, .text = title, .fontSize = 46, .align = TextAlign::Left});
+  Label& count = skin::Caption(card, "count", {.at = {-40, -34}, .size = {380, 50}, .align = TextAlign::Left});
+  KQUIButton& button = AsKitButton(skin::Button(card, "btnBuy", {.at = {250, 0}, .size = {230, 110}, .tone = tone}));
+  return {card, heading, count, button, skin::LabelOf(button.Button())};
+}
+
+std::string PackSummary(const ConfigPackData& pack) {
+  std::string text;
+  for (const ConfigItemShopData& item : pack.configItemShopDatas) {
+    static const char* const kNames[] = {"coins", "undo", "hint", "shuffle"};
+    text +=
+        fmt::format("{}{} {}", text.empty() ? "" : " · ", item.countItem, kNames[static_cast<int>(item.shopItemType)]);
+  }
+  return text;
+}
+
+std::string IconOfPack(const ConfigPackData& pack) {
+  if (pack.idPack == Configs::IAP_ID::removead) return "icon/no_ads";
+  if (pack.configItemShopDatas.size() > 1) return "icon/gift";
+  return pack.configItemShopDatas.empty() ? "icon/shop" : ItemIcon(pack.configItemShopDatas.front().shopItemType);
+}
+
+ItemShopIAP& MakeProductCell(Node& parent, Configs::IAP_ID id) {
+  const ProductListing& listing = TheCatalogue().Product(id);
+  const ShopCard card = MakeShopCard(parent, EnumName(id), IconOfPack(listing.pack), listing.title, Tone::Orange);
+  card.count.SetText(id == Configs::IAP_ID::removead ? "No more adverts" : PackSummary(listing.pack));
+  return card.card.Add<ItemShopIAP>(listing.pack, ItemShopIAP::Links{card.button, card.price});
+}
+
+ShopPopup2& MakeShopPopup(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "ShopPopup2", {.size = {960, 1600}, .title = "Shop"});
+  Node& viewport =
+      popup.content.AddChild("scrollView", {.at = {0, -10}, .anchor = anchor::kTop, .pivot = anchor::kTop});
+  viewport.StretchX().SetSize({viewport.Size().x, popup.content.Size().y - 20});
+  ScrollView& scroller = ScrollView::AddTo(viewport);
+  Node& list = scroller.Content();
+  list.Add<ColumnLayout>(
+      LayoutOptions{.spacing = 14, .padding = {.top = 10, .bottom = 20}, .align = anchor::kTop, .fitsContent = true});
+
+  const Catalogue& catalogue = TheCatalogue();
+  const ShopCard free = MakeShopCard(list, "ItemShop_FreeCoin", "icon/gift", "Daily gift", Tone::Green);
+  free.price.SetText("Free");
+  free.card.Add<ItemShop_FreeCoin>(catalogue.freeCoin, ItemShop_FreeCoin::Links{free.count, free.button});
+  const ShopCard video = MakeShopCard(list, "ItemShop_VideoCoin", "icon/video", "Coins for a video", Tone::Orange);
+  Label& left = skin::Caption(video.card, "txtCountVideo", {.at = {250, -70}, .size = {230, 36}});
+  video.price.SetText("Watch");
+  video.card.Add<ItemShop_VideoCoin>(catalogue.videoCoin,
+                                     ItemShop_VideoCoin::Links{video.count, left, video.button, popup.lockGroup});
+  for (int i = 0; i < std::ssize(catalogue.coinCells); ++i) {
+    const ConfigItemShopData& item = catalogue.coinCells[i];
+    static const char* const kTitles[] = {"Coins", "Undo", "Hint", "Shuffle"};
+    const ShopCard cell = MakeShopCard(list, fmt::format("ItemShop{}", i + 1), ItemIcon(item.shopItemType),
+                                       kTitles[static_cast<int>(item.shopItemType)], Tone::Blue);
+    skin::Icon(skin::FaceOf(cell.button.Button()), "coin", {.at = {-70, 0}, .size = 56, .sprite = "icon/coin"});
+    cell.card.Add<ItemShop>(item, ItemShop::Links{cell.count, cell.price, cell.button});
+  }
+  std::vector<Ref<ItemShopIAP>> products;
+  for (const Configs::IAP_ID id : catalogue.listShop) products.emplace_back(MakeProductCell(list, id));
+  KQUIButton& loadMore =
+      KitButton(list, "btnLoadMores", {.size = {520, 130}, .tone = Tone::Purple, .text = "More offers"});
+  std::vector<Ref<Node>> more;
+  for (const Configs::IAP_ID id : catalogue.loadMore) {
+    ItemShopIAP& cell = MakeProductCell(list, id);
+    products.emplace_back(cell);
+    more.emplace_back(cell.GetNode());
+  }
+  ItemShopIAP& removeAd = MakeProductCell(list, Configs::IAP_ID::removead);
+  products.emplace_back(removeAd);
+  return popup.root.Add<ShopPopup2>(ShopPopup2::Links{popup.panel, *popup.closeBtn, popup.lockGroup, scroller, loadMore,
+                                                      loadMore.GetNode(), std::move(more), removeAd,
+                                                      std::move(products)});
+}
+
+ShopPopup& MakeTabbedShop(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "ShopPopup", {.size = {960, 1500}, .title = "Store"});
+  KQUIButton& coinTab = KitButton(
+      popup.content, "btnCoin",
+      {.at = {-200, -60}, .size = {340, 110}, .anchor = anchor::kTop, .tone = Tone::Blue, .text = "Boosters"});
+  KQUIButton& storeTab =
+      KitButton(popup.content, "btnStore",
+                {.at = {200, -60}, .size = {340, 110}, .anchor = anchor::kTop, .tone = Tone::Orange, .text = "Offers"});
+  Node& imageItem = skin::Icon(popup.content, "imageItem",
+                               {.at = {-200, -60}, .size = 100, .anchor = anchor::kTop, .sprite = "icon/undo"})
+                        .GetNode();
+  Node& imageIAP = skin::Icon(popup.content, "imageIAP",
+                              {.at = {200, -60}, .size = 100, .anchor = anchor::kTop, .sprite = "icon/gift"})
+                       .GetNode();
+  Node& items = skin::Group(popup.content, "shopItemGroup", {.at = {0, -40}, .size = {kShopWidth, 900}});
+  items.Add<ColumnLayout>(LayoutOptions{.spacing = 14});
+  const Catalogue& catalogue = TheCatalogue();
+  for (int i = 0; i < std::ssize(catalogue.coinCells); ++i) {
+    const ConfigItemShopData& item = catalogue.coinCells[i];
+    static const char* const kTitles[] = {"Coins", "Undo", "Hint", "Shuffle"};
+    const ShopCard cell = MakeShopCard(items, fmt::format("ItemShop{}", i + 1), ItemIcon(item.shopItemType),
+                                       kTitles[static_cast<int>(item.shopItemType)], Tone::Blue);
+    cell.card.Add<ItemShop>(item, ItemShop::Links{cell.count, cell.price, cell.button});
+  }
+  Node& offers = skin::Group(popup.content, "shopIAPGroup", {.at = {0, -40}, .size = {kShopWidth, 900}});
+  offers.Add<ColumnLayout>(LayoutOptions{.spacing = 14});
+  std::vector<Ref<ItemShopIAP>> cells;
+  for (const Configs::IAP_ID id :
+       {Configs::IAP_ID::coin_500, Configs::IAP_ID::combo_10, Configs::IAP_ID::mega_bundle}) {
+    cells.emplace_back(MakeProductCell(offers, id));
+  }
+  ItemShopIAP& removeAd = MakeProductCell(offers, Configs::IAP_ID::removead);
+  ItemShopIAP& removeAdCombo = MakeProductCell(offers, Configs::IAP_ID::removead_and_combo10);
+  cells.emplace_back(removeAd);
+  cells.emplace_back(removeAdCombo);
+  ShopIAPGroup& group = offers.Add<ShopIAPGroup>(ShopIAPGroup::Links{std::move(cells), removeAd, removeAdCombo});
+  return popup.root.Add<ShopPopup>(ShopPopup::Links{popup.panel, *popup.closeBtn, coinTab, storeTab, popup.lockGroup,
+                                                    group, items, imageItem, imageIAP});
+}
+
+void BuildRewardRow(Node& row) {
+  row.SetPlace({.size = {180, 240}});
+  KQUIView& view = AnimatedGroup(row, "view", {.size = {180, 240}}, "StarIn");
+  skin::Well(view.GetNode(), "ground", {.size = {176, 200}, .tone = Tone::Purple});
+  Image& icon = skin::Icon(view.GetNode(), "icon", {.at = {0, 20}, .size = 120});
+  Label& count = skin::Number(view.GetNode(), "txtCountItem", {.at = {0, -80}, .size = {176, 70}});
+  row.Add<RewardItem>(RewardItem::Links{icon, count, view});
+}
+
+const RegisteredTemplate kRewardRow("classic/RewardItem", BuildRewardRow);
+
+RewardPopup& MakeRewardPopup(Node& parent) {
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "RewardPopup", {.size = {920, 900}, .title = "Rewards", .hasClose = false});
+  Image& light = skin::Sunburst(popup.content, "objLight", {.at = {0, 60}, .size = 760});
+  Node& rows = skin::Group(popup.content, "contentReward", {.at = {0, 60}, .size = {800, 260}});
+  rows.Add<RowLayout>(LayoutOptions{.spacing = 12});
+  KQUIButton& close = KitButton(popup.content, "btnClose",
+                                {.at = {0, 110}, .size = {400, 140}, .anchor = anchor::kBottom, .text = "Collect"});
+  KQUIButton& twice = skin::VideoButton(popup.content, "btnWatchAds",
+                                        {.at = {190, 110}, .size = {340, 140}, .anchor = anchor::kBottom, .text = "x2"})
+                          .GetNode()
+                          .Add<KQUIButton>();
+  twice.GetNode().Add<KQUIView>("ButtonIn", "");
+  return popup.root.Add<RewardPopup>(RewardPopup::Links{popup.panel, close, twice, popup.lockGroup, light.GetNode(),
+                                                        rows, Template::At("classic/RewardItem")});
+}
+
+StartPackPopup& MakeStartPackPopup(Node& parent) {
+  const ProductListing& listing = TheCatalogue().Product(Configs::IAP_ID::brimvale_starter_pack);
+  const FrontPopup popup = MakeFrontPopup(parent, "StartPackPopup", {.size = {920, 1120}, .title = "Starter pack"});
+  skin::Caption(popup.content, "noAds",
+                {.at = {0, -50}, .anchor = anchor::kTop, .text = "No more adverts, and all this:"});
+  Label& ends = skin::Heading(popup.content, "txtTime", {.at = {0, -130}, .anchor = anchor::kTop, .tone = Tone::Red});
+  ends.GetNode().Add<CountDownTimeGroupFake>(ends);
+  Node& items = skin::Group(popup.content, "items", {.at = {0, 90}, .size = {800, 260}});
+  items.Add<RowLayout>(LayoutOptions{.spacing = 12});
+  std::vector<Ref<ItemPack>> packs;
+  for (const ConfigItemShopData& item : listing.pack.configItemShopDatas) {
+    Node& slot = skin::Group(items, "ItemPack", {.size = {190, 240}});
+    KQUIView& view = AnimatedGroup(slot, "itemPackView", {.size = {190, 240}}, "StarIn");
+    skin::Well(view.GetNode(), "ground", {.size = {180, 190}, .tone = Tone::Purple});
+    skin::Icon(view.GetNode(), "icon", {.at = {0, 20}, .size = 120, .sprite = ItemIcon(item.shopItemType)});
+    Label& count = skin::Number(view.GetNode(), "txtCountItem", {.at = {0, -80}, .size = {180, 70}});
+    packs.emplace_back(slot.Add<ItemPack>(ItemPack::Links{count, view}));
+  }
+  KQUIButton& buy = KitButton(popup.content, "btnBuy",
+                              {.at = {0, 130}, .size = {460, 150}, .anchor = anchor::kBottom, .tone = Tone::Orange});
+  return popup.root.Add<StartPackPopup>(listing.pack,
+                                        StartPackPopup::Links{std::move(packs), *popup.closeBtn, buy, popup.panel,
+                                                              skin::LabelOf(buy.Button()), popup.lockGroup});
+}
+
+PiggyBankPopup& MakePiggyBankPopup(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "PiggyBankPopup", {.size = {920, 1060}, .title = "Piggy bank"});
+  skin::Icon(popup.content, "piggy", {.at = {0, 190}, .size = 280, .sprite = "classic/piggy"});
+  Label& saved =
+      skin::Title(popup.content, "txtCurrBankCoin", {.at = {0, 10}, .size = {600, 110}, .tone = Tone::Orange});
+  Node& bar = skin::Group(popup.content, "bar", {.at = {0, -80}, .size = {700, 60}});
+  skin::Strip(bar, "track", {.size = {700, 60}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
+  Image& fill = skin::Strip(bar, "imgBankCoinProgress", {.size = {690, 50}, .sprite = "ui/pill", .tint = skin::kGold});
+  fill.SetFillMode(FillMode::LeftToRight);
+  Label& low = skin::Caption(popup.content, "txtMinBankCoin", {.at = {0, -140}, .size = {200, 50}});
+  Label& high = skin::Caption(popup.content, "txtMaxBankCoin", {.at = {320, -140}, .size = {200, 50}});
+  skin::Caption(popup.content, "hint", {.at = {0, -200}, .text = "Every match drops 5 coins in. Open it from 1000."});
+  KQUIButton& buy = KitButton(popup.content, "btnBuy",
+                              {.at = {0, 110}, .size = {460, 150}, .anchor = anchor::kBottom, .tone = Tone::Orange});
+  return popup.root.Add<PiggyBankPopup>(PiggyBankPopup::Links{*popup.closeBtn, buy, popup.panel, popup.lockGroup, low,
+                                                              high, saved, skin::LabelOf(buy.Button()), fill});
+}
+
+void BuildSpinItem(Node& root) {
+  root.SetPlace({.size = {120, 140}});
+  Image& icon = skin::Icon(root, "icon", {.at = {0, 20}, .size = 90});
+  Label& count = skin::Number(root, "txtCountItem", {.at = {0, -42}, .size = {140, 56}, .tone = Tone::Purple});
+  root.Add<SpinItem>(count, icon);
+}
+
+const RegisteredTemplate kSpinItem("classic/SpinItem", BuildSpinItem);
+
+SpinPopup& MakeSpinPopup(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "SpinPopup", {.size = {960, 1400}, .title = "Lucky wheel"});
+  Node& wheel = skin::Group(popup.content, "spinObj", {.at = {0, 120}, .size = {720, 720}});
+  skin::Picture(wheel, "face", {.sprite = "classic/wheel"});
+  std::vector<Ref<Node>> positions;
+  const Catalogue& catalogue = TheCatalogue();
+  for (int i = 0; i < std::ssize(catalogue.wheelPrizes); ++i) {
+    // Position i stands at the pointer when the wheel has turned by 45·i degrees.
+    const float angle = static_cast<float>(i) * -45.0f;
+    const float radians = (angle + 90) * 3.14159265f / 180;
+    Node& position =
+        AnimatedGroup(wheel, fmt::format("pos{}", i),
+                      {.at = Vec2(std::cos(radians), std::sin(radians)) * 220.0f, .size = {120, 140}}, "ButtonIn")
+            .GetNode();
+    position.SetRotation(angle);
+    positions.emplace_back(position);
+  }
+  skin::Icon(popup.content, "pointer", {.at = {0, 500}, .size = 110, .sprite = "classic/pointer"});
+  KQUIButton& video = AsKitButton(
+      skin::VideoButton(popup.content, "btnWatchAds",
+                        {.at = {-200, 120}, .size = {360, 140}, .anchor = anchor::kBottom, .text = "Free spin"}));
+  KQUIButton& coins = AsKitButton(skin::PriceButton(popup.content, "btnCoin",
+                                                    {.at = {200, 120},
+                                                     .size = {360, 140},
+                                                     .anchor = anchor::kBottom,
+                                                     .tone = Tone::Blue,
+                                                     .text = std::to_string(Configs::SPIN_PRICE)}));
+  return popup.root.Add<SpinPopup>(catalogue.wheelPrizes, catalogue.wheelWeights,
+                                   SpinPopup::Links{*popup.closeBtn, video, coins, popup.panel, popup.lockGroup, wheel,
+                                                    std::move(positions), Template::At("classic/SpinItem")});
+}
+
+ChestPopup& MakeChestPopup(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "ChestPopup", {.size = {920, 1000}, .title = "Star chest"});
+  Image& light = skin::Sunburst(popup.content, "objLight", {.at = {0, 190}, .size = 700});
+  Node& opened =
+      skin::Icon(popup.content, "objChest", {.at = {0, 190}, .size = 260, .sprite = "icon/chest_open_purple"})
+          .GetNode();
+  Node& closed = skin::Icon(popup.root, "objChest2", {.size = 300, .sprite = "icon/chest_purple"}).GetNode();
+  closed.SetActive(false);
+  Node& rows = skin::Group(popup.content, "contentReward", {.at = {0, -50}, .size = {800, 260}});
+  rows.Add<RowLayout>(LayoutOptions{.spacing = 12});
+  KQUIButton& watch = AsKitButton(skin::VideoButton(
+      popup.content, "btnWatchAds", {.at = {0, 100}, .size = {420, 140}, .anchor = anchor::kBottom, .text = "Open"}));
+  const auto effect = [&](std::string name, skin::Effect kind) -> Node& {
+    Node& node = skin::Emitter(popup.content, std::move(name), {.at = {0, 150}, .size = 700, .effect = kind}).GetNode();
+    node.SetActive(false);
+    return node;
+  };
+  Node& fx1 = effect("fx1", skin::Effect::Confetti);
+  Node& fx2 = effect("fx2", skin::Effect::Burst);
+  Node& fx3 = effect("fx3", skin::Effect::Sparkle);
+  popup.lockGroup.BringToFront();
+  return popup.root.Add<ChestPopup>(ChestPopup::Links{popup.panel, *popup.closeBtn, watch, popup.lockGroup,
+                                                      light.GetNode(), opened, closed, rows,
+                                                      Template::At("classic/RewardItem"), fx1, fx2, fx3});
+}
+
+SettingPopup& MakeSettingPopup(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "SettingPopup", {.size = {860, 900}, .title = "Settings"});
+  KQUIButton& sound = KitRoundButton(popup.content, "btnSound",
+                                     {.at = {-150, 130}, .size = 190, .tone = Tone::Teal, .icon = "icon/sound"});
+  KQUIButton& music = KitRoundButton(popup.content, "btnMusic",
+                                     {.at = {150, 130}, .size = 190, .tone = Tone::Teal, .icon = "icon/music"});
+  KQUIButton& rate =
+      KitButton(popup.content, "btnRate",
+                {.at = {0, -150}, .size = {420, 140}, .tone = Tone::Orange, .icon = "icon/star", .text = "Rate us"});
+  return popup.root.Add<SettingPopup>(SettingPopup::Links{popup.panel, *popup.closeBtn, rate, sound, music,
+                                                          skin::IconOf(sound.Button()), skin::IconOf(music.Button()),
+                                                          popup.lockGroup});
+}
+
+RatePopup& MakeRatePopup(Node& parent) {
+  const FrontPopup popup = MakeFrontPopup(parent, "RatePopup", {.size = {860, 820}, .title = "Enjoying it?"});
+  for (int i = 0; i < 5; ++i) {
+    skin::Icon(popup.content, fmt::format("star{}", i + 1),
+               {.at = {static_cast<float>(i - 2) * 130, 110}, .size = 120, .sprite = "classic/star_on"});
+  }
+  skin::Body(popup.content, "text", {.at = {0, -40}, .text = "Give us five stars in the store!"});
+  KQUIButton& like =
+      KitButton(popup.content, "btnLike",
+                {.at = {0, 110}, .size = {420, 140}, .anchor = anchor::kBottom, .tone = Tone::Green, .text = "Rate"});
+  const std::string link =
+      fmt::format(fmt::runtime(Settings::Get("links")["store"].AsString()), Settings::Get("applicationId").AsString());
+  return popup.root.Add<RatePopup>(link, RatePopup::Links{popup.panel, *popup.closeBtn, like, popup.lockGroup});
+}
+
+KQUIButton& SideButton(Node& parent, std::string name, Vec2 at, Vec2 anchor, const std::string& icon, Tone tone) {
+  return KitRoundButton(parent, std::move(name), {.at = at, .size = 150, .anchor = anchor, .tone = tone, .icon = icon});
+}
+
+void BuildMenu() {
+  Node& root = Node::MakeRoot("MenuManager");
+  Canvas::AddTo(root, {Layer::UI});
+  FrontBackdrop(root);
+  Node& screen = skin::Group(root, "screen");
+  Node& popups = skin::Group(root, "popups");
+
+  KQUIView& logo = AnimatedGroup(screen, "logo", {.at = {0, 480}, .size = {820, 380}}, "RiseIn");
+  skin::Picture(logo.GetNode(), "picture", {.sprite = "classic/logo"});
+  Label& level = skin::Title(screen, "txtLevel", {.at = {0, 200}, .tone = Tone::Purple, .text = "Level:1"});
+
+  // The coins, top left.
+  KQUIView& coins = AnimatedGroup(screen, "coinGroup",
+                                  {.at = {200, kTopY}, .size = {330, 100}, .anchor = anchor::kTopLeft}, "RiseIn");
+  skin::Strip(coins.GetNode(), "plate",
+              {.size = {330, 90}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
+  skin::Icon(coins.GetNode(), "coin", {.at = {-140, 0}, .size = 96, .sprite = "icon/coin"});
+  Label& coinText = skin::Number(coins.GetNode(), "txtCoin", {.at = {0, 0}, .size = {180, 80}});
+  KQUIButton& addCoin = KitRoundButton(coins.GetNode(), "btnAddCoin",
+                                       {.at = {150, 0}, .size = 80, .tone = Tone::Green, .icon = "icon/plus"});
+  coins.GetNode().Add<Menu_CoinGroup>(coinText, addCoin);
+
+  KQUIButton& setting = SideButton(screen, "btnSetting", {-100, kTopY}, anchor::kTopRight, "icon/gear", Tone::Purple);
+  KQUIButton& play =
+      KitButton(screen, "btnPlay",
+                {.at = {0, -180}, .size = {560, 200}, .tone = Tone::Green, .icon = "icon/play", .text = "Play"});
+  KQUIButton& levels =
+      KitButton(screen, "btnLevel", {.at = {0, -420}, .size = {440, 150}, .tone = Tone::Teal, .text = "Levels"});
+  KQUIButton& party =
+      KitButton(screen, "btnParty", {.at = {0, -620}, .size = {300, 120}, .tone = Tone::Pink, .text = "Party"});
+
+  constexpr float kColumnX = 120;
+  KQUIButton& gift = SideButton(screen, "btnGift", {kColumnX, 220}, anchor::kLeft, "icon/gift", Tone::Pink);
+  skin::Badge(skin::FaceOf(gift.Button()), "iconNotify", {.at = {52, 52}, .text = "!"}).node.Add<IconNotification>();
+  KQUIButton& removeAd = SideButton(screen, "btnRemoveAd", {kColumnX, 20}, anchor::kLeft, "icon/no_ads", Tone::Red);
+  KQUIButton& piggy = SideButton(screen, "btnPiggyBank", {kColumnX, -180}, anchor::kLeft, "classic/piggy", Tone::Pink);
+  Label& saved = skin::Caption(piggy.GetNode(), "txtCoin", {.at = {0, -92}, .size = {170, 44}, .on = skin::On::Dark});
+  piggy.GetNode().Add<PiggyBank_CoinGroup>(saved);
+  KQUIButton& shop = SideButton(screen, "btnShop", {-kColumnX, 220}, anchor::kRight, "icon/shop", Tone::Orange);
+  KQUIButton& chest =
+      SideButton(screen, "btnChest", {-kColumnX, 20}, anchor::kRight, "icon/chest_purple", Tone::Purple);
+  Label& chestText = skin::Caption(chest.GetNode(), "txtChest",
+                                   {.at = {0, -92}, .size = {170, 44}, .text = "0/15", .on = skin::On::Dark});
+  Node& chestBar = skin::Group(chest.GetNode(), "bar", {.at = {0, -60}, .size = {130, 20}});
+  skin::Strip(chestBar, "track", {.size = {130, 20}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
+  Image& chestFill = skin::Strip(chestBar, "imgChest", {.size = {126, 16}, .sprite = "ui/pill", .tint = skin::kGold});
+  StarChestButton& starChest =
+      chest.GetNode().Add<StarChestButton>(StarChestButton::Links{chest, chestText, chestFill});
+  KQUIButton& spin = SideButton(screen, "btnSpin", {-kColumnX, -180}, anchor::kRight, "classic/wheel", Tone::Teal);
+  Label& spinTime = skin::Caption(spin.GetNode(), "txtTime", {.at = {0, -92}, .size = {200, 44}, .on = skin::On::Dark});
+  CountDownTimeGroup& countDown = spinTime.GetNode().Add<CountDownTimeGroup>(spinTime, Ref<Image>());
+  spin.GetNode().Add<SpinButtonManager>(SpinButtonManager::Links{spin, skin::IconOf(spin.Button()), countDown});
+
+  Node& lock = LockGroup(root);
+  LevelPopup& levelPopup = MakeLevelPopup(popups);
+  ShopPopup2& shopPopup = MakeShopPopup(popups);
+  StartPackPopup& startPack = MakeStartPackPopup(popups);
+  PiggyBankPopup& piggyPopup = MakePiggyBankPopup(popups);
+  SpinPopup& spinPopup = MakeSpinPopup(popups);
+  ChestPopup& chestPopup = MakeChestPopup(popups);
+  SettingPopup& settings = MakeSettingPopup(popups);
+  RatePopup& rate = MakeRatePopup(popups);
+  MakeTabbedShop(popups).EnsureCreated();
+  RewardPopup& reward = MakeRewardPopup(popups);
+  removeAd.GetNode().Add<RemoveAdButton>(removeAd, lock);
+
+  root.Add<MenuManager>(MenuManager::Links{.btnSetting = setting,
+                                           .btnGift = gift,
+                                           .btnShop = shop,
+                                           .btnPlay = play,
+                                           .btnParty = party,
+                                           .btnLevel = levels,
+                                           .btnRemoveAd = removeAd,
+                                           .btnChest = chest,
+                                           .btnSpin = spin,
+                                           .btnPiggyBank = piggy,
+                                           .txtLevel = level,
+                                           .coinGroup = coins,
+                                           .logo = logo,
+                                           .lockGroup = lock,
+                                           .starChest = starChest,
+                                           .shopPopup = shopPopup,
+                                           .startPackPopup = startPack,
+                                           .settingPopup = settings,
+                                           .ratePopup = rate,
+                                           .levelPopup = levelPopup,
+                                           .rewardPopup = reward,
+                                           .chestPopup = chestPopup,
+                                           .spinPopup = spinPopup,
+                                           .piggyBankPopup = piggyPopup});
+}
+
+const RegisteredScene kMenu(FrontScenes::kMenu, BuildMenu);
+
+}  // namespace
+}  // namespace pelmora::classic

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace pelmora::classic {
+
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
+// The front end's scenes, in the order in which it starts.
+struct FrontScenes {
+  static constexpr std::string_view kPreLoad = "PreLoadScene";
+  static constexpr std::string_view kLoad = "LoadScene";
+  static constexpr std::string_view kMenu = "Menu";
+  static constexpr std::string_view kPlay = "Play";
+  // The two boards that stand on their own.
+  static constexpr std::string_view kPrototype = "PrototypeBoard";
+  static constexpr std::string_view kGrid = "TestGrid";
+};
+
+// NOLINTEND(readability-identifier-naming)
+
+}  // namespace pelmora::classic

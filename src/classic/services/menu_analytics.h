@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace pelmora::classic {
+
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
+// The front end's analytics events. Until the service is ready they are dropped, not queued.
+class MenuAnalytics : public Component {
+ public:
+  static inline Ref<MenuAnalytics> instance;
+
+  void LogShowReward(const std::string& type);
+  void LogRewarded();
+  void LogLevelStart(int level) { LogLevel(level, "S"); }
+  void LogLevelLose(int level) { LogLevel(level, "F"); }
+  void LogLevelWin(int level) { LogLevel(level, "W"); }
+  void LogShowInter(int level);
+  void LogShowNative(int level);
+  void LogUsePowerUp(const std::string& type, int level);
+
+  void InitializeAnalytics();
+  bool IsReady() const { return isReady; }
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void LogLevel(int level, const char* end);
+
+  bool isReady = false;
+};
+
+// Sends through the front end's analytics, when there is one.
+void LogShowReward(const std::string& type);
+
+// NOLINTEND(readability-identifier-naming)
+
+}  // namespace pelmora::classic

@@ -1,0 +1,79 @@
+#include "classic/store/catalogue.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/assets.h"
+
+namespace pelmora::classic {
+namespace {
+
+constexpr std::string_view kFile = "data/classic/shop.json";
+
+ConfigItemShopData ReadItem(const Json& json) {
+  return {.shopItemType = ParseEnum<Configs::SHOPITEM>(json["kind"].AsString()).value_or(Configs::SHOPITEM::COIN),
+          .countItem = json["count"].AsInt(),
+          .price = json["price"].AsInt()};
+}
+
+std::vector<ConfigItemShopData> ReadItems(const Json& json) {
+  std::vector<ConfigItemShopData> items;
+  for (const Json& item : json.Items()) items.push_back(ReadItem(item));
+  return items;
+}
+
+std::vector<Configs::IAP_ID> ReadIds(const Json& json) {
+  std::vector<Configs::IAP_ID> ids;
+  for (const Json& name : json.Items()) {
+    if (const auto id = ParseEnum<Configs::IAP_ID>(name.AsString())) ids.push_back(*id);
+  }
+  return ids;
+}
+
+bool RemovesAdverts(Configs::IAP_ID id) {
+  using enum Configs::IAP_ID;
+  return id == removead || id == removead_and_combo10 || id == brimvale_starter_pack;
+}
+
+}  // namespace
+
+Catalogue ReadCatalogue(const Json& json) {
+  Catalogue catalogue;
+  for (const Configs::IAP_ID id : EnumValues<Configs::IAP_ID>()) {
+    const Json& product = json["products"][EnumName(id)];
+    catalogue.products[id] = {.pack = {.idPack = id, .configItemShopDatas = ReadItems(product["items"])},
+                              .listPrice = product["price"].AsString(),
+                              .title = product["title"].AsString()};
+  }
+  catalogue.listShop = ReadIds(json["listShop"]);
+  catalogue.loadMore = ReadIds(json["loadMore"]);
+  catalogue.coinCells = ReadItems(json["coinCells"]);
+  catalogue.freeCoin = ReadItem(json["freeCoin"]);
+  catalogue.videoCoin = ReadItem(json["videoCoin"]);
+  catalogue.wheelPrizes = ReadItems(json["wheel"]["prizes"]);
+  for (const Json& weight : json["wheel"]["weights"].Items()) catalogue.wheelWeights.push_back(weight.AsFloat());
+  return catalogue;
+}
+
+const Catalogue& TheCatalogue() {
+  static const Catalogue catalogue = ReadCatalogue(Assets::ReadJson(kFile));
+  return catalogue;
+}
+
+void GrantProduct(Configs::IAP_ID id) {
+  Log::Debug("Granting {}", id);
+  // A purchase delivered at start-up may come before the loader has read the coins.
+  Configs::currCoin = Configs::GetCoin();
+  if (RemovesAdverts(id)) Configs::SetRemoveAd();
+  if (id == Configs::IAP_ID::removead || id == Configs::IAP_ID::brimvale_starter_pack) Configs::SetBuyIAP(id);
+  if (id == Configs::IAP_ID::piggy_bank) {
+    Configs::currPiggyBankCoin = Configs::GetPiggyBank();
+    Configs::BuySucces_ItemShop({.shopItemType = Configs::SHOPITEM::COIN,
+                                 .countItem = Configs::PIGGYBANK_COIN_xVALUE * Configs::currPiggyBankCoin});
+    Configs::SetPiggyBank(0);
+    return;
+  }
+  for (const ConfigItemShopData& item : TheCatalogue().Product(id).pack.configItemShopDatas) {
+    Configs::BuySucces_ItemShop(item);
+  }
+}
+
+}  // namespace pelmora::classic

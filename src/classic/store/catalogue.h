@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/configs.h"
+#include "engine/data/json.h"
+
+namespace pelmora::classic {
+
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
+// A store product of the front end, as the shop lists it.
+struct ProductListing {
+  ConfigPackData pack;
+  // The price that a store without its own price list shows.
+  std::string listPrice;
+  // Its title on a shop cell.
+  std::string title;
+};
+
+// What the front end sells and gives away, from its data file.
+struct Catalogue {
+  std::map<Configs::IAP_ID, ProductListing> products;
+  // The cells of the list shop: first those shown at once, then those behind "load more".
+  std::vector<Configs::IAP_ID> listShop;
+  std::vector<Configs::IAP_ID> loadMore;
+  std::vector<ConfigItemShopData> coinCells;
+  ConfigItemShopData freeCoin;
+  ConfigItemShopData videoCoin;
+  // The prizes of the wheel and the weight of each position.
+  std::vector<ConfigItemShopData> wheelPrizes;
+  std::vector<float> wheelWeights;
+
+  const ProductListing& Product(Configs::IAP_ID id) const { return products.at(id); }
+};
+
+const Catalogue& TheCatalogue();
+Catalogue ReadCatalogue(const Json& json);
+
+// Stores what a bought product gives: its items, and the removal of adverts or the bank's coins for those that give
+// them.
+void GrantProduct(Configs::IAP_ID id);
+
+// NOLINTEND(readability-identifier-naming)
+
+}  // namespace pelmora::classic

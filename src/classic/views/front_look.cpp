@@ -1,0 +1,57 @@
+#include "classic/views/front_look.h"
+
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/image.h"
+
+namespace pelmora::classic {
+
+Node& LockGroup(Node& parent) {
+  auto& lock = skin::Group(parent, "lockGroup").Add<Image>(Sprite(), Color(0, 0, 0, 0));
+  lock.SetTakesTaps(true);
+  lock.GetNode().SetActive(false);
+  return lock.GetNode();
+}
+
+FrontPopup MakeFrontPopup(Node& parent, std::string name, const FrontPopupOptions& options) {
+  Node& root = skin::Group(parent, std::move(name));
+  root.Add<CanvasGroup>();
+  const skin::PopupParts parts = skin::Popup(root, {.size = options.size,
+                                                    .tone = kFrontTone,
+                                                    .text = options.title,
+                                                    .ribbon = kFrontRibbon,
+                                                    .hasClose = options.hasClose});
+  parts.mainPanel.SetName("popup");
+  KQUIView& panel = parts.mainPanel.Add<KQUIView>("PopIn", "PopOut");
+  Ref<KQUIButton> close;
+  if (parts.closeBtn) {
+    parts.closeBtn->GetNode().SetName("btnClose");
+    close = AsKitButton(*parts.closeBtn);
+  }
+  Node& lock = LockGroup(root);
+  root.SetActive(false);
+  return {root, panel, parts.content, parts.title, lock, close};
+}
+
+KQUIButton& AsKitButton(pelmora::Button& button) {
+  button.GetNode().Add<KQUIView>("ButtonIn", "");
+  return button.GetNode().Add<KQUIButton>();
+}
+
+KQUIButton& KitButton(Node& parent, std::string name, const skin::ButtonOptions& options) {
+  return AsKitButton(skin::Button(parent, std::move(name), options));
+}
+
+KQUIButton& KitRoundButton(Node& parent, std::string name, const skin::IconButtonOptions& options) {
+  return AsKitButton(skin::RoundButton(parent, std::move(name), options));
+}
+
+KQUIView& AnimatedGroup(Node& parent, std::string name, const Place& place, std::string showPreset,
+                        std::string hidePreset) {
+  return skin::Group(parent, std::move(name), place).Add<KQUIView>(std::move(showPreset), std::move(hidePreset));
+}
+
+void FrontBackdrop(Node& parent) {
+  skin::Picture(parent, "backdrop", {.sprite = "classic/backdrop"}).SetTakesTaps(true);
+}
+
+}  // namespace pelmora::classic

@@ -1,0 +1,55 @@
+// The front end's look, made from the kit: its popups, buttons and screens.
+#pragma once
+
+#include <string>
+
+#include "classic/kit/kq_ui_button.h"
+#include "classic/kit/kq_ui_view.h"
+#include "skin/skin.h"
+
+namespace pelmora::classic {
+
+// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
+
+// The front end's own tones: plum popups with gold titles.
+constexpr skin::Tone kFrontTone = skin::Tone::Purple;
+constexpr skin::Tone kFrontRibbon = skin::Tone::Orange;
+
+struct FrontPopupOptions {
+  Vec2 size{920, 1000};
+  std::string title;
+  bool hasClose = true;
+};
+
+// The parts that every front-end popup has.
+struct FrontPopup {
+  // Fills the screen; inactive until the popup opens.
+  Node& root;
+  // Shows and hides with the popup's animations.
+  KQUIView& panel;
+  Node& content;
+  Ref<Label> title;
+  // Takes every tap while an animation, an advert or a purchase runs.
+  Node& lockGroup;
+  Ref<KQUIButton> closeBtn;
+};
+FrontPopup MakeFrontPopup(Node& parent, std::string name, const FrontPopupOptions& options);
+
+// A button of the kit: it pops in with its view, gives when clicked and tells when that has run.
+KQUIButton& KitButton(Node& parent, std::string name, const skin::ButtonOptions& options);
+KQUIButton& KitRoundButton(Node& parent, std::string name, const skin::IconButtonOptions& options);
+// Adds the kit to a button of the skin.
+KQUIButton& AsKitButton(pelmora::Button& button);
+
+// A lock that covers its parent; inactive until wanted.
+Node& LockGroup(Node& parent);
+// A group that shows with the given preset.
+KQUIView& AnimatedGroup(Node& parent, std::string name, const Place& place, std::string showPreset,
+                        std::string hidePreset = {});
+
+// The screen behind the front end's menu and play screen.
+void FrontBackdrop(Node& parent);
+
+// NOLINTEND(readability-identifier-naming)
+
+}  // namespace pelmora::classic

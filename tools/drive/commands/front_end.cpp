@@ -1,0 +1,104 @@
+// Commands that play a level of the menu-and-play front end by taps, as its player would.
+#include <map>
+
+#include "board/configs.h"
+#include "classic/play/classic_board.h"
+#include "classic/play/game_play_scene.h"
+#include "classic/prototype/prototype_board.h"
+#include "drive/player.h"
+#include "drive/vocabulary.h"
+#include "engine/input/picking.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "levels/solver.h"
+
+namespace pelmora::drive {
+namespace {
+
+using classic::ClassicBoard;
+using classic::GamePlayManager;
+
+constexpr double kBetweenTaps = 0.15;
+constexpr double kLongestUncovering = 3;
+constexpr double kPrototypeStep = 0.6;
+constexpr int kMostPrototypeTaps = 400;
+
+ClassicBoard& AwaitBoard(Player& player) {
+  const auto isPlaying = [] {
+    const Ref<GamePlayManager> play = GamePlayManager::instance;
+    return play && play->currentLevel().IsPlaying() && Configs::gameState == Configs::GAME_STATE::PLAYING;
+  };
+  if (!player.WaitUntil(isPlaying)) Fail("no front-end level is in play in {}", Scenes::Current());
+  return GamePlayManager::instance->currentLevel();
+}
+
+void PlayTo(Player& player, bool toWin) {
+  ClassicBoard& board = AwaitBoard(player);
+  const classic::TileRules& rules = board.Rules();
+  levels::Position position;
+  std::vector<int> tiles;
+  for (const int tile : rules.FloorTiles()) {
+    const classic::BoardTile& at = rules.At(tile);
+    position.tiles.push_back({at.at.x, at.at.y, at.floor, at.kind, false});
+    tiles.push_back(tile);
+  }
+  for (const int tile : rules.Bar()) position.bar.push_back(rules.At(tile).kind);
+  const std::optional<levels::Taps> taps = toWin ? levels::FindWin(position) : levels::FindLoss(position);
+  if (!taps) Fail("the solver finds no way to {}", toWin ? "a win" : "a loss");
+  for (const int index : *taps) {
+    const int tile = tiles[index];
+    const auto isFree = [&board, tile] {
+      const Ref<classic::BoardTileView> view = board.TileView(tile);
+      return board.IsIdle() && view && board.Rules().CanTake(tile) &&
+             TapHandlerAt(view->GetNode().WorldRect().Centre()) == view->GetNode().GetInChildren<Button>();
+    };
+    if (!player.WaitUntil(isFree, kLongestUncovering)) Fail("a tile of the front end's board stays out of reach");
+    player.TapAt(board.TileView(tile)->GetNode().WorldRect().Centre());
+    player.Wait(kBetweenTaps);
+  }
+  const auto hasEnded = [toWin] {
+    return Configs::gameState == (toWin ? Configs::GAME_STATE::WIN : Configs::GAME_STATE::LOSE);
+  };
+  if (!player.WaitUntil(hasEnded)) Fail("after the last tap the front end's level has not ended");
+}
+
+// Taps free tiles of the prototype board, those of the kind that the bar holds most of first, until the level is won.
+void WinPrototype(Player& player) {
+  const auto level = [] {
+    const Ref<classic::GameManager> manager = classic::GameManager::instance;
+    return manager ? manager->Level() : Ref<classic::LevelController>();
+  };
+  if (!player.WaitUntil([&] { return bool(level()); })) Fail("no prototype level is open");
+  const Ref<classic::LevelController> playing = level();
+  for (int taps = 0; playing && !playing->IsWon(); ++taps) {
+    if (taps > kMostPrototypeTaps) Fail("the prototype level is not won after {} taps", taps);
+    player.Wait(kPrototypeStep);
+    std::map<int, int> inBar;
+    for (const Ref<classic::Tile>& placed : playing->TilesInBar()) {
+      if (placed) ++inBar[placed->tileType];
+    }
+    Ref<classic::Tile> best;
+    for (const Ref<classic::Floor>& floor : playing->Floors()) {
+      for (const Ref<classic::Tile>& tile : floor->tiles) {
+        if (!tile || !tile->isClickable || !tile->isActive) continue;
+        if (!best || inBar[tile->tileType] > inBar[best->tileType]) best = tile;
+      }
+    }
+    if (best) player.TapAt(best->GetNode().WorldRect().Centre());
+  }
+}
+
+// `front win` and `front lose` play the open level of the front end to that end; `front prototype` wins the open
+// level of the prototype board.
+void Front(Player& player, Arguments& arguments) {
+  const std::string what = arguments.Word();
+  if (what == "win") return PlayTo(player, true);
+  if (what == "lose") return PlayTo(player, false);
+  if (what == "prototype") return WinPrototype(player);
+  Fail("front takes win, lose or prototype, not \"{}\"", what);
+}
+
+const Word<Command> kFront("front", {Front});
+
+}  // namespace
+}  // namespace pelmora::drive
