@@ -1,6 +1,7 @@
+#include "board/configs.h"
+
 #include <algorithm>
 
-#include "board/configs.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/json.h"

@@ -1,7 +1,6 @@
 #include "drive/stage.h"
 
 #include "classic/kit/kq_ui_button.h"
-
 #include "engine/core/text.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/canvas_group.h"

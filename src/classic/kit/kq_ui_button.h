@@ -2,10 +2,10 @@
 
 #include <optional>
 #include <string>
-#include "engine/data/enum_names.h"
 
 #include "classic/kit/ui_animation.h"
 #include "engine/core/signal.h"
+#include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
 
 namespace pelmora {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "board/level_data_configs.h"
 #include "board/configs.h"
+#include "board/level_data_configs.h"
 #include "classic/kit/kq_ui_button.h"
 #include "classic/play/classic_board.h"
 #include "classic/popups/buy_item_popup.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vector>
-#include "engine/data/enum_names.h"
 
+#include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
 
 namespace pelmora {

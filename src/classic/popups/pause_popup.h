@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
-#include "engine/data/enum_names.h"
 
 #include "board/configs.h"
+#include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
 
 namespace pelmora {

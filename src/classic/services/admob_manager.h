@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <string>
-#include "engine/data/enum_names.h"
 
 #include "engine/core/callback.h"
+#include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
 
 namespace pelmora::classic {

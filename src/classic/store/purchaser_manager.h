@@ -2,10 +2,10 @@
 
 #include <optional>
 #include <string>
-#include "engine/data/enum_names.h"
 
 #include "board/configs.h"
 #include "engine/core/signal.h"
+#include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
 #include "platform/purchases/purchases.h"
 
