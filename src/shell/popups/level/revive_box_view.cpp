@@ -48,8 +48,9 @@ void Build(Node& root) {
   Node& stage = popup.content.AddChild("stage", {.size = {780, 430}});
   Node& offer = skin::Group(stage, "iconReviveGruop");
   AddRescuePicture(offer);
+  // Tiles cleared so far, under a tile: a tick would read as a level already won.
   const skin::CounterParts progress =
-      skin::Counter(offer, "progress", {.at = {-190, 130}, .size = {320, 80}, .icon = "icon/done"});
+      skin::Counter(offer, "progress", {.at = {-190, 130}, .size = {320, 80}, .icon = "board/tile"});
   progress.label.GetNode().SetName("completeTile");
   skin::Body(offer, "hint", {.at = {0, -160}, .size = {760, 120}, .key = "s_revive_hint"});
   Node& missed = skin::Group(stage, "youMissGruop");
