@@ -35,7 +35,8 @@ Label& AddPrice(Node& face) {
       {.at = {-100, 8}, .size = {140, 90}, .anchor = anchor::kRight, .tone = Tone::Green, .fontSize = 64});
 }
 
-Place CounterPlace(float x) { return {.at = {x, 160}, .size = {310, 80}, .anchor = anchor::kTop}; }
+// Clear of the level bar above, whose stars they would cover on a squarer screen.
+Place CounterPlace(float x) { return {.at = {x, 130}, .size = {310, 80}, .anchor = anchor::kTop}; }
 
 Button& AddGiveUp(Node& parent, std::string name, Tone tone) {
   return skin::Button(parent, std::move(name), {.size = {440, 116}, .tone = tone, .key = "s_give_up"});
