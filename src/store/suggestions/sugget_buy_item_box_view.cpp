@@ -32,7 +32,7 @@ void Build(Node& root) {
 
   const SuggetBuyItemBox::Links links{
       // Under the level's own bar, whose pill and title it would otherwise hide.
-      .coinTopUI = MakeCoinTopUI(root, {.at = {0, -250}, .size = {290, 76}, .anchor = anchor::kTop}),
+      .coinTopUI = MakeCoinTopUI(root, {.at = {0, -262}, .size = {290, 76}, .anchor = anchor::kTop}),
       .iconItemImg = icon,
       .numItemTxt = skin::Number(stage, "numItemTxt", {.at = {190, -120}, .size = {240, 130}, .fontSize = 104}),
       .detailTxt = skin::Body(content, "detailTxt", {.at = {0, -140}, .size = {740, 150}}),
