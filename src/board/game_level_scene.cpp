@@ -53,8 +53,10 @@ void GameLevelScene::ConvertSlotGroupPosition() {
   Camera::SetHalfHeight(std::max({byHeight, byWidth, kLeastHalfHeight}));
   const float zoom = Camera::HalfHeight() / Camera::kDefaultHalfHeight;
 
-  const float offCentre = ((minY - low * zoom) + (maxY - high * zoom)) / 2;
-  GetNode().SetWorldPosition({0, measuredY - offCentre});
+  // A board held back by the width, as on a tall screen, sits down near the bar instead of leaving the height
+  // between them empty; one held back by the height fills its room either way.
+  const float offBottom = minY - (low + tile / 2) * zoom;
+  GetNode().SetWorldPosition({0, measuredY - offBottom});
 
   const float narrowing = std::min(1.0f, Screen::kReferenceSize.y / (tallness * Screen::kReferenceSize.x));
   ui.slotGroupTrans->SetWorldPosition(ui.slotRect->WorldPosition() * zoom).SetScale(zoom * kBarScale * narrowing);

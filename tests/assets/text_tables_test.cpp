@@ -68,6 +68,8 @@ std::set<std::string> KeysInUse() {
   for (const std::string& key : written) {
     if (key == "s_combo_") {
       for (const TypeCombo combo : EnumValues<TypeCombo>()) keys.insert(key + ToLower(EnumName(combo)));
+    } else if (key == "s_own_name_") {
+      for (const SystemLanguage language : LocalizeService::SupportedLanguage()) keys.insert(key + EnumName(language));
     } else if (key.ends_with("{0}")) {
       for (int variant = 1; variant <= kNotificationVariants; ++variant) keys.insert(Format(key, variant));
     } else {

@@ -1,5 +1,7 @@
 #include "birds/level.h"
 #include "board/game_scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/settings.h"
 #include "foundation/profile/use_profile.h"
@@ -78,6 +80,24 @@ TEST_F(GamePlayTest, PlayGoesOnPastAPopupAndOutOfTheCraneRow) {
   box.OnCloseBox = {box, [] { Controller().ResumeAfterPopup(); }};
   Play("win");
   EXPECT_TRUE(Board().ExistingTiles().empty());
+}
+
+// A row as wide as the window can hold leaves height to spare on a tall one: that height goes above the board, so the
+// board keeps its place over the bar, whatever the window's shape.
+TEST_F(GamePlayTest, ABoardHeldBackByTheWidthSitsByTheBarOnATallWindow) {
+  const auto heightUnderBoard = [] {
+    return Screen::WindowSize().y - Camera::WorldToWindow(Tile(0).GetNode().WorldPosition()).y;
+  };
+  Open(Flat("ABCABCABC"));
+  const float onPhone = heightUnderBoard();
+  Screen::SetWindowSize({540, 1260});
+  Step(3);
+  const float onTallPhone = heightUnderBoard();
+  Screen::SetWindowSize({540, 960});
+  Step(3);
+  // Centred in its room, it would stand half the extra 300 pixels higher.
+  EXPECT_NEAR(onTallPhone, onPhone, 15);
+  EXPECT_NEAR(heightUnderBoard(), onPhone, 1);
 }
 
 TEST_F(GamePlayTest, AGoalMovesUpWhenTheOneBeforeItIsMet) {

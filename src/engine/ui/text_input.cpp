@@ -61,7 +61,8 @@ void TextInput::OnFocusLost() {
 
 void TextInput::Refresh() {
   label->SetText(text);
-  if (placeholder) placeholder->SetActive(text.empty() && !IsFocused());
+  // The hint stays beside the caret until the first character, so that an empty field still says what it wants.
+  if (placeholder) placeholder->SetActive(text.empty());
   caret->SetActive(false);
   lastEditTime = FrameTime::Elapsed(TimeKind::Real);
 }

@@ -14,7 +14,7 @@ using skin::Tone;
 
 RoyalPassView& MakeRoyalPassButton(Node& column) {
   Node& root = column.AddChild("RoyalPassView");
-  const auto links = BuildEventButton(root, {.tone = Tone::Purple, .icon = "icon/crown", .hasStepText = false});
+  const auto links = BuildEventButton(root, {.tone = Tone::Purple, .icon = "icon/crown"});
   Node& badge = skin::Badge(skin::FaceOf(*links.challengeBtn), "notiObj", {.at = {58, 58}, .text = "!"}).node;
   badge.Add<skin::Pulse>(0.12f);
   return root.Add<RoyalPassView>(links, badge);

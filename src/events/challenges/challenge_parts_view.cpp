@@ -27,14 +27,14 @@ ChallengeViewBase::Links BuildEventButton(Node& root, const EventButtonOptions& 
   Button& button = skin::SideIcon(root, "challengeBtn", {.at = {0, 24}, .tone = options.tone, .icon = options.icon});
   Node& icon = skin::IconOf(button).GetNode();
   icon.Add<skin::Wiggle>(7.0f, 4.5f);
-  const skin::BarParts bar =
-      skin::Bar(root, "progess", {.at = {0, -100}, .size = {150, options.hasStepText ? 40 : 28}, .tone = options.tone});
+  // Never an empty bar with no words under it: that reads as unfinished.
+  const skin::BarParts bar = skin::Bar(root, "progess", {.at = {0, -100}, .size = {150, 40}, .tone = options.tone});
   return {
       .iconObj = root,
       .posStarSpawn = root.AddChild("posStarSpawn", {.at = {230, 24}}),
       .iconAnim = icon,
       .starClaim = MakeStartChestEffect(root.AddChild("effects", {.at = {0, 24}}), options.icon),
-      .progessTxt = options.hasStepText ? &bar.label : nullptr,
+      .progessTxt = bar.label,
       .progessImg = bar.fill,
       .challengeBtn = button,
       .timeLeftTxt = skin::LabelOf(button),

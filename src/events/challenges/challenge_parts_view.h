@@ -12,9 +12,8 @@ namespace pelmora {
 struct EventButtonOptions {
   skin::Tone tone = skin::Tone::Blue;
   std::string icon;
-  bool hasStepText = true;
 };
-// A medal with its countdown and a step bar, for the column at the side of the home screen.
+// A medal with its countdown and a bar that names its step, for the column at the side of the home screen.
 ChallengeViewBase::Links BuildEventButton(Node& root, const EventButtonOptions& options);
 
 // A coloured plate with turning light and glints, on which an event shows its art.

@@ -5,6 +5,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "events/iq/score_iq_controller.h"
+#include "foundation/localisation/localize.h"
 
 namespace pelmora {
 namespace {
@@ -46,11 +47,11 @@ void ScoreIQView::UpdateIQValue() {
 
 void ScoreIQView::ShowScore(int value) {
   valueCache = value;
-  ui.iqTxt->SetText(fmt::format("IQ: {}", value));
+  ui.iqTxt->SetText(Localize("s_iq_score", value));
 }
 
 void ScoreIQView::ShowStep(int score, float ratio) {
-  ui.comboTxt->SetText(fmt::format("X{} IQ", score));
+  ui.comboTxt->SetText(Localize("s_iq_combo", score));
   CoolDownCombo(ratio);
 }
 

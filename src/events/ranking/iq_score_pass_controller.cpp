@@ -3,6 +3,7 @@
 #include "engine/graphics/label.h"
 #include "events/ranking/player_portrait.h"
 #include "foundation/audio/music_manager.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 
 namespace pelmora {
@@ -21,7 +22,7 @@ void IQScorePlayerBadge::SetUI(const IQPlayerBadgeData& data) const {
   ShowScore(data.score);
 }
 
-void IQScorePlayerBadge::ShowScore(int score) const { iqScore->SetText(fmt::format("IQ: {}", score)); }
+void IQScorePlayerBadge::ShowScore(int score) const { iqScore->SetText(Localize("s_iq_score", score)); }
 
 bool IQScorePassController::StartAnim(const IQScoreController& level) {
   const std::vector<IQPlayerBadgeData>& around = level.AroundPlayers();

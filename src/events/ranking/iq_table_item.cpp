@@ -4,6 +4,7 @@
 #include "engine/graphics/label.h"
 #include "events/ranking/iq_leaderboard.h"
 #include "events/ranking/player_portrait.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "online/v_connection.h"
 
@@ -25,7 +26,7 @@ void IQTableSubItem::InitState(const RankingItemDataIQ& row) const {
   numText->SetText(std::to_string(row.rank + 1));
   nameText->SetText(row.name).SetActive(row.IsVip());
   nameNornmalText->SetText(row.name).SetActive(!row.IsVip());
-  iqNumText->SetText(std::to_string(row.score));
+  iqNumText->SetText(LocalizedNumber(row.score));
   portrait->Show(row.linkAvatar, row.linkFlag);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,6 +17,12 @@ namespace pelmora {
 template <class... Args>
 std::string Localize(std::string_view key, const Args&... args) {
   return Format(TextTable::Get(key), args...);
+}
+
+// A count with its thousands grouped as the player's language writes them: "123,456", "123.456", "123 456".
+inline std::string LocalizedNumber(int64_t number) {
+  constexpr std::string_view kSeparator = "s_thousands_separator";
+  return WithThousands(number, TextTable::Has(kSeparator) ? TextTable::Get(kSeparator) : ",");
 }
 
 // Takes the text of the first label in or below the node as a key, and from now on shows that key's text there.

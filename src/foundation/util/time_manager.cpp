@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
+#include "foundation/localisation/localize.h"
 
 namespace pelmora {
 namespace {
@@ -26,6 +27,12 @@ struct Countdown {
 
   int64_t total, days, hours, minutes, seconds;
 };
+
+// The units come from the player's language: "25d 11h 59m" in English, "25д 11ч 59м" in Russian.
+std::string DaysText(int64_t count) { return Localize("s_time_d", count); }
+std::string HoursText(int64_t count) { return Localize("s_time_h", count); }
+std::string MinutesText(int64_t count) { return Localize("s_time_m", count); }
+std::string SecondsText(int64_t count) { return Localize("s_time_s", count); }
 
 DateTime MondayOf(DateTime time) {
   return TimeManager::ParseTimeStartDay(time).AddDays(1 - TimeManager::GetDayOfWeek(time));
@@ -70,27 +77,28 @@ DateTime TimeManager::GetCurrentRealTime() { return Clock::DeviceNow(); }
 
 std::string TimeManager::ShowTime(int64_t seconds) {
   const Countdown left(seconds);
-  return left.days > 0 ? fmt::format("{} Day {} Hour", left.days, left.hours) : left.WithinDay();
+  return left.days > 0 ? Localize("s_time_days_hours", left.days, left.hours) : left.WithinDay();
 }
 
 std::string TimeManager::ShowTime6(int64_t seconds) {
   const Countdown left(seconds);
-  return left.days > 0 ? fmt::format("{}d {}h {}m", left.days, left.hours, left.minutes) : left.WithinDay();
+  if (left.days == 0) return left.WithinDay();
+  return fmt::format("{} {} {}", DaysText(left.days), HoursText(left.hours), MinutesText(left.minutes));
 }
 
 std::string TimeManager::ShowTime5(int64_t seconds) {
   const Countdown left(seconds);
-  if (left.days > 0) return fmt::format("{}d", left.days);
-  if (left.hours > 0) return fmt::format("{}h:{:02}", left.hours, left.minutes);
+  if (left.days > 0) return DaysText(left.days);
+  if (left.hours > 0) return Localize("s_time_h_mm", left.hours, fmt::format("{:02}", left.minutes));
   return ShowMinutesTime(seconds);
 }
 
 std::string TimeManager::ShowTime4(int64_t seconds) {
   const Countdown left(seconds);
-  if (left.days > 0) return fmt::format("{}d", left.days);
-  if (left.hours > 0) return fmt::format("{}h", left.hours);
-  if (left.minutes > 0) return fmt::format("{}m", left.minutes);
-  return fmt::format("{}s", left.seconds);
+  if (left.days > 0) return DaysText(left.days);
+  if (left.hours > 0) return HoursText(left.hours);
+  if (left.minutes > 0) return MinutesText(left.minutes);
+  return SecondsText(left.seconds);
 }
 
 std::string TimeManager::ShowMinutesTime(int64_t seconds) {
@@ -100,10 +108,10 @@ std::string TimeManager::ShowMinutesTime(int64_t seconds) {
 
 std::string TimeManager::ShowTimeTextOptimal(int64_t seconds) {
   const Countdown left(seconds);
-  if (left.days > 0) return fmt::format("{}d {}h", left.days, left.hours);
-  if (left.hours > 0) return fmt::format("{}h {}m", left.hours, left.minutes);
-  if (left.minutes > 0) return fmt::format("{}m {}s", left.minutes, left.seconds);
-  return fmt::format("{}s", left.seconds);
+  if (left.days > 0) return fmt::format("{} {}", DaysText(left.days), HoursText(left.hours));
+  if (left.hours > 0) return fmt::format("{} {}", HoursText(left.hours), MinutesText(left.minutes));
+  if (left.minutes > 0) return fmt::format("{} {}", MinutesText(left.minutes), SecondsText(left.seconds));
+  return SecondsText(left.seconds);
 }
 
 std::string TimeManager::ToDateTimeString(DateTime time) {

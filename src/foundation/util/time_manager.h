@@ -38,7 +38,7 @@ class TimeManager {
   // The device's own clock, which the player can change.
   static DateTime GetCurrentRealTime();
 
-  // Countdowns. Less than nothing shows as zero.
+  // Countdowns, with the units of the player's language. Less than nothing shows as zero.
   static std::string ShowTime(int64_t seconds);   // "00:12:34", "1:00:05", "1 Day 1 Hour"
   static std::string ShowTime6(int64_t seconds);  // "00:12:34", "1:00:05", "1d 1h 1m"
   static std::string ShowTime5(int64_t seconds);  // "12:34", "1h:00", "1d"

@@ -16,8 +16,15 @@ HomeChest::View MakeChestBar(Node& root, TypeChest type, Tone tone, std::string 
   Button& button = skin::PlainButton(root, "chestBtn", {.size = size});
   button.SetActive(false);
   Node& face = skin::FaceOf(button);
-  const skin::BarParts bar = skin::Bar(face, "bar", {.at = {-20, 0}, .size = {size.x - 70, 58}, .tone = tone});
-  bar.label.GetNode().SetName("progessTxt");
+  constexpr float kBarShift = -20;
+  constexpr float kSourceRoom = 90;
+  constexpr float kChestRoom = 104;
+  const skin::BarParts bar = skin::Bar(face, "bar", {.at = {kBarShift, 0}, .size = {size.x - 70, 58}, .tone = tone});
+  // The words keep to the stretch that neither the picture at the left nor the chest covers.
+  bar.label.GetNode()
+      .SetName("progessTxt")
+      .SetSize({size.x - kSourceRoom - kChestRoom, 58})
+      .SetPosition({(kSourceRoom - kChestRoom) / 2 - kBarShift, 0});
   skin::Icon(face, "source", {.at = {22, 2}, .size = 68, .anchor = anchor::kLeft, .sprite = std::move(source)});
   Node& chest = face.AddChild("chestAnim", {.at = {-46, 10}, .anchor = anchor::kRight});
   skin::Icon(chest, "picture", {.size = 116, .sprite = ChestSprite(type)});

@@ -16,6 +16,7 @@
 #include "home/pages/page_controller.h"
 #include "home/sale_home_controller.h"
 #include "home/story/story_home_controller.h"
+#include "home/story/tutorials/tutorial_story_controller.h"
 #include "services/config/remote_config_controller.h"
 #include "services/segments/segment_controller.h"
 #include "shell/effects/money_effect_controller.h"
@@ -36,6 +37,12 @@ std::optional<int> ReadDifficulty(int level) {
   const auto file =
       LevelDataConfigs::Load((isTileLevel ? "LevelsJson/Level" : "Levels/Level_") + std::to_string(level));
   return file ? std::optional(file->idHardMode) : std::nullopt;
+}
+
+// Two hands at once leave a new player unsure which to follow.
+bool IsTutorialHandShown() {
+  const Ref<HomeController> home = HomeController::Instance();
+  return home && home->storyHomeController && home->storyHomeController->Tutorials().IsPointing();
 }
 
 }  // namespace
@@ -93,6 +100,7 @@ void HomePage::OnClickPlay() {
 
 void HomePage::SuggetClickPlayLevel() {
   if (UseProfile::CurrentLevel() >= CurrentSegment().coreGameData.config->levelConfig.levelEndTutPlayHome) return;
+  if (IsTutorialHandShown()) return GiveWayToTutorialHand();
   suggetPlaySequence.Kill();
   ui.handTutPlayCG->SetAlpha(0);
   ui.handTutPlayCG->SetActive(true);
@@ -101,6 +109,14 @@ void HomePage::SuggetClickPlayLevel() {
                            .Interval(kHintStayTime)
                            .Delay(kHintDelay)
                            .Loops(kEndless, Loop::Yoyo);
+}
+
+void HomePage::GiveWayToTutorialHand() {
+  suggetPlaySequence.Kill();
+  ui.handTutPlayCG->SetActive(false);
+  suggetClickPlayLevelCrout.Stop();
+  suggetClickPlayLevelCrout =
+      Routines::After(Until([] { return !IsTutorialHandShown(); }), {this, &HomePage::SuggetClickPlayLevel});
 }
 
 }  // namespace pelmora

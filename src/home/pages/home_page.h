@@ -38,8 +38,10 @@ class HomePage : public PageBase {
   void Init(PageController& pager) override;
   void InitState() override;
   void OnClickPlay();
-  // Points a hand at the play button, for a player who is still new.
+  // Points a hand at the play button, for a player who is still new, once no tutorial points elsewhere.
   void SuggetClickPlayLevel();
+  // A tutorial's hand is about to show: the hint gives way, and comes back when that hand has gone.
+  void GiveWayToTutorialHand();
 
  private:
   void ShowLevel();

@@ -1,4 +1,5 @@
 #include "engine/graphics/canvas_group.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/layout.h"
 #include "home/chests/level_chest_controller.h"
 #include "home/chests/start_chest_controller.h"
@@ -30,9 +31,12 @@ class FitColumn : public Component {
   }
 };
 
+// The columns keep the top bar's margins, which stand in the middle on a window wider than the reference.
 Node& MakeColumn(Node& page, std::string name, Vec2 corner) {
-  const Vec2 at{corner == anchor::kTopLeft ? 90 : -90, -kColumnTop};
-  Node& column = page.AddChild(std::move(name), {.at = at, .size = {160, 0}, .anchor = corner, .pivot = anchor::kTop});
+  constexpr float kInset = Screen::kReferenceSize.x / 2 - 90;
+  const Vec2 at{corner == anchor::kTopLeft ? -kInset : kInset, -kColumnTop};
+  Node& column =
+      page.AddChild(std::move(name), {.at = at, .size = {160, 0}, .anchor = anchor::kTop, .pivot = anchor::kTop});
   column.Add<ColumnLayout>(LayoutOptions{.spacing = 52, .align = anchor::kTop, .fitsContent = true});
   column.Add<FitColumn>();
   return column;

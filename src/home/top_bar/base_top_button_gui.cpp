@@ -4,6 +4,7 @@
 
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
+#include "foundation/localisation/localize.h"
 
 namespace pelmora {
 namespace {
@@ -40,7 +41,7 @@ void BaseTopButtonGUI::UpdateValue(bool isEnable) {
 
 void BaseTopButtonGUI::ShowNumber(int value) {
   valueCache = value;
-  ui.valueText->SetText(std::to_string(value));
+  ui.valueText->SetText(LocalizedNumber(value));
 }
 
 }  // namespace pelmora

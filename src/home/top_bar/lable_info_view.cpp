@@ -7,6 +7,10 @@ namespace {
 
 constexpr size_t kLongestName = 15;
 constexpr float kTrackHeight = 64;
+constexpr float kTickSize = 96;
+// The tick stands this far into the gap before the level chest, whose own tick it must not touch.
+constexpr float kTickOverhang = 34;
+constexpr float kTickGap = 6;
 
 }  // namespace
 
@@ -14,6 +18,7 @@ LableInfo& MakeLableInfo(Node& parent, const Place& place) {
   Node& root = parent.AddChild("LableInfo", place);
   const Vec2 room{place.size.x - 110, kTrackHeight};
   const Vec2 middle{38, 0};
+  const Vec2 field{place.size.x + kTickOverhang - kTickSize - kTickGap, place.size.y};
   Button& edit = skin::PlainButton(root, "btnEdit", {.size = place.size});
   Node& face = skin::FaceOf(edit);
   skin::Strip(face, "track", {.size = {place.size.x, kTrackHeight}, .sprite = "ui/track"});
@@ -25,10 +30,16 @@ LableInfo& MakeLableInfo(Node& parent, const Place& place) {
       .thumnail = skin::Icon(frame, "thumnail", {.at = {0, 3}, .size = 76, .sprite = "avatar"}),
       .tvName = skin::Heading(face, "tvName", {.at = middle, .size = room, .on = skin::On::Dark, .fontSize = 38}),
       .btnEdit = edit,
-      .nameField = skin::TextField(root, "nameField", {.size = place.size, .key = "s_home_your_name"}),
-      .btnConfirm = skin::RoundButton(
-          root, "btnConfirm",
-          {.at = {26, 0}, .size = 96, .anchor = anchor::kRight, .tone = skin::Tone::Green, .icon = "icon/check"}),
+      // The field and its tick share the label's own width, so that the tick never lands on its neighbour's.
+      .nameField =
+          skin::TextField(root, "nameField",
+                          {.at = {field.x / 2, 0}, .size = field, .anchor = anchor::kLeft, .key = "s_home_your_name"}),
+      .btnConfirm = skin::RoundButton(root, "btnConfirm",
+                                      {.at = {kTickOverhang - kTickSize / 2, 0},
+                                       .size = kTickSize,
+                                       .anchor = anchor::kRight,
+                                       .tone = skin::Tone::Green,
+                                       .icon = "icon/check"}),
       .btnShowPopupSuggetLogin = skin::TapArea(root, "btnShowPopupSuggetLogin"),
       .fxStarName = skin::Emitter(face, "fxStarName", {.at = middle, .size = 160}).GetNode().SetActive(false),
       .notiObj = skin::Badge(frame, "notiObj", {.at = {40, 38}, .size = {46, 46}, .text = "!"}).node.SetActive(false),

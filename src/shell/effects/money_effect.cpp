@@ -47,14 +47,18 @@ void MoneyEffect::SetMoveFlyUpCoinPlayer(GiftType itemType, int value, Color col
 void MoneyEffect::SetMoveTextFlyUp(std::string_view value, Color colorText, const FlyOptions& options) {
   Reset(TypeMoveEffect::FlyUp, options);
   ShowText(value, colorText);
-  FloatUp({.startScale = 0, .popTime = 0.2f, .height = 180, .riseTime = 1.5f, .fadeTime = 1.2f});
+  FloatUp(
+      {.startScale = 0, .popTime = 0.2f, .height = 180, .riseTime = 1.6f, .fadeTime = 0.6f, .fadesAfterRising = true});
 }
 
 void MoneyEffect::SetMoveTextFlyUpTypePlayer(std::string_view value, Color colorText, const FlyOptions& options) {
+  // A notice starts above the button that was tapped, not over its words, and rises slowly enough to be read.
+  constexpr float kLift = 110;
   Reset(TypeMoveEffect::FlyUp, options);
   ShowText(value, colorText);
+  ui.childObj->SetPosition(kUp * kLift);
   FloatUp(
-      {.startScale = 1, .popTime = 0.1f, .height = 65, .riseTime = 0.45f, .fadeTime = 0.1f, .fadesAfterRising = true});
+      {.startScale = 1, .popTime = 0.1f, .height = 190, .riseTime = 1.6f, .fadeTime = 0.5f, .fadesAfterRising = true});
 }
 
 void MoneyEffect::SetUpMoveCome(Vec2 posCome, GiftType itemType, const Action& actionCome, const FlyOptions& options) {

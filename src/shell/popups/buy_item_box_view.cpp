@@ -43,7 +43,8 @@ void Build(Node& root) {
       .closeBtn = popup.closeBtn,
       .buyVideoObj = video,
       .buyVideoBtn = videoBtn,
-      .iconItemVideo = skin::Icon(videoFace, "iconItemVideo", {.at = {8, -4}, .size = 92, .anchor = anchor::kTopLeft}),
+      // Inside the face, after the amount, so that it reads "+1 magnet" and hangs off no edge.
+      .iconItemVideo = skin::Icon(videoFace, "iconItemVideo", {.at = {-50, 4}, .size = 76, .anchor = anchor::kRight}),
       .valueBuyVideoTxt = skin::LabelOf(videoBtn),
       .turnLeftVideoObj = turnsLeft.node,
       .numTurnLeftVideo = turnsLeft.label,

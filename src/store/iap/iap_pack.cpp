@@ -38,7 +38,7 @@ void IAPPack::Claim(bool isIapInited) const {
   const bool isHandedBack =
       typeBuy == TypeBuy::Inapp && productType == ProductType::NonConsumable && (!isIapInited || IsBought());
   if (!isForVideo) SetIsBought(true);
-  if (!isHandedBack) RewardIAPBox::Setup2(rewards.size() > 1).Show(rewards, actClaimDone);
+  if (!isHandedBack) RewardIAPBox::Setup2(rewards.size() > 1, namePack).Show(rewards, actClaimDone);
 }
 
 }  // namespace pelmora

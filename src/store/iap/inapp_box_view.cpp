@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/layout.h"
+#include "foundation/localisation/localize.h"
 #include "shell/popups/box_view.h"
 #include "store/iap/iap_pack.h"
 #include "store/iap/inapp_box.h"
@@ -13,8 +14,9 @@ namespace {
 IAPItem& MakeItem(Node& grid, TypePackIAP kind) {
   const IAPPack& pack = PackOrBlank(kind);
   Node& item = grid.AddChild(EnumName(kind), {.size = {250, 370}});
-  skin::Reward(item, "reward",
-               {.at = {0, 60}, .size = 240, .icon = pack.icon, .text = WithThousands(pack.GetAmount(GiftType::Coin))});
+  skin::Reward(
+      item, "reward",
+      {.at = {0, 60}, .size = 240, .icon = pack.icon, .text = LocalizedNumber(pack.GetAmount(GiftType::Coin))});
   Button& buy = skin::Button(item, "btBuy", {.at = {0, -125}, .size = {240, 106}});
   return item.Add<IAPItem>(kind, buy, skin::LabelOf(buy));
 }

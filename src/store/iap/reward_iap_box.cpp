@@ -1,19 +1,22 @@
 #include "store/iap/reward_iap_box.h"
 
+#include "engine/graphics/label.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/music_manager.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/util/keys/path_popups.h"
 
 namespace pelmora {
 
-RewardIAPBox::RewardIAPBox(const BoxFrame& frame, const Links& ui, Button& backgroundBtn)
-    : PopupRewardBase(frame, ui), backgroundBtn(backgroundBtn) {
+RewardIAPBox::RewardIAPBox(const BoxFrame& frame, const Links& ui, Button& backgroundBtn, Label& boughtTxt)
+    : PopupRewardBase(frame, ui), backgroundBtn(backgroundBtn), boughtTxt(boughtTxt) {
   isShowInterOnClose = false;
 }
 
-RewardIAPBox& RewardIAPBox::Setup2(bool smallReward) {
+RewardIAPBox& RewardIAPBox::Setup2(bool smallReward, const std::string& packName) {
   RewardIAPBox& box = ObtainBox<RewardIAPBox>(PathPopups::REWARD_IAP_BOX);
   box.InitState(smallReward);
+  box.boughtTxt->SetText(Localize("s_purchase_bought", Localize(packName)));
   return box;
 }
 

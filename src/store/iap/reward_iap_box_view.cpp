@@ -7,7 +7,8 @@ namespace {
 void Build(Node& root) {
   const skin::PopupParts popup = BuildCelebration(root, "s_purchase_thanks");
   Button& background = skin::TapArea(popup.content, "backgroundBtn");
-  root.Add<RewardIAPBox>(FrameOf(popup), BuildRewardList(popup), background);
+  Label& bought = skin::Heading(popup.content, "boughtTxt", {.at = {0, 560}, .size = {900, 100}, .on = skin::On::Dark});
+  root.Add<RewardIAPBox>(FrameOf(popup), BuildRewardList(popup), background, bought);
 }
 
 const RegisteredTemplate kTemplate(PathPopups::REWARD_IAP_BOX, Build);

@@ -4,6 +4,7 @@
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/music_manager.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/saturating.h"
 #include "services/segments/segment_controller.h"
@@ -14,7 +15,7 @@ namespace pelmora {
 
 void ShopItemVideoCoin::Init() {
   rewardConfig = CurrentSegment().adsData.config->reward;
-  ui.amountTxt->SetText(WithThousands(rewardConfig.amountRV));
+  ui.amountTxt->SetText(LocalizedNumber(rewardConfig.amountRV));
   ui.buyBtn->clicked.Listen({this, &ShopItemVideoCoin::Buy});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/ui/layout.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/profile/gift_database.h"
 #include "shell/popups/rewards/reward_element_view.h"
 #include "store/iap/iap_database.h"
@@ -96,7 +97,7 @@ ShopItemBase& BuildBundleRow(Node& root, TypePackIAP kind, Tone tone) {
                {.at = {55, 70},
                 .size = {330, 90},
                 .tone = Tone::Orange,
-                .text = WithThousands(pack.GetAmount(GiftType::Coin)),
+                .text = LocalizedNumber(pack.GetAmount(GiftType::Coin)),
                 .fontSize = 72,
                 .align = TextAlign::Left});
   Node& items = sheet.AddChild("items", {.at = {122, -40}, .size = {660, 124}});
@@ -121,7 +122,7 @@ ShopItemBase& BuildCoinCard(Node& root, TypePackIAP kind) {
                {.at = {0, -42},
                 .size = {280, 84},
                 .tone = Tone::Orange,
-                .text = WithThousands(pack.GetAmount(GiftType::Coin)),
+                .text = LocalizedNumber(pack.GetAmount(GiftType::Coin)),
                 .fontSize = 64});
   MakeBadge(root, pack.offerData, {0, -8}, {240, 68});
   return Sell(root, kind, {0, -134}, {270, 106});

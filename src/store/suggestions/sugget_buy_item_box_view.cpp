@@ -10,7 +10,7 @@ namespace {
 using skin::Tone;
 
 void Build(Node& root) {
-  constexpr Vec2 kButtonSize{360, 150};
+  constexpr Vec2 kButtonSize{390, 150};
   const skin::PopupParts popup =
       skin::Popup(AsPopupRoot(root, Layer::TutHand),
                   {.at = {0, 40}, .size = {920, 1060}, .tone = Tone::Purple, .key = "s_booster_offer"});
@@ -31,7 +31,8 @@ void Build(Node& root) {
   Node& decline = popup.mainPanel.AddChild("claimNoThankCG", {.at = {0, -95}, .anchor = anchor::kBottom});
 
   const SuggetBuyItemBox::Links links{
-      .coinTopUI = MakeCoinTopUI(root, {.at = {215, -80}, .size = {290, 76}, .anchor = anchor::kTopLeft}),
+      // Under the level's own bar, whose pill and title it would otherwise hide.
+      .coinTopUI = MakeCoinTopUI(root, {.at = {0, -262}, .size = {290, 76}, .anchor = anchor::kTop}),
       .iconItemImg = icon,
       .numItemTxt = skin::Number(stage, "numItemTxt", {.at = {190, -120}, .size = {240, 130}, .fontSize = 104}),
       .detailTxt = skin::Body(content, "detailTxt", {.at = {0, -140}, .size = {740, 150}}),

@@ -19,7 +19,7 @@ TEST_F(TextInputTest, EditsWholeCharactersUpToItsLimit) {
   input.submitted.Listen({&input, [&](const std::string& text) { submitted = text; }});
   input.SetCharacterLimit(4);
   TapAt({});
-  EXPECT_FALSE(placeholder.IsActive());
+  EXPECT_TRUE(placeholder.IsActive());
 
   Input::QueueText("Zo\në日本");
   Input::QueueKey("Backspace");
@@ -29,6 +29,7 @@ TEST_F(TextInputTest, EditsWholeCharactersUpToItsLimit) {
   Step();
   EXPECT_EQ(submitted, "Zoë語");
   EXPECT_EQ(label.Text(), "Zoë語");
+  EXPECT_FALSE(placeholder.IsActive());
 }
 
 TEST_F(TextInputTest, KeepsKeysFromTheGameOnlyWhileItHasTheKeyboard) {

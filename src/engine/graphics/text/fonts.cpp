@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/graphics/text/phrases.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/text/text_table.h"
@@ -181,7 +182,11 @@ std::vector<ShapedLine> Fonts::Shape(const std::string& text, FontWeight weight,
 
   const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context));
   pango_layout_set_font_description(layout.get(), font.get());
-  pango_layout_set_text(layout.get(), valid.get(), -1);
+  // The shaper would break Chinese and Japanese between any two characters.
+  const std::string shaped = isEastAsian && breaks != Breaks::None
+                                 ? JoinPhrases(valid.get(), std::string_view(HanFormsFor(valid.get()).language) == "ja")
+                                 : std::string(valid.get());
+  pango_layout_set_text(layout.get(), shaped.c_str(), -1);
   if (breaks != Breaks::None) {
     pango_layout_set_width(layout.get(), static_cast<int>(std::clamp(width, 1.0f, kWidestLine) * kShapingSize));
     pango_layout_set_wrap(layout.get(), breaks == Breaks::Anywhere ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);

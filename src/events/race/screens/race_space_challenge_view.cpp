@@ -1,9 +1,12 @@
 #include "events/race/screens/race_space_challenge_view.h"
 
+#include <algorithm>
+
 #include "engine/graphics/label.h"
 #include "events/race/race_space_challenge.h"
 #include "events/race/screens/join_space_race_box.h"
 #include "events/race/screens/race_widgets.h"
+#include "foundation/localisation/localize.h"
 #include "home/chests/start_chest_effect.h"
 #include "home/home_controller.h"
 
@@ -14,7 +17,9 @@ RaceSpaceChallengeView::RaceSpaceChallengeView(const Links& ui, Node& rankMeObj,
 
 void RaceSpaceChallengeView::Init() {
   ChallengeViewBase::Init();
-  SetProgessBarImg(ShareOfRace(RaceSpaceChallenge::Get().playerRace.RememberCurrentLevelPass()), false);
+  const int levels = RaceSpaceChallenge::Get().playerRace.RememberCurrentLevelPass();
+  SetProgessBarImg(ShareOfRace(levels), false);
+  ShowLevelsText(levels);
   rankMeObj->SetActive(RaceSpaceChallenge::IsRacing());
 }
 
@@ -36,6 +41,7 @@ void RaceSpaceChallengeView::ShowNewLevels() {
   if (unseen == 0) return OnProgressShown();
 
   const auto fillBar = [this, levels] {
+    ShowLevelsText(levels);
     SetProgessBarImg(ShareOfRace(levels), true, kFillTime, {this, &RaceSpaceChallengeView::OnProgressShown});
   };
   ui.starClaim->ShowStar(ui.posStarSpawn->WorldPosition(), ui.iconAnim->WorldPosition(), unseen, {this, fillBar});
@@ -51,6 +57,12 @@ void RaceSpaceChallengeView::OnClickOpenBox() {
 void RaceSpaceChallengeView::ResetRace() {
   rankMeObj->SetActive(false);
   SetProgessBarImg(0, false);
+  ShowLevelsText(0);
+}
+
+// The bar under the button names the levels won of those that reach the goal.
+void RaceSpaceChallengeView::ShowLevelsText(int levels) const {
+  ui.progessTxt->SetText(Format("{0}/{1}", std::min(levels, NumLevelPassToWinEvent), NumLevelPassToWinEvent));
 }
 
 }  // namespace pelmora

@@ -18,6 +18,7 @@ class RaceSpaceChallengeView final : public ChallengeViewBase {
   void ShowProgess() override;
   void OnClickOpenBox() override;
   void ShowNewLevels();
+  void ShowLevelsText(int levels) const;
 
   Ref<Node> rankMeObj;
   Ref<Label> rankMeTxt;

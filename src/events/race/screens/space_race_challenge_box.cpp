@@ -35,6 +35,7 @@ void SpaceRaceChallengeBox::Init() {
   InitRaceMemeber();
   ui.continueBtn->clicked.Listen({this, &SpaceRaceChallengeBox::OnClickContinueRace});
   ui.closeBtn->clicked.Listen({this, &SpaceRaceChallengeBox::Close});
+  ui.okBtn->clicked.Listen({this, &SpaceRaceChallengeBox::Close});
   ui.closeBGBtn->clicked.Listen({this, &SpaceRaceChallengeBox::Close});
   ui.tutBtn->clicked.Listen({this, [] { SpaceRaceTutBox::Setup().Show(); }});
 }
@@ -44,7 +45,7 @@ void SpaceRaceChallengeBox::InitState() const {
   // Only a ship that lands can open the way out again.
   const bool isFlying = std::ranges::any_of(ui.elementsRace, [](const auto& lane) { return lane->IsFlying(); });
   SetCanClose(!isResult || !isFlying);
-  ui.continueBtn->SetActive(!isResult);
+  ShowWayOn(!isResult);
   ui.playCanvasG->SetAlpha(isResult ? 0 : 1);
   ui.stateTxt->SetText(Localize("s_space_race_began"));
 }
@@ -67,12 +68,18 @@ void SpaceRaceChallengeBox::OnFrame() {
 void SpaceRaceChallengeBox::SetCanClose(bool canClose) const {
   ui.closeBtn->SetInteractable(canClose);
   ui.closeBGBtn->SetInteractable(canClose);
+  ui.okBtn->SetInteractable(canClose);
 }
 
-void SpaceRaceChallengeBox::OnMeFinishRace() const { ui.continueBtn->SetActive(false); }
+void SpaceRaceChallengeBox::ShowWayOn(bool isRacing) const {
+  ui.continueBtn->SetActive(isRacing);
+  ui.okBtn->SetActive(!isRacing);
+}
+
+void SpaceRaceChallengeBox::OnMeFinishRace() const { ShowWayOn(false); }
 
 void SpaceRaceChallengeBox::ActiveContinueBtn() const {
-  ui.continueBtn->SetActive(true);
+  ShowWayOn(true);
   ui.playCanvasG->KillTweens();
   ui.playCanvasG->Tween().Fade(1, kFadeTime);
 }

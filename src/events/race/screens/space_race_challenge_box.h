@@ -17,6 +17,8 @@ class SpaceRaceChallengeBox : public BaseBox {
   struct Links {
     std::vector<Ref<SpaceRaceElement>> elementsRace;
     Link<Button> continueBtn;
+    // In the continue button's place once there is no level to race, so that the bottom of the box is never empty.
+    Link<Button> okBtn;
     Link<Button> closeBtn;
     Link<Button> closeBGBtn;
     Link<Label> timeLeftText;
@@ -43,6 +45,7 @@ class SpaceRaceChallengeBox : public BaseBox {
   void InitState() const;
   void OnFrame() override;
   void SetCanClose(bool canClose) const;
+  void ShowWayOn(bool isRacing) const;
   void OnClickContinueRace();
 
   Links ui;

@@ -88,10 +88,13 @@ void Build(Node& root) {
   Button& continueBtn =
       skin::Button(play, "continueBtn", {.size = {560, 150}, .icon = "icon/play", .key = "s_space_race_continue"});
   continueBtn.GetNode().Add<skin::Pulse>(0.03f);
+  Button& okBtn =
+      skin::Button(sky, "okBtn", {.at = {0, -575}, .size = {560, 150}, .tone = skin::Tone::Blue, .key = "s_ok"});
 
   SpaceRaceChallengeBox::Links links{
       .elementsRace = std::move(lanes),
       .continueBtn = continueBtn,
+      .okBtn = okBtn,
       .closeBtn = popup.closeBtn,
       .closeBGBtn = closeBGBtn,
       .timeLeftText = timer.label,

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/image.h"
 #include "engine/ui/button.h"
+#include "home/pages/home_page.h"
 #include "home/story/story_controller.h"
 #include "home/story/story_home_controller.h"
 
@@ -34,6 +35,7 @@ void TutorialStory::LiftButton() {
   rememberPlayStoryPosition = button.Position();
   rememberIndexPlayStory = button.SiblingIndex();
 
+  HomePage::Get().GiveWayToTutorialHand();
   ui.parentTut->SetActive(true).BringToFront();
   ui.panelBlack->SetAlpha(0);
   ui.panelBlack->Tween().Fade(kDarkness, kDarkenTime);

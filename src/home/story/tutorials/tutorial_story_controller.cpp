@@ -1,5 +1,7 @@
 #include "home/story/tutorials/tutorial_story_controller.h"
 
+#include "home/home_controller.h"
+#include "home/pages/home_page.h"
 #include "home/story/data_user_story.h"
 #include "home/story/story_controller.h"
 #include "home/story/story_home_controller.h"
@@ -7,8 +9,16 @@
 namespace pelmora {
 
 void TutorialStoryController::ActiveHandTutBuildElement(bool isActive) const {
-  handTutBuildElement->SetActive(isActive && DataUserStory::CurrentStory() == 0);
+  const bool isShown = isActive && DataUserStory::CurrentStory() == 0;
+  const Ref<HomeController> home = HomeController::Instance();
+  if (isShown && home && home->pageController) HomePage::Get().GiveWayToTutorialHand();
+  handTutBuildElement->SetActive(isShown);
   SetAsLastSiblingHandTut();
+}
+
+bool TutorialStoryController::IsPointing() const {
+  const Node* const layer = GetNode().Find("parentTut");
+  return handTutBuildElement->IsActiveInTree() || (layer && layer->IsActiveInTree());
 }
 
 bool StoryTutorialStep::IsCanShowTut() { return TutorialBase::IsCanShowTut() && StoryController::PlayableStory(); }

@@ -14,6 +14,8 @@ class TutorialStoryController : public TutorialFunController {
   void ActiveHandTutBuildElement(bool isActive) const;
   void SetAsLastSiblingHandTut() const { handTutBuildElement->BringToFront(); }
   Node& Hand() const { return *handTutBuildElement; }
+  // Whether a step's hand or bubble is in sight.
+  bool IsPointing() const;
 
  private:
   Ref<Node> handTutBuildElement;

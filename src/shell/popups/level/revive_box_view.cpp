@@ -35,7 +35,8 @@ Label& AddPrice(Node& face) {
       {.at = {-100, 8}, .size = {140, 90}, .anchor = anchor::kRight, .tone = Tone::Green, .fontSize = 64});
 }
 
-Place CounterPlace(float x) { return {.at = {x, 160}, .size = {310, 80}, .anchor = anchor::kTop}; }
+// Clear of the level bar above, whose stars they would cover on a squarer screen.
+Place CounterPlace(float x) { return {.at = {x, 130}, .size = {310, 80}, .anchor = anchor::kTop}; }
 
 Button& AddGiveUp(Node& parent, std::string name, Tone tone) {
   return skin::Button(parent, std::move(name), {.size = {440, 116}, .tone = tone, .key = "s_give_up"});
@@ -48,8 +49,9 @@ void Build(Node& root) {
   Node& stage = popup.content.AddChild("stage", {.size = {780, 430}});
   Node& offer = skin::Group(stage, "iconReviveGruop");
   AddRescuePicture(offer);
+  // Tiles cleared so far, under a tile: a tick would read as a level already won.
   const skin::CounterParts progress =
-      skin::Counter(offer, "progress", {.at = {-190, 130}, .size = {320, 80}, .icon = "icon/done"});
+      skin::Counter(offer, "progress", {.at = {-190, 130}, .size = {320, 80}, .icon = "board/tile"});
   progress.label.GetNode().SetName("completeTile");
   skin::Body(offer, "hint", {.at = {0, -160}, .size = {760, 120}, .key = "s_revive_hint"});
   Node& missed = skin::Group(stage, "youMissGruop");

@@ -1,6 +1,7 @@
 #include "shell/popups/rewards/reward_amount.h"
 
 #include "engine/graphics/label.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/util/time_manager.h"
 
 namespace pelmora {
@@ -11,7 +12,7 @@ constexpr float kCountTime = 0.75f;
 }  // namespace
 
 std::string AmountText(int amount, bool isTime) {
-  return isTime ? TimeManager::ShowTime4(amount) : std::to_string(amount);
+  return isTime ? TimeManager::ShowTime4(amount) : LocalizedNumber(amount);
 }
 
 void CountAmount(Label& label, int from, int to, bool isTime) {

@@ -1,6 +1,8 @@
 #include "shell/popups/rewards/v_popup_reward_chest.h"
 
+#include "engine/graphics/label.h"
 #include "engine/ui/button.h"
+#include "foundation/localisation/localize.h"
 #include "shell/popups/rewards/item_show_base.h"
 #include "shell/popups/rewards/multiplier_offer.h"
 
@@ -36,11 +38,13 @@ void VPopupRewardChest::Show(TypeChest type, std::vector<RewardRandom> granted, 
 }
 
 void VPopupRewardChest::OnRewardsLanded() {
-  if (isHasVideo && !rewards.empty()) {
-    offer->Show(rewards, reasonClaim, numXReward);
-  } else {
-    stage.tabToClaimBtn->SetActive(true);
+  if (isHasVideo && !rewards.empty()) return offer->Show(rewards, reasonClaim, numXReward);
+  // An empty chest has nothing to claim, so its hint only says how to go on.
+  if (Node* const hint = stage.tabToClaimBtn->GetNode().Find("hint")) {
+    if (Label* const text = hint->Get<Label>())
+      text->SetText(Localize(rewards.empty() ? "s_tap_to_go_on" : "s_tap_to_claim"));
   }
+  stage.tabToClaimBtn->SetActive(true);
 }
 
 void VPopupRewardChest::ShowMultiplied(const std::vector<RewardRandom>& totals) {

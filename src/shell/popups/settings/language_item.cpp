@@ -15,11 +15,7 @@ void LanguageItem::Init(SystemLanguage value, Callback<LanguageItem&> clickActio
 
 void LanguageItem::OnEnable() { ui.languageText->SetText(GetLanguageText()); }
 
-// The English name always shows, so that a player lost in a strange language finds the way back.
-std::string LanguageItem::GetLanguageText() const {
-  std::string name = EnumName(language);
-  if (TextTable::Language() == EnumName(SystemLanguage::English)) return name;
-  return Format("{1}  ({0})", Localize(name), name);
-}
+// Each language goes by its own name, so that a player lost in a strange language still finds the way back.
+std::string LanguageItem::GetLanguageText() const { return Localize("s_own_name_" + EnumName(language)); }
 
 }  // namespace pelmora

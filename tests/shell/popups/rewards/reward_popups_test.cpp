@@ -86,9 +86,13 @@ TEST_F(RewardPopups, AMultipliedRowCountsUpAndBringsBackTheClaimButton) {
   EXPECT_THAT(FloatingAmounts(), ElementsAre("+100", "1h"));
 }
 
-TEST_F(RewardPopups, WithNoRewardThereIsNoOfferButStillAWayOut) {
+TEST_F(RewardPopups, WithNoRewardThereIsNoOfferNorAClaimButStillAWayOut) {
   VPopupRewardChest::Setup().Show(TypeChest::StoryChest, {}, Reason::none, true, 2);
+  Play("until visible tabToClaimBtn\n expect text tabToClaimBtn/hint Tap to continue");
   Play("tap tabToClaimBtn\n until hidden VPopupRewardChest");
+  // The same box, with something in it, asks for the claim again.
+  VPopupRewardChest::Setup().Show(TypeChest::StoryChest, fiftyCoins, Reason::none, false, 1);
+  Play("until visible tabToClaimBtn\n expect text tabToClaimBtn/hint Tap to claim\n tap tabToClaimBtn");
   VPopupRewardNormal::Setup().Show({}, Reason::none, {}, true, 2);
   Play("tap VPopupRewardNormal/claimBtn\n until hidden VPopupRewardNormal");
 }

@@ -36,13 +36,15 @@ TEST_F(SettingsPopupsTest, OnlyFiveStarsLeadToTheStoreAndEndTheAsking) {
   EXPECT_THAT(Device::OpenedUrls(), ElementsAre(Config::OPEN_LINK_RATE()));
 }
 
-TEST_F(SettingsPopupsTest, AnotherLanguageIsMarkedAndKeepsTheEnglishNamesInSight) {
+TEST_F(SettingsPopupsTest, EachLanguageGoesByItsOwnNameInAnyLanguage) {
   Play(
-      "tap languageBtn\n wait 0.6\n expect text Thai/languageText Thai\n tap French/flagBtn\n until hidden "
-      "LanguageBox");
+      "tap languageBtn\n wait 0.6\n expect text Thai/languageText ไทย\n expect text German/languageText Deutsch\n"
+      " tap French/flagBtn\n until hidden LanguageBox");
   EXPECT_EQ(TextTable::Language(), "French");
   Play("tap languageBtn\n wait 0.6\n expect visible French/selectedImage\n expect hidden English/selectedImage");
-  Play("expect text Thai/languageText Thai  (" + TextTable::Get("Thai") + ")");
+  Play(
+      "expect text Thai/languageText ไทย\n expect text English/languageText English\n expect text French/languageText "
+      "Français");
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "engine/graphics/text/phrases.h"
+
+#include <gmock/gmock.h>
+
+namespace pelmora {
+namespace {
+
+constexpr std::string_view kWordJoiner = "\u2060";
+
+// The pieces between which a line may break: the text cut wherever no joiner holds two characters together.
+std::vector<std::string> Pieces(std::string_view text, bool isJapanese) {
+  const std::string joined = JoinPhrases(text, isJapanese);
+  std::vector<std::string> pieces(1);
+  for (size_t at = 0; at < joined.size();) {
+    if (joined.compare(at, kWordJoiner.size(), kWordJoiner) == 0) {
+      at += kWordJoiner.size();
+      continue;
+    }
+    size_t length = 1;
+    while (at + length < joined.size() && (static_cast<unsigned char>(joined[at + length]) & 0xC0) == 0x80) ++length;
+    const bool isJoined =
+        at >= kWordJoiner.size() && joined.compare(at - kWordJoiner.size(), kWordJoiner.size(), kWordJoiner) == 0;
+    // Between two Latin letters or digits the shaper decides, as it always has.
+    const bool isLatin =
+        length == 1 && !pieces.back().empty() && static_cast<unsigned char>(pieces.back().back()) < 0x80;
+    if (!pieces.back().empty() && !isJoined && !isLatin) pieces.emplace_back();
+    pieces.back() += joined.substr(at, length);
+    at += length;
+  }
+  return pieces;
+}
+
+TEST(PhrasesTest, JapaneseBreaksOnlyBetweenPhrases) {
+  EXPECT_THAT(Pieces("短い動画を見ると、ぜんぶもらえます！", true),
+              testing::ElementsAre("短い", "動画を", "見ると、", "ぜんぶもらえます！"));
+  // A number keeps its counter, and a closing mark never starts a line.
+  EXPECT_THAT(Pieces("レベル25で15分（ボーナス）", true), testing::ElementsAre("レベル25で", "15分", "（ボーナス）"));
+}
+
+TEST(PhrasesTest, ChineseKeepsMarksAndNumbersWithTheirNeighbours) {
+  EXPECT_THAT(Pieces("观看视频，获得3个！", false),
+              testing::ElementsAre("观", "看", "视", "频，", "获", "得", "3个！"));
+}
+
+TEST(PhrasesTest, OtherTextAndBrokenBytesPassUnchanged) {
+  for (const std::string_view text : {"Level 25", "Уровень 25", "ด่าน 27", "", "a\xff\xfe"}) {
+    EXPECT_EQ(JoinPhrases(text, true), text);
+  }
+  // Between a Latin word and Japanese the shaper decides, as between two Latin words.
+  EXPECT_THAT(Pieces("IQがアップ", true), testing::ElementsAre("IQ", "が", "アップ"));
+}
+
+}  // namespace
+}  // namespace pelmora
