@@ -9,6 +9,7 @@
 #include "foundation/profile/damaged_values.h"
 #include "foundation/static_resources/static_controller.h"
 #include "foundation/static_resources/sub_thread_controller.h"
+#include "online/game_server/ping_panel.h"
 #include "shell/application_start.h"
 #include "skin/buttons.h"
 
@@ -38,6 +39,7 @@ void App::Start() {
   StaticController::InitInstant();
   ApplicationStart::OnStartBeforeSceneLoad();
   Scenes::Load("LoadingScene");
+  if (Settings::IsDeveloper()) PingPanel::Open();
 }
 
 }  // namespace pelmora

@@ -1,0 +1,26 @@
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/label.h"
+#include "engine/scene/node.h"
+#include "online/game_server/ping_panel.h"
+
+namespace pelmora {
+namespace {
+
+// Above the popups, and beneath the test sheets of the stand-ins.
+constexpr Sorting kSorting{Layer::Overlay, 20'000};
+
+}  // namespace
+
+void PingPanel::Open() {
+  if (instance) return;
+  Node& root = Node::MakeRoot("PingPanel");
+  Canvas::AddTo(root, kSorting);
+  Node& strip = root.AddChild(
+      "strip", {.at = {-16, -16}, .size = {420, 64}, .anchor = anchor::kTopRight, .pivot = anchor::kTopRight});
+  strip.Add<Image>(Sprite("ui/rounded"), Color::Hex(0x0A1330, 0.7f));
+  Label& info = strip.AddChild("infoText").Stretch().Add<Label>("0 ms", TextStyle{.size = 34, .color = kWhite});
+  root.Add<PingPanel>(Links{.infoText = info});
+}
+
+}  // namespace pelmora
