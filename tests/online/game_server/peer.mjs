@@ -7,6 +7,8 @@ import { Server } from "socket.io";
 
 const [caseName, port = "0", keyFile, certFile] = process.argv.slice(2);
 const say = (...words) => process.stdout.write(words.join(" ") + "\n");
+// The test that reads these lines may be gone: then so is the server.
+process.stdout.on("error", () => process.exit(0));
 
 const profile = { VId: "v-1001", DisplayName: "Robin", DataVersion: 7, Verified: true };
 const reply = (name, status, fields = {}) => ({ Status: status, Msg: "", Body: null, Error: null, Name: name,
