@@ -16,10 +16,11 @@ void PingPanel::Open() {
   if (instance) return;
   Node& root = Node::MakeRoot("PingPanel");
   Canvas::AddTo(root, kSorting);
+  // In a corner of the banner's strip, which every scene keeps free, so that it hides no button.
   Node& strip = root.AddChild(
-      "strip", {.at = {-16, -16}, .size = {420, 64}, .anchor = anchor::kTopRight, .pivot = anchor::kTopRight});
-  strip.Add<Image>(Sprite("ui/rounded"), Color::Hex(0x0A1330, 0.7f));
-  Label& info = strip.AddChild("infoText").Stretch().Add<Label>("0 ms", TextStyle{.size = 34, .color = kWhite});
+      "strip", {.at = {12, 12}, .size = {330, 52}, .anchor = anchor::kBottomLeft, .pivot = anchor::kBottomLeft});
+  strip.Add<Image>(Sprite("ui/rounded"), Color::Hex(0x0A1330, 0.75f));
+  Label& info = strip.AddChild("infoText").Stretch().Add<Label>("0 ms", TextStyle{.size = 28, .color = kWhite});
   root.Add<PingPanel>(Links{.infoText = info});
 }
 

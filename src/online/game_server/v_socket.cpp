@@ -29,12 +29,6 @@ std::unique_ptr<VSocket>& TheSocket() {
   return *socket;
 }
 
-// Runs `action` once `seconds` of wall time have passed, since the server lives in wall time.
-RoutineHandle AfterWallSeconds(double seconds, Action action) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::llround(seconds * 1000));
-  return Routines::After(Until([end] { return std::chrono::steady_clock::now() >= end; }), std::move(action));
-}
-
 std::string CheckInternetText() { return Localize("lb_check_internet_v2"); }
 
 constexpr size_t kRecentMessages = 12;
@@ -351,6 +345,18 @@ void VSocket::OnServerData(const SocketArgs& args) { VObservable::ServerData.Pos
 void VSocket::OnSceneLoaded(const std::string& /*scene*/) {
   if (!IsPlaying() && multi_device) OnMultipleDevice();
 }
+
+// Wall time, since the server lives in it.
+RoutineHandle VSocket::AfterWallSeconds(double seconds, Action action) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::llround(seconds * 1000));
+  return Routines::After(Until([end] { return std::chrono::steady_clock::now() >= end; }), std::move(action));
+}
+
+VError VSocket::TimedOutError() { return {VErrorCode::ServerDown, "TimeOut"}; }
+
+void VSocket::ShowWaitingFor(float seconds) { WaitingBox::Setup().ShowWaiting(seconds); }
+
+void VSocket::HideWaiting() { WaitingBox::Setup().HideWaiting(); }
 
 VError VSocket::OfflineError() { return {VErrorCode::CheckInternet, CheckInternetText()}; }
 

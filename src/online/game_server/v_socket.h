@@ -11,6 +11,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/signal.h"
+#include "engine/time/routine.h"
 #include "foundation/profile/stored.h"
 #include "online/game_server/json_dot_net_encoder.h"
 #include "online/game_server/messages.h"
@@ -136,6 +137,51 @@ class VSocket : public Object {
     EmitForReply<Reply>(request.Route, ToJson(request), /*readBody=*/false, success, error);
   }
 
+  // The call as an outcome of its own, which fails by itself after `timeout` seconds and then calls
+  // `timeOutCallback`. The callbacks run as the answer comes, whether or not the time has run out.
+  template <class Request>
+  std::shared_ptr<LoginOutcome> SendMessageT(const Request& request, Callback<const MessageResponse&> success,
+                                             Callback<const VError&> error, float timeout,
+                                             Action timeOutCallback = {}) {
+    auto outcome = std::make_shared<LoginOutcome>();
+    if (!IsLogined()) {
+      error(NotLoggedInError());
+      outcome->Fail(VException(NotLoggedInError()));
+      return outcome;
+    }
+    SendMessageP(request,
+                 {this,
+                  [outcome, success](const MessageResponse& reply) {
+                    success(reply);
+                    outcome->Succeed();
+                  }},
+                 {this, [outcome, error](const VError& failure) {
+                    error(failure);
+                    outcome->Fail(VException(failure));
+                  }});
+    AfterWallSeconds(timeout, {this, [outcome, timeOutCallback] {
+                                 if (outcome->IsOver()) return;
+                                 outcome->Fail(VException(TimedOutError()));
+                                 timeOutCallback();
+                               }});
+    return outcome;
+  }
+
+  // Logs in when need be (for at most 30 s), then sends the request and reads the reply's body as `Reply`. With
+  // `showLoading`, the waiting overlay stands until the end. After `timeout` seconds the call fails; a caller whose
+  // owner is gone hears nothing.
+  template <class Reply, class Request>
+  void SendMessage(const Request& request, float timeout, bool showLoading, Callback<const Reply&> delivered,
+                   Callback<const VException&> failed) {
+    SendAfterLogin<Reply>(request, timeout, showLoading, /*isBare=*/false, std::move(delivered), std::move(failed));
+  }
+  // The same with the bare request, and the whole reply delivered.
+  template <class Reply, class Request>
+  void SendMessageChat(const Request& request, float timeout, bool showLoading, Callback<const Reply&> delivered,
+                       Callback<const VException&> failed) {
+    SendAfterLogin<Reply>(request, timeout, showLoading, /*isBare=*/true, std::move(delivered), std::move(failed));
+  }
+
   // Socket events.
   void OnConnect();
   void OnDisconnect();
@@ -169,6 +215,46 @@ class VSocket : public Object {
                            success(body);
                          }});
   }
+  template <class Reply, class Request>
+  void SendAfterLogin(const Request& request, float timeout, bool showLoading, bool isBare,
+                      Callback<const Reply&> delivered, Callback<const VException&> failed) {
+    // The login step has a limit of its own.
+    auto login = std::make_shared<LoginOutcome>();
+    login->Then({this, [this, request, timeout, showLoading, isBare, delivered,
+                        failed] { SendForReply<Reply>(request, timeout, showLoading, isBare, delivered, failed); }},
+                failed);
+    AfterWallSeconds(kLoginWait, {this, [login] { login->Fail(VException(TimedOutError())); }});
+    SendLoginRequest(showLoading)
+        ->Then({this, [login] { login->Succeed(); }},
+               {this, [login](const VException& failure) { login->Fail(failure); }});
+  }
+  template <class Reply, class Request>
+  void SendForReply(const Request& request, float timeout, bool showLoading, bool isBare,
+                    Callback<const Reply&> delivered, Callback<const VException&> failed) {
+    auto call = std::make_shared<LoginOutcome>();
+    call->Then({this, [] {}}, std::move(failed));
+    if (showLoading) ShowWaitingFor(timeout);
+    AfterWallSeconds(timeout, {this, [call] { call->Fail(VException(TimedOutError())); }});
+    const auto answered = [call, showLoading, delivered](const Reply& reply) {
+      if (showLoading) HideWaiting();
+      if (call->IsOver()) return;
+      call->Succeed();
+      delivered(reply);
+    };
+    const auto refused = [call, showLoading](const VError& failure) {
+      if (showLoading) HideWaiting();
+      call->Fail(VException(failure));
+    };
+    if (isBare) {
+      SendMessageC<Reply>(request, {this, answered}, {this, refused});
+    } else {
+      SendMessageP<Reply>(request, {this, answered}, {this, refused});
+    }
+  }
+  static RoutineHandle AfterWallSeconds(double seconds, Action action);
+  static VError TimedOutError();
+  static void ShowWaitingFor(float seconds);
+  static void HideWaiting();
   static VError OfflineError();
   static VError NotLoggedInError();
   void FailLogin(const VError& error, bool showLoading);

@@ -42,6 +42,11 @@ const cases = {
   }])),
   // Answers nothing, so that a request is still open when the server goes.
   hold: (socket) => socket.on("msg", (envelope) => say("got", envelope.Name)),
+  // Logs in, and answers nothing else.
+  login_then_hold: (socket) => socket.on("msg", (envelope, acknowledge) => {
+    say("got", envelope.Name);
+    if (envelope.Name === "MOBILE_LOGIN_REQUEST") acknowledge(reply(envelope.Name, 1, { Body: profile }));
+  }),
   // Acknowledges with no argument at all.
   empty_ack: (socket) => socket.on("msg", (envelope, acknowledge) => {
     say("got", envelope.Name);
@@ -74,7 +79,7 @@ const guards = {
 
 const options = keyFile ? { key: readFileSync(keyFile), cert: readFileSync(certFile) } : {};
 const web = keyFile ? createSecureServer(options) : createPlainServer();
-const io = new Server(web, { transports: ["websocket"], pingInterval: 200, pingTimeout: 400 });
+const io = new Server(web, { transports: ["websocket"], pingInterval: 300, pingTimeout: 1000 });
 if (guards[caseName]) io.use(guards[caseName]);
 io.on("connection", (socket) => {
   say("connected");

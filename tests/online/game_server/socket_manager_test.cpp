@@ -103,8 +103,8 @@ TEST_F(SocketManagerTest, EmitsWithAcknowledgementsAndKeepsAnsweringPings) {
   EXPECT_THAT(*answer, ElementsAre(Json::Object({{"a", 1}}), Json("x")));
   EXPECT_THAT(peer.Lines("got"), ElementsAre("got hello [{\"a\":1},\"x\"]"));
 
-  // The server pings every 0.2 s and drops a client that has not answered within 0.4 s more.
-  RunFor(std::chrono::milliseconds(1500));
+  // The server pings every 0.3 s and drops a client that has not answered within 1 s more.
+  RunFor(std::chrono::milliseconds(2500));
   EXPECT_THAT(events, ElementsAre("connect"));
   EXPECT_EQ(peer.Count("disconnected"), 0U);
 

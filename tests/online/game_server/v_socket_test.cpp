@@ -271,6 +271,37 @@ TEST_F(VSocketTest, OfflineOrLoggedOutNothingIsSent) {
   EXPECT_EQ(peer->Count("got"), sent);
 }
 
+TEST_F(VSocketTest, SendsAfterLoggingInAndGivesUpAfterItsTime) {
+  const auto peer = Serve("login_ok");
+  Settings::Set("gameServer.publish", peer->Url());
+  client.Init();
+  // The server answers every request with the login's reply, whose body is read as the record asked for.
+  std::optional<LinkResponse> answer;
+  client.SendMessage<LinkResponse>(SetNameRequest(), 5, /*showLoading=*/true,
+                                   {Owner::Forever(), [&answer](const LinkResponse& reply) { answer = reply; }},
+                                   {Owner::Forever(), [](const VException& failure) { FAIL() << failure.what(); }});
+  ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+  EXPECT_EQ(answer->DisplayName, "Robin");
+  EXPECT_EQ(answer->DataVersion, 7);
+  EXPECT_EQ(peer->Count("got SET_NAME"), 1U);
+  Pass(0.5);
+  Play("expect hidden WaitingBox");
+}
+
+TEST_F(VSocketTest, ATimedCallEndsByItselfWhenNoAnswerComes) {
+  const auto peer = Serve("login_then_hold");
+  client.Connect(peer->Url());
+  ASSERT_TRUE(RunUntil([&] { return client.IsLogined(); }));
+  bool timedOut = false;
+  const auto call =
+      client.SendMessageT(SetNameRequest(), {Owner::Forever(), [] { FAIL(); }}, {Owner::Forever(), [] { FAIL(); }},
+                          0.3f, {Owner::Forever(), [&timedOut] { timedOut = true; }});
+  ASSERT_TRUE(RunUntil([&] { return call->IsOver(); }));
+  EXPECT_TRUE(timedOut);
+  EXPECT_EQ(FailureOf(*call), VErrorCode::ServerDown);
+  EXPECT_EQ(peer->Count("got SET_NAME"), 1U);
+}
+
 TEST_F(VSocketTest, KeepsAddressesCodesAndTokensOutOfTheLog) {
   LogCapture log;
   const auto peer = Serve("login_ok");
