@@ -18,9 +18,9 @@ void PingPanel::Open() {
   Canvas::AddTo(root, kSorting);
   // In a corner of the banner's strip, which every scene keeps free, so that it hides no button.
   Node& strip = root.AddChild(
-      "strip", {.at = {12, 12}, .size = {330, 52}, .anchor = anchor::kBottomLeft, .pivot = anchor::kBottomLeft});
+      "strip", {.at = {8, 8}, .size = {262, 44}, .anchor = anchor::kBottomLeft, .pivot = anchor::kBottomLeft});
   strip.Add<Image>(Sprite("ui/rounded"), Color::Hex(0x0A1330, 0.75f));
-  Label& info = strip.AddChild("infoText").Stretch().Add<Label>("0 ms", TextStyle{.size = 28, .color = kWhite});
+  Label& info = strip.AddChild("infoText").Stretch().Add<Label>("0 ms", TextStyle{.size = 22, .color = kWhite});
   root.Add<PingPanel>(Links{.infoText = info});
 }
 

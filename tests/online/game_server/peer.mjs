@@ -88,3 +88,6 @@ io.on("connection", (socket) => {
 });
 web.listen(Number(port), "127.0.0.1", () => say("port", web.address().port));
 process.on("SIGTERM", () => process.exit(0));
+// A test that dies leaves no server behind.
+const parent = process.ppid;
+setInterval(() => process.ppid !== parent && process.exit(0), 500).unref();
