@@ -8,6 +8,9 @@ find_package(nlohmann_json REQUIRED)
 find_package(PNG REQUIRED)
 find_package(CLI11 REQUIRED)
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
+# Of Boost only the header-only WebSocket protocol and the network layer beneath it.
+find_package(Boost 1.81 REQUIRED)
+pkg_check_modules(tls REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image pangocairo pangoft2 fontconfig openal sndfile libcurl libzip libsecret-1)
@@ -17,4 +20,4 @@ target_link_libraries(SQLiteCpp INTERFACE ${SQLITECPP_LIBRARY} PkgConfig::sqlite
 
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE
-  PkgConfig::system PNG::PNG SQLiteCpp spdlog::spdlog nlohmann_json::nlohmann_json)
+  PkgConfig::system PNG::PNG SQLiteCpp spdlog::spdlog nlohmann_json::nlohmann_json Boost::headers PkgConfig::tls)

@@ -13,6 +13,7 @@
 #include "foundation/static_resources/static_controller.h"
 #include "foundation/static_resources/sub_thread_controller.h"
 #include "services/segments/segment_controller.h"
+#include "online/game_server/ping_panel.h"
 #include "shell/application_start.h"
 #include "skin/buttons.h"
 
@@ -46,6 +47,7 @@ void App::Start() {
   StaticController::InitInstant();
   ApplicationStart::OnStartBeforeSceneLoad();
   Scenes::Load("LoadingScene");
+  if (Settings::IsDeveloper()) PingPanel::Open();
 }
 
 }  // namespace pelmora

@@ -1,0 +1,75 @@
+#include "online/game_server/user_data_services.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/prefs.h"
+#include "platform/reachability/reachability.h"
+
+namespace pelmora {
+namespace {
+
+template <class Map>
+Map ReadMap(std::string_view key) {
+  Map map;
+  const std::string text = Prefs::GetString(key);
+  if (!text.empty()) {
+    if (const std::optional<Json> json = Json::Parse(text)) FromJson(*json, map);
+  }
+  return map;
+}
+
+std::unique_ptr<std::map<std::string, EventStreamData>>& EventQueue() {
+  static auto* const queue = new std::unique_ptr<std::map<std::string, EventStreamData>>();
+  return *queue;
+}
+
+std::unique_ptr<std::map<std::string, DataField>>& PrivateQueue() {
+  static auto* const queue = new std::unique_ptr<std::map<std::string, DataField>>();
+  return *queue;
+}
+
+}  // namespace
+
+UserDataServices& UserDataServices::Instance() {
+  static auto* const services = new UserDataServices();
+  return *services;
+}
+
+std::map<std::string, EventStreamData>& UserDataServices::Event_queue() {
+  if (!EventQueue()) {
+    EventQueue() = std::make_unique<std::map<std::string, EventStreamData>>(
+        ReadMap<std::map<std::string, EventStreamData>>(EVENT_STREAM_CACHED));
+  }
+  return *EventQueue();
+}
+
+void UserDataServices::SetEvent_queue(std::map<std::string, EventStreamData> queue) {
+  EventQueue() = std::make_unique<std::map<std::string, EventStreamData>>(std::move(queue));
+}
+
+std::map<std::string, DataField>& UserDataServices::PrivateDataQueueNew() {
+  if (!PrivateQueue()) {
+    PrivateQueue() = std::make_unique<std::map<std::string, DataField>>(
+        ReadMap<std::map<std::string, DataField>>(PRIVATE_DATAQUEUE_NEW));
+  }
+  return *PrivateQueue();
+}
+
+void UserDataServices::Init() {
+  // Both handlers are empty until uploads are built.
+  OnDataChange.Listen({this, [] {}});
+  OnStreamEventChange.Listen({this, [] {}});
+}
+
+void UserDataServices::SaveCachedData() {
+  if (!private_change) return;
+  try {
+    Prefs::SetString(PRIVATE_DATAQUEUE_NEW, ToJsonText(PrivateDataQueueNew()));
+    private_change = false;
+  } catch (const std::exception& failure) {
+    Log::Error("Save Error {}", failure.what());
+  }
+}
+
+bool UserDataServices::NonternetConnection() { return !Reachability::Get().IsReachable(); }
+
+}  // namespace pelmora

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/signal.h"
+#include "foundation/profile/stored.h"
+#include "online/game_server/messages.h"
+
+namespace pelmora {
+
+struct EventStreamData {
+  std::string Event_Name;
+  std::map<std::string, Json> Data;
+
+  PELMORA_RECORD(Event_Name, Data)
+};
+
+// The game-server client's counters of data changes, its queue of private data fields and its cache of event
+// records, kept in the preferences. Uploading and merging them is not done yet.
+class UserDataServices : public Object {
+ public:
+  static constexpr std::string_view PRIVATE_DATAQUEUE_NEW = "PRIVATE_DATAQUEUE_V1";
+  static constexpr std::string_view EVENT_STREAM_CACHED = "EVENT_STREAM_CACHED";
+
+  static UserDataServices& Instance();
+
+  // The data version that a login sends.
+  PELMORA_STORED(int, DataChangeCount, "DATA_CHANGE_COUNT", 0, Versioning::Uncounted);
+  PELMORA_STORED(int, DataEventCount, "DATA_EVENT_COUNT", 0, Versioning::Uncounted);
+
+  // Each is read from the preferences on first use and kept for the run.
+  static std::map<std::string, EventStreamData>& Event_queue();
+  static void SetEvent_queue(std::map<std::string, EventStreamData> queue);
+  static std::map<std::string, DataField>& PrivateDataQueueNew();
+
+  void Init();
+  // Writes the queue when it has changed since it was last written.
+  void SaveCachedData();
+  void MarkPrivateChanged() { private_change = true; }
+
+  void AllowUpload(bool /*allow*/, const std::string& /*location*/) {}
+  void ClearPrivateQueue(const std::string& /*location*/) {}
+  void HandleDataChanged(const std::string& /*msg*/, const std::map<std::string, Json>& /*Data*/,
+                         const std::vector<std::string>& /*ListKey*/, int /*DataVersion*/,
+                         const std::string& /*localtion*/) {}
+  void UploadPrivateData() {}
+  void HandlePrivateData(const std::map<std::string, Json>& /*Data*/, const std::vector<std::string>& /*ListKey*/,
+                         int /*DataVersion*/, const std::string& /*localtion*/) {}
+  static bool NonternetConnection();
+
+  static inline std::string ReasonUpdateData;
+  Signal<> OnDataChange;
+  Signal<> OnStreamEventChange;
+
+ private:
+  bool private_change = true;
+  [[maybe_unused]] bool allowUpload = false;
+};
+
+// A front for log lines that are switched off.
+class DebugManager {
+ public:
+  static void Log(std::string_view /*tag*/, std::string_view /*message*/) {}
+  static void Log(std::string_view /*message*/) {}
+  static void LogError(std::string_view /*message*/) {}
+  template <class... Args>
+  static void LogErrorFormat(std::string_view /*format*/, const Args&... /*args*/) {}
+};
+
+}  // namespace pelmora

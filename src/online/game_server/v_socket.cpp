@@ -1,0 +1,365 @@
+#include "online/game_server/v_socket.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "engine/system/device.h"
+#include "engine/system/settings.h"
+#include "foundation/localisation/localize.h"
+#include "foundation/profile/use_profile.h"
+#include "foundation/util/game_utils.h"
+#include "foundation/util/keys/scene_name.h"
+#include "online/context.h"
+#include "online/game_server/pardle_error_codes.h"
+#include "online/game_server/user_data_services.h"
+#include "online/game_server/v_services.h"
+#include "platform/reachability/reachability.h"
+#include "services/config/config.h"
+#include "services/config/remote_config_controller.h"
+#include "shell/game_services.h"
+#include "shell/popups/box_controller.h"
+#include "shell/popups/confirm_box.h"
+#include "shell/popups/waiting_box.h"
+
+namespace pelmora {
+namespace {
+
+std::unique_ptr<VSocket>& TheSocket() {
+  static auto* const socket = new std::unique_ptr<VSocket>();
+  return *socket;
+}
+
+std::string CheckInternetText() { return Localize("lb_check_internet_v2"); }
+
+constexpr size_t kRecentMessages = 12;
+
+}  // namespace
+
+void LoginOutcome::Then(Action succeeded, Callback<const VException&> failed) {
+  if (!isOver) {
+    waiting.emplace_back(std::move(succeeded), std::move(failed));
+  } else if (failure) {
+    failed(*failure);
+  } else {
+    succeeded();
+  }
+}
+
+void LoginOutcome::Succeed() {
+  if (isOver) return;
+  isOver = true;
+  for (auto& [succeeded, failed] : std::exchange(waiting, {})) succeeded();
+}
+
+void LoginOutcome::Fail(const VException& given) {
+  if (isOver) return;
+  isOver = true;
+  failure = given;
+  for (auto& [succeeded, failed] : std::exchange(waiting, {})) failed(*failure);
+}
+
+VSocket& VSocket::Instance() {
+  if (!TheSocket()) TheSocket() = std::make_unique<VSocket>();
+  return *TheSocket();
+}
+
+void VSocket::Forget() {
+  Close();
+  TheSocket().reset();
+  VObservable::Reset();
+}
+
+void VSocket::Init() {
+  loginState = ELoginState::LOGOUT;
+  ServerList[Server::Publish] = Settings::Text("gameServer.publish");
+  ServerList[Server::Test] = Settings::Text("gameServer.test");
+  Connect(ServerList[static_cast<Server>(CurrentServer() == 1 ? 1 : 0)]);
+  if (isListening) return;
+  isListening = true;
+  Scenes::loaded.Listen({this, &VSocket::OnSceneLoaded});
+  configSubscription = GameUtils::Stream<ReloadPlayfabConfig>{}.Subscribe(
+      {this, [this] {
+         if (VRemoteConfig::PlayfabBoolConfig("reload_data_savedKey", false) &&
+             !Prefs::GetString(kSavedKeyPreference).empty()) {
+           ReconnectServer();
+         }
+       }});
+}
+
+void VSocket::Connect(const std::string& serverUri) {
+  if (!socketManager || !socketManager->IsOpen()) {
+    socketManager = std::make_unique<SocketManager>(
+        serverUri,
+        SocketOptions{.reconnection = true, .timeout = kConnectionTimeout, .encoder = &JsonDotNetEncoder::Shared()});
+    socketManager->On("connect", {this, &VSocket::OnConnect});
+    socketManager->On("disconnect", {this, &VSocket::OnDisconnect});
+    socketManager->On("reconnecting", {this, &VSocket::OnReconnecting});
+    socketManager->On("reconnect", {this, &VSocket::OnReconnect});
+    socketManager->On("msgAsync", {this, &VSocket::OnMessageAsyn});
+    socketManager->On("connect_error", {this, [] { Log::Error("connect_error"); }});
+    socketManager->On("connect_timeout", {this, [] { Log::Error("connect_timeout"); }});
+  }
+  socketManager->Open();
+}
+
+void VSocket::Connected(Action connected) {
+  if (connectState == ConnectState::ACTION_CONNECTED) return connected();
+  waitingForConnection.push_back(std::move(connected));
+}
+
+void VSocket::ReconnectServer() {
+  Context::SetCurrentUserPlayfabProfile(std::nullopt);
+  loginState = ELoginState::LOGOUT;
+  if (socketManager) {
+    socketManager->Close();
+    socketManager.reset();
+  }
+  connectState = ConnectState::INITIAL;
+  Connect(ServerList[static_cast<Server>(CurrentServer() == 1 ? 1 : 0)]);
+}
+
+void VSocket::ChangeServer(int sv) { SetCurrentServer(sv == 0 ? 1 : 0); }
+
+void VSocket::Close() {
+  if (TheSocket() && TheSocket()->socketManager) TheSocket()->socketManager->Close();
+}
+
+bool VSocket::IsPlaying() { return Scenes::Current() == SceneName::GAME_PLAY; }
+
+bool VSocket::IntenetAvaiable() { return Reachability::Get().IsReachable(); }
+
+std::shared_ptr<LoginOutcome> VSocket::SendLoginRequest(bool showLoading) {
+  if (IsLogined()) {
+    auto done = std::make_shared<LoginOutcome>();
+    done->Succeed();
+    return done;
+  }
+  if (showLoading) WaitingBox::Setup().ShowWaiting(WaitingBox::kDefaultTimeout);
+  if (Logining) return loginAsyncSubject;
+
+  loginAsyncSubject = std::make_shared<LoginOutcome>();
+  Logining = true;
+  if (!IntenetAvaiable()) {
+    FailLogin(OfflineError(), showLoading);
+    return loginAsyncSubject;
+  }
+  // The first of the two to come settles the wait for the connection.
+  auto waited = std::make_shared<bool>(false);
+  const auto login = loginAsyncSubject;
+  AfterWallSeconds(kConnectWait, {this, [this, waited, login, showLoading] {
+                                    if (std::exchange(*waited, true) || login != loginAsyncSubject) return;
+                                    FailLogin(VError(VErrorCode::ServerDown, "ServerDown"), showLoading);
+                                  }});
+  Connected({this, [this, waited, login, showLoading] {
+               if (std::exchange(*waited, true) || login != loginAsyncSubject || login->IsOver()) return;
+               if (loginState == ELoginState::BANNED && last_tornelException) {
+                 FailLogin(*last_tornelException, showLoading);
+                 return;
+               }
+               SendMessageP(LoginRequest(),
+                            {this,
+                             [this, login, showLoading](const MessageResponse& reply) {
+                               if (login != loginAsyncSubject || login->IsOver()) return;
+                               OnLoginSucess(reply);
+                               if (showLoading) WaitingBox::Setup().HideWaiting();
+                               Logining = false;
+                               login->Succeed();
+                             }},
+                            {this, [this, login, showLoading](const VError& error) {
+                               if (login != loginAsyncSubject || login->IsOver()) return;
+                               FailLogin(error, showLoading);
+                             }});
+             }});
+  return loginAsyncSubject;
+}
+
+void VSocket::FailLogin(const VError& error, bool showLoading) {
+  const auto login = loginAsyncSubject;
+  OnLoginError(error, showLoading);
+  Logining = false;
+  if (login) login->Fail(VException(error));
+}
+
+MobileLoginRequest VSocket::LoginRequest() {
+  MobileLoginRequest request;
+  request.OS = Device::Platform();
+  request.Platform = 0;
+  request.AppVersion = Config::versionCode;
+  request.PackageName = std::string(kPackageName);
+  request.DataVersion = UserDataServices::DataChangeCount();
+  return request;
+}
+
+void VSocket::OnLoginSucess(const MessageResponse& reply) {
+  Note("logged in");
+  OnLogin(FromJson<ProfileModel>(reply.Body));
+  OnLoginSuccess.Post();
+}
+
+void VSocket::OnLogin(const ProfileModel& profile) {
+  loginState = ELoginState::LOGINED;
+  Context::SetCurrentUserPlayfabProfile(profile);
+  GameUtils::RaiseMessage(profile);
+  VObservable::VLoginObservable.Post(profile);
+}
+
+void VSocket::Note(std::string line) {
+  recentMessages.push_back(std::move(line));
+  if (recentMessages.size() > kRecentMessages) recentMessages.pop_front();
+}
+
+void VSocket::ShowWarning(const std::string& message) {
+  ConfirmBox::Setup().AddMessageYes(Localize("tit_warning"), message);
+  WaitingBox::Setup().HideWaiting();
+}
+
+void VSocket::OnLoginError(const std::optional<VError>& error, bool showLoading) {
+  loginState = ELoginState::LOGOUT;
+  Note(error ? "login failed: " + ErrorCodeName(error->Error) : "login failed");
+  if (!error) {
+    if (showLoading) WaitingBox::Setup().HideWaiting();
+    return;
+  }
+  switch (error->Error) {
+    case VErrorCode::UnknownSource:
+      if (showLoading) ShowWarning("Unknown Source");
+      break;
+    case VErrorCode::AccountBanned:
+      loginState = ELoginState::BANNED;
+      if (error->ClearData) Prefs::DeleteAll();
+      last_tornelException = *error;
+      if (showLoading) ShowWarning(error->ErrorMessage);
+      break;
+    case VErrorCode::MultiDeviceOnline:
+      multi_device = true;
+      if (!IsPlaying()) OnMultipleDevice();
+      if (showLoading) WaitingBox::Setup().HideWaiting();
+      break;
+    case VErrorCode::CheckInternet:
+      if (showLoading) {
+        ShowWarning(CheckInternetText() + PardleErrorCodes::GetErrorCode(FunctionCode::TornelIO_OnLoginError,
+                                                                         CantConnectCode::TornelIO_NoInternet));
+      }
+      break;
+    case VErrorCode::UpdateRequire:
+      if (showLoading) ShowWarning(Localize("errorNeedUpdateNewerVersion"));
+      break;
+    case VErrorCode::ServerDown:
+      if (showLoading) ShowWarning(Localize("lb_feature_maintenance"));
+      break;
+    default:
+      if (!showLoading) break;
+      if (error->ErrorMessage.empty()) {
+        WaitingBox::Setup().HideWaiting();
+      } else {
+        ShowWarning(error->ErrorMessage);
+      }
+      break;
+  }
+}
+
+void VSocket::OnMultipleDevice() {
+  BoxController::Instance().isLockEscape = true;
+  ConfirmBox::Setup().AddMessageYes(Localize("tit_warning"), Localize("lb_cant_play_multiple_device"),
+                                    {Owner::Forever(), [] { Context::ExitGame(); }});
+}
+
+void VSocket::OnLoginGoogle(const std::string& /*ID*/, const std::string& DisplayName, const std::string& ImageUrl,
+                            const std::string& authCode) {
+  Log::Error("Unldo Login");
+  GameServices::Instance().LoadMyAvatar("");
+  WaitingBox::Setup().HideWaiting();
+  UseProfile::SetIsLoggedIn(true);
+  // The code is a credential: it goes to the protected store only.
+  UseProfile::SetAuthCodeGG(authCode);
+  UseProfile::SetAvatarLink(ImageUrl);
+  UseProfile::SetNamePlayer(DisplayName);
+  WaitingBox::Setup().ShowWaiting(15.0f);
+}
+
+void VSocket::HandleConfirmDataLocal_GG() { WaitingBox::Setup().HideWaiting(); }
+
+void VSocket::HandleConfirmDataSever_GG() { WaitingBox::Setup().ShowWaiting(WaitingBox::kDefaultTimeout); }
+
+void VSocket::SendMsg(const MessageData& envelope, Callback<const MessageResponse&> success,
+                      Callback<const VError&> error) {
+  if (!socketManager) return error(OfflineError());
+  Note("sent " + envelope.Name);
+  socketManager->Emit(envelope.Route, {ToJson(envelope)},
+                      {this, [this, success, error](const SocketArgs& args) {
+                         const std::optional<MessageResponse> reply = ReadReply(args);
+                         Note(reply ? fmt::format("reply {} status {}", reply->Name, reply->Status) : "empty reply");
+                         if (!reply) return error(VError{});
+                         if (reply->IsSuccess()) return success(*reply);
+                         error(reply->ErrorOrEmpty());
+                       }});
+}
+
+void VSocket::OnConnect() {
+  connectState = ConnectState::ACTION_CONNECTED;
+  Note("connected");
+  SendLoginRequest(false);
+  ConnectSubject.Post();
+  for (const Action& connected : std::exchange(waitingForConnection, {})) connected();
+}
+
+void VSocket::OnDisconnect() {
+  connectState = ConnectState::ACTION_DISCONNECTED;
+  loginState = ELoginState::LOGOUT;
+  Note("disconnected");
+  // Only a login that is still running fails: one that has ended keeps its end.
+  if (Logining && loginAsyncSubject) {
+    loginAsyncSubject->Fail(VException(
+        VError(VErrorCode::CheckInternet,
+               CheckInternetText() + PardleErrorCodes::GetErrorCode(FunctionCode::ButtonTeamFunctionInMainHome,
+                                                                    CantConnectCode::TornelIO_NoInternet))));
+  }
+  Logining = false;
+  VObservable::Disconnect.Post();
+}
+
+void VSocket::OnReconnecting() {
+  connectState = ConnectState::ACTION_RESCONNECTING;
+  Note("reconnecting");
+}
+
+void VSocket::OnMessageAsyn(const SocketArgs& args) {
+  const std::optional<MessageResponse> push = ReadReply(args);
+  if (!push) {
+    Note("unreadable push");
+    Log::Warning("The game server pushed a message that cannot be read");
+    return;
+  }
+  Note("push " + push->Name);
+  if (push->Name == REMOTECONFIG_RESPONSE) {
+    VRemoteConfig::OnLoadConfig(FromJson<RemoteConfigResponse>(push->Body).Data);
+  } else if (push->Name == DATA_CHANGED_RESPONSE) {
+    FromJson<DataChangedResponse>(push->Body);
+  } else if (push->Name == ON_USER_LOGIN) {
+    VObservable::OnUserLogin.Post(FromJson<OnUserLogin>(push->Body));
+  }
+}
+
+void VSocket::OnServerData(const SocketArgs& args) { VObservable::ServerData.Post(args); }
+
+void VSocket::OnSceneLoaded(const std::string& /*scene*/) {
+  if (!IsPlaying() && multi_device) OnMultipleDevice();
+}
+
+// Wall time, since the server lives in it.
+RoutineHandle VSocket::AfterWallSeconds(double seconds, Action action) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::llround(seconds * 1000));
+  return Routines::After(Until([end] { return std::chrono::steady_clock::now() >= end; }), std::move(action));
+}
+
+VError VSocket::TimedOutError() { return {VErrorCode::ServerDown, "TimeOut"}; }
+
+void VSocket::ShowWaitingFor(float seconds) { WaitingBox::Setup().ShowWaiting(seconds); }
+
+void VSocket::HideWaiting() { WaitingBox::Setup().HideWaiting(); }
+
+VError VSocket::OfflineError() { return {VErrorCode::CheckInternet, CheckInternetText()}; }
+
+VError VSocket::NotLoggedInError() { return {VErrorCode::NotLogin, "NotLogin"}; }
+
+}  // namespace pelmora

@@ -1,0 +1,98 @@
+#include "online/game_server/ping_panel.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/graphics/label.h"
+#include "engine/scene/node.h"
+#include "engine/storage/prefs.h"
+#include "engine/system/settings.h"
+#include "online/game_server/pardle_error_codes.h"
+#include "online/game_server/user_data_services.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+
+namespace pelmora {
+namespace {
+
+using testing::MatchesRegex;
+
+class PingPanelTest : public GameTest {
+ protected:
+  void SetUp() override { Play("start"); }
+
+  bool RunUntil(const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > giveUp) return false;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+};
+
+TEST_F(PingPanelTest, ShowsTheTimeToAServerAndStaysOneForTheRun) {
+  LoopbackServer server;
+  Settings::Set("gameServer.pingAddress", "127.0.0.1:" + server.Url("").substr(server.Url("").rfind(':') + 1));
+  EXPECT_EQ(PingPanel::PingMs(), 0);
+  EXPECT_EQ(PardleErrorCodes::GetErrorCode(FunctionCode::TornelIO_OnLoginError, CantConnectCode::TornelIO_NoInternet),
+            " 22&2&1&0");
+  PingPanel::Open();
+  const Ref<PingPanel> panel = PingPanel::Current();
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(RunUntil([&] { return panel->Shown() != "0 ms"; }));
+  EXPECT_THAT(panel->Shown(), MatchesRegex("[0-9]+ ms-A\\.2024082001\\.-3"));
+
+  // A second overlay goes at once, and the first keeps its place over the next scene.
+  Node& second = Node::MakeRoot("second");
+  second.Add<PingPanel>(PingPanel::Links{.infoText = second.AddChild("text").Add<Label>()});
+  Step(2);
+  EXPECT_EQ(PingPanel::Current(), panel);
+  Play("until scene GamePlay");
+  Step(2);
+  EXPECT_TRUE(panel);
+}
+
+TEST_F(PingPanelTest, OfflineItShowsMinusOneAndStops) {
+  // Nothing answers there, so each ping stays pending for a while.
+  Settings::Set("gameServer.pingAddress", "10.255.255.1:9");
+  PingPanel::Open();
+  const Ref<PingPanel> panel = PingPanel::Current();
+  ASSERT_TRUE(RunUntil([] { return PingPanel::PingMs() == -1; }));
+  EXPECT_THAT(PardleErrorCodes::GetErrorCode(FunctionCode::TornelIO_OnLoginError, CantConnectCode::TornelIO_NoInternet),
+              testing::EndsWith("&-1"));
+  Play("service network off");
+  ASSERT_TRUE(RunUntil([&] { return panel->Shown() != "0 ms"; }));
+  EXPECT_EQ(panel->Shown(), "-1 ms-A.2024082001.-3");
+  // It has stopped: back online, nothing changes until the next login.
+  Play("service network on");
+  Pass(2);
+  EXPECT_EQ(panel->Shown(), "-1 ms-A.2024082001.-3");
+}
+
+using UserDataServicesTest = GameTest;
+
+TEST_F(UserDataServicesTest, LoadsItsStoresOnceAndWritesOnlyChanges) {
+  Prefs::SetString(UserDataServices::EVENT_STREAM_CACHED, "");
+  std::map<std::string, EventStreamData>& events = UserDataServices::Event_queue();
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(&UserDataServices::Event_queue(), &events);
+
+  // The first save of a run writes, since nothing is known to be stored yet.
+  UserDataServices::PrivateDataQueueNew()["coins"] = DataField{.Key = "coins", .Val = Json(5)};
+  UserDataServices& services = UserDataServices::Instance();
+  services.SaveCachedData();
+  const std::string stored = Prefs::GetString(UserDataServices::PRIVATE_DATAQUEUE_NEW);
+  EXPECT_EQ(*Json::Parse(stored), *Json::Parse(R"({"coins":{"Key":"coins","Val":5}})"));
+
+  Prefs::SetString(UserDataServices::PRIVATE_DATAQUEUE_NEW, "kept");
+  services.SaveCachedData();
+  EXPECT_EQ(Prefs::GetString(UserDataServices::PRIVATE_DATAQUEUE_NEW), "kept");
+  services.MarkPrivateChanged();
+  services.SaveCachedData();
+  EXPECT_EQ(Prefs::GetString(UserDataServices::PRIVATE_DATAQUEUE_NEW), stored);
+}
+
+}  // namespace
+}  // namespace pelmora

@@ -1,0 +1,329 @@
+#include "online/game_server/v_socket.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/storage/keyring.h"
+#include "engine/storage/prefs.h"
+#include "engine/system/runtime.h"
+#include "engine/system/settings.h"
+#include "foundation/localisation/localize.h"
+#include "foundation/profile/use_profile.h"
+#include "foundation/util/keys/string_helper.h"
+#include "online/context.h"
+#include "online/game_server/v_services.h"
+#include "support/game_test.h"
+#include "support/log_capture.h"
+#include "support/node_peer.h"
+
+namespace pelmora {
+namespace {
+
+using testing::Contains;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view kPeer = "online/game_server/peer.mjs";
+constexpr std::string_view kLogin = "got MOBILE_LOGIN_REQUEST";
+
+// The whole game, with its client against a real server that each test starts. The server lives in wall time, so
+// frames run at the pace of the clock on the wall.
+class VSocketTest : public GameTest {
+ protected:
+  // At home, where the boxes stay until they are answered.
+  void SetUp() override { Play("pref CURRENT_LEVEL int 7\ninclude online/_go_home.play"); }
+  void TearDown() override {
+    VSocket::Forget();
+    GameTest::TearDown();
+  }
+
+  static std::unique_ptr<NodePeer> Serve(const std::string& name, int port = 0) {
+    std::vector<std::string> arguments{name};
+    if (port != 0) arguments.push_back(std::to_string(port));
+    return std::make_unique<NodePeer>(std::string(kPeer), arguments);
+  }
+  bool RunUntil(const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > giveUp) return false;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  static std::optional<VErrorCode> FailureOf(LoginOutcome& login, std::string* message = nullptr) {
+    if (!login.IsOver()) return std::nullopt;
+    std::optional<VErrorCode> code;
+    login.Then({Owner::Forever(), [] {}}, {Owner::Forever(), [&code, message](const VException& failure) {
+                                             code = failure.ErrorCode();
+                                             if (message) *message = failure.what();
+                                           }});
+    return code;
+  }
+
+  static VSocket& FreshClient() {
+    VSocket::Forget();
+    return VSocket::Instance();
+  }
+
+  VSocket& client = FreshClient();
+};
+
+TEST_F(VSocketTest, LogsInOnceForEveryoneWhoAsksAndSendsTheDevicesLogin) {
+  const auto peer = Serve("login_ok");
+  int successes = 0;
+  client.OnLoginSuccess.Listen({Owner::Forever(), [&successes] { ++successes; }});
+  client.Connect(peer->Url());
+  // Both ask before the connection is up; the client's own login on connecting joins them.
+  const auto first = client.SendLoginRequest(false);
+  const auto second = client.SendLoginRequest(false);
+  EXPECT_EQ(first, second);
+  ASSERT_TRUE(RunUntil([&] { return first->IsOver(); }));
+  EXPECT_FALSE(FailureOf(*second));
+  EXPECT_TRUE(client.IsLogined());
+  EXPECT_EQ(Context::CurrentUserPlayfabProfile().VId, "v-1001");
+  EXPECT_EQ(successes, 1);
+
+  ASSERT_EQ(peer->Count(std::string(kLogin)), 1U);
+  const Json envelope = *Json::Parse(peer->Lines(std::string(kLogin))[0].substr(kLogin.size() + 1));
+  EXPECT_EQ(envelope["Name"].AsString(), "MOBILE_LOGIN_REQUEST");
+  EXPECT_EQ(envelope["Route"].AsString(), "msg");
+  EXPECT_FALSE(envelope["Log"].AsBool(true));
+  const Json& body = envelope["Body"];
+  EXPECT_TRUE(body["Log"].AsBool());
+  EXPECT_EQ(body["PackageName"].AsString(), "com.vexlo.pelmora");
+  EXPECT_EQ(body["AppVersion"].AsInt(), 2024082001);
+  EXPECT_EQ(body["DeviceId"], Json(""));
+  EXPECT_EQ(body["Platform"].AsInt(-1), 0);
+  EXPECT_EQ(body["DataVersion"].AsInt(-1), 0);
+
+  // Once logged in, a login is over at once and sends nothing.
+  EXPECT_TRUE(client.SendLoginRequest(false)->IsOver());
+  Step(10);
+  EXPECT_EQ(peer->Count(std::string(kLogin)), 1U);
+}
+
+struct LoginErrorCase {
+  std::string server;
+  // What the box says to a player who pressed a login button; empty for no box.
+  std::function<std::string()> box;
+  VErrorCode code;
+};
+
+class VSocketLoginErrorTest : public VSocketTest, public testing::WithParamInterface<LoginErrorCase> {};
+
+// The client's quiet login on connecting shows nothing; the one that a player asks for shows the error's box.
+TEST_P(VSocketLoginErrorTest, ShowsTheErrorsBoxOnlyToAPlayerWhoAsked) {
+  const auto peer = Serve(GetParam().server);
+  Play("gameserver connect " + peer->Url());
+  EXPECT_EQ(client.LoginState(),
+            GetParam().code == VErrorCode::AccountBanned ? VSocket::ELoginState::BANNED : VSocket::ELoginState::LOGOUT);
+  Play("expect hidden ConfirmBox");
+
+  const auto login = client.SendLoginRequest(true);
+  ASSERT_TRUE(RunUntil([&] { return login->IsOver(); }));
+  EXPECT_EQ(FailureOf(*login), GetParam().code);
+  Pass(1);
+  Play("expect hidden WaitingBox");
+  const std::string box = GetParam().box();
+  if (box.empty()) {
+    Play("expect hidden ConfirmBox");
+  } else {
+    Play("expect visible ConfirmBox");
+    Play("expect text titleText " + Localize("tit_warning"));
+    Play("expect text messegerText " + box);
+  }
+  // A banned client asks the server nothing more.
+  EXPECT_EQ(peer->Count(std::string(kLogin)), GetParam().code == VErrorCode::AccountBanned ? 1U : 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCode, VSocketLoginErrorTest,
+    testing::Values(
+        LoginErrorCase{"unknown_source", [] { return std::string("Unknown Source"); }, VErrorCode::UnknownSource},
+        LoginErrorCase{"banned", [] { return std::string("This account is closed."); }, VErrorCode::AccountBanned},
+        LoginErrorCase{"check_internet", [] { return Localize("lb_check_internet_v2") + " 22&2&1&0"; },
+                       VErrorCode::CheckInternet},
+        LoginErrorCase{"update_required", [] { return Localize("errorNeedUpdateNewerVersion"); },
+                       VErrorCode::UpdateRequire},
+        LoginErrorCase{"server_down", [] { return Localize("lb_feature_maintenance"); }, VErrorCode::ServerDown},
+        LoginErrorCase{"other_error", [] { return std::string("This build is not known."); }, VErrorCode::InvalidBuild},
+        LoginErrorCase{"other_silent", [] { return std::string(); }, VErrorCode::InvalidBuild},
+        // A failure without an error, or with no answer at all, is an error with no values: no box.
+        LoginErrorCase{"error_null", [] { return std::string(); }, VErrorCode::Success},
+        LoginErrorCase{"error_absent", [] { return std::string(); }, VErrorCode::Success},
+        LoginErrorCase{"empty_ack", [] { return std::string(); }, VErrorCode::Success}),
+    [](const testing::TestParamInfo<LoginErrorCase>& info) { return info.param.server; });
+
+TEST_F(VSocketTest, AClosedAccountThatMustForgetItsDataDoesSoWithoutAsking) {
+  Play("pref Coin int 4321");
+  const auto peer = Serve("banned_clear");
+  Play("gameserver connect " + peer->Url());
+  Play("expect absent Coin");
+  Play("expect hidden ConfirmBox");
+}
+
+TEST_F(VSocketTest, ASecondDeviceStopsThePlayWhoseYesQuits) {
+  const auto peer = Serve("multi_device");
+  Play("gameserver connect " + peer->Url());
+  EXPECT_TRUE(client.IsMultiDevice());
+  Play("expect visible ConfirmBox");
+  Play("expect text messegerText " + Localize("lb_cant_play_multiple_device"));
+  EXPECT_FALSE(Runtime::IsQuitRequested());
+  Play("tap ConfirmBox/yesBtn");
+  EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(VSocketTest, ReadsTheThreePushesAndDropsABrokenOne) {
+  LogCapture log;
+  const auto peer = Serve("pushes");
+  std::vector<bool> logins;
+  VObservable::OnUserLogin.Listen(
+      {Owner::Forever(), [&logins](const OnUserLogin& push) { logins.push_back(push.FirstLoginToDay); }});
+  client.Connect(peer->Url());
+  ASSERT_TRUE(RunUntil([&] { return !logins.empty(); }));
+  EXPECT_EQ(logins, std::vector<bool>{true});
+  EXPECT_TRUE(log.Has("pushed a message that cannot be read"));
+  const std::deque<std::string>& recent = client.RecentMessages();
+  EXPECT_THAT(recent, Contains("unreadable push"));
+  EXPECT_THAT(recent, Contains("push REMOTECONFIG_RESPONSE"));
+  EXPECT_THAT(recent, Contains("push DATA_CHANGED_RESPONSE"));
+  EXPECT_TRUE(client.IsLogined());
+}
+
+TEST_F(VSocketTest, AServerThatGoesMidLoginFailsItAndTheClientComesBack) {
+  auto peer = Serve("hold");
+  const int port = peer->Port();
+  int disconnections = 0;
+  VObservable::Disconnect.Listen({Owner::Forever(), [&disconnections] { ++disconnections; }});
+  client.Connect(peer->Url());
+  ASSERT_TRUE(RunUntil([&] { return peer->Count(std::string(kLogin)) == 1; }));
+  const auto login = client.SendLoginRequest(false);
+  ASSERT_FALSE(login->IsOver());
+
+  peer->Stop();
+  ASSERT_TRUE(RunUntil([&] { return login->IsOver(); }));
+  std::string message;
+  EXPECT_EQ(FailureOf(*login, &message), VErrorCode::CheckInternet);
+  EXPECT_THAT(message, EndsWith(" 61&2&1&0"));
+  EXPECT_FALSE(client.IsLogining());
+  EXPECT_EQ(disconnections, 1);
+
+  peer = Serve("login_ok", port);
+  ASSERT_TRUE(RunUntil([&] { return client.IsLogined(); }));
+  EXPECT_EQ(client.CurrentConnectState(), VSocket::ConnectState::ACTION_CONNECTED);
+
+  // A login that has ended keeps its end when the connection goes later.
+  const auto done = client.SendLoginRequest(false);
+  peer->Stop();
+  ASSERT_TRUE(RunUntil([&] { return disconnections == 2; }));
+  EXPECT_FALSE(FailureOf(*done));
+  EXPECT_EQ(client.LoginState(), VSocket::ELoginState::LOGOUT);
+}
+
+TEST_F(VSocketTest, ConnectsToTheChosenSlotOfTheSettings) {
+  EXPECT_EQ(Settings::Text("gameServer.publish"), "");
+  EXPECT_EQ(Settings::Text("gameServer.test"), "");
+  const auto publish = Serve("login_ok");
+  const auto test = Serve("login_ok");
+  Settings::Set("gameServer.publish", publish->Url());
+  Settings::Set("gameServer.test", test->Url());
+
+  client.Init();
+  ASSERT_TRUE(RunUntil([&] { return client.IsLogined(); }));
+  EXPECT_EQ(publish->Count(std::string(kLogin)), 1U);
+
+  client.ChangeServer(0);
+  Play("expect pref SERVER_INDEX 1");
+  client.ReconnectServer();
+  EXPECT_FALSE(client.IsLogined());
+  ASSERT_TRUE(RunUntil([&] { return client.IsLogined(); }));
+  EXPECT_EQ(test->Count(std::string(kLogin)), 1U);
+  EXPECT_EQ(publish->Count(std::string(kLogin)), 1U);
+
+  client.ChangeServer(1);
+  Play("expect pref SERVER_INDEX 0");
+}
+
+TEST_F(VSocketTest, OfflineOrLoggedOutNothingIsSent) {
+  const auto peer = Serve("echo");
+  client.Connect(peer->Url());
+  // The echo answers the client's own login with a record that is no success.
+  ASSERT_TRUE(RunUntil(
+      [&] { return client.CurrentConnectState() == VSocket::ConnectState::ACTION_CONNECTED && !client.IsLogining(); }));
+
+  std::optional<VErrorCode> refused;
+  client.SendMessage(SetNameRequest(), {Owner::Forever(), [] {}},
+                     {Owner::Forever(), [&refused](const VError& error) { refused = error.Error; }});
+  EXPECT_EQ(refused, VErrorCode::NotLogin);
+
+  Play("service network off");
+  const size_t sent = peer->Count("got");
+  const auto login = VSocket::Instance().SendLoginRequest(false);
+  EXPECT_TRUE(login->IsOver());
+  EXPECT_EQ(FailureOf(*login), VErrorCode::CheckInternet);
+  refused.reset();
+  client.SendMessageP(SetNameRequest(), {Owner::Forever(), [] {}},
+                      {Owner::Forever(), [&refused](const VError& error) { refused = error.Error; }});
+  EXPECT_EQ(refused, VErrorCode::CheckInternet);
+  Pass(0.5);
+  EXPECT_EQ(peer->Count("got"), sent);
+}
+
+TEST_F(VSocketTest, SendsAfterLoggingInAndGivesUpAfterItsTime) {
+  const auto peer = Serve("login_ok");
+  Settings::Set("gameServer.publish", peer->Url());
+  client.Init();
+  // The server answers every request with the login's reply, whose body is read as the record asked for.
+  std::optional<LinkResponse> answer;
+  client.SendMessage<LinkResponse>(SetNameRequest(), 5, /*showLoading=*/true,
+                                   {Owner::Forever(), [&answer](const LinkResponse& reply) { answer = reply; }},
+                                   {Owner::Forever(), [](const VException& failure) { FAIL() << failure.what(); }});
+  ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+  EXPECT_EQ(answer->DisplayName, "Robin");
+  EXPECT_EQ(answer->DataVersion, 7);
+  EXPECT_EQ(peer->Count("got SET_NAME"), 1U);
+  Pass(0.5);
+  Play("expect hidden WaitingBox");
+}
+
+TEST_F(VSocketTest, ATimedCallEndsByItselfWhenNoAnswerComes) {
+  const auto peer = Serve("login_then_hold");
+  client.Connect(peer->Url());
+  ASSERT_TRUE(RunUntil([&] { return client.IsLogined(); }));
+  bool timedOut = false;
+  const auto call =
+      client.SendMessageT(SetNameRequest(), {Owner::Forever(), [] { FAIL(); }}, {Owner::Forever(), [] { FAIL(); }},
+                          0.3f, {Owner::Forever(), [&timedOut] { timedOut = true; }});
+  ASSERT_TRUE(RunUntil([&] { return call->IsOver(); }));
+  EXPECT_TRUE(timedOut);
+  EXPECT_EQ(FailureOf(*call), VErrorCode::ServerDown);
+  EXPECT_EQ(peer->Count("got SET_NAME"), 1U);
+}
+
+TEST_F(VSocketTest, KeepsAddressesCodesAndTokensOutOfTheLog) {
+  LogCapture log;
+  const auto peer = Serve("login_ok");
+  Settings::Set("gameServer.publish", peer->Url());
+  client.Init();
+  ASSERT_TRUE(RunUntil([&] { return client.IsLogined(); }));
+  client.OnLoginGoogle("g-55", "Robin", "https://example.com/robin.png", "gg-auth-7781");
+  client.ReconnectServer();
+  ASSERT_TRUE(RunUntil([&] { return client.IsLogined(); }));
+  peer->Stop();
+  ASSERT_TRUE(RunUntil([&] { return !client.IsLogined(); }));
+
+  EXPECT_EQ(UseProfile::AuthCodeGG(), "gg-auth-7781");
+  EXPECT_EQ(Keyring::Get(std::string(StringHelper::AUTH_CODE_GG)), "gg-auth-7781");
+  for (const std::string& key : Prefs::Keys()) {
+    EXPECT_THAT(Prefs::Describe(key).value_or(""), Not(HasSubstr("gg-auth-7781"))) << key;
+  }
+  for (const std::string& line : log.Lines()) {
+    EXPECT_THAT(line, Not(HasSubstr(std::to_string(peer->Port())))) << line;
+    EXPECT_THAT(line, Not(HasSubstr("gg-auth-7781"))) << line;
+  }
+}
+
+}  // namespace
+}  // namespace pelmora

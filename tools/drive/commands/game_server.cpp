@@ -1,0 +1,84 @@
+// Words that drive the game-server client against a server of one's own. The server lives in wall time, so these
+// wait in wall time too, running frames meanwhile.
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "drive/player.h"
+#include "drive/vocabulary.h"
+#include "online/game_server/v_socket.h"
+
+namespace pelmora::drive {
+namespace {
+
+constexpr auto kWallPatience = std::chrono::seconds(20);
+
+bool WaitInWallTime(Player& player, const std::function<bool()>& condition) {
+  const auto giveUp = std::chrono::steady_clock::now() + kWallPatience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    player.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+std::string_view ConnectionName(VSocket::ConnectState state) {
+  switch (state) {
+    case VSocket::ConnectState::INITIAL: return "INITIAL";
+    case VSocket::ConnectState::ACTION_CONNECTED: return "ACTION_CONNECTED";
+    case VSocket::ConnectState::ACTION_DISCONNECTED: return "ACTION_DISCONNECTED";
+    case VSocket::ConnectState::ACTION_RECONNECTED: return "ACTION_RECONNECTED";
+    case VSocket::ConnectState::ACTION_RESCONNECTING: return "ACTION_RESCONNECTING";
+  }
+  return "?";
+}
+
+std::string_view LoginName(VSocket::ELoginState state) {
+  switch (state) {
+    case VSocket::ELoginState::LOGINED: return "LOGINED";
+    case VSocket::ELoginState::LOGOUT: return "LOGOUT";
+    case VSocket::ELoginState::BANNED: return "BANNED";
+  }
+  return "?";
+}
+
+// `connect URL` waits for the connection, and with it the client's own quiet login; `login` logs in as a player's
+// button would, with the waiting overlay and the error boxes, and waits for its end.
+void DriveGameServer(Player& player, Arguments& arguments) {
+  VSocket& client = VSocket::Instance();
+  const std::string action = arguments.Word();
+  if (action == "connect") {
+    const std::string url = arguments.Word();
+    arguments.ExpectEnd();
+    client.Connect(url);
+    const auto isSettled = [&client] { return client.IsLogined() || !client.IsLogining(); };
+    const auto isConnected = [&client] {
+      return client.CurrentConnectState() == VSocket::ConnectState::ACTION_CONNECTED;
+    };
+    if (!WaitInWallTime(player, [&] { return isConnected() && isSettled(); })) {
+      Fail("the game server did not take the connection");
+    }
+  } else if (action == "login") {
+    arguments.ExpectEnd();
+    const std::shared_ptr<LoginOutcome> login = client.SendLoginRequest(true);
+    if (!WaitInWallTime(player, [&login] { return login->IsOver(); })) Fail("the login did not end");
+    player.Wait(1);
+  } else {
+    Fail("gameserver takes \"connect URL\" or \"login\", not \"{}\"", action);
+  }
+}
+
+void PrintGameServer(Arguments&) {
+  const VSocket& client = VSocket::Instance();
+  fmt::print("connection={}\nlogin={}\nlogining={}\nserver={}\n", ConnectionName(client.CurrentConnectState()),
+             LoginName(client.LoginState()), client.IsLogining(), VSocket::CurrentServer());
+  for (const std::string& line : client.RecentMessages()) fmt::print("message={}\n", line);
+}
+
+const Word<Command> kGameServer("gameserver", {.run = DriveGameServer});
+const Word<Printout> kGameServerPrint("gameserver", {PrintGameServer});
+
+}  // namespace
+}  // namespace pelmora::drive
