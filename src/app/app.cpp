@@ -12,8 +12,8 @@
 #include "foundation/profile/damaged_values.h"
 #include "foundation/static_resources/static_controller.h"
 #include "foundation/static_resources/sub_thread_controller.h"
-#include "services/segments/segment_controller.h"
 #include "online/game_server/ping_panel.h"
+#include "services/segments/segment_controller.h"
 #include "shell/application_start.h"
 #include "skin/buttons.h"
 
