@@ -34,6 +34,8 @@ class Painter {
   // In an exact frame everything is rendered for the size it has now, whatever that costs.
   void PaintWorld(Mesh& into, bool isExact);
   const Atlas& GetAtlas() const { return atlas; }
+  // The parts of textures filled since the last call.
+  std::vector<TextureChange> TakeTextureChanges() { return atlas.TakeChanges(); }
 
   // The rest is for `Graphic::Draw`, whose coordinates are the node's until it sets a transform within them.
   void SetTransform(const Affine& toNode) { toWindow = nodeToWindow * toNode; }

@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/render/renderer.h"
 #include "engine/graphics/render/shelf_packer.h"
@@ -55,6 +56,8 @@ class Atlas {
   void Fill(const Key& key, const Bitmap& bitmap);
 
   int UploadCount() const { return uploadCount; }
+  // What was filled since the last call.
+  std::vector<TextureChange> TakeChanges() { return std::move(changes); }
   size_t TextureBytes() const;
 
  private:
@@ -81,6 +84,7 @@ class Atlas {
   std::unordered_map<Key, Entry, KeyHash> entries;
   int64_t frame = 0;
   int uploadCount = 0;
+  std::vector<TextureChange> changes;
 };
 
 }  // namespace pelmora
