@@ -380,12 +380,15 @@ void Run() {
   fmt::print("{:<58}{:>9}{:>9}\n", "", "measured", "budget");
   Report("Launch to first picture", launch.seconds * kMs, 1.5 * bare.seconds * kMs, "ms");
 
-  Game game;
-  MeasureOpenings(game, bare);
-  MeasureLargestLevel();
-  Workers::SetSynchronous(true);
-  MeasureManyLevels(game);
-  Workers::SetSynchronous(false);
+  {
+    Game game;
+    MeasureOpenings(game, bare);
+    MeasureLargestLevel();
+    Workers::SetSynchronous(true);
+    MeasureManyLevels(game);
+    Workers::SetSynchronous(false);
+  }
+  // Only one game, and one window, at a time.
   fmt::print("\n");
   MeasureProcessor();
 }

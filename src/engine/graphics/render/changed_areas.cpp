@@ -10,9 +10,9 @@ namespace pelmora {
 namespace {
 
 // Every area costs a pass over the triangles and a call for each batch, so many small ones are joined.
-constexpr size_t kMostAreas = 12;
+constexpr size_t kMostAreas = 24;
 // Areas nearer than this are drawn as one.
-constexpr float kJoiningGap = 16;
+constexpr float kJoiningGap = 4;
 // Filtering and rounding may reach a little past a triangle's corners.
 constexpr float kBleed = 1;
 // Beyond these, looking for the triangles that a texture change touches costs more than drawing them all.
