@@ -123,7 +123,7 @@ struct Window::Parts {
   }
 
   // Where the window must be drawn anew to show `mesh`: none, some areas, or the whole of it.
-  std::vector<Rect> ChangedAreas() const {
+  std::vector<Rect> ChangedAreas() {
     const Rect whole{{0, 0}, renderer->OutputSize()};
     if (isStale) return {whole};
     std::vector<Rect> areas = pelmora::ChangedAreas(shownMesh, mesh, textureChanges);
@@ -134,7 +134,12 @@ struct Window::Parts {
     }
     std::erase_if(areas, [](const Rect& area) { return area.min.x >= area.max.x || area.min.y >= area.max.y; });
     if (areas.empty()) return {};
-    return renderer->KeepsPicture() && !redrawsWhole && changed <= kMostPartlyDrawn * whole.Size().x * whole.Size().y
+    // Tried at the first change after the first picture, which must come quickly.
+    if (!keepsPicture) {
+      keepsPicture = renderer->TryKeepingPicture();
+      return {whole};
+    }
+    return *keepsPicture && !redrawsWhole && changed <= kMostPartlyDrawn * whole.Size().x * whole.Size().y
                ? areas
                : std::vector{whole};
   }
@@ -154,6 +159,7 @@ struct Window::Parts {
   // The screen no longer shows `shownMesh`.
   bool isStale = true;
   bool redrawsWhole = false;
+  std::optional<bool> keepsPicture;
   // Since `shownMesh` was drawn.
   std::vector<TextureChange> textureChanges;
   DrawStats stats;

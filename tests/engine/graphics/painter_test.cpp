@@ -94,15 +94,19 @@ TEST_F(PainterTest, AChangedFrameIsDrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole
   Node& under = canvas.AddChild("under", {.at = {220, -380}, .size = {200, 200}});
   Image& underImage = under.Add<Image>(Sprite(), Color::Hex(0xFFFF00));
   Label& counter = canvas.AddChild("counter", {.at = {-200, -700}}).Add<Label>("9");
-  window->Render();
-  ASSERT_EQ(window->Stats().shareDrawn, 1);
+  // The first change after the first picture is drawn whole too, since the window then finds out how the card works.
+  for (const float x : {-300.0f, -299.9f}) {
+    bird.SetX(x);
+    window->Render();
+    ASSERT_EQ(window->Stats().shareDrawn, 1);
+  }
 
   const struct {
     const char* change;
     std::function<void()> make;
     float mostDrawn;
   } changes[] = {
-      {"a small thing moves by less than a pixel", [&] { bird.SetX(-299.7f); }, 0.01f},
+      {"a small thing moves by less than a pixel", [&] { bird.SetX(-299.6f); }, 0.01f},
       {"and on, far away", [&] { bird.SetPosition({300, 700}); }, 0.05f},
       {"a veil fades", [&] { veilImage.SetAlpha(0.2f); }, 0.1f},
       {"what lay beneath it comes above it", [&] { underImage.SetOrder(1); }, 0.1f},

@@ -56,9 +56,7 @@ SDL_Rect ToSdl(const Rect& rect) {
 
 class SdlRenderer final : public Renderer {
  public:
-  explicit SdlRenderer(SDL_Renderer* renderer) : renderer(renderer, SDL_DestroyRenderer) {
-    keepsPicture = ProbeKeeping();
-  }
+  explicit SdlRenderer(SDL_Renderer* renderer) : renderer(renderer, SDL_DestroyRenderer) {}
 
   Vec2 OutputSize() const override {
     int width = 0;
@@ -107,22 +105,9 @@ class SdlRenderer final : public Renderer {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
   }
 
-  bool KeepsPicture() const override { return keepsPicture; }
-
-  Bitmap ReadPixels() override {
-    Bitmap bitmap(static_cast<int>(OutputSize().x), static_cast<int>(OutputSize().y));
-    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Pixels().data(),
-                         bitmap.Width() * kPixelBytes);
-    for (Pixel& pixel : bitmap.Pixels()) pixel.a = UINT8_MAX;
-    return bitmap;
-  }
-
-  void Present() override { SDL_RenderPresent(renderer.get()); }
-
- private:
   // Shows one colour, then another: a card that keeps its picture still has the second in the buffer that is drawn
   // next, while one that swaps two buffers has the first.
-  bool ProbeKeeping() {
+  bool TryKeepingPicture() override {
     constexpr Pixel kFirst{1, 2, 3, UINT8_MAX};
     constexpr Pixel kSecond{4, 5, 6, UINT8_MAX};
     for (const Pixel color : {kFirst, kSecond}) {
@@ -136,8 +121,18 @@ class SdlRenderer final : public Renderer {
            found == kSecond;
   }
 
+  Bitmap ReadPixels() override {
+    Bitmap bitmap(static_cast<int>(OutputSize().x), static_cast<int>(OutputSize().y));
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Pixels().data(),
+                         bitmap.Width() * kPixelBytes);
+    for (Pixel& pixel : bitmap.Pixels()) pixel.a = UINT8_MAX;
+    return bitmap;
+  }
+
+  void Present() override { SDL_RenderPresent(renderer.get()); }
+
+ private:
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
-  bool keepsPicture = false;
   std::vector<SDL_Vertex> within;
 };
 
@@ -145,12 +140,9 @@ class SdlRenderer final : public Renderer {
 
 std::unique_ptr<Renderer> Renderer::ForSdlWindow(uint32_t windowId, bool waitsForDisplay) {
   // SDL's own software renderer lacks our blend; Mesa's counts as accelerated.
-  // Waiting for the display comes after the probe, which would otherwise wait for two of its frames.
-  SDL_Renderer* const renderer = SDL_CreateRenderer(SDL_GetWindowFromID(windowId), -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) return nullptr;
-  auto made = std::make_unique<SdlRenderer>(renderer);
-  if (waitsForDisplay) SDL_RenderSetVSync(renderer, 1);
-  return made;
+  const uint32_t flags = SDL_RENDERER_ACCELERATED | (waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* const renderer = SDL_CreateRenderer(SDL_GetWindowFromID(windowId), -1, flags);
+  return renderer ? std::make_unique<SdlRenderer>(renderer) : nullptr;
 }
 
 }  // namespace pelmora
