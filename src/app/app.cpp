@@ -10,6 +10,7 @@
 #include "foundation/static_resources/static_controller.h"
 #include "foundation/static_resources/sub_thread_controller.h"
 #include "shell/application_start.h"
+#include "shell/start_loading.h"
 #include "skin/buttons.h"
 
 namespace pelmora {
@@ -28,6 +29,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
 }  // namespace
 
 App::App(const AppOptions& options) : runtime(Configure(options)) {
+  ReadLoadingPicturesAhead();
   PickOutsideServices();
   skin::Clicked().Listen({Owner::Forever(), [] { PlayClickSound(); }});
 }
