@@ -421,7 +421,9 @@ int ComparePictures(const std::filesystem::path& before, const std::filesystem::
 
 void ShowFirstPicture() {
   Game game;
-  game.Play({"start", "until scene LoadingScene"});
+  Frames frames = game.Play({"start", "until scene LoadingScene"});
+  // A frame whose pictures are still being made is not shown.
+  while (std::ranges::none_of(frames, &Game::Frame::isDrawn)) frames = game.Play({"wait 0.01"});
   std::string schedule;
   std::getline(std::ifstream(kScheduleFile), schedule);
   std::puts(schedule.c_str());

@@ -110,9 +110,10 @@ struct Window::Parts {
     SDL_Quit();
   }
 
-  void Paint(bool isExact) {
+  // False while the frame's pictures are still being made.
+  bool Paint(bool isExact) {
     const double start = ThreadSeconds();
-    painter->PaintWorld(mesh, isExact);
+    const bool isComplete = painter->PaintWorld(mesh, isExact);
     stats.batchingSeconds = ThreadSeconds() - start;
     stats.drawCalls = static_cast<int>(mesh.batches.size());
     stats.triangles = static_cast<int>(mesh.vertices.size() / 3);
@@ -120,6 +121,7 @@ struct Window::Parts {
     stats.textureBytes = painter->GetAtlas().TextureBytes();
     stats.picturesUploaded = painter->GetAtlas().UploadCount();
     std::ranges::move(painter->TakeTextureChanges(), std::back_inserter(textureChanges));
+    return isComplete;
   }
 
   // Where the window must be drawn anew to show `mesh`: none, some areas, or the whole of it.
@@ -215,9 +217,9 @@ bool Window::IsMinimised() const { return (SDL_GetWindowFlags(parts->window) & S
 
 bool Window::Render() {
   if (IsMinimised()) return false;
-  parts->Paint(false);
-  const std::vector<Rect> areas = parts->ChangedAreas();
   parts->stats.shareDrawn = 0;
+  if (!parts->Paint(false)) return false;
+  const std::vector<Rect> areas = parts->ChangedAreas();
   if (areas.empty()) return false;
   const Vec2 size = parts->renderer->OutputSize();
   if (areas.size() == 1 && areas.front() == Rect{{0, 0}, size}) {

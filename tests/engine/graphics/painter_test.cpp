@@ -70,6 +70,19 @@ TEST_F(PainterTest, SpritesThatWorkersMakeAreWholeInTheirFirstFrame) {
               testing::ElementsAre(kBlue, kBlue, kBlue, kRed, kRed, kRed));
 }
 
+// The window may leave a few frames unshown while workers make pictures, but never shows one that is not whole.
+TEST_F(PainterTest, AFrameIsShownOnlyOnceWorkersHaveMadeItsPictures) {
+  Workers::SetSynchronous(false);
+  window->Render();
+  for (int i = -4; i <= 4; ++i) canvas.AddChild("flag", {.at = {i * 100, 0}, .size = {100, 800}}).Add<Image>(Flag(900));
+  int frames = 1;
+  while (!window->Render()) ++frames;
+  EXPECT_LE(frames, 7);
+  const Bitmap shown = window->ShownPicture();
+  EXPECT_EQ(shown.At(135 - 100 / 4 - 10, 240 - 380 / 4), kBlue);
+  EXPECT_TRUE(std::ranges::equal(shown.Pixels(), window->RedrawnPicture().Pixels()));
+}
+
 TEST_F(PainterTest, DrawsOnlyWhenSomethingVisibleChanged) {
   Node& shown = canvas.AddChild("shown", {.size = {64, 64}});
   shown.Add<Image>(Flag(256));

@@ -64,8 +64,10 @@ const Region& Atlas::Reserve(const Key& key, int width, int height, Vec2 corner)
 }
 
 void Atlas::Fill(const Key& key, const Bitmap& bitmap) {
-  const Entry& entry = entries.at(key);
-  if (!entry.page) return;
+  // A picture that took some frames to make may have been forgotten meanwhile.
+  const auto found = entries.find(key);
+  if (found == entries.end() || !found->second.page) return;
+  const Entry& entry = found->second;
   // In strips, so that a backdrop is never in memory twice.
   constexpr int kStripRows = 64;
   const int rows = bitmap.Height() + 2;

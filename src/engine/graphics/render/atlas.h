@@ -51,7 +51,8 @@ class Atlas {
   const Region* Find(const Key& key);
   // `corner` is the bitmap's lower left corner, seen from the picture's origin. An empty bitmap is remembered too.
   const Region& Add(const Key& key, const Bitmap& bitmap, Vec2 corner = {});
-  // Adding in two steps, for a picture that is still being made. It must be filled within the same frame.
+  // Adding in two steps, for a picture that is still being made. It must be filled before a frame that shows it is
+  // drawn; one that has been forgotten meanwhile is not filled.
   const Region& Reserve(const Key& key, int width, int height, Vec2 corner = {});
   void Fill(const Key& key, const Bitmap& bitmap);
 

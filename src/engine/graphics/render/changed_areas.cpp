@@ -11,8 +11,9 @@ namespace {
 
 // Every area costs a pass over the triangles and a call for each batch, so many small ones are joined.
 constexpr size_t kMostAreas = 24;
-// Areas nearer than this are drawn as one.
-constexpr float kJoiningGap = 4;
+// Two areas are drawn as one when that costs at most this many pixels more than drawing both. Areas that overlap but
+// would cost more joined are drawn one after the other, which gives the same pixels.
+constexpr float kJoiningSlack = 64;
 // Filtering and rounding may reach a little past a triangle's corners.
 constexpr float kBleed = 1;
 // Beyond these, looking for the triangles that a texture change touches costs more than drawing them all.
@@ -81,7 +82,7 @@ class Areas {
     Rect area = Grown(triangle, kBleed);
     area = {{std::floor(area.min.x), std::floor(area.min.y)}, {std::ceil(area.max.x), std::ceil(area.max.y)}};
     for (size_t i = 0; i < areas.size();) {
-      if (!Grown(areas[i], kJoiningGap).Overlaps(area)) {
+      if (Area(Union(areas[i], area)) > Area(areas[i]) + Area(area) + kJoiningSlack) {
         ++i;
         continue;
       }
