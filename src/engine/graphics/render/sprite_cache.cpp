@@ -14,7 +14,7 @@ constexpr int kFramesToSettle = 8;
 constexpr int kRefinementsPerFrame = 2;
 // Frames that may go unshown in a row while the workers make their pictures: the player sees the last one a little
 // longer, rather than a game that stops.
-constexpr int kMostFramesUnshown = 6;
+constexpr int kMostFramesUnshown = 12;
 // A sprite that grows from nothing starts with at least this many pixels across.
 constexpr float kSmallestFirstSize = 64;
 
@@ -58,6 +58,10 @@ bool SpriteCache::EndFrame() {
   // Workers that wait for this thread would never finish meanwhile.
   const bool mayGoUnshown = !isExactFrame && !Workers::IsSynchronous() && framesUnshown < kMostFramesUnshown;
   if (!reservations.empty() && mayGoUnshown) {
+    // One picture a frame is made here too, which keeps the frame short.
+    for (auto reservation = reservations.rbegin(); reservation != reservations.rend(); ++reservation) {
+      if (reservation->job.TryMakeHere()) break;
+    }
     ++framesUnshown;
     return false;
   }
