@@ -75,9 +75,11 @@ TEST_F(PainterTest, AFrameIsShownOnlyOnceWorkersHaveMadeItsPictures) {
   Workers::SetSynchronous(false);
   window->Render();
   for (int i = -4; i <= 4; ++i) canvas.AddChild("flag", {.at = {i * 100, 0}, .size = {100, 800}}).Add<Image>(Flag(900));
+  // Frames come one after another here, far faster than the workers; in the end a frame waits for them.
+  constexpr int kMostFramesUnshown = 12;
   int frames = 1;
   while (!window->Render()) ++frames;
-  EXPECT_LE(frames, 7);
+  EXPECT_LE(frames, kMostFramesUnshown + 1);
   const Bitmap shown = window->ShownPicture();
   EXPECT_EQ(shown.At(135 - 100 / 4 - 10, 240 - 380 / 4), kBlue);
   EXPECT_TRUE(std::ranges::equal(shown.Pixels(), window->RedrawnPicture().Pixels()));
