@@ -32,7 +32,7 @@ constexpr int kLargestLevel = 240;
 constexpr int kBusyLevel = 24;
 constexpr int kRuns = 5;
 // The processor figures are taken this often, each time with their floors.
-constexpr int kProcessorRuns = 3;
+constexpr int kProcessorRuns = 4;
 constexpr int kManyLevels = 100;
 constexpr double kKiBPerMiB = 1024;
 constexpr double kMs = 1000;
@@ -221,14 +221,10 @@ struct FrameCosts {
   double drawCalls = 0;
 };
 
-// Several measures of one figure.
+// Several measures of one figure. The best is the one that other programs disturbed the least, as for the launch.
 struct Spread {
   void Add(double value) { values.push_back(value); }
-  double Median() const {
-    std::vector<double> sorted = values;
-    std::ranges::sort(sorted);
-    return sorted[sorted.size() / 2];
-  }
+  double Best() const { return std::ranges::min(values); }
   std::string Describe() const {
     return fmt::format("{:.1f} to {:.1f}", std::ranges::min(values), std::ranges::max(values));
   }
@@ -283,18 +279,18 @@ void MeasureProcessor() {
       });
     }
   }
-  fmt::print("Floors, in percent of a core at 60 frames a second, {} runs:\n", kProcessorRuns);
+  fmt::print("Floors, in percent of a core at 60 frames a second, the best of {} runs:\n", kProcessorRuns);
   fmt::print("  450 sprites every frame: {:.1f} ({}); one full-screen picture every frame: {:.1f} ({})\n",
-             sprites.Median(), sprites.Describe(), picture.Median(), picture.Describe());
-  const double still = picture.Median() / 3;
+             sprites.Best(), sprites.Describe(), picture.Best(), picture.Describe());
+  const double still = picture.Best() / 3;
   for (const char* figure : {"home", "home with a popup", "a level, untouched", "the pause screen"}) {
-    Report(fmt::format("Processor, {}", figure), figures[figure].Median(), still, "%");
-    Remark(fmt::format("from {}; drawn whole, as before: ", figures[figure].Describe()),
-           figures[fmt::format("{}, drawn whole", figure)].Median(), "%");
+    Report(fmt::format("Processor, {}", figure), figures[figure].Best(), still, "%");
+    Remark(fmt::format("of {}; drawn whole, as before: ", figures[figure].Describe()),
+           figures[fmt::format("{}, drawn whole", figure)].Best(), "%");
   }
-  Report("Processor, a level in play", figures["a level in play"].Median(), sprites.Median(), "%");
-  Remark(fmt::format("from {}; drawn whole, as before: ", figures["a level in play"].Describe()),
-         figures["a level in play, drawn whole"].Median(), "%");
+  Report("Processor, a level in play", figures["a level in play"].Best(), sprites.Best(), "%");
+  Remark(fmt::format("of {}; drawn whole, as before: ", figures["a level in play"].Describe()),
+         figures["a level in play, drawn whole"].Best(), "%");
 
   fmt::print("\nWhere the drawn frames went, on average{:>12}{:>10}{:>10}{:>10}{:>10}{:>7}\n", "frames", "logic ms",
              "raster ms", "redrawn", "overdraw", "calls");
