@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/system/runtime.h"
 
 namespace pelmora {
@@ -12,7 +15,7 @@ constexpr int kTarget = 60;
 // Steps a fixed frame for that long, and counts the frames that would be shown.
 int FramesShown(FramePace& pace, double seconds, bool isTouched = false) {
   int shown = 0;
-  for (int step = 0; step < static_cast<int>(seconds * kTarget + 0.5); ++step) {
+  for (int64_t step = 0; step < std::lround(seconds * kTarget); ++step) {
     pace.Step(Runtime::kFixedStep, isTouched);
     shown += pace.IsFrameDue(kTarget) ? 1 : 0;
   }

@@ -34,7 +34,9 @@ class Triangles {
   const Texture* TextureOf(size_t i) const { return textures[i]; }
   const Vertex* CornersOf(size_t i) const { return corners + 3 * i; }
 
+  // Alike to the byte, as the hash is: a minus zero that differs from a zero only costs a little drawing.
   bool AreAlike(size_t i, const Triangles& other, size_t j) const {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bytes draw equal pixels, which is what counts.
     return textures[i] == other.textures[j] && std::memcmp(CornersOf(i), other.CornersOf(j), 3 * sizeof(Vertex)) == 0;
   }
 
