@@ -138,7 +138,7 @@ struct Window::Parts {
     if (areas.empty()) return {};
     // Tried at the first change after the first picture, which must come quickly.
     if (!keepsPicture) {
-      keepsPicture = renderer->TryKeepingPicture();
+      keepsPicture = renderer->TryKeepingPicture(mesh);
       return {whole};
     }
     return *keepsPicture && !redrawsWhole && changed <= kMostPartlyDrawn * whole.Size().x * whole.Size().y

@@ -63,8 +63,9 @@ class Renderer {
   // Replaces only these parts of the picture, given in whole pixels, and leaves the rest as it was.
   virtual void Redraw(const Mesh& mesh, std::span<const Rect> areas) = 0;
   // Whether the picture is still there after `Present`, so that the next one may be drawn in parts over it. Some
-  // graphics cards leave it undefined. Trying shows two frames of plain colour, so a frame drawn whole must follow.
-  virtual bool TryKeepingPicture() = 0;
+  // graphics cards leave it undefined. Trying shows the mesh twice, with a speck of colour in a corner, so a frame
+  // drawn whole must follow.
+  virtual bool TryKeepingPicture(const Mesh& shown) = 0;
   virtual Bitmap ReadPixels() = 0;
   virtual void Present() = 0;
 };

@@ -105,18 +105,20 @@ class SdlRenderer final : public Renderer {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
   }
 
-  // Shows one colour, then another: a card that keeps its picture still has the second in the buffer that is drawn
-  // next, while one that swaps two buffers has the first.
-  bool TryKeepingPicture() override {
+  // Shows one speck of colour, then another: a card that keeps its picture still has the second in the buffer that is
+  // drawn next, while one that swaps two buffers has the first.
+  bool TryKeepingPicture(const Mesh& shown) override {
     constexpr Pixel kFirst{1, 2, 3, UINT8_MAX};
     constexpr Pixel kSecond{4, 5, 6, UINT8_MAX};
+    const SDL_Rect corner{0, 0, 1, 1};
     for (const Pixel color : {kFirst, kSecond}) {
+      Draw(shown);
+      SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
-      SDL_RenderClear(renderer.get());
+      SDL_RenderFillRect(renderer.get(), &corner);
       SDL_RenderPresent(renderer.get());
     }
     Pixel found;
-    const SDL_Rect corner{0, 0, 1, 1};
     return SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &found, kPixelBytes) == 0 &&
            found == kSecond;
   }
