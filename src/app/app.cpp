@@ -15,6 +15,7 @@
 #include "online/game_server/ping_panel.h"
 #include "services/segments/segment_controller.h"
 #include "shell/application_start.h"
+#include "shell/start_loading.h"
 #include "skin/buttons.h"
 
 namespace pelmora {
@@ -35,6 +36,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
 }  // namespace
 
 App::App(const AppOptions& options) : runtime(Configure(options)), frontEnd(options.frontEnd) {
+  if (!frontEnd) ReadLoadingPicturesAhead();
   PickOutsideServices();
   skin::Clicked().Listen({Owner::Forever(), [] { PlayClickSound(); }});
 }

@@ -1,8 +1,10 @@
+#include <cmath>
 #include <numbers>
 
 #include "board/game_play_view.h"
 #include "engine/data/record.h"
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/screen.h"
 #include "engine/storage/assets.h"
 #include "engine/time/frame_time.h"
 #include "shell/popups/box_controller.h"
@@ -59,9 +61,11 @@ class Sky : public Component {
     liveliness = Clamp01(liveliness + (BoxController::Instance().IsShowingPopup() ? -delta : delta) / kSecondsToRest);
     seconds += delta * liveliness;
     if (fall) fall->SetAlpha(liveliness);
+    // In whole pixels: a cloud drifts a few of them a second, and so the window need not draw it anew every frame.
+    const float pixels = Screen::PixelsPerCanvasUnit();
     for (const Cloud& cloud : clouds) {
       const auto swing = static_cast<float>(std::sin(2 * std::numbers::pi * seconds / cloud.period));
-      cloud.node->SetPosition(cloud.home + Vec2(cloud.drift * swing, 0));
+      cloud.node->SetPosition(cloud.home + Vec2(std::round(cloud.drift * swing * pixels) / pixels, 0));
     }
   }
 

@@ -35,4 +35,7 @@ class StartLoading : public Component {
 
 StartLoading& MakeLoadingScreen();
 
+// Starts on the largest picture of the loading screen, which the game's first picture shows, before the window opens.
+void ReadLoadingPicturesAhead();
+
 }  // namespace pelmora

@@ -72,8 +72,10 @@ void AddLogo(Node& screen) {
   skin::Emitter(logo, "sparkles", {.at = {0, 260}, .size = 640});
 }
 
+constexpr const char* kBackdrop = "board/backdrop_meadow";
+
 void AddScenery(Node& screen) {
-  skin::Picture(screen, "backdrop", {.size = {1440, 2520}, .sprite = "board/backdrop_meadow"});
+  skin::Picture(screen, "backdrop", {.size = {1440, 2520}, .sprite = kBackdrop});
   for (const Vec2 at : {Vec2(-360, 760), Vec2(400, 620)}) {
     skin::Icon(screen, "cloud", {.at = at, .size = 380, .sprite = "board/cloud"})
         .GetNode()
@@ -94,5 +96,7 @@ StartLoading& MakeLoadingScreen() {
                               {.at = {0, 440}, .anchor = anchor::kBottom, .key = "s_loading", .on = skin::On::Dark});
   return screen.Add<StartLoading>(StartLoading::Links{.txtLoading = text, .progressBar = bar.fill});
 }
+
+void ReadLoadingPicturesAhead() { Sprite::ReadAhead(kBackdrop); }
 
 }  // namespace pelmora

@@ -10,14 +10,20 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "birds/bird_line.h"
+#include "drive/pictures.h"
 #include "drive/player.h"
 #include "engine/core/main_thread.h"
+#include "engine/input/input.h"
 #include "engine/storage/assets.h"
+#include "engine/system/frame_pace.h"
 #include "engine/system/window.h"
 #include "engine/time/thread_time.h"
+#include "shell/game_controller.h"
 
 namespace pelmora::bench {
 namespace {
@@ -25,7 +31,11 @@ namespace {
 constexpr int kLargestLevel = 240;
 // The bird level with the most birds.
 constexpr int kLargestBirdLevel = 222;
+// The level that the processor figures are taken on: a full board with a story backdrop.
+constexpr int kBusyLevel = 24;
 constexpr int kRuns = 5;
+// The processor figures are taken this often, each time with their floors.
+constexpr int kProcessorRuns = 4;
 constexpr int kManyLevels = 100;
 constexpr double kKiBPerMiB = 1024;
 constexpr double kMs = 1000;
@@ -100,21 +110,28 @@ class Game {
     double length = 0;
     double rasterising = 0;
     int drawCalls = 0;
+    // The part of the window drawn anew, and how many times over the whole frame would cover it.
+    double share = 0;
+    double coverage = 0;
     bool isDrawn = false;
   };
 
-  Game() {
+  explicit Game(bool redrawsWhole = false) : window(Window::Open({.isOffscreen = true, .redrawsWhole = redrawsWhole})) {
     if (!window) throw std::runtime_error("there is no way to draw");
     // As in the real game, and unlike in the driver.
     Workers::SetSynchronous(false);
     // No offer interrupts a level.
     player.Run("config sugget_buyer_config {}");
     player.beforeStep = [this] {
+      pace.Step(Runtime::kFixedStep, Input::HasQueuedEvents() || Input::IsDown());
       if (!isDrawing) return;
       started = OwnTime();
       workBefore = ThreadSeconds();
     };
-    player.afterStep = [this] { frames.push_back(isDrawing ? Draw() : Frame()); };
+    // As the window would: at its pace, and waiting for the rasteriser, so that its threads count too.
+    player.afterStep = [this] {
+      frames.push_back(isDrawing && pace.IsFrameDue(GameController::kFrameRate) ? Draw() : Frame());
+    };
   }
 
   std::vector<Frame> Play(std::initializer_list<std::string> commands) {
@@ -132,18 +149,26 @@ class Game {
   };
 
   Frame Draw() {
-    static const auto finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    // Asked for anew, since a window opened later may come with another copy of the library.
+    const auto finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     const double logic = ThreadSeconds() - workBefore;
     const bool isDrawn = window->Render();
     const double handedOver = OwnTime();
     if (isDrawn) finishDrawing();
     const DrawStats& stats = window->Stats();
-    return {logic + stats.batchingSeconds, handedOver - started, OwnTime() - handedOver, stats.drawCalls, isDrawn};
+    return {logic + stats.batchingSeconds,
+            handedOver - started,
+            OwnTime() - handedOver,
+            stats.drawCalls,
+            stats.shareDrawn,
+            stats.coverage,
+            isDrawn};
   }
 
   Folder folder;
   drive::Player player{drive::PlayerOptions::Repeatable(folder.path)};
-  std::unique_ptr<Window> window = Window::Open({.isOffscreen = true});
+  FramePace pace;
+  std::unique_ptr<Window> window;
   std::vector<Frame> frames;
   double started = 0;
   double workBefore = 0;
@@ -164,14 +189,115 @@ void ReportOpening(std::string_view what, const Frames& frames) {
   Remark("longest rasterising, not counted", PercentileMs(frames, &Game::Frame::rasterising, 100), "ms");
 }
 
-// Of every thread, the rasteriser's too.
-void MeasureStillScreen(Game& game) {
-  constexpr int kSeconds = 5;
+// What the commands cost the processor, of every thread, in percent of a core over the game's time.
+double ProcessorPercent(Game& game, std::initializer_list<std::string> commands, Frames& frames) {
   const std::clock_t before = std::clock();
-  const Frames frames = game.Play({fmt::format("wait {}", kSeconds)});
+  frames = game.Play(commands);
   const double busy = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
-  Report("Processor, on the pause screen", 100 * busy / kSeconds, 2, "%");
-  Remark("frames drawn", static_cast<double>(std::ranges::count_if(frames, &Game::Frame::isDrawn)), "");
+  return 100 * busy / (static_cast<double>(frames.size()) * Runtime::kFixedStep);
+}
+
+// Where the drawn frames of a measure went, on average.
+struct FrameCosts {
+  void Add(const Frames& frames) {
+    for (const Game::Frame& frame : frames) {
+      if (!frame.isDrawn) continue;
+      ++drawn;
+      work += frame.work;
+      rasterising += frame.rasterising;
+      share += frame.share;
+      coverage += frame.coverage;
+      drawCalls += frame.drawCalls;
+    }
+  }
+  void Print(std::string_view figure) const {
+    const double n = std::max(drawn, 1.0);
+    fmt::print("  {:<28}{:>8.0f}{:>10.2f}{:>10.2f}{:>10.2f}{:>10.1f}{:>7.1f}\n", figure, drawn, work / n * kMs,
+               rasterising / n * kMs, share / n, coverage / n, drawCalls / n);
+  }
+
+  double drawn = 0;
+  double work = 0;
+  double rasterising = 0;
+  double share = 0;
+  double coverage = 0;
+  double drawCalls = 0;
+};
+
+// Several measures of one figure. The best is the one that other programs disturbed the least, as for the launch.
+struct Spread {
+  void Add(double value) { values.push_back(value); }
+  double Best() const { return std::ranges::min(values); }
+  std::string Describe() const {
+    return fmt::format("{:.1f} to {:.1f}", std::ranges::min(values), std::ranges::max(values));
+  }
+
+  std::vector<double> values;
+};
+
+double Floor(const std::string& command) {
+  const Output output = Start(command);
+  const double percent = std::strtod(ReadLine(output).c_str(), nullptr);
+  if (percent <= 0) throw std::runtime_error("a floor could not be measured");
+  return percent;
+}
+
+// Each screen is left alone for five seconds, and then measured for five more.
+void PlayScreens(Game& game,
+                 const std::function<void(const std::string&, std::initializer_list<std::string>)>& measure) {
+  constexpr int kSeconds = 5;
+  const std::string untouched = fmt::format("wait {}", kSeconds);
+  game.Play({"pref IS_DONE_TUTtut_play_story int 1", "pref is_conversion_start_story int 1",
+             "pref CURRENT_LEVEL int 23", "clock 2027-03-05T12:00:00", "start", "until visible JoinSpaceRaceBox",
+             untouched});
+  measure("home with a popup", {untouched});
+  game.Play({"tap JoinSpaceRaceBox/closeBtn", untouched});
+  measure("home", {untouched});
+  game.Play({fmt::format("level {}", kBusyLevel), "until state Playing", untouched});
+  measure("a level, untouched", {untouched});
+  measure("a level in play", {"win"});
+  game.Play({fmt::format("level {}", kBusyLevel), "until state Playing", "tap pauseBtn", untouched});
+  measure("the pause screen", {untouched});
+}
+
+void MeasureProcessor() {
+  Spread sprites;
+  Spread picture;
+  std::map<std::string, Spread> figures;
+  std::map<std::string, Spread> drawn;
+  std::map<std::string, FrameCosts> costs;
+  for (int run = 0; run < kProcessorRuns; ++run) {
+    sprites.Add(Floor(R"("$PELMORA_PROGRAMS/pelmora-bare" "$PELMORA_SPRITE" --sprites)"));
+    picture.Add(Floor(R"("$PELMORA_PROGRAMS/pelmora-bare" "$PELMORA_PICTURE" --picture)"));
+    // Once drawing only what changed, and then drawing every changed frame whole, as before.
+    for (const bool isWhole : {false, true}) {
+      if (isWhole && run > 0) continue;
+      Game game(isWhole);
+      PlayScreens(game, [&](const std::string& figure, std::initializer_list<std::string> commands) {
+        Frames frames;
+        const std::string name = isWhole ? figure + ", drawn whole" : figure;
+        figures[name].Add(ProcessorPercent(game, commands, frames));
+        drawn[name].Add(static_cast<double>(std::ranges::count_if(frames, &Game::Frame::isDrawn)));
+        costs[name].Add(frames);
+      });
+    }
+  }
+  fmt::print("Floors, in percent of a core at 60 frames a second, the best of {} runs:\n", kProcessorRuns);
+  fmt::print("  450 sprites every frame: {:.1f} ({}); one full-screen picture every frame: {:.1f} ({})\n",
+             sprites.Best(), sprites.Describe(), picture.Best(), picture.Describe());
+  const double still = picture.Best() / 3;
+  for (const char* figure : {"home", "home with a popup", "a level, untouched", "the pause screen"}) {
+    Report(fmt::format("Processor, {}", figure), figures[figure].Best(), still, "%");
+    Remark(fmt::format("of {}; drawn whole, as before: ", figures[figure].Describe()),
+           figures[fmt::format("{}, drawn whole", figure)].Best(), "%");
+  }
+  Report("Processor, a level in play", figures["a level in play"].Best(), sprites.Best(), "%");
+  Remark(fmt::format("of {}; drawn whole, as before: ", figures["a level in play"].Describe()),
+         figures["a level in play, drawn whole"].Best(), "%");
+
+  fmt::print("\nWhere the drawn frames went, on average{:>12}{:>10}{:>10}{:>10}{:>10}{:>7}\n", "frames", "logic ms",
+             "raster ms", "redrawn", "overdraw", "calls");
+  for (const auto& [figure, cost] : costs) cost.Print(figure);
 }
 
 void MeasureOpenings(Game& game, const Launch& bare) {
@@ -180,7 +306,6 @@ void MeasureOpenings(Game& game, const Launch& bare) {
   ReportOpening("a level", game.Play({"level 4", "until state Playing"}));
   ReportOpening("a popup", game.Play({"tap pauseBtn", "wait 2"}));
   Report("Peak memory, through home and a level", PeakMiB(), bare.peakMiB + 40, "MiB");
-  MeasureStillScreen(game);
 }
 
 // Prints a line for every frame. Mesa leaves the pixels out, which would take minutes and are a graphics card's work.
@@ -236,10 +361,15 @@ void MeasureManyLevels(Game& game) {
   Report("Driver, not drawing: time taken for 100 s of play", 100 * took / (played * Runtime::kFixedStep), 1, "s");
 }
 
-void Run() {
-  // The shell finds the programs through the environment, so that their folder may have any name.
+// The shell finds the programs through the environment, so that their folder may have any name.
+void SetPaths() {
   setenv("PELMORA_PROGRAMS", std::filesystem::read_symlink("/proc/self/exe").parent_path().c_str(), 1);
   setenv("PELMORA_SPRITE", Assets::PathOf("sprites/icon/star.png").c_str(), 1);
+  setenv("PELMORA_PICTURE", Assets::PathOf("sprites/board/backdrop_meadow.png").c_str(), 1);
+}
+
+void Run() {
+  SetPaths();
   Launch bare;
   Launch launch;
   for (int run = 0; run < kRuns; ++run) {
@@ -250,17 +380,51 @@ void Run() {
   fmt::print("{:<58}{:>9}{:>9}\n", "", "measured", "budget");
   Report("Launch to first picture", launch.seconds * kMs, 1.5 * bare.seconds * kMs, "ms");
 
-  Game game;
-  MeasureOpenings(game, bare);
-  MeasureLargestLevel();
-  MeasureLargestLevel("--largest-bird-level", "largest bird level");
-  Workers::SetSynchronous(true);
-  MeasureManyLevels(game);
+  {
+    Game game;
+    MeasureOpenings(game, bare);
+    MeasureLargestLevel();
+    MeasureLargestLevel("--largest-bird-level", "largest bird level");
+    Workers::SetSynchronous(true);
+    MeasureManyLevels(game);
+    Workers::SetSynchronous(false);
+  }
+  // Only one game, and one window, at a time.
+  fmt::print("\n");
+  MeasureProcessor();
+}
+
+// Only the processor figures, which take the longest to settle.
+void MeasureProcessorAlone() {
+  SetPaths();
+  MeasureProcessor();
+}
+
+// Holds every picture in one folder against the one of the same name in another, as before and after a change.
+int ComparePictures(const std::filesystem::path& before, const std::filesystem::path& after) {
+  int unlike = 0;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(before)) {
+    if (entry.path().extension() == ".png") files.push_back(entry.path().filename());
+  }
+  std::ranges::sort(files);
+  for (const std::filesystem::path& file : files) {
+    const std::optional<Bitmap> a = drive::ReadPicture(before / file);
+    const std::optional<Bitmap> b = drive::ReadPicture(after / file);
+    const drive::PictureDifference difference = a && b ? drive::Compare(*a, *b) : drive::PictureDifference{};
+    const bool isAlike = a && b && difference.IsNone();
+    unlike += isAlike ? 0 : 1;
+    fmt::print("{:<40} {}\n", file.string(), a && b ? difference.Describe() : "missing or unreadable");
+  }
+  fmt::print("{} pictures, {} unlike\n", files.size(), unlike);
+  return unlike == 0 && !files.empty() ? 0 : 1;
 }
 
 void ShowFirstPicture() {
   Game game;
-  game.Play({"start", "until scene LoadingScene"});
+  Frames frames = game.Play({"start", "until scene LoadingScene"});
+  // A frame whose pictures are still being made is not shown.
+  while (std::ranges::none_of(frames, &Game::Frame::isDrawn)) frames = game.Play({"wait 0.01"});
   std::string schedule;
   std::getline(std::ifstream(kScheduleFile), schedule);
   std::puts(schedule.c_str());
@@ -279,6 +443,10 @@ int main(int argc, char** argv) try {
   } else if (part == "--largest-bird-level") {
     pelmora::BirdLine::SetOn(true);
     pelmora::bench::PlayLargestLevel(pelmora::bench::kLargestBirdLevel);
+  } else if (part == "--processor") {
+    pelmora::bench::MeasureProcessorAlone();
+  } else if (part == "--compare" && argc == 4) {
+    return pelmora::bench::ComparePictures(argv[2], argv[3]);
   } else {
     pelmora::bench::Run();
   }

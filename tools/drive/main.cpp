@@ -38,6 +38,9 @@ int Main(int argc, char** argv) {
   flags.add_option("--size", size, "Window size in pixels (default: 540x960)");
   flags.add_option("--seed", runtime.seed, "Seed of the random source (default: 1)");
   flags.add_option("--shots", options.shotsFolder, "Where pictures with a relative path go (default: not taken)");
+  flags.add_flag("--draw", options.drawsAsShown,
+                 "Draw every frame as the window would, only where it changed, and check each picture against it "
+                 "drawn whole");
   flags.add_option("--settings", options.app.settingsFile, "A JSON file laid over the shipped settings");
   flags.add_flag("--offline", options.app.isOffline, "Play as if the device had no network");
   flags.add_flag("--verbose", options.app.isVerbose, "Log progress as well as trouble");

@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "drive/pictures.h"
 #include "drive/vocabulary.h"
 #include "engine/core/contain.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/storage/files.h"
+#include "engine/system/device.h"
 #include "engine/system/settings.h"
 #include "engine/system/window.h"
 
@@ -32,7 +35,8 @@ void FailOnContained() {
   if (!failures.empty()) Fail("{}", failures.front());
 }
 
-Player::Player(const PlayerOptions& options) : app(options.app), shotsFolder(options.shotsFolder) {
+Player::Player(const PlayerOptions& options)
+    : app(options.app), shotsFolder(options.shotsFolder), drawsAsShown(options.drawsAsShown) {
   if (!options.backendFile.empty()) Settings::Set("backend.file", options.backendFile.string());
 }
 
@@ -53,9 +57,17 @@ void Player::Start() {
 
 void Player::Step() {
   if (beforeStep) beforeStep();
+  pace.Step(Runtime::kFixedStep, Input::HasQueuedEvents() || Input::IsDown());
   app.GetRuntime().Step();
+  if (drawsAsShown && pace.IsFrameDue(Device::TargetFrameRate())) OpenWindow().Render();
   if (afterStep) afterStep();
   FailOnContained();
+}
+
+Window& Player::OpenWindow() {
+  if (!window) window = Window::Open({.size = Screen::WindowSize(), .isOffscreen = true});
+  if (!window) Fail("there is no way to draw");
+  return *window;
 }
 
 void Player::Wait(double seconds) {
@@ -93,12 +105,18 @@ void Player::DeliverInput() {
 }
 
 void Player::SavePicture(const std::filesystem::path& file) {
+  std::optional<Bitmap> shown;
+  if (drawsAsShown) {
+    shown = OpenWindow().ShownPicture();
+    const PictureDifference difference = Compare(*shown, window->RedrawnPicture(), 0);
+    if (!difference.IsNone())
+      Fail("the window shows {} unlike the frame drawn whole: {}", file.string(), difference.Describe());
+  }
   if (file.is_relative() && shotsFolder.empty()) return Log::Info("{} is not taken without --shots", file.string());
-  if (!window) window = Window::Open({.size = Screen::WindowSize(), .isOffscreen = true});
-  if (!window) Fail("there is no way to draw");
   const std::filesystem::path path = shotsFolder / file;
   std::filesystem::create_directories(path.parent_path());
-  if (!window->SavePicture(path)) Fail("cannot write {}", path.string());
+  const std::string png = shown ? shown->ToPng() : OpenWindow().TakePicture().ToPng();
+  if (png.empty() || !Files::Write(std::filesystem::absolute(path), png)) Fail("cannot write {}", path.string());
 }
 
 }  // namespace pelmora::drive

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "engine/system/frame_pace.h"
 
 namespace pelmora {
 class Window;
@@ -22,6 +23,9 @@ struct PlayerOptions {
   std::filesystem::path shotsFolder;
   // In place of the settings' own, for installs that share a backend.
   std::filesystem::path backendFile;
+  // Draws frames as the game's window does, only where they changed and at its pace, so that a picture shows what the
+  // player would see. Each picture is then held against the same frame drawn whole.
+  bool drawsAsShown = false;
 
   // Headless, with a fixed seed, at noon on Wednesday 3 March 2027. Puts the process into the UTC time zone.
   static PlayerOptions Repeatable(const std::filesystem::path& dataFolder);
@@ -51,6 +55,7 @@ class Player {
   void DeliverInput();
 
   bool KeepsPictures() const { return !shotsFolder.empty(); }
+  // With `drawsAsShown`, the picture that the window shows, which must look as the frame would drawn whole.
   void SavePicture(const std::filesystem::path& file);
 
   // For the bench: these run around every frame.
@@ -58,9 +63,13 @@ class Player {
   std::function<void()> afterStep;
 
  private:
+  Window& OpenWindow();
+
   App app;
   std::filesystem::path shotsFolder;
   std::unique_ptr<Window> window;
+  bool drawsAsShown = false;
+  FramePace pace;
   bool isStarted = false;
 };
 

@@ -103,6 +103,11 @@ void Workers::SetSynchronous(bool synchronous) {
   TheQueues().isSynchronous = synchronous;
 }
 
+bool Workers::IsSynchronous() {
+  const std::scoped_lock lock(TheQueues().mutex);
+  return TheQueues().isSynchronous;
+}
+
 void Workers::Stop() {
   Queues& queues = TheQueues();
   std::unique_lock lock(queues.mutex);

@@ -27,6 +27,7 @@ class Workers {
 
   // Makes a run repeatable: jobs then run in order inside `MainThread::Drain`.
   static void SetSynchronous(bool synchronous);
+  static bool IsSynchronous();
   // Finishes every job and joins the threads.
   static void Stop();
 

@@ -9,8 +9,12 @@ struct DrawStats {
   // Of the latest frame.
   int drawCalls = 0;
   int triangles = 0;
+  // How many times over the triangles cover the window: the overdraw of a frame drawn whole.
+  float coverage = 0;
   // The main thread's processor time for walking the tree, making the batches and uploading new pictures.
   double batchingSeconds = 0;
+  // The part of the window drawn anew, from none to all of it.
+  float shareDrawn = 0;
   size_t textureBytes = 0;
 
   // Since the window opened.

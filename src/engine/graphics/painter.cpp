@@ -36,7 +36,7 @@ void CutAlong(const std::vector<Vertex>& shape, float Vec2::* axis, float edge, 
 
 }  // namespace
 
-void Painter::PaintWorld(Mesh& into, bool isExact) {
+bool Painter::PaintWorld(Mesh& into, bool isExact) {
   mesh = &into;
   mesh->vertices.clear();
   mesh->batches.clear();
@@ -51,7 +51,7 @@ void Painter::PaintWorld(Mesh& into, bool isExact) {
     const bool hasRoom = clip.min.x < clip.max.x && clip.min.y < clip.max.y;
     if (hasRoom && tint.a > kFaintest) item.graphic->Draw(*this, item.rect);
   }
-  sprites.EndFrame();
+  return sprites.EndFrame();
 }
 
 void Painter::Begin(const DrawItem& item, const Affine& worldToWindow) {

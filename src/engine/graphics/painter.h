@@ -31,9 +31,12 @@ class Painter {
  public:
   explicit Painter(Renderer& renderer) : atlas(renderer), sprites(atlas) {}
 
-  // In an exact frame everything is rendered for the size it has now, whatever that costs.
-  void PaintWorld(Mesh& into, bool isExact);
+  // In an exact frame everything is rendered for the size it has now, whatever that costs. False for a frame whose
+  // pictures are still being made, which must not be shown.
+  bool PaintWorld(Mesh& into, bool isExact);
   const Atlas& GetAtlas() const { return atlas; }
+  // The parts of textures filled since the last call.
+  std::vector<TextureChange> TakeTextureChanges() { return atlas.TakeChanges(); }
 
   // The rest is for `Graphic::Draw`, whose coordinates are the node's until it sets a transform within them.
   void SetTransform(const Affine& toNode) { toWindow = nodeToWindow * toNode; }

@@ -1,6 +1,8 @@
 #include "engine/graphics/sprite.h"
 
+#include <future>
 #include <map>
+#include <mutex>
 
 #include "engine/graphics/bitmap.h"
 #include "engine/storage/assets.h"
@@ -39,7 +41,36 @@ uint64_t NextId() {
   return ++last;
 }
 
+// Pictures read ahead, until they are first loaded.
+struct ReadAheads {
+  std::mutex mutex;
+  std::map<std::string, std::future<std::optional<Bitmap>>, std::less<>> pictures;
+
+  std::optional<std::future<std::optional<Bitmap>>> Take(const std::string& name) {
+    const std::scoped_lock lock(mutex);
+    const auto found = pictures.find(name);
+    if (found == pictures.end()) return std::nullopt;
+    auto picture = std::move(found->second);
+    pictures.erase(found);
+    return picture;
+  }
+};
+
+ReadAheads& TheReadAheads() {
+  static ReadAheads readAheads;
+  return readAheads;
+}
+
 }  // namespace
+
+void Sprite::ReadAhead(std::string_view name) {
+  if (!Exists(name)) return;
+  const std::filesystem::path file = Assets::PathOf(FileOf(std::string(name)));
+  auto picture = std::async(std::launch::async, [file] { return Bitmap::Decode(Files::Read(file).value_or("")); });
+  ReadAheads& readAheads = TheReadAheads();
+  const std::scoped_lock lock(readAheads.mutex);
+  readAheads.pictures.emplace(std::string(name), std::move(picture));
+}
 
 struct Sprite::Source {
   std::string name;
@@ -86,6 +117,9 @@ uint64_t Sprite::Id() const { return source ? source->id : 0; }
 std::optional<Bitmap> Sprite::Load() const {
   if (Size() == Vec2()) return std::nullopt;
   if (source->name.empty()) return Bitmap::Decode(source->bytes);
+  if (auto readAhead = TheReadAheads().Take(source->name)) {
+    if (std::optional<Bitmap> bitmap = readAhead->get()) return bitmap;
+  }
   std::optional<Bitmap> bitmap = Bitmap::Decode(Files::Read(Assets::PathOf(FileOf(source->name))).value_or(""));
   if (!bitmap) Assets::ReportUnreadable(FileOf(source->name));
   return bitmap;

@@ -22,6 +22,9 @@ class Sprite {
   Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
 
   static bool Exists(std::string_view name);
+  // Starts reading and decoding a built sprite on a thread of its own, for the first picture, which then need not
+  // wait for it: the window opens meanwhile. The next `Load` of the sprite takes the pixels.
+  static void ReadAhead(std::string_view name);
   // A PNG or JPEG from outside the game. It lives for as long as a copy of the sprite does.
   static std::optional<Sprite> Decode(std::string_view bytes, const Insets& slices = {});
 

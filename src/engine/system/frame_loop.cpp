@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/system/device.h"
+#include "engine/system/frame_pace.h"
 
 namespace pelmora {
 namespace {
@@ -44,6 +45,7 @@ void RunFrameLoop(Runtime& runtime, Window& window) {
   SteadyClock::time_point last = SteadyClock::now();
   SteadyClock::time_point due = last;
   bool hasFocus = true;
+  FramePace pace;
   while (!Runtime::IsQuitRequested()) {
     for (const WindowEvent& event : window.PollEvents()) {
       Deliver(event, runtime);
@@ -51,10 +53,13 @@ void RunFrameLoop(Runtime& runtime, Window& window) {
       if (event.kind == WindowEvent::Kind::FocusLost) hasFocus = false;
     }
     const SteadyClock::time_point now = SteadyClock::now();
-    runtime.Step(std::min(Duration(now - std::exchange(last, now)).count(), kLongestStep));
+    const double seconds = std::min(Duration(now - std::exchange(last, now)).count(), kLongestStep);
+    // A finger held still counts as a touch: what it holds may be about to move.
+    pace.Step(seconds, Input::HasQueuedEvents() || Input::IsDown());
+    runtime.Step(seconds);
     window.Render();
 
-    const int frameRate = hasFocus ? Device::TargetFrameRate() : kUnfocusedFrameRate;
+    const int frameRate = hasFocus ? pace.FrameRate(Device::TargetFrameRate()) : kUnfocusedFrameRate;
     const auto frame = std::chrono::duration_cast<SteadyClock::duration>(Duration(1.0 / frameRate));
     due = std::max(due + frame, SteadyClock::now() - frame);
     std::this_thread::sleep_until(due);

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/painter.h"
+#include "engine/graphics/render/changed_areas.h"
 #include "engine/graphics/screen.h"
 #include "engine/storage/files.h"
 #include "engine/system/device.h"
@@ -20,6 +21,8 @@ constexpr int kSmallestWidth = 180;
 constexpr int kSmallestHeight = 320;
 // Leaves room for the title bar.
 constexpr float kMostOfDesktop = 0.94f;
+// When more than this part of the window changed, drawing it whole is as cheap as drawing the parts.
+constexpr float kMostPartlyDrawn = 0.5f;
 
 bool StartVideo(bool isOffscreen) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -86,6 +89,17 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
   }
 }
 
+// How many times over the triangles cover the window.
+float CoverageOf(const Mesh& mesh, Vec2 window) {
+  double area = 0;
+  for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+    const Vec2 a = mesh.vertices[i + 1].position - mesh.vertices[i].position;
+    const Vec2 b = mesh.vertices[i + 2].position - mesh.vertices[i].position;
+    area += std::abs(a.x * b.y - a.y * b.x) / 2;
+  }
+  return static_cast<float>(area / (window.x * window.y));
+}
+
 }  // namespace
 
 struct Window::Parts {
@@ -96,15 +110,40 @@ struct Window::Parts {
     SDL_Quit();
   }
 
-  void Paint(bool isExact) {
+  // False while the frame's pictures are still being made.
+  bool Paint(bool isExact) {
     const double start = ThreadSeconds();
-    painter->PaintWorld(mesh, isExact);
+    const bool isComplete = painter->PaintWorld(mesh, isExact);
     stats.batchingSeconds = ThreadSeconds() - start;
     stats.drawCalls = static_cast<int>(mesh.batches.size());
     stats.triangles = static_cast<int>(mesh.vertices.size() / 3);
+    stats.coverage = CoverageOf(mesh, renderer->OutputSize());
     stats.textureBytes = painter->GetAtlas().TextureBytes();
-    isStale |= stats.picturesUploaded != painter->GetAtlas().UploadCount();
     stats.picturesUploaded = painter->GetAtlas().UploadCount();
+    std::ranges::move(painter->TakeTextureChanges(), std::back_inserter(textureChanges));
+    return isComplete;
+  }
+
+  // Where the window must be drawn anew to show `mesh`: none, some areas, or the whole of it.
+  std::vector<Rect> ChangedAreas() {
+    const Rect whole{{0, 0}, renderer->OutputSize()};
+    if (isStale) return {whole};
+    std::vector<Rect> areas = pelmora::ChangedAreas(shownMesh, mesh, textureChanges);
+    float changed = 0;
+    for (Rect& area : areas) {
+      area = area.Intersection(whole);
+      changed += std::max(area.Size().x, 0.0f) * std::max(area.Size().y, 0.0f);
+    }
+    std::erase_if(areas, [](const Rect& area) { return area.min.x >= area.max.x || area.min.y >= area.max.y; });
+    if (areas.empty()) return {};
+    // Tried at the first change after the first picture, which must come quickly.
+    if (!keepsPicture) {
+      keepsPicture = renderer->TryKeepingPicture(mesh);
+      return {whole};
+    }
+    return *keepsPicture && !redrawsWhole && changed <= kMostPartlyDrawn * whole.Size().x * whole.Size().y
+               ? areas
+               : std::vector{whole};
   }
 
   // A dense display has several pixels to each point of the desktop.
@@ -121,6 +160,10 @@ struct Window::Parts {
   Mesh shownMesh;
   // The screen no longer shows `shownMesh`.
   bool isStale = true;
+  bool redrawsWhole = false;
+  std::optional<bool> keepsPicture;
+  // Since `shownMesh` was drawn.
+  std::vector<TextureChange> textureChanges;
   DrawStats stats;
 };
 
@@ -145,6 +188,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   }
   Screen::SetWindowSize(parts->renderer->OutputSize());
   parts->painter.emplace(*parts->renderer);
+  parts->redrawsWhole = options.redrawsWhole;
   return std::unique_ptr<Window>(new Window(std::move(parts)));
 }
 
@@ -173,11 +217,22 @@ bool Window::IsMinimised() const { return (SDL_GetWindowFlags(parts->window) & S
 
 bool Window::Render() {
   if (IsMinimised()) return false;
-  parts->Paint(false);
-  if (!std::exchange(parts->isStale, false) && parts->mesh == parts->shownMesh) return false;
-  parts->renderer->Draw(parts->mesh);
+  parts->stats.shareDrawn = 0;
+  if (!parts->Paint(false)) return false;
+  const std::vector<Rect> areas = parts->ChangedAreas();
+  if (areas.empty()) return false;
+  const Vec2 size = parts->renderer->OutputSize();
+  if (areas.size() == 1 && areas.front() == Rect{{0, 0}, size}) {
+    parts->renderer->Draw(parts->mesh);
+    parts->stats.shareDrawn = 1;
+  } else {
+    parts->renderer->Redraw(parts->mesh, areas);
+    for (const Rect& area : areas) parts->stats.shareDrawn += area.Size().x * area.Size().y / (size.x * size.y);
+  }
   parts->renderer->Present();
   std::swap(parts->mesh, parts->shownMesh);
+  parts->textureChanges.clear();
+  parts->isStale = false;
   ++parts->stats.framesDrawn;
   return true;
 }
@@ -185,6 +240,15 @@ bool Window::Render() {
 Bitmap Window::TakePicture() {
   parts->Paint(true);
   parts->renderer->Draw(parts->mesh);
+  // What the window keeps is no longer what it shows.
+  parts->isStale = true;
+  return parts->renderer->ReadPixels();
+}
+
+Bitmap Window::ShownPicture() { return parts->renderer->ReadPixels(); }
+
+Bitmap Window::RedrawnPicture() {
+  parts->renderer->Draw(parts->shownMesh);
   return parts->renderer->ReadPixels();
 }
 

@@ -20,6 +20,9 @@ struct WindowOptions {
   Vec2 size{540, 960};
   // Needs no display, and draws only for pictures and measurements.
   bool isOffscreen = false;
+  // Draws every changed frame whole, as a graphics card that does not keep its picture needs; for measuring what
+  // drawing only the changed parts saves.
+  bool redrawsWhole = false;
 };
 
 // The game's one window. It keeps `Screen` told of its size.
@@ -35,7 +38,13 @@ class Window {
 
   // Shows the world, unless it looks just as it did: true when it drew. Only drawing waits for the display, if that.
   bool Render();
+  // Draws the world whole, each thing at its own size.
   Bitmap TakePicture();
+  // As it stands after the latest `Render`, which may have drawn only the parts that changed. Only a card that keeps
+  // its picture still has it.
+  Bitmap ShownPicture();
+  // The same, drawn whole anew: what the window should show.
+  Bitmap RedrawnPicture();
   // As a PNG.
   bool SavePicture(const std::filesystem::path& file);
   const DrawStats& Stats() const;

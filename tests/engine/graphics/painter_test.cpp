@@ -1,5 +1,7 @@
 #include "engine/graphics/painter.h"
 
+#include <functional>
+
 #include "engine/core/main_thread.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
@@ -68,6 +70,21 @@ TEST_F(PainterTest, SpritesThatWorkersMakeAreWholeInTheirFirstFrame) {
               testing::ElementsAre(kBlue, kBlue, kBlue, kRed, kRed, kRed));
 }
 
+// The window may leave a few frames unshown while workers make pictures, but never shows one that is not whole.
+TEST_F(PainterTest, AFrameIsShownOnlyOnceWorkersHaveMadeItsPictures) {
+  Workers::SetSynchronous(false);
+  window->Render();
+  for (int i = -4; i <= 4; ++i) canvas.AddChild("flag", {.at = {i * 100, 0}, .size = {100, 800}}).Add<Image>(Flag(900));
+  // Frames come one after another here, far faster than the workers; in the end a frame waits for them.
+  constexpr int kMostFramesUnshown = 12;
+  int frames = 1;
+  while (!window->Render()) ++frames;
+  EXPECT_LE(frames, kMostFramesUnshown + 1);
+  const Bitmap shown = window->ShownPicture();
+  EXPECT_EQ(shown.At(135 - 100 / 4 - 10, 240 - 380 / 4), kBlue);
+  EXPECT_TRUE(std::ranges::equal(shown.Pixels(), window->RedrawnPicture().Pixels()));
+}
+
 TEST_F(PainterTest, DrawsOnlyWhenSomethingVisibleChanged) {
   Node& shown = canvas.AddChild("shown", {.size = {64, 64}});
   shown.Add<Image>(Flag(256));
@@ -78,6 +95,56 @@ TEST_F(PainterTest, DrawsOnlyWhenSomethingVisibleChanged) {
   EXPECT_FALSE(window->Render());
   shown.SetY(1);
   EXPECT_TRUE(window->Render());
+  EXPECT_FALSE(window->Render());
+}
+
+// Each change is drawn only where it shows, and the window then looks just as if it had been drawn whole.
+TEST_F(PainterTest, AChangedFrameIsDrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
+  Node& backdrop = canvas.AddChild("backdrop", {.size = {1080, 1920}});
+  backdrop.Add<Image>(Flag(64));
+  Node& bird = canvas.AddChild("bird", {.at = {-300, 500}, .size = {80, 80}});
+  Image& birdImage = bird.Add<Image>(Flag(32));
+  Node& veil = canvas.AddChild("veil", {.at = {200, -400}, .size = {300, 300}});
+  Image& veilImage = veil.Add<Image>(Sprite(), Color::Hex(0x00FF00).WithAlpha(0.5f));
+  Node& under = canvas.AddChild("under", {.at = {220, -380}, .size = {200, 200}});
+  Image& underImage = under.Add<Image>(Sprite(), Color::Hex(0xFFFF00));
+  Label& counter = canvas.AddChild("counter", {.at = {-200, -700}}).Add<Label>("9");
+  // The first change after the first picture is drawn whole too, since the window then finds out how the card works.
+  for (const float x : {-300.0f, -299.9f}) {
+    bird.SetX(x);
+    window->Render();
+    ASSERT_EQ(window->Stats().shareDrawn, 1);
+  }
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    float mostDrawn;
+  } changes[] = {
+      {"a small thing moves by less than a pixel", [&] { bird.SetX(-299.6f); }, 0.01f},
+      {"and on, far away", [&] { bird.SetPosition({300, 700}); }, 0.05f},
+      {"a veil fades", [&] { veilImage.SetAlpha(0.2f); }, 0.1f},
+      {"what lay beneath it comes above it", [&] { underImage.SetOrder(1); }, 0.1f},
+      {"a new picture, which the atlas uploads", [&] { birdImage.SetSprite(Flag(48)); }, 0.05f},
+      {"a count goes on, with new glyphs", [&] { counter.SetText("10 + 7"); }, 0.05f},
+      {"two things change at opposite corners",
+       [&] {
+         bird.SetY(-800);
+         veil.SetY(800);
+       },
+       0.2f},
+      {"a thing leaves", [&] { under.SetActive(false); }, 0.1f},
+      {"the whole backdrop shifts", [&] { backdrop.SetX(3); }, 1},
+  };
+  for (const auto& [change, make, mostDrawn] : changes) {
+    SCOPED_TRACE(change);
+    make();
+    ASSERT_TRUE(window->Render());
+    EXPECT_GT(window->Stats().shareDrawn, 0);
+    EXPECT_LE(window->Stats().shareDrawn, mostDrawn);
+    const Bitmap shown = window->ShownPicture();
+    EXPECT_TRUE(std::ranges::equal(shown.Pixels(), window->RedrawnPicture().Pixels()));
+  }
   EXPECT_FALSE(window->Render());
 }
 

@@ -64,8 +64,10 @@ const Region& Atlas::Reserve(const Key& key, int width, int height, Vec2 corner)
 }
 
 void Atlas::Fill(const Key& key, const Bitmap& bitmap) {
-  const Entry& entry = entries.at(key);
-  if (!entry.page) return;
+  // A picture that took some frames to make may have been forgotten meanwhile.
+  const auto found = entries.find(key);
+  if (found == entries.end() || !found->second.page) return;
+  const Entry& entry = found->second;
   // In strips, so that a backdrop is never in memory twice.
   constexpr int kStripRows = 64;
   const int rows = bitmap.Height() + 2;
@@ -73,6 +75,10 @@ void Atlas::Fill(const Key& key, const Bitmap& bitmap) {
     const Bitmap strip = bitmap.BorderedRows(row, std::min(kStripRows, rows - row));
     entry.page->texture->Upload(entry.box.left, entry.box.top + row, strip);
   }
+  const Vec2 texel(1 / entry.page->size.x, 1 / entry.page->size.y);
+  const Vec2 upperLeft(entry.box.left, entry.box.top);
+  changes.push_back({entry.page->texture.get(),
+                     {upperLeft * texel, (upperLeft + Vec2(bitmap.Width() + 2, bitmap.Height() + 2)) * texel}});
   ++uploadCount;
 }
 
@@ -108,6 +114,7 @@ void Atlas::FindRoom(Entry& entry, int width, int height) {
 
 Atlas::Page& Atlas::AddPage(int width, int height) {
   pages.push_back({renderer.MakeTexture(width, height), {width, height}, {width, height}});
+  changes.push_back({pages.back().texture.get(), {{0, 0}, {1, 1}}});
   return pages.back();
 }
 

@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/render/renderer.h"
 #include "engine/graphics/render/shelf_packer.h"
@@ -50,11 +51,14 @@ class Atlas {
   const Region* Find(const Key& key);
   // `corner` is the bitmap's lower left corner, seen from the picture's origin. An empty bitmap is remembered too.
   const Region& Add(const Key& key, const Bitmap& bitmap, Vec2 corner = {});
-  // Adding in two steps, for a picture that is still being made. It must be filled within the same frame.
+  // Adding in two steps, for a picture that is still being made. It must be filled before a frame that shows it is
+  // drawn; one that has been forgotten meanwhile is not filled.
   const Region& Reserve(const Key& key, int width, int height, Vec2 corner = {});
   void Fill(const Key& key, const Bitmap& bitmap);
 
   int UploadCount() const { return uploadCount; }
+  // What was filled since the last call.
+  std::vector<TextureChange> TakeChanges() { return std::move(changes); }
   size_t TextureBytes() const;
 
  private:
@@ -81,6 +85,7 @@ class Atlas {
   std::unordered_map<Key, Entry, KeyHash> entries;
   int64_t frame = 0;
   int uploadCount = 0;
+  std::vector<TextureChange> changes;
 };
 
 }  // namespace pelmora

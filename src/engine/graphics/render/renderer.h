@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -14,6 +15,13 @@ class Texture {
  public:
   virtual ~Texture() = default;
   virtual void Upload(int left, int top, const Bitmap& bitmap) = 0;
+};
+
+// A part of a texture that was filled anew, in fractions of its size with y down, as texture coordinates are. A new
+// texture counts whole, since it may lie where an old one did.
+struct TextureChange {
+  const Texture* texture = nullptr;
+  Rect uv;
 };
 
 struct Vertex {
@@ -52,6 +60,12 @@ class Renderer {
   virtual std::unique_ptr<Texture> MakeTexture(int width, int height) = 0;
   // Replaces the picture.
   virtual void Draw(const Mesh& mesh) = 0;
+  // Replaces only these parts of the picture, given in whole pixels, and leaves the rest as it was.
+  virtual void Redraw(const Mesh& mesh, std::span<const Rect> areas) = 0;
+  // Whether the picture is still there after `Present`, so that the next one may be drawn in parts over it. Some
+  // graphics cards leave it undefined. Trying shows the mesh twice, with a speck of colour in a corner, so a frame
+  // drawn whole must follow.
+  virtual bool TryKeepingPicture(const Mesh& shown) = 0;
   virtual Bitmap ReadPixels() = 0;
   virtual void Present() = 0;
 };

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/graphics/render/renderer.h"
 
@@ -38,6 +40,20 @@ class SdlTexture final : public Texture {
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture;
 };
 
+Rect BoundsOf(const SDL_Vertex* corners) {
+  Rect bounds{{corners[0].position.x, corners[0].position.y}, {corners[0].position.x, corners[0].position.y}};
+  for (int i = 1; i < 3; ++i) {
+    bounds.min = {std::min(bounds.min.x, corners[i].position.x), std::min(bounds.min.y, corners[i].position.y)};
+    bounds.max = {std::max(bounds.max.x, corners[i].position.x), std::max(bounds.max.y, corners[i].position.y)};
+  }
+  return bounds;
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+  return {static_cast<int>(rect.min.x), static_cast<int>(rect.min.y), static_cast<int>(rect.Size().x),
+          static_cast<int>(rect.Size().y)};
+}
+
 class SdlRenderer final : public Renderer {
  public:
   explicit SdlRenderer(SDL_Renderer* renderer) : renderer(renderer, SDL_DestroyRenderer) {}
@@ -65,6 +81,48 @@ class SdlRenderer final : public Renderer {
     }
   }
 
+  // Each area is cleared and then gets only the triangles that reach into it, which the clip trims.
+  void Redraw(const Mesh& mesh, std::span<const Rect> areas) override {
+    for (const Rect& area : areas) {
+      const SDL_Rect clip = ToSdl(area);
+      SDL_RenderSetClipRect(renderer.get(), &clip);
+      SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer.get(), kLetterBox.r, kLetterBox.g, kLetterBox.b, kLetterBox.a);
+      SDL_RenderFillRect(renderer.get(), &clip);
+      const auto* vertices = reinterpret_cast<const SDL_Vertex*>(mesh.vertices.data());
+      for (const Mesh::Batch& batch : mesh.batches) {
+        within.clear();
+        for (const SDL_Vertex* corners = vertices; corners < vertices + batch.vertexCount; corners += 3) {
+          if (BoundsOf(corners).Overlaps(area)) within.insert(within.end(), corners, corners + 3);
+        }
+        SDL_Texture* texture = static_cast<const SdlTexture*>(batch.texture)->Get();
+        if (texture && !within.empty()) {
+          SDL_RenderGeometry(renderer.get(), texture, within.data(), static_cast<int>(within.size()), nullptr, 0);
+        }
+        vertices += batch.vertexCount;
+      }
+    }
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+  }
+
+  // Shows one speck of colour, then another: a card that keeps its picture still has the second in the buffer that is
+  // drawn next, while one that swaps two buffers has the first.
+  bool TryKeepingPicture(const Mesh& shown) override {
+    constexpr Pixel kFirst{1, 2, 3, UINT8_MAX};
+    constexpr Pixel kSecond{4, 5, 6, UINT8_MAX};
+    const SDL_Rect corner{0, 0, 1, 1};
+    for (const Pixel color : {kFirst, kSecond}) {
+      Draw(shown);
+      SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
+      SDL_RenderFillRect(renderer.get(), &corner);
+      SDL_RenderPresent(renderer.get());
+    }
+    Pixel found;
+    return SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &found, kPixelBytes) == 0 &&
+           found == kSecond;
+  }
+
   Bitmap ReadPixels() override {
     Bitmap bitmap(static_cast<int>(OutputSize().x), static_cast<int>(OutputSize().y));
     SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Pixels().data(),
@@ -77,6 +135,7 @@ class SdlRenderer final : public Renderer {
 
  private:
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
+  std::vector<SDL_Vertex> within;
 };
 
 }  // namespace

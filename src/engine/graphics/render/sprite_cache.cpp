@@ -1,5 +1,7 @@
 #include "engine/graphics/render/sprite_cache.h"
 
+#include "engine/core/main_thread.h"
+
 namespace pelmora {
 namespace {
 
@@ -10,6 +12,9 @@ constexpr int kLastLevel = 24;
 constexpr int kBlurAllowed = 2;
 constexpr int kFramesToSettle = 8;
 constexpr int kRefinementsPerFrame = 2;
+// Frames that may go unshown in a row while the workers make their pictures: the player sees the last one a little
+// longer, rather than a game that stops.
+constexpr int kMostFramesUnshown = 12;
 // A sprite that grows from nothing starts with at least this many pixels across.
 constexpr float kSmallestFirstSize = 64;
 
@@ -45,13 +50,29 @@ const Region& SpriteCache::Get(const Sprite& sprite, SpriteLook look, float scal
 }
 
 // The workers take the jobs from the front, and this thread helps from the back.
-void SpriteCache::EndFrame() {
+bool SpriteCache::EndFrame() {
+  while (!reservations.empty() && reservations.front().job.IsDone()) {
+    atlas.Fill(reservations.front().key, reservations.front().job.Take());
+    reservations.pop_front();
+  }
+  // Workers that wait for this thread would never finish meanwhile.
+  const bool mayGoUnshown = !isExactFrame && !Workers::IsSynchronous() && framesUnshown < kMostFramesUnshown;
+  if (!reservations.empty() && mayGoUnshown) {
+    // One picture a frame is made here too, which keeps the frame short.
+    for (auto reservation = reservations.rbegin(); reservation != reservations.rend(); ++reservation) {
+      if (reservation->job.TryMakeHere()) break;
+    }
+    ++framesUnshown;
+    return false;
+  }
+  framesUnshown = 0;
   while (!reservations.empty()) {
     const bool isFirstDone = reservations.front().job.IsDone();
     Reservation next = std::move(isFirstDone ? reservations.front() : reservations.back());
     isFirstDone ? reservations.pop_front() : reservations.pop_back();
     atlas.Fill(next.key, next.job.Take());
   }
+  return true;
 }
 
 const Region* SpriteCache::FindStandIn(const Sprite& sprite, SpriteLook look, int level) {

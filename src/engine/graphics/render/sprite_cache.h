@@ -11,7 +11,9 @@ namespace pelmora {
 
 // Puts sprites into the atlas, each shrunk to the level that suits its size on the screen. While a sprite grows or
 // shrinks, a level that is already there stands in, so that a motion does not make every level on its way. Workers make
-// the pictures: a frame waits at its end for those it cannot do without, and never for one that has a stand-in.
+// the pictures: a frame waits at its end for those it cannot do without, and never for one that has a stand-in. A frame
+// that is not exact may instead go unshown for a few frames while the workers finish, so that a screen full of new
+// pictures does not stall the game.
 class SpriteCache {
  public:
   explicit SpriteCache(Atlas& atlas) : atlas(atlas) {}
@@ -20,8 +22,8 @@ class SpriteCache {
   void BeginFrame(bool isExact);
   // Scales are screen pixels to one of the sprite's: now, and where a sprite that is popping up will likely end.
   const Region& Get(const Sprite& sprite, SpriteLook look, float scale, float restingScale);
-  // Only now do all the frame's regions hold their pixels.
-  void EndFrame();
+  // Only now do all the frame's regions hold their pixels, if it says so. Otherwise the frame must not be shown.
+  bool EndFrame();
 
  private:
   // The run of frames in which a missing level has been asked for.
@@ -46,6 +48,7 @@ class SpriteCache {
   std::deque<Reservation> reservations;
   bool isExactFrame = false;
   int refinementsLeft = 0;
+  int framesUnshown = 0;
 };
 
 }  // namespace pelmora

@@ -20,8 +20,10 @@ Bitmap Render(const Sprite& sprite, SpriteLook look, int width, int height) {
 }  // namespace
 
 struct SpriteJob::Work {
-  void RunOnce() {
-    if (!isTaken.exchange(true)) task();
+  bool RunOnce() {
+    if (isTaken.exchange(true)) return false;
+    task();
+    return true;
   }
 
   std::packaged_task<Bitmap()> task;
@@ -41,6 +43,8 @@ SpriteJob::SpriteJob(const Sprite& sprite, SpriteLook look, float scale)
 }
 
 bool SpriteJob::IsDone() const { return picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+bool SpriteJob::TryMakeHere() { return work->RunOnce(); }
 
 Bitmap SpriteJob::Take() {
   work->RunOnce();

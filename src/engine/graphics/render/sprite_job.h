@@ -19,6 +19,8 @@ class SpriteJob {
   int Height() const { return height; }
 
   bool IsDone() const;
+  // Makes the picture on this thread, unless a worker has begun it already.
+  bool TryMakeHere();
   // Makes the picture or waits for it, once. It has the promised size, and is clear if the sprite cannot be read.
   Bitmap Take();
 
