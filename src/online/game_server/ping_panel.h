@@ -10,6 +10,7 @@ namespace pelmora {
 
 class Label;
 
+// NOLINTBEGIN(readability-identifier-naming): the game server's established names, listed in docs/glossary.md.
 // A developer's overlay, over every scene, that times the network every half second and shows it with the game's
 // version. Its last figure also ends the login-error texts.
 class PingPanel : public Component {
@@ -53,5 +54,6 @@ class PingPanel : public Component {
   std::unique_ptr<Ping> newPing;
   RoutineHandle pinging;
 };
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora

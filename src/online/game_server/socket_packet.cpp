@@ -15,7 +15,8 @@ std::optional<Number> TakeNumber(std::string_view& text) {
   while (end < text.size() && IsDigit(text[end])) ++end;
   if (end == 0) return std::nullopt;
   Number number{};
-  if (std::from_chars(text.data(), text.data() + end, number).ec != std::errc()) return std::nullopt;
+  const std::string_view digits = text.substr(0, end);
+  if (std::from_chars(digits.begin(), digits.end(), number).ec != std::errc()) return std::nullopt;
   text.remove_prefix(end);
   return number;
 }

@@ -17,6 +17,7 @@ struct EventStreamData {
   PELMORA_RECORD(Event_Name, Data)
 };
 
+// NOLINTBEGIN(readability-identifier-naming): the game server's established names, listed in docs/glossary.md.
 // The game-server client's counters of data changes, its queue of private data fields and its cache of event
 // records, kept in the preferences. Uploading and merging them is not done yet.
 class UserDataServices : public Object {
@@ -58,6 +59,7 @@ class UserDataServices : public Object {
   bool private_change = true;
   [[maybe_unused]] bool allowUpload = false;
 };
+// NOLINTEND(readability-identifier-naming)
 
 // A front for log lines that are switched off.
 class DebugManager {

@@ -264,7 +264,7 @@ void VSocket::OnMultipleDevice() {
                                     {Owner::Forever(), [] { Context::ExitGame(); }});
 }
 
-void VSocket::OnLoginGoogle(const std::string& /*ID*/, const std::string& DisplayName, const std::string& ImageUrl,
+void VSocket::OnLoginGoogle(const std::string& /*id*/, const std::string& displayName, const std::string& imageUrl,
                             const std::string& authCode) {
   Log::Error("Unldo Login");
   GameServices::Instance().LoadMyAvatar("");
@@ -272,8 +272,8 @@ void VSocket::OnLoginGoogle(const std::string& /*ID*/, const std::string& Displa
   UseProfile::SetIsLoggedIn(true);
   // The code is a credential: it goes to the protected store only.
   UseProfile::SetAuthCodeGG(authCode);
-  UseProfile::SetAvatarLink(ImageUrl);
-  UseProfile::SetNamePlayer(DisplayName);
+  UseProfile::SetAvatarLink(imageUrl);
+  UseProfile::SetNamePlayer(displayName);
   WaitingBox::Setup().ShowWaiting(15.0f);
 }
 

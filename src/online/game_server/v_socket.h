@@ -35,6 +35,7 @@ class LoginOutcome {
   std::vector<std::pair<Action, Callback<const VException&>>> waiting;
 };
 
+// NOLINTBEGIN(readability-identifier-naming): the game server's established names, listed in docs/glossary.md.
 // The client of the game server: a Socket.IO connection over WebSocket, the device's login, requests with their
 // replies, and the server's pushes. Nothing in the game starts it; a developer can, against a server of their own.
 class VSocket : public Object {
@@ -273,5 +274,6 @@ class VSocket : public Object {
   std::unique_ptr<Object> configSubscription;
   std::deque<std::string> recentMessages;
 };
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora
