@@ -54,8 +54,13 @@ void MoneyEffect::SetMoveTextFlyUp(std::string_view value, Color colorText, cons
 void MoneyEffect::SetMoveTextFlyUpTypePlayer(std::string_view value, Color colorText, const FlyOptions& options) {
   // A notice starts above the button that was tapped, not over its words, and rises slowly enough to be read.
   constexpr float kLift = 110;
+  // It lies on a plate of its own, so that it reads even where it rises across another button.
+  constexpr float kPlateMargin = 64;
   Reset(TypeMoveEffect::FlyUp, options);
   ShowText(value, colorText);
+  Node& plate = ui.textBack->GetNode();
+  plate.SetSize({ui.textContent->PreferredSize().x + kPlateMargin, plate.Size().y});
+  ui.textBack->SetActive(true);
   ui.childObj->SetPosition(kUp * kLift);
   FloatUp(
       {.startScale = 1, .popTime = 0.1f, .height = 190, .riseTime = 1.6f, .fadeTime = 0.5f, .fadesAfterRising = true});
@@ -110,6 +115,7 @@ void MoneyEffect::Reset(TypeMoveEffect kind, const FlyOptions& options) {
   ui.iconItem->SetActive(false);
   ui.addValueTxt->SetActive(false);
   ui.textContent->SetActive(false);
+  ui.textBack->SetActive(false);
   ui.unlimitedObj->SetActive(false);
 }
 

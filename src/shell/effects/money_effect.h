@@ -41,6 +41,8 @@ class MoneyEffect : public Component {
     Link<Node> childObj;
     Link<Image> iconItem;
     Link<Label> addValueTxt;
+    // A dark plate behind a notice, so that it reads over whatever it rises across.
+    Link<Image> textBack;
     Link<Label> textContent;
     Link<Node> unlimitedObj;
   };
