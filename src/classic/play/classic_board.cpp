@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/configs.h"
 #include "board/level_data_configs.h"
 #include "classic/services/sound_manager.h"
 #include "engine/core/random.h"
@@ -111,6 +112,8 @@ Routine ClassicBoard::Merge(std::vector<int> tiles) {
     if (const Ref<BoardTileView> view = views[tile]) view->GetNode().Destroy();
   }
   --moving;
+  // Every three of a kind that leaves the bar feeds the piggy bank, as on the main game's board.
+  Configs::AddPiggyBank_Coin();
   matched.Post();
   ArrangeBar();
 }

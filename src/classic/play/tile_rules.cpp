@@ -15,38 +15,46 @@ bool TileRules::IsCovered(int tile) const {
   });
 }
 
+std::vector<tile_rules::BarPlace> TileRules::Places() const {
+  std::vector<tile_rules::BarPlace> places;
+  places.reserve(bar.size());
+  for (const int tile : bar) places.push_back({.kind = tiles[tile].kind});
+  return places;
+}
+
+bool TileRules::IsBarFull() const { return tile_rules::IsBarFull(static_cast<int>(bar.size()), kBarSize); }
+
 bool TileRules::CanTake(int tile) const {
-  return tiles.at(tile).where == BoardTile::Where::Floor && !IsCovered(tile) && std::ssize(bar) < kBarSize;
+  return tiles.at(tile).where == BoardTile::Where::Floor && !IsCovered(tile) && !IsBarFull();
 }
 
 std::optional<int> TileRules::Take(int tile, bool evenCovered) {
-  const bool isFree = tiles.at(tile).where == BoardTile::Where::Floor && std::ssize(bar) < kBarSize;
+  const bool isFree = tiles.at(tile).where == BoardTile::Where::Floor && !IsBarFull();
   if (!isFree || (!evenCovered && IsCovered(tile))) return std::nullopt;
-  const int kind = tiles[tile].kind;
-  const auto lastOfKind =
-      std::ranges::find_if(bar.rbegin(), bar.rend(), [&](int other) { return tiles[other].kind == kind; });
-  const auto place = lastOfKind == bar.rend() ? bar.end() : lastOfKind.base();
-  const int index = static_cast<int>(place - bar.begin());
-  bar.insert(place, tile);
+  const int index = tile_rules::PlaceInBar(Places(), tiles[tile].kind);
+  bar.insert(bar.begin() + index, tile);
   tiles[tile].where = BoardTile::Where::Bar;
   taken.push_back(tile);
   return index;
 }
 
 std::optional<std::vector<int>> TileRules::TakeMatch() {
-  std::map<int, std::vector<int>> byKind;
-  for (const int tile : bar) {
-    std::vector<int>& same = byKind[tiles[tile].kind];
-    same.push_back(tile);
-    if (std::ssize(same) < kMatch) continue;
-    for (const int gone : same) {
-      tiles[gone].where = BoardTile::Where::Gone;
-      std::erase(bar, gone);
-      std::erase(taken, gone);
-    }
-    return same;
+  // Of the kinds that make three, the one whose third lies furthest to the left.
+  const std::vector<tile_rules::BarPlace> places = Places();
+  std::vector<int> first;
+  for (const tile_rules::BarPlace& place : places) {
+    const std::vector<int> triple = tile_rules::TripleOf(places, place.kind);
+    if (!triple.empty() && (first.empty() || triple.back() < first.back())) first = triple;
   }
-  return std::nullopt;
+  if (first.empty()) return std::nullopt;
+  std::vector<int> same;
+  for (const int place : first) same.push_back(bar[place]);
+  for (const int gone : same) {
+    tiles[gone].where = BoardTile::Where::Gone;
+    std::erase(bar, gone);
+    std::erase(taken, gone);
+  }
+  return same;
 }
 
 bool TileRules::IsWon() const {
@@ -54,12 +62,11 @@ bool TileRules::IsWon() const {
 }
 
 bool TileRules::IsLost() const {
-  if (std::ssize(bar) < kBarSize) return false;
-  std::map<int, int> counts;
-  for (const int tile : bar) {
-    if (++counts[tiles[tile].kind] >= kMatch) return false;
-  }
-  return true;
+  if (!IsBarFull()) return false;
+  const std::vector<tile_rules::BarPlace> places = Places();
+  return std::ranges::none_of(places, [&places](const tile_rules::BarPlace& place) {
+    return !tile_rules::TripleOf(places, place.kind).empty();
+  });
 }
 
 std::optional<int> TileRules::Undo() {

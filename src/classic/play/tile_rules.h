@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/tile_rules.h"
 #include "engine/core/geometry.h"
 
 namespace pelmora::classic {
@@ -10,7 +11,8 @@ namespace pelmora::classic {
 // NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 // The rules of a board of stacked tiles and a bar, with no screen: which tiles lie free, where a tapped tile goes in
-// the bar, and when three leave together.
+// the bar, and when three leave together. The bar keeps the main board's rules (board/tile_rules.h); the cover rule and
+// the boosters are the front end's own.
 struct BoardTile {
   enum class Where { Floor, Bar, Gone };
 
@@ -24,7 +26,7 @@ struct BoardTile {
 class TileRules {
  public:
   static constexpr int kBarSize = 7;
-  static constexpr int kMatch = 3;
+  static constexpr int kMatch = tile_rules::kMatchSize;
   // Tiles closer than this on both axes overlap: the pitch of a floor, less a hair for rounding.
   static constexpr float kReach = 1.39f;
 
@@ -57,6 +59,11 @@ class TileRules {
   std::vector<int> Revive(int places);
 
  private:
+  // The bar as the main board's rules see it: a tile leaves as soon as it is one of three, so none is moving or
+  // leaving.
+  std::vector<tile_rules::BarPlace> Places() const;
+  bool IsBarFull() const;
+
   std::vector<BoardTile> tiles;
   std::vector<int> bar;
   std::vector<int> taken;
