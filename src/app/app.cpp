@@ -2,6 +2,7 @@
 
 #include "app/outside_services.h"
 #include "birds/bird_line.h"
+#include "birds/bird_tools.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/device.h"
@@ -23,6 +24,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
   Settings::SetOffline(options.isOffline);
   Settings::SetDeveloper(options.isDeveloper);
   if (options.isBirds) BirdLine::SetOn(true);
+  if (!options.tool.empty()) BirdTools::OpenInPlaceOfHome(options.tool);
   if (options.settingsFile) Settings::Overlay(*options.settingsFile);
   return options.runtime;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/system/runtime.h"
 
@@ -15,6 +16,8 @@ struct AppOptions {
   bool isDeveloper = false;
   // Every level is played as a bird-pair level.
   bool isBirds = false;
+  // A developer tool to open in place of the home screen.
+  std::string tool;
 };
 
 // The whole game on top of the engine: the window, the driver and the tests all start it through this.

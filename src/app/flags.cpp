@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "birds/bird_tools.h"
 #include "engine/core/text.h"
 #include "engine/system/device.h"
 
@@ -34,6 +35,8 @@ std::optional<AppOptions> ParseFlags(int argc, const char* const* argv) {
   flags.add_flag("--verbose", options.isVerbose, "Log progress as well as trouble");
   flags.add_flag("--developer", options.isDeveloper, "Switch on the debug panel and the developer keys");
   flags.add_flag("--birds", options.isBirds, "Play every level as a bird-pair level");
+  flags.add_option("--tool", options.tool, "Open a developer tool in place of the game; \"list\" names them")
+      ->type_name("NAME");
   try {
     flags.parse(argc, argv);
   } catch (const CLI::Success& answered) {
@@ -43,10 +46,19 @@ std::optional<AppOptions> ParseFlags(int argc, const char* const* argv) {
     throw std::runtime_error(fmt::format("{} (try --help)", error.what()));
   }
 
+  if (options.tool == "list") {
+    for (const BirdTools::Tool& tool : BirdTools::All()) fmt::print("{:<14} {}\n", tool.name, tool.about);
+    return std::nullopt;
+  }
+  if (!options.tool.empty() && !BirdTools::Exists(options.tool)) {
+    throw std::runtime_error(fmt::format("there is no tool \"{}\" (--tool list names them)", options.tool));
+  }
   const std::optional<Vec2> windowSize = ParseWindowSize(size);
   if (!windowSize) throw std::runtime_error(fmt::format("--size takes a size such as 540x960, not \"{}\"", size));
   options.runtime.windowSize = *windowSize;
   options.runtime.dataFolder = dataFolder.empty() ? Device::DefaultDataFolder() : std::filesystem::absolute(dataFolder);
+  // A tool writes level keys and the skill step, which must not reach the player's saves.
+  if (dataFolder.empty() && !options.tool.empty()) options.runtime.dataFolder /= "tools";
   if (!settingsFile.empty()) options.settingsFile = settingsFile;
   return options;
 }

@@ -42,6 +42,7 @@ int Main(int argc, char** argv) {
   flags.add_flag("--verbose", options.app.isVerbose, "Log progress as well as trouble");
   flags.add_flag("--developer", options.app.isDeveloper, "Switch on the debug panel and the developer keys");
   flags.add_flag("--birds", options.app.isBirds, "Play every level as a bird-pair level");
+  flags.add_option("--tool", options.app.tool, "Open a developer tool in place of the home screen");
   CLI11_PARSE(flags, argc, argv);
 
   const std::optional<Vec2> windowSize = ParseWindowSize(size);
