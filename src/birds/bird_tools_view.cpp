@@ -1,17 +1,20 @@
-// The scenes of the bird line's developer tools: the level validator, the two benches and the obstacle list of a
-// spreadsheet. Each writes what it finds to the log.
+// The scenes of the bird line's developer tools: the level validator, the two benches, the obstacle list of a
+// spreadsheet and the wrap-around list's demo. Each writes what it finds to the log.
 #include <fmt/chrono.h>
 
 #include <chrono>
 
 #include "birds/bird_benches.h"
 #include "birds/bird_tools.h"
+#include "birds/circle_scroll_rect.h"
 #include "birds/csv_online_reader.h"
 #include "birds/level.h"
 #include "birds/level_checker.h"
 #include "board/game_play_controller.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -173,6 +176,101 @@ void BuildLevelTypes() {
   skin::Button(root, "loadBtn", {.at = {0, 200}, .text = "Load"}).clicked.Listen({&tool, [&tool] { tool.Load(); }});
 }
 
+struct CircleItemContent {
+  std::string name;
+  std::string icon;
+};
+
+class TestMono;
+
+class CircleTestItem : public CircleScrollRectItemBase {
+ public:
+  CircleTestItem(Label& nameTxt, Image& iconImg) : nameTxt(nameTxt), iconImg(iconImg) {}
+
+  void RefreshItemContent(const std::any& content) override {
+    if (const auto* const item = std::any_cast<CircleItemContent>(&content)) {
+      nameTxt->SetText(item->name);
+      iconImg->SetSprite(item->icon);
+    }
+  }
+  std::any GetContentListItem(int index) override;
+  int GetContentListLength() override;
+
+ private:
+  Ref<Label> nameTxt;
+  Ref<Image> iconImg;
+};
+
+// The wrap-around list's demo: a content list of random length over the bird icons, and the selection in words.
+class TestMono : public Component {
+ public:
+  TestMono(CircleScrollRect& scrollRect, Label& descText, std::vector<std::string> contentSpritePool)
+      : scrollRect(scrollRect), descText(descText), contentSpritePool(std::move(contentSpritePool)) {
+    ins = this;
+  }
+
+  void ChangeContentListLength() {
+    MakeContent();
+    scrollRect->RefreshContentListLength();
+  }
+
+  static inline TestMono* ins = nullptr;
+  std::vector<CircleItemContent> content;
+
+ private:
+  void OnCreate() override {
+    MakeContent();
+    scrollRect->OnDragToTargetPosition().Listen(
+        {this, [this](int index) {
+           const std::string& name = index < std::ssize(content) ? content[index].name : std::string();
+           descText->SetText(
+               fmt::format("The selected content list item: \n {{index:name}} = {{{}: {}}}", index, name));
+         }});
+  }
+  void OnDestroy() override {
+    scrollRect->OnDragToTargetPosition().Forget(this);
+    if (ins == this) ins = nullptr;
+  }
+  void MakeContent() {
+    const int count = Random::Range(5, static_cast<int>(contentSpritePool.size()));
+    content.clear();
+    for (int i = 0; i < count; ++i) content.push_back({fmt::format("item{}", i), contentSpritePool[i]});
+    descText->SetText(fmt::format("The length of content list changed: {}", count));
+  }
+
+  Ref<CircleScrollRect> scrollRect;
+  Ref<Label> descText;
+  std::vector<std::string> contentSpritePool;
+};
+
+std::any CircleTestItem::GetContentListItem(int index) { return TestMono::ins->content.at(index); }
+int CircleTestItem::GetContentListLength() {
+  return TestMono::ins ? static_cast<int>(TestMono::ins->content.size()) : 0;
+}
+
+void BuildScrollList() {
+  constexpr int kItems = 5;
+  constexpr float kPitch = 200;
+  Node& root = ToolRoot("ScrollList", "Wrap-around list");
+  Node& list = root.AddChild("scrollRect", {.at = {0, 200}, .size = {1000, 260}});
+  for (int i = 0; i < kItems; ++i) {
+    Node& item =
+        list.AddChild(fmt::format("item{}", i), {.at = {(static_cast<float>(i) - 2) * kPitch, 0}, .size = {180, 240}});
+    Image& icon = item.AddChild("iconImg", {.at = {0, 30}, .size = {150, 150}}).Add<Image>("birds/k0_icon");
+    Label& name = skin::Body(item, "nameTxt", {.at = {0, -90}, .size = {180, 60}, .text = "", .on = skin::On::Dark});
+    item.Add<CircleTestItem>(name, icon);
+  }
+  auto& scroll = list.Add<CircleScrollRect>(true);
+  list.Add<Image>("fx/pixel", Color::Hex(0xFFFFFF, 0.05f)).SetTakesTaps(true);
+  Label& desc = skin::Body(root, "descText", {.at = {0, -200}, .size = {980, 200}, .text = "", .on = skin::On::Dark});
+  std::vector<std::string> pool;
+  for (int kind = 0; kind < 10; ++kind) pool.push_back(fmt::format("birds/k{}_icon", kind));
+  auto& demo = root.Add<TestMono>(scroll, desc, std::move(pool));
+  skin::Button(root, "btn", {.at = {0, -450}, .text = "New list"}).clicked.Listen({&demo, [&demo] {
+                                                                                     demo.ChangeContentListLength();
+                                                                                   }});
+}
+
 const RegisteredTool kValidator(
     "validator", "checks the level files (Space), spawns every level (T), checks or plays a level typed in",
     BuildValidator);
@@ -181,6 +279,7 @@ const RegisteredTool kCreate("bench-create",
                              [] { BuildBench<Createlevel>("Createlevel"); });
 const RegisteredTool kAnim("bench-anim", "plays the test level and lines every bird up; Q to O play their clips",
                            [] { BuildBench<TestAnim>("TestAnim", 1); });
+const RegisteredTool kScrollList("scroll-list", "a list that wraps around as it is dragged", BuildScrollList);
 const RegisteredTool kLevelTypes("level-types", "reads which levels bring which obstacle from a spreadsheet",
                                  BuildLevelTypes);
 
