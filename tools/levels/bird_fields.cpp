@@ -42,6 +42,10 @@ constexpr float kSecondBombMoves = 3;
 // A careful player pairs the bomb's bird once the bomb shows this many moves.
 constexpr float kBombUrgency = 3;
 constexpr int kTwoBombsFrom = 120;
+// A level that the careful player still loses after this many raises is left for the checks to refuse.
+constexpr int kMostRaises = 30;
+
+bool HasCage(int level) { return level == kFirstCageLevel || (level > kFirstCageLevel && level % 4 == 3); }
 
 bool HasBomb(int level) { return level == kFirstBombLevel || (level > kFirstBombLevel && level % 3 == 2); }
 
@@ -118,6 +122,28 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
                         (bombs > 1 ? kSecondBombMoves : 0);
     fields.obstacles.push_back({kBombObstacle, perch, kind, {moves}});
   }
+  // A cage holds a goal bird at a special point; its key hangs on a bird of a kind of its own (one of a pair), at
+  // another special point.
+  if (HasCage(level) && fillerKinds + goalKinds < kKinds) {
+    const int caged = fields.goals.back().kind;
+    const int keyKind = kinds[static_cast<size_t>(
+        std::min(kKinds - 1, goalKinds + fillerKinds + (bombs > 0 && level == kFirstBombLevel ? 1 : 0)))];
+    const auto freePerch = [&] {
+      int perch = 0;
+      do {
+        perch = dice.Between(0, kRows - 1) * kPerRow + dice.Between(kInnerFirst, kInnerLast);
+      } while (used.contains(perch));
+      used.insert(perch);
+      return perch;
+    };
+    const int cagePerch = freePerch();
+    const int keyPerch = freePerch();
+    fields.specials.push_back({cagePerch, caged});
+    fields.specials.push_back({keyPerch, keyKind});
+    fields.kinds.push_back({keyKind, 1});
+    fields.obstacles.push_back(
+        {kCageObstacle, cagePerch, caged, {static_cast<float>(keyPerch), static_cast<float>(keyKind)}});
+  }
   // Goal kinds are listed with the birds that the special points leave.
   for (const BirdGoal& goal : fields.goals) {
     const int special = static_cast<int>(std::ranges::count(fields.specials, goal.kind, &BirdSpecial::kind));
@@ -130,13 +156,15 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
   for (const auto& [kind, count] : perKind) fields.birds += count + count % 2;
   double slowest = 0;
   // Every bomb gets moves enough for the careful player in every play.
-  for (bool isLost = true; isLost;) {
+  for (int raise = 0, isLost = 1; isLost && raise < kMostRaises; ++raise) {
     slowest = 0;
     for (int run = 0; run < kSimulations; ++run)
       slowest = std::max(slowest, SimulatePlayer(fields, seed + run * 31U + level));
     isLost = slowest >= kLost;
     if (isLost) {
-      for (BirdObstacle& obstacle : fields.obstacles) obstacle.values.front() += 2;
+      for (BirdObstacle& obstacle : fields.obstacles) {
+        if (obstacle.type == kBombObstacle) obstacle.values.front() += 2;
+      }
     }
   }
   fields.playerSeconds = slowest;
@@ -163,6 +191,13 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
     float moves;
   };
   std::vector<Bomb> bombs;
+  // A caged bird cannot be taken until its key bird has left in a pair.
+  struct Cage {
+    int bird;
+    int key;
+    bool isOpen = false;
+  };
+  std::vector<Cage> cages;
   for (const BirdGoal& goal : fields.goals) {
     open[goal.kind] = goal.count;
     goalKinds.insert(goal.kind);
@@ -170,18 +205,26 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
     int placed = 0;
     for (const BirdObstacle& obstacle : fields.obstacles) {
       if (obstacle.kind != goal.kind || placed == goal.count) continue;
-      bombs.push_back({static_cast<int>(birds.size()), obstacle.values.front()});
+      if (obstacle.type == kBombObstacle) bombs.push_back({static_cast<int>(birds.size()), obstacle.values.front()});
+      if (obstacle.type == kCageObstacle) cages.push_back({static_cast<int>(birds.size()), -1});
       birds.push_back({goal.kind, 0});
       ++placed;
     }
     const int hidden = std::min(CoverCount(fields.cover, goal.count), goal.count - placed);
     for (int i = placed; i < goal.count; ++i) birds.push_back({goal.kind, i - placed < hidden ? 2 : 0});
   }
-  // A bomb on another kind's bird comes on top of that kind's count.
+  // A bomb on another kind's bird, and a cage's key bird, come on top of their kind's count.
   for (const BirdObstacle& obstacle : fields.obstacles) {
-    if (goalKinds.contains(obstacle.kind)) continue;
-    bombs.push_back({static_cast<int>(birds.size()), obstacle.values.front()});
-    birds.push_back({obstacle.kind, 0});
+    if (obstacle.type == kBombObstacle && !goalKinds.contains(obstacle.kind)) {
+      bombs.push_back({static_cast<int>(birds.size()), obstacle.values.front()});
+      birds.push_back({obstacle.kind, 0});
+    }
+  }
+  size_t cage = 0;
+  for (const BirdObstacle& obstacle : fields.obstacles) {
+    if (obstacle.type != kCageObstacle) continue;
+    if (cage < cages.size()) cages[cage++].key = static_cast<int>(birds.size());
+    birds.push_back({static_cast<int>(obstacle.values[1]), 0});
   }
   std::vector<int> fillerPool;
   for (const BirdKindCount& entry : fields.kinds) {
@@ -208,6 +251,7 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
     int inView = 0;
     for (int i = 0; i < static_cast<int>(birds.size()); ++i) {
       if (birds[i].isGone || birds[i].hiddenBehind > 0) continue;
+      if (std::ranges::any_of(cages, [i](const Cage& c) { return c.bird == i && !c.isOpen; })) continue;
       seen[birds[i].kind].push_back(i);
       ++inView;
     }
@@ -219,6 +263,15 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
         if (other != bomb.bird) defuse = {bomb.bird, other};
       }
       if (!defuse.empty()) pair = &defuse;
+    }
+    std::vector<int> unlock;
+    for (const Cage& c : cages) {
+      if (pair || c.isOpen || c.key < 0 || birds[c.key].isGone) continue;
+      for (const int other : seen[birds[c.key].kind]) {
+        if (other != c.key && std::ranges::find(seen[birds[c.key].kind], c.key) != seen[birds[c.key].kind].end())
+          unlock = {c.key, other};
+      }
+      if (!unlock.empty()) pair = &unlock;
     }
     for (auto& [kind, list] : seen) {
       if (!pair && list.size() >= 2 && open.contains(kind) && open[kind] > 0) pair = &list;
@@ -239,6 +292,9 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
       const bool isDefused = (*pair)[0] == bomb.bird || (*pair)[1] == bomb.bird;
       bomb.moves -= isDefused ? 1 : 2;
       if (bomb.moves <= 0) return kLost;
+    }
+    for (Cage& c : cages) {
+      if ((*pair)[0] == c.key || (*pair)[1] == c.key) c.isOpen = true;
     }
     for (int k = 0; k < 2; ++k) {
       Bird& bird = birds[(*pair)[k]];

@@ -31,8 +31,10 @@ struct BirdObstacle {
 
 // The obstacle types, as a level file numbers them.
 inline constexpr int kBombObstacle = 1;
+inline constexpr int kCageObstacle = 2;
 // The campaign level that first shows each obstacle, and so teaches it.
 inline constexpr int kFirstBombLevel = 8;
+inline constexpr int kFirstCageLevel = 15;
 
 struct BirdFields {
   int map = 1;
