@@ -103,7 +103,16 @@ int TutorialExtral::ExtralKind() const {
   return -1;
 }
 
-int TutorialExtral::SolveKind() const { return lesson.idBirdSolve >= 0 ? lesson.idBirdSolve : ExtralKind(); }
+int TutorialExtral::SolveKind() const {
+  if (lesson.idBirdSolve >= 0 || !IsBirdLevelSpawned()) return lesson.idBirdSolve >= 0 ? lesson.idBirdSolve : -1;
+  if (!lesson.isSolveByKey) return ExtralKind();
+  for (const ExtralPlayData& entry : TheLevel().levelConfig.extralsConfig) {
+    if (entry.type != lesson.typeExtral) continue;
+    const std::vector<std::pair<int, int>> pairs = bird_rules::Pairs(entry.extralValues, 0);
+    if (!pairs.empty()) return pairs.front().second;
+  }
+  return -1;
+}
 
 int TutorialExtral::SolveBirdsInGarden() const { return BirdsInGarden(SolveKind()); }
 
@@ -174,7 +183,8 @@ void TutorialExtral::StartTut() {
     const Ref<BirdBase>& leftmost = solve.front();
     if (IsFirstStep()) {
       HandTo(leftmost, true);
-      ui.tutObjSolve->GetNode().SetWorldPosition(ui.handTut->WorldPosition() + kBelowHand);
+      // Across the screen's middle, so that a bird at the side does not push it off the edge.
+      ui.tutObjSolve->GetNode().SetWorldPosition({0, ui.handTut->WorldPosition().y + kBelowHand.y});
       FadeIn(*ui.tutObjSolve);
     } else {
       HandTo(leftmost, false);

@@ -63,6 +63,8 @@ class TutorialExtral : public TutorialBase {
     // 1 marks a first step, 0 a last one.
     int numLeftBirdSolve = 0;
     bool isTutBoom = false;
+    // The birds to tap are of the kind that the obstacle's first pair names (a cage's key bird), not the carrier's.
+    bool isSolveByKey = false;
   };
 
   TutorialExtral(const Links& ui, const Lesson& lesson) : ui(ui), lesson(lesson) {}
