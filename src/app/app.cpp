@@ -4,6 +4,7 @@
 #include "app/sdk_names.h"
 #include "birds/bird_line.h"
 #include "classic/front_end.h"
+#include "birds/bird_tools.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/device.h"
@@ -28,6 +29,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
   Settings::SetOffline(options.isOffline);
   Settings::SetDeveloper(options.isDeveloper);
   if (options.isBirds) BirdLine::SetOn(true);
+  if (!options.tool.empty()) BirdTools::OpenInPlaceOfHome(options.tool);
   if (options.settingsFile) Settings::Overlay(*options.settingsFile);
   RegisterSdkNames();
   return options.runtime;

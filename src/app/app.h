@@ -18,6 +18,8 @@ struct AppOptions {
   bool isBirds = false;
   // Starts the menu-and-play front end in place of the game: "menu", "prototype" or "grid".
   std::optional<std::string> frontEnd;
+  // A developer tool to open in place of the home screen.
+  std::string tool;
 };
 
 // The whole game on top of the engine: the window, the driver and the tests all start it through this.

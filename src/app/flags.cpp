@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "classic/front_end.h"
+#include "birds/bird_tools.h"
 #include "engine/core/text.h"
 #include "engine/system/device.h"
 
@@ -39,6 +40,8 @@ std::optional<AppOptions> ParseFlags(int argc, const char* const* argv) {
   flags.add_option("--front-end", frontEnd, "Start the menu-and-play front end, or its prototype board or test grid")
       ->expected(0, 1)
       ->type_name("[prototype|grid]");
+  flags.add_option("--tool", options.tool, "Open a developer tool in place of the game; \"list\" names them")
+      ->type_name("NAME");
   try {
     flags.parse(argc, argv);
   } catch (const CLI::Success& answered) {
@@ -48,10 +51,19 @@ std::optional<AppOptions> ParseFlags(int argc, const char* const* argv) {
     throw std::runtime_error(fmt::format("{} (try --help)", error.what()));
   }
 
+  if (options.tool == "list") {
+    for (const BirdTools::Tool& tool : BirdTools::All()) fmt::print("{:<14} {}\n", tool.name, tool.about);
+    return std::nullopt;
+  }
+  if (!options.tool.empty() && !BirdTools::Exists(options.tool)) {
+    throw std::runtime_error(fmt::format("there is no tool \"{}\" (--tool list names them)", options.tool));
+  }
   const std::optional<Vec2> windowSize = ParseWindowSize(size);
   if (!windowSize) throw std::runtime_error(fmt::format("--size takes a size such as 540x960, not \"{}\"", size));
   options.runtime.windowSize = *windowSize;
   options.runtime.dataFolder = dataFolder.empty() ? Device::DefaultDataFolder() : std::filesystem::absolute(dataFolder);
+  // A tool writes level keys and the skill step, which must not reach the player's saves.
+  if (dataFolder.empty() && !options.tool.empty()) options.runtime.dataFolder /= "tools";
   if (!settingsFile.empty()) options.settingsFile = settingsFile;
   if (flags.count("--front-end") > 0) options.frontEnd = ParseFrontEnd(frontEnd);
   return options;

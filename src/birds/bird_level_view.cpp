@@ -166,6 +166,7 @@ void MakeBirdLevel(GamePlayController& play, const HudParts& hud) {
   sendBack.clicked.Listen(
       {play.gameScene.Get(), [] { GamePlayController::Instance()->gameScene->OnClickRemoveSlot(); }});
   MakeBoosters(play, node);
+  MakeBirdTutorials(play, hud.root);
   HideBoard(hud);
 }
 

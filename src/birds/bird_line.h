@@ -3,6 +3,7 @@
 namespace pelmora {
 
 class GamePlayController;
+class Node;
 struct HudParts;
 
 // The line of bird-pair levels, which the main game's flow never starts: with the launch option on, every level is
@@ -21,5 +22,7 @@ class BirdLine {
 
 // Puts the bird level into the gameplay scene: with the line on, its garden, house and boosters as well.
 void MakeBirdLevel(GamePlayController& play, const HudParts& hud);
+// The lessons of the bird line, in place of the tile road's obstacle lessons.
+void MakeBirdTutorials(GamePlayController& play, Node& hud);
 
 }  // namespace pelmora

@@ -83,6 +83,8 @@ void ExtralPlayController::SpawnExtrals(std::vector<ExtralPlayData>& entries) {
     extral.Init(entry, i);
     extralInGame.push_back(extral);
   }
+  // Birds wait for every obstacle that was made, whatever the level said when it started.
+  if (!extralInGame.empty()) isAllExtralReady = false;
 }
 
 void ExtralPlayController::AppearExtral() {

@@ -71,5 +71,40 @@ std::vector<std::pair<int, int>> Pairs(const std::vector<float>& values, size_t 
   return pairs;
 }
 
+std::string ExtralFault(const ExtralPlayData& entry, int perches, int kinds) {
+  const auto isPerch = [perches](int perch) { return perch >= 0 && perch < perches; };
+  const auto isKind = [kinds](int kind) { return kind >= 0 && kind < kinds; };
+  const ExtralPositionData& at = entry.positionData;
+  if (at.posType != ExtralPlayPosition::InBird) return "it is not carried by a bird";
+  if (!isPerch(at.idCheckPoint)) return fmt::format("it stands on perch {}, which is not there", at.idCheckPoint);
+  const std::vector<float>& values = entry.extralValues;
+  // The values that name other birds: each pair a perch and a kind.
+  size_t firstPair = 0;
+  size_t leastValues = 2;
+  switch (entry.type) {
+    case ExtralPlayType::Boom:
+      if (values.empty() || !(values.front() > 0)) return "its bomb has no moves to count";
+      return {};
+    case ExtralPlayType::LockBird: break;
+    case ExtralPlayType::EggLock:
+      leastValues = 3;
+      if (values.size() >= 3 && values[2] < 0) return fmt::format("its egg has no skin {}", values[2]);
+      break;
+    case ExtralPlayType::SleepBird:
+    case ExtralPlayType::Rope: break;
+    case ExtralPlayType::LockStand:
+      firstPair = 1;
+      leastValues = 3;
+      break;
+    default: return fmt::format("it is of no known type ({})", static_cast<int>(entry.type));
+  }
+  if (values.size() < leastValues) return fmt::format("it has {} values, and needs {}", values.size(), leastValues);
+  for (const auto& [perch, kind] : Pairs(values, firstPair)) {
+    if (!isPerch(perch)) return fmt::format("it names perch {}, which is not there", perch);
+    if (!isKind(kind)) return fmt::format("it names a bird of kind {}, which is not there", kind);
+  }
+  return {};
+}
+
 }  // namespace bird_rules
 }  // namespace pelmora

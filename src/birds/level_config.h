@@ -105,6 +105,9 @@ int StarsFor(float timeRequire, float timePlayed);
 std::optional<std::string_view> TimeBandKey(int campaignLevel);
 // A list of obstacle values read as pairs from `first`; a trailing single value is ignored.
 std::vector<std::pair<int, int>> Pairs(const std::vector<float>& values, size_t first);
+// Why an obstacle entry cannot be set up in a garden of `perches` perches and `kinds` kinds of bird, or an empty text:
+// a perch or a kind out of range, or too few values for its type.
+std::string ExtralFault(const ExtralPlayData& entry, int perches, int kinds);
 
 }  // namespace bird_rules
 

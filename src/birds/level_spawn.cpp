@@ -40,6 +40,8 @@ class Spawner {
 
  private:
   std::string CheckEntries() const;
+  // Leaves out, with a log line, each obstacle that names what the garden does not have, before any bird is bound.
+  void DropBadExtrals();
   bool IsGoalKind(int kind) const { return goalKinds.contains(kind); }
   // The perch at the cursor, which the list's last stands in for once it has passed the end.
   Ref<CheckPointTran> TakeNextPerch();
@@ -86,15 +88,26 @@ std::string Spawner::CheckEntries() const {
     if (goal.numRequire < 1) return fmt::format("its goal of kind {} asks for {} birds", goal.idBird, goal.numRequire);
     if (!seen.insert(goal.idBird).second) return fmt::format("it names the goal of kind {} twice", goal.idBird);
   }
-  for (const ExtralPlayData& extral : config.extralsConfig) {
-    const int perch = extral.positionData.idCheckPoint;
-    if (perch < 0 || perch >= perches) return fmt::format("an obstacle stands on perch {}, which is not there", perch);
-  }
   return {};
+}
+
+void Spawner::DropBadExtrals() {
+  const int kinds = static_cast<int>(level.BirdKinds());
+  const int perches = static_cast<int>(level.map->checkPoints.size());
+  int index = 0;
+  std::erase_if(config.extralsConfig, [&](const ExtralPlayData& entry) {
+    const std::string fault = bird_rules::ExtralFault(entry, perches, kinds);
+    if (!fault.empty())
+      Log::Warning("Obstacle {} of level {} is left out: {}", index, UseProfile::CurrentLevelPlay(), fault);
+    ++index;
+    return !fault.empty();
+  });
+  level.isHasExtral = !config.extralsConfig.empty();
 }
 
 std::string Spawner::Run() {
   if (std::string fault = CheckEntries(); !fault.empty()) return fault;
+  DropBadExtrals();
   const SkillUserData skill = GameController::Instance()->skillUserController->GetCurrentSkillData();
   level.checkPoints = level.map->checkPoints;
 

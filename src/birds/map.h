@@ -99,11 +99,32 @@ class Map : public Component {
   bool isInitStateDone = false;
 };
 
-// The flock of a garden. Its flights come with the flocking rules; until then it only holds its lock.
+// The flock of a garden: every few seconds, while the level plays, it sends a few idle birds that stand close together
+// to other perches, or one of them on a loop of its own. A gust of wind stirs every free bird and frees hidden ones.
 class FlockController : public Component {
  public:
-  virtual void Init() {}
+  virtual void Init();
+  void UpdateFlocking();
+  void PlayFlock();
+  void FlockRandomType(std::vector<Ref<BirdBase>> birdIdleInGadern);
+  bool HasBirdFlyAround() const;
+  // Nothing in the game blows it.
+  void ActiveFanFlock();
+
+  float minTimeCallFlock = 5;
+  float maxTimeCallFlock = 10;
+  float timerCallFlock = 0;
+  float timeCallFlock = 0;
+  int minNumBirdFlock = 1;
+  int maxNumBirdFlock = 5;
+  float distanceBetweenFlock = 3;
+  float percentFlyAround = 30;
+  // Nothing clears it during a level.
   bool isLockFlock = false;
+
+ private:
+  void OnFrame() override;
+  void NextInterval();
 };
 
 }  // namespace pelmora

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/system/device.h"
+
 namespace pelmora {
 namespace {
 
@@ -17,6 +19,17 @@ TEST(Flags, ReachTheOptions) {
   EXPECT_EQ(options->runtime.windowSize, Vec2(720, 960));
   EXPECT_TRUE(options->isOffline && options->isDeveloper && !options->isVerbose);
   EXPECT_FALSE(Parse({"--version"}));
+}
+
+TEST(Flags, AToolKeepsItsOwnSavesUnlessToldWhere) {
+  const auto tool = Parse({"--tool", "validator"});
+  ASSERT_TRUE(tool);
+  EXPECT_EQ(tool->tool, "validator");
+  EXPECT_EQ(tool->runtime.dataFolder, Device::DefaultDataFolder() / "tools");
+  EXPECT_EQ(Parse({"--tool", "bench-create", "--data-dir", "/saves"})->runtime.dataFolder, "/saves");
+  EXPECT_EQ(Parse({})->runtime.dataFolder, Device::DefaultDataFolder());
+  EXPECT_THROW(Parse({"--tool", "cheat"}), std::runtime_error);
+  EXPECT_FALSE(Parse({"--tool", "list"}));
 }
 
 TEST(Flags, ABadOneIsRefused) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "birds/level_config.h"
@@ -52,6 +53,42 @@ TEST(BirdRules, ObstacleValuesAreReadInWholePairs) {
   EXPECT_EQ(Pairs({3, 4, 5}, 0), (std::vector<std::pair<int, int>>{{3, 4}}));
   EXPECT_EQ(Pairs({9, 3.7f, 4, 5, 6}, 1), (std::vector<std::pair<int, int>>{{3, 4}, {5, 6}}));
   EXPECT_TRUE(Pairs({}, 1).empty());
+}
+
+TEST(BirdRules, AnObstacleEntryMustNameWhatTheGardenHas) {
+  const auto entry = [](ExtralPlayType type, std::vector<float> values, int perch = 3) {
+    return ExtralPlayData{.type = type, .positionData = {.idCheckPoint = perch, .idBird = 1}, .extralValues = values};
+  };
+  ExtralPlayData loose = entry(ExtralPlayType::Boom, {5});
+  loose.positionData.posType = ExtralPlayPosition::InGamePlay;
+  const struct {
+    ExtralPlayData entry;
+    bool isSound;
+  } cases[] = {
+      {entry(ExtralPlayType::Boom, {5}), true},
+      {entry(ExtralPlayType::Boom, {0.5f}), true},
+      {entry(ExtralPlayType::Boom, {}), false},
+      {entry(ExtralPlayType::Boom, {0}), false},
+      {entry(ExtralPlayType::Boom, {5}, 40), false},
+      {entry(ExtralPlayType::Boom, {5}, -1), false},
+      {loose, false},
+      {entry(ExtralPlayType::LockBird, {4, 2}), true},
+      {entry(ExtralPlayType::LockBird, {4}), false},
+      {entry(ExtralPlayType::LockBird, {4, 10}), false},
+      {entry(ExtralPlayType::EggLock, {4, 2}), false},
+      {entry(ExtralPlayType::EggLock, {4, 2, -1}), false},
+      {entry(ExtralPlayType::EggLock, {4, 2, 1}), true},
+      {entry(ExtralPlayType::Rope, {4, 2, 5}), true},
+      {entry(ExtralPlayType::Rope, {4, 2, 40, 2}), false},
+      {entry(ExtralPlayType::SleepBird, {}), false},
+      {entry(ExtralPlayType::LockStand, {0, 4, 2}), true},
+      {entry(ExtralPlayType::LockStand, {4, 2}), false},
+      {entry(ExtralPlayType::None, {4, 2}), false},
+  };
+  for (const auto& [extral, isSound] : cases) {
+    SCOPED_TRACE(fmt::format("type {} values {}", static_cast<int>(extral.type), extral.extralValues.size()));
+    EXPECT_EQ(bird_rules::ExtralFault(extral, 40, 10).empty(), isSound);
+  }
 }
 
 TEST(BirdLevelFile, ATileLevelsFileReadsAsAnEmptyBirdLevelWithItsMode) {

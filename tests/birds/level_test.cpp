@@ -246,7 +246,7 @@ TEST_F(BirdLevelTest, AnObstacleWithoutItsPictureStillBindsItsBirdAndLetsPlayBeg
   level.specialPoints = {{.idSlot = 5, .idBird = 1}};
   level.birdLevelData[1].total = 3;
   level.extralsConfig = {
-      {.type = ExtralPlayType::Boom, .positionData = {.idCheckPoint = 5, .idBird = 1}, .extralValues = {10}}};
+      {.type = ExtralPlayType::Rope, .positionData = {.idCheckPoint = 5, .idBird = 1}, .extralValues = {3, 1}}};
   Open(level);
   Play("wait 0.5");
   EXPECT_TRUE(Controller().extralPlayController->IsAllExtralReady());

@@ -11,4 +11,8 @@ class Player;
 // `clearTheWay` closes whatever popup stands in front of the garden.
 void WinBirdLevel(Player& player, const std::function<void(Player&)>& clearTheWay);
 
+// Plays the open bird level to a loss by taps: it sends birds into the house and back until a bomb goes off. Fails
+// when the level has no bomb.
+void LoseBirdLevel(Player& player);
+
 }  // namespace pelmora::drive

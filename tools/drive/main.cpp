@@ -49,6 +49,7 @@ int Main(int argc, char** argv) {
   std::string frontEnd;
   flags.add_option("--front-end", frontEnd, "Start the menu-and-play front end, or its prototype board or test grid")
       ->expected(0, 1);
+  flags.add_option("--tool", options.app.tool, "Open a developer tool in place of the home screen");
   CLI11_PARSE(flags, argc, argv);
   if (flags.count("--front-end") > 0) options.app.frontEnd = ParseFrontEnd(frontEnd);
 

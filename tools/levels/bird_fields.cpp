@@ -1,6 +1,7 @@
 #include "levels/bird_fields.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +28,26 @@ constexpr double kLookSeconds = 0.6;
 constexpr double kLookPerBird = 0.05;
 constexpr int kShortestTime = 30;
 constexpr int kSimulations = 60;
+// What the simulated player takes for a level it cannot win.
+constexpr double kLost = 1e9;
 // The time allowed over the slowest of the simulated plays: generous at first, tight at the end.
 constexpr double kFirstSlack = 2.6;
 constexpr double kLastSlack = 1.35;
+
+// A bomb's moves at its first level, and at the campaign's end; the simulated player raises them until it never loses.
+constexpr double kFirstBombMoves = 14;
+constexpr double kLastBombMoves = 10;
+// Each bomb of two also pays for the pair that defuses the other.
+constexpr float kSecondBombMoves = 3;
+// A careful player pairs the bomb's bird once the bomb shows this many moves.
+constexpr float kBombUrgency = 3;
+constexpr int kTwoBombsFrom = 120;
+// A level that the careful player still loses after this many raises is left for the checks to refuse.
+constexpr int kMostRaises = 30;
+
+bool HasCage(int level) { return level == kFirstCageLevel || (level > kFirstCageLevel && level % 4 == 3); }
+
+bool HasBomb(int level) { return level == kFirstBombLevel || (level > kFirstBombLevel && level % 3 == 2); }
 
 double Along(int level) { return static_cast<double>(level - 1) / (kLastLevel - 1); }
 
@@ -87,6 +105,45 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
       fields.specials.push_back({perch, goal.kind});
     }
   }
+  // A bomb sits on a goal bird at a special point, where the player can see it from the start.
+  const int bombs = HasBomb(level) ? (level >= kTwoBombsFrom && level % 2 == 0 ? 2 : 1) : 0;
+  for (int b = 0; b < bombs && b < goalKinds; ++b) {
+    // The lesson's bomb sits on one of a pair of birds of a kind of their own, so that the lesson points at both.
+    const bool isLesson = level == kFirstBombLevel;
+    const int kind = isLesson ? kinds[goalKinds + fillerKinds] : fields.goals[static_cast<size_t>(b)].kind;
+    if (isLesson) fields.kinds.push_back({kind, 1});
+    int perch = 0;
+    do {
+      perch = dice.Between(0, kRows - 1) * kPerRow + dice.Between(kInnerFirst, kInnerLast);
+    } while (used.contains(perch));
+    used.insert(perch);
+    fields.specials.push_back({perch, kind});
+    const float moves = static_cast<float>(std::lround(Rising(level, kFirstBombMoves, kLastBombMoves))) +
+                        (bombs > 1 ? kSecondBombMoves : 0);
+    fields.obstacles.push_back({kBombObstacle, perch, kind, {moves}});
+  }
+  // A cage holds a goal bird at a special point; its key hangs on a bird of a kind of its own (one of a pair), at
+  // another special point.
+  if (HasCage(level) && fillerKinds + goalKinds < kKinds) {
+    const int caged = fields.goals.back().kind;
+    const int keyKind = kinds[static_cast<size_t>(
+        std::min(kKinds - 1, goalKinds + fillerKinds + (bombs > 0 && level == kFirstBombLevel ? 1 : 0)))];
+    const auto freePerch = [&] {
+      int perch = 0;
+      do {
+        perch = dice.Between(0, kRows - 1) * kPerRow + dice.Between(kInnerFirst, kInnerLast);
+      } while (used.contains(perch));
+      used.insert(perch);
+      return perch;
+    };
+    const int cagePerch = freePerch();
+    const int keyPerch = freePerch();
+    fields.specials.push_back({cagePerch, caged});
+    fields.specials.push_back({keyPerch, keyKind});
+    fields.kinds.push_back({keyKind, 1});
+    fields.obstacles.push_back(
+        {kCageObstacle, cagePerch, caged, {static_cast<float>(keyPerch), static_cast<float>(keyKind)}});
+  }
   // Goal kinds are listed with the birds that the special points leave.
   for (const BirdGoal& goal : fields.goals) {
     const int special = static_cast<int>(std::ranges::count(fields.specials, goal.kind, &BirdSpecial::kind));
@@ -98,8 +155,18 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
   for (const BirdSpecial& special : fields.specials) ++perKind[special.kind];
   for (const auto& [kind, count] : perKind) fields.birds += count + count % 2;
   double slowest = 0;
-  for (int run = 0; run < kSimulations; ++run)
-    slowest = std::max(slowest, SimulatePlayer(fields, seed + run * 31U + level));
+  // Every bomb gets moves enough for the careful player in every play.
+  for (int raise = 0, isLost = 1; isLost && raise < kMostRaises; ++raise) {
+    slowest = 0;
+    for (int run = 0; run < kSimulations; ++run)
+      slowest = std::max(slowest, SimulatePlayer(fields, seed + run * 31U + level));
+    isLost = slowest >= kLost;
+    if (isLost) {
+      for (BirdObstacle& obstacle : fields.obstacles) {
+        if (obstacle.type == kBombObstacle) obstacle.values.front() += 2;
+      }
+    }
+  }
   fields.playerSeconds = slowest;
   const double slack = kFirstSlack + (kLastSlack - kFirstSlack) * Along(level);
   fields.seconds = std::max(kShortestTime, static_cast<int>(std::ceil(slowest * slack / 5) * 5));
@@ -119,11 +186,45 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
   std::vector<Bird> birds;
   std::map<int, int> open;
   std::set<int> goalKinds;
+  struct Bomb {
+    int bird;
+    float moves;
+  };
+  std::vector<Bomb> bombs;
+  // A caged bird cannot be taken until its key bird has left in a pair.
+  struct Cage {
+    int bird;
+    int key;
+    bool isOpen = false;
+  };
+  std::vector<Cage> cages;
   for (const BirdGoal& goal : fields.goals) {
     open[goal.kind] = goal.count;
     goalKinds.insert(goal.kind);
-    const int hidden = CoverCount(fields.cover, goal.count);
-    for (int i = 0; i < goal.count; ++i) birds.push_back({goal.kind, i < hidden ? 2 : 0});
+    // Birds at special points stand in the open; the cover hides others of their kind.
+    int placed = 0;
+    for (const BirdObstacle& obstacle : fields.obstacles) {
+      if (obstacle.kind != goal.kind || placed == goal.count) continue;
+      if (obstacle.type == kBombObstacle) bombs.push_back({static_cast<int>(birds.size()), obstacle.values.front()});
+      if (obstacle.type == kCageObstacle) cages.push_back({static_cast<int>(birds.size()), -1});
+      birds.push_back({goal.kind, 0});
+      ++placed;
+    }
+    const int hidden = std::min(CoverCount(fields.cover, goal.count), goal.count - placed);
+    for (int i = placed; i < goal.count; ++i) birds.push_back({goal.kind, i - placed < hidden ? 2 : 0});
+  }
+  // A bomb on another kind's bird, and a cage's key bird, come on top of their kind's count.
+  for (const BirdObstacle& obstacle : fields.obstacles) {
+    if (obstacle.type == kBombObstacle && !goalKinds.contains(obstacle.kind)) {
+      bombs.push_back({static_cast<int>(birds.size()), obstacle.values.front()});
+      birds.push_back({obstacle.kind, 0});
+    }
+  }
+  size_t cage = 0;
+  for (const BirdObstacle& obstacle : fields.obstacles) {
+    if (obstacle.type != kCageObstacle) continue;
+    if (cage < cages.size()) cages[cage++].key = static_cast<int>(birds.size());
+    birds.push_back({static_cast<int>(obstacle.values[1]), 0});
   }
   std::vector<int> fillerPool;
   for (const BirdKindCount& entry : fields.kinds) {
@@ -150,23 +251,51 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
     int inView = 0;
     for (int i = 0; i < static_cast<int>(birds.size()); ++i) {
       if (birds[i].isGone || birds[i].hiddenBehind > 0) continue;
+      if (std::ranges::any_of(cages, [i](const Cage& c) { return c.bird == i && !c.isOpen; })) continue;
       seen[birds[i].kind].push_back(i);
       ++inView;
     }
     std::vector<int>* pair = nullptr;
+    std::vector<int> defuse;
+    for (const Bomb& bomb : bombs) {
+      if (bomb.moves > kBombUrgency || birds[bomb.bird].isGone) continue;
+      for (const int other : seen[birds[bomb.bird].kind]) {
+        if (other != bomb.bird) defuse = {bomb.bird, other};
+      }
+      if (!defuse.empty()) pair = &defuse;
+    }
+    std::vector<int> unlock;
+    for (const Cage& c : cages) {
+      if (pair || c.isOpen || c.key < 0 || birds[c.key].isGone) continue;
+      for (const int other : seen[birds[c.key].kind]) {
+        if (other != c.key && std::ranges::find(seen[birds[c.key].kind], c.key) != seen[birds[c.key].kind].end())
+          unlock = {c.key, other};
+      }
+      if (!unlock.empty()) pair = &unlock;
+    }
     for (auto& [kind, list] : seen) {
-      if (list.size() >= 2 && open.contains(kind) && open[kind] > 0) pair = &list;
+      if (!pair && list.size() >= 2 && open.contains(kind) && open[kind] > 0) pair = &list;
     }
     if (!pair) {
       std::vector<std::vector<int>*> choices;
       for (auto& [kind, list] : seen) {
         if (list.size() >= 2) choices.push_back(&list);
       }
-      if (choices.empty()) return 1e9;
+      if (choices.empty()) return kLost;
       pair = choices[dice.Below(static_cast<int>(choices.size()))];
       dice.Shuffle(*pair);
     }
     seconds += kLookSeconds + kLookPerBird * inView + 2 * kTapSeconds;
+    // Each bird sent counts a move on every bomb, but the one that pairs the bomb's own bird; none may reach 0.
+    for (Bomb& bomb : bombs) {
+      if (birds[bomb.bird].isGone) continue;
+      const bool isDefused = (*pair)[0] == bomb.bird || (*pair)[1] == bomb.bird;
+      bomb.moves -= isDefused ? 1 : 2;
+      if (bomb.moves <= 0) return kLost;
+    }
+    for (Cage& c : cages) {
+      if ((*pair)[0] == c.key || (*pair)[1] == c.key) c.isOpen = true;
+    }
     for (int k = 0; k < 2; ++k) {
       Bird& bird = birds[(*pair)[k]];
       bird.isGone = true;
@@ -191,7 +320,15 @@ std::string BirdFields::ToJsonMembers() const {
   for (size_t i = 0; i < goals.size(); ++i) {
     text += fmt::format("{}{{\"idBird\":{},\"numRequire\":{}}}", i ? "," : "", goals[i].kind, goals[i].count);
   }
-  return text + "],\"extralsConfig\":[]";
+  text += "],\"extralsConfig\":[";
+  for (size_t i = 0; i < obstacles.size(); ++i) {
+    const BirdObstacle& obstacle = obstacles[i];
+    text += fmt::format(
+        "{}{{\"type\":{},\"positionData\":{{\"posType\":0,\"idCheckPoint\":{},\"idBird\":{},"
+        "\"localPosition\":{{\"x\":0,\"y\":0,\"z\":0}}}},\"extralValues\":[{}]}}",
+        i ? "," : "", obstacle.type, obstacle.perch, obstacle.kind, fmt::join(obstacle.values, ","));
+  }
+  return text + "]";
 }
 
 std::string WithBirdFields(const std::string& levelText, const BirdFields& fields) {

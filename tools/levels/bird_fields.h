@@ -21,6 +21,21 @@ struct BirdSpecial {
   int kind = 0;
 };
 
+// An obstacle on the bird at a special point: its type as the game numbers it, and its values.
+struct BirdObstacle {
+  int type = 0;
+  int perch = 0;
+  int kind = 0;
+  std::vector<float> values;
+};
+
+// The obstacle types, as a level file numbers them.
+inline constexpr int kBombObstacle = 1;
+inline constexpr int kCageObstacle = 2;
+// The campaign level that first shows each obstacle, and so teaches it.
+inline constexpr int kFirstBombLevel = 8;
+inline constexpr int kFirstCageLevel = 15;
+
 struct BirdFields {
   int map = 1;
   int seconds = 0;
@@ -28,6 +43,7 @@ struct BirdFields {
   std::vector<BirdKindCount> kinds;
   std::vector<BirdSpecial> specials;
   std::vector<BirdGoal> goals;
+  std::vector<BirdObstacle> obstacles;
   // Measured: the seconds that the simulated player takes at worst, and the birds it meets.
   double playerSeconds = 0;
   int birds = 0;

@@ -1,7 +1,12 @@
 // Plays a bird-pair level as a player would: it taps two birds of a kind that it can see, goal kinds first.
+#include <functional>
+#include <limits>
 #include <map>
+#include <set>
 
 #include "birds/bird_base.h"
+#include "birds/boom_extral.h"
+#include "birds/extral_play_controller.h"
 #include "birds/level.h"
 #include "birds/slot_controller.h"
 #include "board/game_play_controller.h"
@@ -23,9 +28,15 @@ constexpr int kMostInterruptions = 10;
 
 Level& TheLevel() { return *GamePlayController::Instance()->level; }
 
+// And no bird can be chosen before the obstacles have shown themselves.
 bool IsPlaying() {
   const Ref<GamePlayController> play = GamePlayController::Instance();
-  return play && play->State() == StateGame::Playing;
+  return play && play->State() == StateGame::Playing && play->extralPlayController->IsAllExtralReady();
+}
+
+bool HasLost() {
+  const Ref<GamePlayController> play = GamePlayController::Instance();
+  return play && play->State() == StateGame::Lose;
 }
 
 bool HasWon() {
@@ -56,14 +67,70 @@ bool IsGoalLeft(int kind) {
   return goal && (*goal)->numFound < (*goal)->numRequire;
 }
 
-// Two birds of one kind: of a goal still open if it can, else of the kind that shows the most birds.
+// The bombs still counting.
+std::vector<Ref<BoomExtral>> LiveBombs() {
+  std::vector<Ref<BoomExtral>> bombs;
+  for (const Ref<ExtralPlayBase>& extral : GamePlayController::Instance()->extralPlayController->extralInGame) {
+    auto* const bomb = dynamic_cast<BoomExtral*>(extral.Get());
+    if (bomb && bomb->state == StateExtral::Life && !bomb->IsEndExtral()) bombs.emplace_back(bomb);
+  }
+  return bombs;
+}
+
+bool IsBombBird(const BirdBase& bird) {
+  return std::ranges::any_of(LiveBombs(),
+                             [&bird](const Ref<BoomExtral>& bomb) { return bomb->data.birdParent.Get() == &bird; });
+}
+
+// Two birds of one kind: a bomb's bird and its pair first; while a bomb's bird stands behind others, a pair of those
+// nearest to it; then of a goal still open if it can, else of the kind that shows the most birds. No pair of a live
+// bomb's kind leaves the bomb's bird behind.
 std::optional<std::pair<Reachable, Reachable>> ChoosePair() {
   const auto reachable = ReachableBirds();
+  std::set<int> bombKinds;
+  std::vector<Vec2> hiddenBombs;
+  for (const Ref<BoomExtral>& bomb : LiveBombs()) {
+    const Ref<BirdBase>& carrier = bomb->data.birdParent;
+    bombKinds.insert(carrier->id);
+    const auto found = reachable.find(carrier->id);
+    const auto isCarrier = [&carrier](const Reachable& r) { return r.bird == carrier; };
+    if (found == reachable.end() || std::ranges::none_of(found->second, isCarrier)) {
+      hiddenBombs.push_back(carrier->Position());
+      continue;
+    }
+    const auto other = std::ranges::find_if(found->second, std::not_fn(isCarrier));
+    if (other != found->second.end()) return std::pair(*std::ranges::find_if(found->second, isCarrier), *other);
+  }
+  const auto isOpen = [&bombKinds](int kind) { return !bombKinds.contains(kind); };
+  if (!hiddenBombs.empty()) {
+    const auto nearness = [&hiddenBombs](const std::vector<Reachable>& birds) {
+      float nearest = std::numeric_limits<float>::max();
+      for (const Reachable& bird : birds) {
+        for (const Vec2 bomb : hiddenBombs) nearest = std::min(nearest, Distance(bird.bird->Position(), bomb));
+      }
+      return nearest;
+    };
+    const std::vector<Reachable>* closest = nullptr;
+    for (const auto& [kind, birds] : reachable) {
+      if (birds.size() >= 2 && isOpen(kind) && (!closest || nearness(birds) < nearness(*closest))) closest = &birds;
+    }
+    if (closest) {
+      std::vector<Reachable> byNearness = *closest;
+      std::ranges::sort(byNearness, {}, [&](const Reachable& r) { return nearness({r}); });
+      return std::pair(byNearness[0], byNearness[1]);
+    }
+  }
   const std::vector<Reachable>* best = nullptr;
   for (const auto& [kind, birds] : reachable) {
-    if (birds.size() < 2) continue;
+    if (birds.size() < 2 || !isOpen(kind)) continue;
     if (IsGoalLeft(kind)) return std::pair(birds[0], birds[1]);
     if (!best || birds.size() > best->size()) best = &birds;
+  }
+  // Only a bomb's kind is left to pair.
+  if (!best) {
+    for (const auto& [kind, birds] : reachable) {
+      if (birds.size() >= 2 && (!best || birds.size() > best->size())) best = &birds;
+    }
   }
   if (!best) return std::nullopt;
   return std::pair((*best)[0], (*best)[1]);
@@ -107,6 +174,39 @@ void ReleaseTheHouse(Player& player, const BirdBase& waiting) {
 }
 
 }  // namespace
+
+void LoseBirdLevel(Player& player) {
+  if (!player.WaitUntil(IsPlaying, kLongestWait)) Fail("the bird level does not begin");
+  if (LiveBombs().empty()) Fail("the bird level has no bomb to lose to");
+  const auto sendBack = [&player] {
+    const TapMap taps;
+    for (const Node* button : FindNodes("sendBackBtn")) {
+      if (const std::optional<Vec2> point = taps.PointOn(*button)) player.TapAt(*point);
+    }
+  };
+  for (int round = 0; round < kMostRounds && !HasLost(); ++round) {
+    if (player.WaitUntil([] { return IsPlaying() && WaitingBird(); }, kBetweenTaps)) sendBack();
+    if (!player.WaitUntil([] { return HasLost() || (IsPlaying() && IsHouseEmpty()); }, kLongestWait)) {
+      Fail("the house does not empty: {} birds in it", TheLevel().slotController->GetBirdsInSlot().size());
+    }
+    if (HasLost()) break;
+    // One bird in and out again: a move on every bomb, and never a pair.
+    const auto reachable = ReachableBirds();
+    Ref<BirdBase> chosen;
+    for (const auto& [kind, birds] : reachable) {
+      for (const Reachable& target : birds) {
+        if (!chosen && !IsBombBird(*target.bird)) chosen = target.bird;
+      }
+    }
+    if (!chosen) {
+      player.Wait(kBetweenTaps);
+      continue;
+    }
+    if (!TapBird(player, chosen) || HasLost()) continue;
+    if (player.WaitUntil([] { return HasLost() || WaitingBird(); }, kLongestWait) && !HasLost()) sendBack();
+  }
+  if (!player.WaitUntil(HasLost)) Fail("the bomb does not go off");
+}
 
 void WinBirdLevel(Player& player, const std::function<void(Player&)>& clearTheWay) {
   int interruptions = 0;

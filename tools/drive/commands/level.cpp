@@ -131,6 +131,7 @@ void Win(Player& player, Arguments&) {
 
 void Lose(Player& player, Arguments&) {
   AwaitPlay(player);
+  if (BirdLine::IsOn()) return LoseBirdLevel(player);
   PlayTo(player, StateGame::Lose, levels::FindLoss);
 }
 

@@ -68,6 +68,7 @@ void ReviveBox::InitState() {
 void ReviveBox::Show(int type, std::vector<RewardRandom> missed, bool isLoseExtral, const std::string& doneTile) {
   Log::Debug("SetCompleteTile");
   ui.completeTile->SetText(doneTile);
+  ui.progress->SetActive(!doneTile.empty());
 
   const ReviveData::ReviveDataModel step = PriceStep(*reviveData, numTurnedRevie++);
   const bool isTimeUp = type == kTimeIsUp;
@@ -79,6 +80,11 @@ void ReviveBox::Show(int type, std::vector<RewardRandom> missed, bool isLoseExtr
     ui.titlePopupTxt->SetText(Localize(isLoseExtral ? "s_title_lose_extral" : "s_title_out_of_space"));
     ui.reviveTxt->SetText(Localize(isLoseExtral ? "s_keep_playing" : "s_clear_bar"));
   }
+  const bool isObstacle = !isTimeUp && isLoseExtral;
+  ui.rescuePicture->SetActive(!isObstacle);
+  ui.obstaclePicture->SetActive(isObstacle);
+  ui.hintTxt->SetText(Localize(isObstacle ? "s_revive_lose_extral" : "s_revive_hint"));
+  if (!isTimeUp) ui.clearBarVideoObj->SetText(Localize(isObstacle ? "s_keep_playing" : "s_clear_bar"));
   ui.clockVideoObj->SetActive(isTimeUp);
   ui.clearBarVideoObj->SetActive(!isTimeUp);
   priceCoinRevive = isTimeUp ? step.numCoinReviveAddTime : step.numCoinReviveOutSpace;

@@ -43,6 +43,12 @@ class ReviveBox : public BaseBox {
     // The buttons of the first step of giving up, and of the second.
     std::vector<Ref<Button>> close1Btn;
     std::vector<Ref<Button>> close2Btn;
+    // The tiles lifted out of the bar, or the obstacle that ended the level, with the hint beneath.
+    Link<Node> rescuePicture;
+    // The count of tiles done; a level without tiles has none to show.
+    Link<Node> progress;
+    Link<Node> obstaclePicture;
+    Link<Label> hintTxt;
   };
 
   // The videos watched since the last reset, and when they last reached their cap.

@@ -13,7 +13,7 @@ using skin::Tone;
 constexpr Vec2 kButtonSize{700, 150};
 
 // A bar from which the last three tiles float away.
-void AddRescuePicture(Node& offer) {
+Node& AddRescuePicture(Node& offer) {
   constexpr int kPlaces = 7;
   constexpr int kKept = 4;
   constexpr float kPitch = 102;
@@ -26,6 +26,16 @@ void AddRescuePicture(Node& offer) {
     if (lifted >= 0) tile.SetRotation(8 - lifted * 10).Add<skin::Bob>(Vec2(0, 12), 1.6f + lifted / 4);
   }
   skin::Emitter(bar, "sparkles", {.at = {2 * kPitch, 100}, .size = 320});
+  return bar;
+}
+
+// A bomb in its blast, for a level that an obstacle ended.
+Node& AddObstaclePicture(Node& offer) {
+  Node& picture = skin::Group(offer, "obstaclePicture", {.at = {0, 10}});
+  skin::Icon(picture, "blast", {.size = 300, .sprite = "extrals/blast"}).GetNode().Add<skin::Bob>(Vec2(0, 6), 1.4f);
+  skin::Icon(picture, "bomb", {.at = {0, -6}, .size = 150, .sprite = "extrals/bomb"});
+  picture.SetActive(false);
+  return picture;
 }
 
 Label& AddPrice(Node& face) {
@@ -48,12 +58,13 @@ void Build(Node& root) {
 
   Node& stage = popup.content.AddChild("stage", {.size = {780, 430}});
   Node& offer = skin::Group(stage, "iconReviveGruop");
-  AddRescuePicture(offer);
+  Node& rescue = AddRescuePicture(offer);
+  Node& obstacle = AddObstaclePicture(offer);
   // Tiles cleared so far, under a tile: a tick would read as a level already won.
   const skin::CounterParts progress =
       skin::Counter(offer, "progress", {.at = {-190, 130}, .size = {320, 80}, .icon = "board/tile"});
   progress.label.GetNode().SetName("completeTile");
-  skin::Body(offer, "hint", {.at = {0, -160}, .size = {760, 120}, .key = "s_revive_hint"});
+  Label& hint = skin::Body(offer, "hint", {.at = {0, -160}, .size = {760, 120}, .key = "s_revive_hint"});
   Node& missed = skin::Group(stage, "youMissGruop");
   skin::Heading(missed, "warning", {.at = {0, 130}, .key = "s_you_will_lose"});
 
@@ -93,6 +104,10 @@ void Build(Node& root) {
       .clockVideoObj = skin::Number(skin::FaceOf(videoBtn), "clockVideoObj", {.at = {60, 8}, .tone = Tone::Orange}),
       .close1Btn = {popup.closeBtn, AddGiveUp(giveUp, "giveUpBtn", Tone::Blue)},
       .close2Btn = {finalCross, AddGiveUp(giveUp, "finalGiveUpBtn", Tone::Red)},
+      .rescuePicture = rescue,
+      .progress = progress.node,
+      .obstaclePicture = obstacle,
+      .hintTxt = hint,
   };
   root.Add<ReviveBox>(FrameOf(popup), std::move(links));
 }

@@ -1,0 +1,287 @@
+// The scenes of the bird line's developer tools: the level validator, the two benches, the obstacle list of a
+// spreadsheet and the wrap-around list's demo. Each writes what it finds to the log.
+#include <fmt/chrono.h>
+
+#include <chrono>
+
+#include "birds/bird_benches.h"
+#include "birds/bird_tools.h"
+#include "birds/circle_scroll_rect.h"
+#include "birds/csv_online_reader.h"
+#include "birds/level.h"
+#include "birds/level_checker.h"
+#include "board/game_play_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/label.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/frame_time.h"
+#include "engine/ui/text_input.h"
+#include "foundation/profile/skill/skill_user_controller.h"
+#include "foundation/profile/use_profile.h"
+#include "foundation/util/keys/scene_name.h"
+#include "skin/skin.h"
+
+namespace pelmora {
+namespace {
+
+constexpr int kLastLevel = 242;
+constexpr int kRunsPerLevel = 10;
+constexpr int kMostBirds = 300;
+constexpr float kSpawnTestSpeed = 5;
+
+// Spawns each level of a range ten times, at skill steps 1 to 10, and logs the kinds it placed an odd number of.
+class SpawnLevelTester : public Component {
+ public:
+  SpawnLevelTester(int startLevelTest, int endLevelTest) : startLevelTest(startLevelTest), endLevelTest(endLevelTest) {}
+
+ private:
+  void OnFirstFrame() override { StartRoutine(Run()); }
+  void OnDestroy() override { StopRoutines(); }
+
+  Routine Run() {
+    FrameTime::SetScale(kSpawnTestSpeed);
+    for (int i = startLevelTest; i <= endLevelTest; ++i) {
+      for (int run = 0; run < kRunsPerLevel; ++run) {
+        const int skill = run + 1;
+        SkillUserController::SetCurrentSkill(skill);
+        UseProfile::SetCurrentLevel(i);
+        UseProfile::SetCurrentLevelPlay(i);
+        Scenes::Load(SceneName::GAME_PLAY);
+        co_await Until([] { return Scenes::Current() == SceneName::GAME_PLAY && GamePlayController::Instance(); });
+        co_await Until([] { return GamePlayController::Instance()->IsPlaying(); });
+        co_await Seconds(0.5f);
+        int total = 0;
+        for (const auto& [kind, birds] : GamePlayController::Instance()->level->birdsInLevel) {
+          total += static_cast<int>(birds.size());
+          if (birds.size() % 2 != 0) Log::Error("Level {} Chim ID: {} Không chia hết cho 2 .Skill {}", i, kind, skill);
+        }
+        if (total > kMostBirds) Log::Error("Level {} Vượt quá 300 chim. Skill {}", i, skill);
+        co_await Seconds(1);
+      }
+    }
+    FrameTime::SetScale(1);
+    Log::Info("The spawn test of levels {} to {} is done", startLevelTest, endLevelTest);
+  }
+
+  int startLevelTest;
+  int endLevelTest;
+};
+
+// Space checks every level file, T spawns every level ten times, V logs the tool's date; the field takes a level's
+// text to check or to play.
+class Createlevel2Keys : public Component {
+ public:
+  Createlevel2Keys(TextInput& jsonLevelInp, Label& result) : jsonLevelInp(jsonLevelInp), result(result) {}
+
+  void Check() {
+    if (!Createlevel2::CheckLevel(jsonLevelInp->Text())) return Say("That is no level record.");
+    const std::optional<LevelConfig> level = LevelConfig::Parse(jsonLevelInp->Text());
+    const std::vector<std::string> lines = Createlevel2::CheckLevelHandle(*level, 0);
+    Say(lines.empty() ? "The level passes every rule." : fmt::format("{}", fmt::join(lines, "\n")));
+  }
+  void Go() { Createlevel2::Go(jsonLevelInp->Text()); }
+
+  int64_t binaryTimeTest = 0;
+
+ private:
+  void OnFrame() override {
+    if (jsonLevelInp->IsFocused()) return;
+    if (Input::WasKeyPressed("space")) {
+      Createlevel2::TestAllLevel(kLastLevel);
+      Say(fmt::format("Levels 1 to {} checked; the log holds what they break.", kLastLevel));
+    }
+    if (Input::WasKeyPressed("t")) {
+      Node& tester = Node::MakeRoot("SpawnLevelTest");
+      tester.KeepAcrossScenes();
+      tester.Add<SpawnLevelTester>(1, kLastLevel);
+    }
+    if (Input::WasKeyPressed("v")) {
+      Log::Info("Time {:%Y-%m-%d %H:%M:%S}", std::chrono::sys_seconds(std::chrono::seconds(binaryTimeTest)));
+    }
+  }
+  void Say(const std::string& text) { result->SetText(text); }
+
+  Ref<TextInput> jsonLevelInp;
+  Ref<Label> result;
+};
+
+Node& ToolRoot(std::string name, std::string title) {
+  Node& root = Node::MakeRoot(std::move(name));
+  Canvas::AddTo(root, {Layer::UI});
+  skin::Picture(root, "backdrop", {.tint = Color::Hex(0x20324F)});
+  skin::Title(
+      root, "title",
+      {.at = {0, -140}, .size = {1000, 120}, .anchor = anchor::kTop, .text = std::move(title), .on = skin::On::Dark});
+  return root;
+}
+
+void BuildValidator() {
+  Node& root = ToolRoot("Validator", "Bird level validator");
+  TextInput& field =
+      skin::TextField(root, "jsonLevelInp", {.at = {0, 600}, .size = {980, 120}, .text = "Paste a level"});
+  field.SetCharacterLimit(100000);
+  Label& result = skin::Body(root, "resultTxt",
+                             {.at = {0, -60},
+                              .size = {980, 700},
+                              .text = "Space: check every file.  T: spawn every level.  V: the date.",
+                              .on = skin::On::Dark});
+  auto& keys = root.Add<Createlevel2Keys>(field, result);
+  skin::Button(root, "checkBtn", {.at = {-250, 420}, .size = {440, 130}, .text = "Check"})
+      .clicked.Listen({&keys, [&keys] { keys.Check(); }});
+  skin::Button(root, "goBtn", {.at = {250, 420}, .size = {440, 130}, .tone = skin::Tone::Orange, .text = "Play"})
+      .clicked.Listen({&keys, [&keys] { keys.Go(); }});
+}
+
+// Benches live across scenes, since they open the gameplay scene themselves.
+template <class Bench, class... Args>
+void BuildBench(std::string name, Args&&... args) {
+  Node& root = Node::MakeRoot(std::move(name));
+  root.KeepAcrossScenes();
+  // Three to a row, in the view of the line-up's close camera.
+  std::vector<Vec2> places;
+  for (int i = 0; i < 12; ++i)
+    places.push_back({static_cast<float>(i % 3 - 1) * 1.5f, 2.2f - static_cast<float>(i / 3) * 1.9f});
+  root.Add<Bench>(BirdBench::Setup{.isTestMap = true, .isTestAnim = true, .posTestAnim = places},
+                  std::forward<Args>(args)...);
+}
+
+class LevelTypesTool : public Component {
+ public:
+  explicit LevelTypesTool(TextInput& docInp) : docInp(docInp) {}
+  void Load() {
+    GetTypeLevel types;
+    types.LoadData(docInp->Text());
+    const auto line = [](std::string_view name, const std::vector<int>& levels) {
+      Log::Info("{}: {}", name, fmt::join(levels, ", "));
+    };
+    line("Boom", types.lsLevelType.boomLevel);
+    line("Cage", types.lsLevelType.cageLevel);
+    line("Sleep", types.lsLevelType.sleepLevel);
+    line("Egg", types.lsLevelType.eggLevel);
+    line("Lock stand", types.lsLevelType.lockStandLevel);
+  }
+
+ private:
+  Ref<TextInput> docInp;
+};
+
+void BuildLevelTypes() {
+  Node& root = ToolRoot("LevelTypes", "Obstacles by level");
+  TextInput& field = skin::TextField(root, "docInp", {.at = {0, 400}, .size = {980, 120}, .text = "Spreadsheet id"});
+  auto& tool = root.Add<LevelTypesTool>(field);
+  skin::Button(root, "loadBtn", {.at = {0, 200}, .text = "Load"}).clicked.Listen({&tool, [&tool] { tool.Load(); }});
+}
+
+struct CircleItemContent {
+  std::string name;
+  std::string icon;
+};
+
+class TestMono;
+
+class CircleTestItem : public CircleScrollRectItemBase {
+ public:
+  CircleTestItem(Label& nameTxt, Image& iconImg) : nameTxt(nameTxt), iconImg(iconImg) {}
+
+  void RefreshItemContent(const std::any& content) override {
+    if (const auto* const item = std::any_cast<CircleItemContent>(&content)) {
+      nameTxt->SetText(item->name);
+      iconImg->SetSprite(item->icon);
+    }
+  }
+  std::any GetContentListItem(int index) override;
+  int GetContentListLength() override;
+
+ private:
+  Ref<Label> nameTxt;
+  Ref<Image> iconImg;
+};
+
+// The wrap-around list's demo: a content list of random length over the bird icons, and the selection in words.
+class TestMono : public Component {
+ public:
+  TestMono(CircleScrollRect& scrollRect, Label& descText, std::vector<std::string> contentSpritePool)
+      : scrollRect(scrollRect), descText(descText), contentSpritePool(std::move(contentSpritePool)) {
+    ins = this;
+  }
+
+  void ChangeContentListLength() {
+    MakeContent();
+    scrollRect->RefreshContentListLength();
+  }
+
+  static inline TestMono* ins = nullptr;
+  std::vector<CircleItemContent> content;
+
+ private:
+  void OnCreate() override {
+    MakeContent();
+    scrollRect->OnDragToTargetPosition().Listen(
+        {this, [this](int index) {
+           const std::string& name = index < std::ssize(content) ? content[index].name : std::string();
+           descText->SetText(
+               fmt::format("The selected content list item: \n {{index:name}} = {{{}: {}}}", index, name));
+         }});
+  }
+  void OnDestroy() override {
+    scrollRect->OnDragToTargetPosition().Forget(this);
+    if (ins == this) ins = nullptr;
+  }
+  void MakeContent() {
+    const int count = Random::Range(5, static_cast<int>(contentSpritePool.size()));
+    content.clear();
+    for (int i = 0; i < count; ++i) content.push_back({fmt::format("item{}", i), contentSpritePool[i]});
+    descText->SetText(fmt::format("The length of content list changed: {}", count));
+  }
+
+  Ref<CircleScrollRect> scrollRect;
+  Ref<Label> descText;
+  std::vector<std::string> contentSpritePool;
+};
+
+std::any CircleTestItem::GetContentListItem(int index) { return TestMono::ins->content.at(index); }
+int CircleTestItem::GetContentListLength() {
+  return TestMono::ins ? static_cast<int>(TestMono::ins->content.size()) : 0;
+}
+
+void BuildScrollList() {
+  constexpr int kItems = 5;
+  constexpr float kPitch = 200;
+  Node& root = ToolRoot("ScrollList", "Wrap-around list");
+  Node& list = root.AddChild("scrollRect", {.at = {0, 200}, .size = {1000, 260}});
+  for (int i = 0; i < kItems; ++i) {
+    Node& item =
+        list.AddChild(fmt::format("item{}", i), {.at = {(static_cast<float>(i) - 2) * kPitch, 0}, .size = {180, 240}});
+    Image& icon = item.AddChild("iconImg", {.at = {0, 30}, .size = {150, 150}}).Add<Image>("birds/k0_icon");
+    Label& name = skin::Body(item, "nameTxt", {.at = {0, -90}, .size = {180, 60}, .text = "", .on = skin::On::Dark});
+    item.Add<CircleTestItem>(name, icon);
+  }
+  auto& scroll = list.Add<CircleScrollRect>(true);
+  list.Add<Image>("fx/pixel", Color::Hex(0xFFFFFF, 0.05f)).SetTakesTaps(true);
+  Label& desc = skin::Body(root, "descText", {.at = {0, -200}, .size = {980, 200}, .text = "", .on = skin::On::Dark});
+  std::vector<std::string> pool;
+  for (int kind = 0; kind < 10; ++kind) pool.push_back(fmt::format("birds/k{}_icon", kind));
+  auto& demo = root.Add<TestMono>(scroll, desc, std::move(pool));
+  skin::Button(root, "btn", {.at = {0, -450}, .text = "New list"}).clicked.Listen({&demo, [&demo] {
+                                                                                     demo.ChangeContentListLength();
+                                                                                   }});
+}
+
+const RegisteredTool kValidator(
+    "validator", "checks the level files (Space), spawns every level (T), checks or plays a level typed in",
+    BuildValidator);
+const RegisteredTool kCreate("bench-create",
+                             "plays the test level and lines one bird of each kind up; Q to O play their clips",
+                             [] { BuildBench<Createlevel>("Createlevel"); });
+const RegisteredTool kAnim("bench-anim", "plays the test level and lines every bird up; Q to O play their clips",
+                           [] { BuildBench<TestAnim>("TestAnim", 1); });
+const RegisteredTool kScrollList("scroll-list", "a list that wraps around as it is dragged", BuildScrollList);
+const RegisteredTool kLevelTypes("level-types", "reads which levels bring which obstacle from a spreadsheet",
+                                 BuildLevelTypes);
+
+}  // namespace
+}  // namespace pelmora

@@ -1,0 +1,224 @@
+#include "birds/bird_tutorials.h"
+
+#include "birds/bird_base.h"
+#include "birds/extral_play_controller.h"
+#include "birds/level.h"
+#include "birds/map.h"
+#include "board/game_play_controller.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/notices/event_bus.h"
+#include "foundation/profile/use_profile.h"
+#include "foundation/util/event_id.h"
+
+namespace pelmora {
+namespace {
+
+constexpr float kFade = 0.3f;
+constexpr float kHandGlide = 0.5f;
+// The explanation stands above its bird, the hand's panel below the hand.
+constexpr Vec2 kAboveBird{0, 3.7f};
+constexpr Vec2 kBelowHand{0, -2.3f};
+// A bird's position is at its feet; the finger rests just above them, so that the hand hangs below the bird.
+constexpr Vec2 kOnBird{0.15f, 0.2f};
+
+GamePlayController& Play() { return *GamePlayController::Instance(); }
+Level& TheLevel() { return *Play().level; }
+
+int BirdsInGarden(int kind) {
+  const auto* const birds = TheLevel().birdsInLevel.Find(kind);
+  if (!birds) return 0;
+  return static_cast<int>(
+      std::ranges::count_if(*birds, [](const Ref<BirdBase>& bird) { return bird && bird->isBirdInGadern; }));
+}
+
+void FadeIn(CanvasGroup& panel) {
+  panel.KillTweens();
+  panel.GetNode().SetActive(true);
+  panel.SetAlpha(0);
+  panel.Tween().Fade(1, kFade);
+}
+
+}  // namespace
+
+bool IsBirdLevelSpawned() {
+  const Ref<GamePlayController> play = GamePlayController::Instance();
+  return play && play->level && play->level->HasGarden() && play->level->map && play->extralPlayController &&
+         play->extralPlayController->isSpawnedExtral;
+}
+
+void TutorialGamePlay2::Init(TutorialFunController& owner) {
+  TutorialBase::Init(owner);
+  tutObj->SetAlpha(0);
+  tutObj->GetNode().SetActive(false);
+}
+
+int TutorialGamePlay2::TutKind() const {
+  if (idBirdTut >= 0) return idBirdTut;
+  for (const auto& [kind, birds] : TheLevel().birdsInLevel) {
+    if (!TheLevel().requirements.Contains(kind)) return kind;
+  }
+  return -1;
+}
+
+bool TutorialGamePlay2::IsCanShowTut() {
+  if (!IsBirdLevelSpawned() || UseProfile::CurrentLevel() != 1 || !TutorialBase::IsCanShowTut()) return false;
+  const int kind = TutKind();
+  return kind >= 0 && BirdsInGarden(kind) == 0;
+}
+
+void TutorialGamePlay2::OnCreate() {
+  EventBus::Listen(EventID::EXIT_BIRD, {this, [this](const Payload&) { OnExitBird(); }});
+}
+
+void TutorialGamePlay2::OnExitBird() {
+  if (std::exchange(isShowing, false)) return controller->NextTut();
+  if (controller && IsCanShowTut()) {
+    isShowing = true;
+    controller->StartTut();
+  }
+}
+
+void TutorialGamePlay2::StartTut() { FadeIn(*tutObj); }
+
+void TutorialGamePlay2::OnEndTut() {
+  MarkDone();
+  tutObj->KillTweens();
+  tutObj->Tween().Fade(0, kFade).Then({this, [this] { tutObj->GetNode().SetActive(false); }});
+}
+
+void TutorialExtral::Init(TutorialFunController& owner) {
+  TutorialBase::Init(owner);
+  ui.parentTut->SetActive(false);
+  ui.tutObjExtral->GetNode().SetActive(false);
+  ui.tutObjSolve->GetNode().SetActive(false);
+  isTuting = false;
+  birdFollow = nullptr;
+}
+
+int TutorialExtral::ExtralKind() const {
+  if (lesson.idBirdExtral >= 0 || !IsBirdLevelSpawned()) return lesson.idBirdExtral;
+  for (const ExtralPlayData& entry : TheLevel().levelConfig.extralsConfig) {
+    if (entry.type == lesson.typeExtral && entry.birdParent) return entry.birdParent->id;
+  }
+  return -1;
+}
+
+int TutorialExtral::SolveKind() const {
+  if (lesson.idBirdSolve >= 0 || !IsBirdLevelSpawned()) return lesson.idBirdSolve >= 0 ? lesson.idBirdSolve : -1;
+  if (!lesson.isSolveByKey) return ExtralKind();
+  for (const ExtralPlayData& entry : TheLevel().levelConfig.extralsConfig) {
+    if (entry.type != lesson.typeExtral) continue;
+    const std::vector<std::pair<int, int>> pairs = bird_rules::Pairs(entry.extralValues, 0);
+    if (!pairs.empty()) return pairs.front().second;
+  }
+  return -1;
+}
+
+int TutorialExtral::SolveBirdsInGarden() const { return BirdsInGarden(SolveKind()); }
+
+bool TutorialExtral::IsCanShowTut() {
+  return IsBirdLevelSpawned() && UseProfile::CurrentLevel() == lesson.levelUnlockExtral && TutorialBase::IsCanShowTut();
+}
+
+bool TutorialExtral::IsCanEndTut() { return SolveBirdsInGarden() <= lesson.numLeftBirdSolve; }
+
+Ref<BirdBase> TutorialExtral::FirstBoundBird() const {
+  const auto* const birds = TheLevel().birdsInLevel.Find(ExtralKind());
+  if (!birds) return nullptr;
+  const auto found =
+      std::ranges::find_if(*birds, [](const Ref<BirdBase>& bird) { return bird && bird->IsHasExtral(); });
+  return found == birds->end() ? nullptr : *found;
+}
+
+std::vector<Ref<BirdBase>> TutorialExtral::SolveBirds() const {
+  std::vector<Ref<BirdBase>> birds;
+  if (const auto* const all = TheLevel().birdsInLevel.Find(SolveKind())) {
+    for (const Ref<BirdBase>& bird : *all) {
+      if (bird && bird->isBirdInGadern) birds.push_back(bird);
+    }
+  }
+  std::ranges::sort(birds, {}, [](const Ref<BirdBase>& bird) { return bird->Position().x; });
+  return birds;
+}
+
+void TutorialExtral::ShowExplanation(const BirdBase& bird) {
+  Node& panel = ui.tutObjExtral->GetNode();
+  panel.SetWorldPosition({0, bird.Position().y + kAboveBird.y});
+  FadeIn(*ui.tutObjExtral);
+}
+
+void TutorialExtral::FadeOut(CanvasGroup& panel, bool isHide) {
+  panel.KillTweens();
+  const TweenHandle fade = panel.Tween().Fade(0, kFade);
+  if (isHide) fade.Then({this, [&panel] { panel.GetNode().SetActive(false); }});
+}
+
+void TutorialExtral::LockFlock() const {
+  if (TheLevel().map && TheLevel().map->flockController) TheLevel().map->flockController->isLockFlock = true;
+}
+
+void TutorialExtral::HandTo(const Ref<BirdBase>& bird, bool isAtOnce) {
+  Node& hand = *ui.handTut;
+  hand.KillTweens();
+  birdFollow = bird;
+  if (isAtOnce) {
+    hand.SetWorldPosition(bird->Position() + kOnBird);
+    isTuting = true;
+    return;
+  }
+  hand.Tween().MoveWorld(bird->Position() + kOnBird, kHandGlide).Then({this, [this] { isTuting = true; }});
+}
+
+void TutorialExtral::StartTut() {
+  ui.parentTut->SetActive(true);
+  if (IsFirstStep()) {
+    if (const Ref<BirdBase> bound = FirstBoundBird()) ShowExplanation(*bound);
+    LockFlock();
+  } else {
+    FadeOut(*ui.tutObjExtral, false);
+  }
+  const std::vector<Ref<BirdBase>> solve = SolveBirds();
+  ui.handTut->SetActive(true);
+  if (!solve.empty()) {
+    const Ref<BirdBase>& leftmost = solve.front();
+    if (IsFirstStep()) {
+      HandTo(leftmost, true);
+      // Across the screen's middle, so that a bird at the side does not push it off the edge.
+      ui.tutObjSolve->GetNode().SetWorldPosition({0, ui.handTut->WorldPosition().y + kBelowHand.y});
+      FadeIn(*ui.tutObjSolve);
+    } else {
+      HandTo(leftmost, false);
+      FadeOut(*ui.tutObjSolve, true);
+    }
+  }
+  if (lesson.isTutBoom) ui.tutObjSolve->GetNode().SetActive(false);
+}
+
+void TutorialExtral::OnUpdate() {
+  if (!isTuting || !birdFollow || !ui.handTut) return;
+  ui.handTut->SetWorldPosition(birdFollow->Position() + kOnBird);
+}
+
+void TutorialExtral::OnEndTut() {
+  isTuting = false;
+  if (SolveBirdsInGarden() > 0) return;
+  MarkDone();
+  if (lesson.numLeftBirdSolve == 0) {
+    ui.handTut->SetActive(false);
+    ui.parentTut->SetActive(false);
+  }
+}
+
+void TutorialExtralController::Init() {
+  TutorialFunController::Init();
+  actionAllExtralReady.Stop();
+  actionAllExtralReady = StartRoutine(WaitAllExtralReady());
+}
+
+Routine TutorialExtralController::WaitAllExtralReady() {
+  // A tile level never spawns a garden, so its lessons never start.
+  co_await Until([] { return IsBirdLevelSpawned() && Play().extralPlayController->IsAllExtralReady(); });
+  StartTut();
+}
+
+}  // namespace pelmora

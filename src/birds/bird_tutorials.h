@@ -1,0 +1,115 @@
+#pragma once
+
+#include <vector>
+
+#include "birds/level_config.h"
+#include "board/tutorials/tutorial_base.h"
+#include "board/tutorials/tutorial_fun_controller.h"
+#include "engine/time/routine.h"
+
+namespace pelmora {
+
+class BirdBase;
+class CanvasGroup;
+
+// True while a bird level's garden and obstacles are set up; a tile level never is.
+bool IsBirdLevelSpawned();
+
+// A one-panel hint of the first bird level, once every bird of its kind has left the garden.
+class TutorialGamePlay2 : public TutorialBase {
+ public:
+  static constexpr std::string_view TUT_GAME_PLAY_2 = "tut_game_play_2";
+
+  // A kind below 0 stands for the first kind of the level that is no goal.
+  TutorialGamePlay2(Link<CanvasGroup> tutObj, int idBirdTut) : tutObj(tutObj), idBirdTut(idBirdTut) {}
+
+  void Init(TutorialFunController& owner) override;
+  void SetNameTut() override { nameTut = TUT_GAME_PLAY_2; }
+  bool IsCanShowTut() override;
+  void StartTut() override;
+  bool IsCanEndTut() override { return true; }
+  void OnEndTut() override;
+
+ private:
+  int TutKind() const;
+  void OnCreate() override;
+  // Shows the hint at the placement that takes the kind's last bird, and ends it at the next.
+  void OnExitBird();
+  bool isShowing = false;
+
+  const Ref<CanvasGroup> tutObj;
+  const int idBirdTut;
+};
+
+// A guided step of an obstacle's lesson: a panel that explains the obstacle at the bird that carries it, and a hand on
+// the bird to tap, with a second panel at the hand. Steps of one obstacle share one name and one done flag.
+class TutorialExtral : public TutorialBase {
+ public:
+  static constexpr std::string_view TUT_EXTRAL = "tut_extral_";
+
+  struct Links {
+    Link<Node> parentTut;
+    Link<CanvasGroup> tutObjExtral;
+    Link<CanvasGroup> tutObjSolve;
+    Link<Node> handTut;
+  };
+  struct Lesson {
+    int idExtral = 0;
+    int levelUnlockExtral = 0;
+    // The obstacle whose carrier the step explains; a kind below 0 is taken from the level's first such obstacle.
+    ExtralPlayType typeExtral = ExtralPlayType::None;
+    int idBirdExtral = -1;
+    int idBirdSolve = -1;
+    // 1 marks a first step, 0 a last one.
+    int numLeftBirdSolve = 0;
+    bool isTutBoom = false;
+    // The birds to tap are of the kind that the obstacle's first pair names (a cage's key bird), not the carrier's.
+    bool isSolveByKey = false;
+  };
+
+  TutorialExtral(const Links& ui, const Lesson& lesson) : ui(ui), lesson(lesson) {}
+
+  void Init(TutorialFunController& owner) override;
+  void SetNameTut() override { nameTut = std::string(TUT_EXTRAL) + std::to_string(lesson.idExtral); }
+  bool IsCanShowTut() override;
+  void StartTut() override;
+  bool IsCanEndTut() override;
+  void OnEndTut() override;
+  void OnUpdate() override;
+
+  bool IsTuting() const { return isTuting; }
+  const Ref<BirdBase>& BirdFollow() const { return birdFollow; }
+
+ protected:
+  int ExtralKind() const;
+  int SolveKind() const;
+  int SolveBirdsInGarden() const;
+  bool IsFirstStep() const { return lesson.numLeftBirdSolve == 1; }
+  // The first bird of the carrier's kind that an obstacle binds, in the level's order.
+  Ref<BirdBase> FirstBoundBird() const;
+  // The solve birds still in the garden, left to right.
+  std::vector<Ref<BirdBase>> SolveBirds() const;
+  void ShowExplanation(const BirdBase& bird);
+  void FadeOut(CanvasGroup& panel, bool isHide);
+  void HandTo(const Ref<BirdBase>& bird, bool isAtOnce);
+  void LockFlock() const;
+
+  Links ui;
+  Lesson lesson;
+  bool isTuting = false;
+  Ref<BirdBase> birdFollow;
+};
+
+// Starts the obstacle lessons once every obstacle of the level has shown itself.
+class TutorialExtralController : public TutorialFunController {
+ public:
+  void Init() override;
+
+ private:
+  Routine WaitAllExtralReady();
+  void OnDestroy() override { actionAllExtralReady.Stop(); }
+
+  RoutineHandle actionAllExtralReady;
+};
+
+}  // namespace pelmora

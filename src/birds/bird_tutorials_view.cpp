@@ -1,0 +1,75 @@
+// The bird line's lessons: the bomb and the cage at their first levels, and a hint about the goal cards in the first
+// level.
+#include "birds/bird_line.h"
+#include "birds/bird_tutorials.h"
+#include "board/game_play_controller.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/canvas_group.h"
+#include "shell/widgets/pointing_hand.h"
+#include "skin/skin.h"
+
+namespace pelmora {
+namespace {
+
+// Above the garden and the HUD, beneath the popups.
+constexpr Sorting kHint{Layer::Tut, 10};
+// The campaign level at which the level files first bring in a bomb.
+constexpr int kBombLevel = 8;
+constexpr int kBombLesson = 1;
+// And the first cage.
+constexpr int kCageLevel = 15;
+constexpr int kCageLesson = 2;
+constexpr Vec2 kPanelSize{900, 230};
+constexpr Vec2 kTapPanelSize{560, 150};
+
+CanvasGroup& AddPanel(Node& parent, std::string name, std::string key, skin::Tail tail, Vec2 size = kPanelSize) {
+  Node& panel = skin::Group(parent, std::move(name));
+  panel.Add<Canvas>(kHint);
+  skin::Bubble(panel, "note", {.size = size, .key = std::move(key), .tail = tail});
+  return panel.Add<CanvasGroup>();
+}
+
+TutorialExtral::Links AddOverlay(Node& hud, std::string name, std::string explanation) {
+  Node& parentTut = skin::Group(hud, std::move(name)).SetActive(false);
+  Node& hand = MakePointingHand(parentTut, "handTut");
+  hand.Add<Canvas>(Sorting{kHint.layer, kHint.order + 1});
+  return {.parentTut = parentTut,
+          .tutObjExtral = AddPanel(parentTut, "tutObjExtral", std::move(explanation), skin::Tail::Down),
+          .tutObjSolve = AddPanel(parentTut, "tutObjSolve", "s_tut_bird_tap", skin::Tail::Up, kTapPanelSize),
+          .handTut = hand};
+}
+
+}  // namespace
+
+void MakeBirdTutorials(GamePlayController& play, Node& hud) {
+  Node& node = play.GetNode().AddChild("BirdTutorials");
+  auto& lessons = node.Add<TutorialExtralController>();
+  // Each obstacle is taught in two steps over one overlay: the first explains it, the second points at the last bird.
+  const auto teach = [&](std::string overlayName, std::string explanation, TutorialExtral::Lesson lesson) {
+    const TutorialExtral::Links overlay = AddOverlay(hud, std::move(overlayName), std::move(explanation));
+    for (const int left : {1, 0}) {
+      lesson.numLeftBirdSolve = left;
+      lessons.tutorials.emplace_back(node.Add<TutorialExtral>(overlay, lesson));
+    }
+  };
+  teach("TutorialBoom", "s_tut_bomb",
+        {.idExtral = kBombLesson,
+         .levelUnlockExtral = kBombLevel,
+         .typeExtral = ExtralPlayType::Boom,
+         .isTutBoom = true});
+  teach("TutorialLockBird", "s_tut_cage",
+        {.idExtral = kCageLesson,
+         .levelUnlockExtral = kCageLevel,
+         .typeExtral = ExtralPlayType::LockBird,
+         .isSolveByKey = true});
+  play.tutExtralController = lessons;
+
+  auto& hints = node.Add<TutorialFunController>();
+  Node& cards = skin::Group(hud, "TutorialGamePlay2", {.at = {0, 420}});
+  skin::Bubble(cards, "note", {.size = kPanelSize, .key = "s_tut_bird_cards", .tail = skin::Tail::Up});
+  cards.Add<Canvas>(kHint);
+  hints.tutorials.emplace_back(node.Add<TutorialGamePlay2>(cards.Add<CanvasGroup>(), -1));
+  hints.Init();
+}
+
+}  // namespace pelmora

@@ -1,0 +1,67 @@
+// The bomb: a round shell with a burning fuse and the moves left on a label, drawn just in front of its bird.
+#include "birds/bird_base.h"
+#include "birds/boom_extral.h"
+#include "birds/extral_play_controller.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/label.h"
+#include "engine/graphics/rig.h"
+#include "engine/scene/template.h"
+
+namespace pelmora {
+namespace {
+
+constexpr std::string_view kPath = "Extrals/Boom";
+// In the rig's canvas units, as the bird's.
+constexpr float kRigScale = 1.0f / 55;
+// Beside the bird's breast, so that the bird's kind stays readable.
+constexpr Vec2 kShellAt{0.62f, 0.42f};
+constexpr Vec2 kLabelAt{0.62f, 0.5f};
+constexpr Vec2 kLabelSize{52, 40};
+constexpr Vec2 kSparkAt{0.89f, 1.17f};
+constexpr float kSparkSize = 0.6f;
+constexpr float kBlastSize = 2.6f;
+// In front of the cover birds of the next perch, which may stand close to the bomb's bird.
+constexpr int kLayerBase = 160;
+
+void BuildBoom(Node& root) {
+  Node& body = root.AddChild("body", {.at = kShellAt}).SetScale(kRigScale);
+  Rig& ske = body.Add<Rig>("bomb");
+  Node& fuse = root.AddChild("fxFuse", {.at = kSparkAt, .size = {kSparkSize, kSparkSize}});
+  // A glow around the rig's own spark while the fuse burns.
+  Image& spark = fuse.Add<Image>("fx/glow", Color::Hex(0xFFB43C, 0.8f));
+  fuse.Tween().Scale(1.3f, 0.15f).Loops(-1, Loop::Yoyo);
+  Node& blast = root.AddChild("fxExplosion", {.at = kShellAt, .size = {kBlastSize, kBlastSize}});
+  Image& fire = blast.Add<Image>("extrals/blast");
+  Node& holder = root.AddChild("coolDownObj", {.at = kLabelAt});
+  Node& text = holder.AddChild("coolDownTxt", {.size = kLabelSize}).SetScale(kRigScale);
+  Label& label = text.Add<Label>("", TextStyle{.size = 30,
+                                               .weight = FontWeight::ExtraBold,
+                                               .color = Color::Hex(0xFFFFFF),
+                                               .outlineWidth = 4,
+                                               .outlineColor = Color::Hex(0x15161F)});
+  ExtralLayer& layer = root.Add<ExtralLayer>(std::vector<ExtralLayer::Record>{
+      {.graphic = ske, .firstLayer = 0},
+      {.graphic = spark, .firstLayer = 1},
+      {.graphic = label, .firstLayer = 2},
+      {.graphic = fire, .firstLayer = 3},
+  });
+  BoomExtral& boom = root.Add<BoomExtral>(BoomExtral::Links{
+      .boomSke = ske,
+      .coolDownObj = holder,
+      .coolDownTxt = label,
+      .fxFuse = fuse,
+      .fxExplosion = blast,
+      .boomLayer = layer,
+  });
+  boom.LayerBase = kLayerBase;
+}
+
+const struct RegisterBoom {
+  RegisterBoom() {
+    static const RegisteredTemplate boom(kPath, BuildBoom);
+    ExtralPlayController::RegisterTemplate(ExtralPlayType::Boom, std::string(kPath));
+  }
+} kBoom;
+
+}  // namespace
+}  // namespace pelmora

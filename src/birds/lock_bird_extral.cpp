@@ -1,0 +1,154 @@
+#include "birds/lock_bird_extral.h"
+
+#include "birds/extral_play_controller.h"
+#include "birds/level.h"
+#include "birds/map.h"
+#include "board/game_play_controller.h"
+#include "engine/core/log.h"
+#include "engine/graphics/rig.h"
+#include "foundation/audio/music_manager.h"
+
+namespace pelmora {
+namespace {
+
+constexpr Vec2 kKeyOnBird{0, -1.5f};
+constexpr Vec2 kKeyAppearAt{0, 1.5f};
+constexpr float kGrow = 0.3f;
+constexpr float kTokenScale = 3;
+constexpr float kFlyDelay = 0.3f;
+constexpr float kFlyTime = 0.45f;
+constexpr float kShrinkTime = 0.4275f;
+constexpr float kKeyLift = 1.5f;
+constexpr float kKeyLiftTime = 0.35f;
+// As the birds' flights, the key's pace is measured in garden units, 2.2 of ours each: the garden is large on screen.
+constexpr float kKeySpeed = 5.5f * 2.2f;
+
+GamePlayController& Play() { return *GamePlayController::Instance(); }
+
+}  // namespace
+
+LockBirdExtral::LockBirdExtral(const Links& ui)
+    : ExtralPlayBase(ExtralPlayType::LockBird),
+      key(ui.key),
+      skeGrade(ui.skeGrade),
+      posLock(ui.posLock),
+      keyLayer(ui.keyLayer),
+      cageLayer(ui.cageLayer) {}
+
+void LockBirdExtral::Init(const ExtralPlayData& entry, int index) {
+  ExtralPlayBase::Init(entry, index);
+  if (data.birdParent) data.birdParent->SetLockMove(true);
+  Level& level = *Play().level;
+  const Ref<CheckPointTran> perch = level.map->FindById(static_cast<int>(entry.extralValues.at(0)));
+  birdHasKey = perch ? perch->birdOn : nullptr;
+  if (birdHasKey) {
+    birdHasKey->SetHasExtral(true);
+    idBirdHasKey = birdHasKey->id;
+    level.AddBirdHasExtral(birdHasKey->id, *birdHasKey);
+    key->SetParent(&birdHasKey->GetNode(), false);
+    key->SetLocalPosition(kKeyOnBird);
+  }
+  skeGrade->GetNode().SetActive(false);
+  key->SetActive(false);
+  keyLayer->Init(LayerBase);
+  cageLayer->Init(LayerBase);
+  if (birdHasKey) birdHasKey->AddLayerExtral({keyLayer});
+  if (data.birdParent) data.birdParent->AddLayerExtral({cageLayer});
+}
+
+void LockBirdExtral::PlayAnimAppear() {
+  ExtralPlayBase::PlayAnimAppear();
+  StartRoutine(Appear());
+}
+
+Routine LockBirdExtral::Appear() {
+  co_await Until([this] { return !data.birdParent || data.birdParent->onGround; });
+  skeGrade->GetNode().SetActive(true);
+  skeGrade->ClearTracks();
+  PlaySound("cage_lock", audioCageSource);
+  bool isShut = false;
+  skeGrade->Play("lock", false, {this, [&isShut] { isShut = true; }});
+  co_await Until([&isShut] { return isShut; });
+  if (birdHasKey) {
+    key->SetActive(true);
+    key->SetParent(&Play().level->BirdParent(), false);
+    key->SetLocalPosition(kKeyAppearAt);
+    key->KillTweens();
+    key->SetScale(0);
+    bool isGrown = false;
+    key->Tween().Scale(kTokenScale, kGrow).Ease(Ease::OutBack).Then({this, [&isGrown] { isGrown = true; }});
+    co_await Until([&isGrown] { return isGrown; });
+    bool isArrived = false;
+    key->Tween()
+        .MoveWorld(birdHasKey->Position() + kKeyOnBird * 0.5f, kFlyTime)
+        .Delay(kFlyDelay)
+        .Then({this, [&isArrived] { isArrived = true; }});
+    key->Tween().Scale(1, kShrinkTime).Delay(kFlyDelay);
+    PlaySound("key_appear", keySource);
+    co_await Until([&isArrived] { return isArrived; });
+    PlaySound("key_appear", keySource);
+    key->SetParent(&birdHasKey->GetNode(), false);
+    key->SetLocalPosition(kKeyOnBird * 0.5f);
+  }
+  isReady = true;
+  Play().extralPlayController->IsExtralsReady();
+  if (data.birdParent) data.birdParent->ReloadCurrentLayer();
+  if (birdHasKey) birdHasKey->ReloadCurrentLayer();
+}
+
+void LockBirdExtral::CheckExtralHandle(BirdBase& bird, StandingBase* /*stand*/, bool isFlyMatch3,
+                                       bool /*isUseManget*/) {
+  if (!isFlyMatch3 || state == StateExtral::Success || bird.id != idBirdHasKey) return;
+  if (!birdHasKey || birdHasKey->isBirdInGadern) return;
+  state = StateExtral::Success;
+  m_ExtralSuccess.Stop();
+  m_ExtralSuccess = StartRoutine(Solved());
+}
+
+Routine LockBirdExtral::Solved() {
+  co_await Until([this] { return !birdHasKey || birdHasKey->isMatch2Done; });
+  PlayAnimEnd();
+}
+
+void LockBirdExtral::PlayAnimEnd() {
+  Log::Debug("=============== Boom Done ");
+  const Vec2 from = key->WorldPosition();
+  key->SetParent(&Play().level->BirdParent(), true);
+  key->SetActive(true);
+  key->KillTweens();
+  key->SetScale(1);
+  key->Tween().Scale(kKeyLift, kKeyLiftTime).Then({this, [this] { PlaySound("get_key", keySource); }});
+  const Vec2 to = posLock->WorldPosition();
+  key->Tween().MoveWorld(to, Distance(from, to) / kKeySpeed).Then({this, [this] {
+                                                                     skeGrade->ClearTracks();
+                                                                     PlaySound("cage_open", audioCageSource);
+                                                                     key->SetActive(false);
+                                                                     if (data.birdParent)
+                                                                       data.birdParent->SetHasExtral(false);
+                                                                     if (birdHasKey) birdHasKey->SetHasExtral(false);
+                                                                     skeGrade->Play(
+                                                                         "lock3", false,
+                                                                         {this, [this] {
+                                                                            skeGrade->GetNode().SetActive(false);
+                                                                            if (data.birdParent)
+                                                                              data.birdParent->SetLockMove(false);
+                                                                          }});
+                                                                   }});
+  ExtralPlayBase::PlayAnimEnd();
+}
+
+void LockBirdExtral::ResetExtral() {
+  key->Destroy();
+  GetNode().Destroy();
+}
+
+void LockBirdExtral::PlaySound(const std::string& clip, AudioSource& source) {
+  if (MusicManager::SoundVolume() > 0) MusicManager::PlayOneShot(clip, source, 1);
+}
+
+void LockBirdExtral::OnDestroy() {
+  StopRoutines();
+  if (key) key->KillTweens();
+}
+
+}  // namespace pelmora

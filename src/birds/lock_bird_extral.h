@@ -1,0 +1,50 @@
+#pragma once
+
+#include "birds/bird_base.h"
+#include "birds/extral_play_base.h"
+#include "engine/audio/audio_source.h"
+
+namespace pelmora {
+
+class Rig;
+
+// A cage over one bird, which cannot be chosen while it is shut. Its key hangs on another bird; when that bird leaves
+// in a pair, the key flies into the cage and opens it.
+class LockBirdExtral : public ExtralPlayBase {
+ public:
+  struct Links {
+    Link<Node> key;
+    Link<Rig> skeGrade;
+    Link<Node> posLock;
+    Link<ExtralLayer> keyLayer;
+    Link<ExtralLayer> cageLayer;
+  };
+
+  explicit LockBirdExtral(const Links& ui);
+
+  void Init(const ExtralPlayData& entry, int index) override;
+  void CheckExtralHandle(BirdBase& bird, StandingBase* stand, bool isFlyMatch3, bool isUseManget) override;
+  void ReturnExtralHandle() override {}
+  void PlayAnimAppear() override;
+  void PlayAnimEnd() override;
+  void ResetExtral() override;
+
+  int idBirdHasKey = -1;
+  Ref<BirdBase> birdHasKey;
+
+ private:
+  Routine Appear();
+  Routine Solved();
+  void PlaySound(const std::string& clip, AudioSource& source);
+  void OnDestroy() override;
+
+  const Ref<Node> key;
+  const Ref<Rig> skeGrade;
+  const Ref<Node> posLock;
+  const Ref<ExtralLayer> keyLayer;
+  const Ref<ExtralLayer> cageLayer;
+  AudioSource audioCageSource;
+  AudioSource keySource;
+};
+
+}  // namespace pelmora
