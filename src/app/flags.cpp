@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "classic/front_end.h"
 #include "birds/bird_tools.h"
+#include "classic/front_end.h"
 #include "engine/core/text.h"
 #include "engine/system/device.h"
 
