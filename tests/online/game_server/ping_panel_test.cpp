@@ -1,6 +1,11 @@
 #include "online/game_server/ping_panel.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/graphics/label.h"
@@ -54,9 +59,40 @@ TEST_F(PingPanelTest, ShowsTheTimeToAServerAndStaysOneForTheRun) {
   EXPECT_TRUE(panel);
 }
 
+// A loopback port whose queue of connections is full, so that a further connection waits unanswered.
+class SilentPort {
+ public:
+  SilentPort() : listener(socket(AF_INET, SOCK_STREAM, 0)), waiting(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    auto* any = reinterpret_cast<sockaddr*>(&address);
+    if (bind(listener, any, size) != 0 || listen(listener, 0) != 0 || getsockname(listener, any, &size) != 0 ||
+        connect(waiting, any, size) != 0) {
+      ADD_FAILURE() << "no loopback port to fill";
+    }
+    port = ntohs(address.sin_port);
+  }
+  ~SilentPort() {
+    close(waiting);
+    close(listener);
+  }
+  SilentPort(const SilentPort&) = delete;
+  SilentPort& operator=(const SilentPort&) = delete;
+
+  std::string Address() const { return "127.0.0.1:" + std::to_string(port); }
+
+ private:
+  int listener;
+  int waiting;
+  int port = 0;
+};
+
 TEST_F(PingPanelTest, OfflineItShowsMinusOneAndStops) {
   // Nothing answers there, so each ping stays pending for a while.
-  Settings::Set("gameServer.pingAddress", "10.255.255.1:9");
+  const SilentPort silent;
+  Settings::Set("gameServer.pingAddress", silent.Address());
   PingPanel::Open();
   const Ref<PingPanel> panel = PingPanel::Current();
   ASSERT_TRUE(RunUntil([] { return PingPanel::PingMs() == -1; }));
