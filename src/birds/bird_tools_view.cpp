@@ -142,9 +142,14 @@ void BuildBench(std::string name, Args&&... args) {
   Node& root = Node::MakeRoot(std::move(name));
   root.KeepAcrossScenes();
   // Three to a row, in the view of the line-up's close camera.
+  constexpr int kPerRow = 3;
+  constexpr int kPlaces = 12;
   std::vector<Vec2> places;
-  for (int i = 0; i < 12; ++i)
-    places.push_back({static_cast<float>(i % 3 - 1) * 1.5f, 2.2f - static_cast<float>(i / 3) * 1.9f});
+  for (int i = 0; i < kPlaces; ++i) {
+    const int row = i / kPerRow;
+    const int column = i % kPerRow;
+    places.push_back({static_cast<float>(column - 1) * 1.5f, 2.2f - static_cast<float>(row) * 1.9f});
+  }
   root.Add<Bench>(BirdBench::Setup{.isTestMap = true, .isTestAnim = true, .posTestAnim = places},
                   std::forward<Args>(args)...);
 }
