@@ -13,7 +13,7 @@ find_package(Boost 1.81 REQUIRED)
 pkg_check_modules(tls REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image pangocairo pangoft2 fontconfig openal sndfile libcurl libzip libsecret-1)
+  sdl2 SDL2_image pangocairo pangoft2 fontconfig icu-uc openal sndfile libcurl libzip libsecret-1)
 
 add_library(SQLiteCpp INTERFACE)
 target_link_libraries(SQLiteCpp INTERFACE ${SQLITECPP_LIBRARY} PkgConfig::sqlite)

@@ -1,9 +1,12 @@
 #include "engine/graphics/text/phrases.h"
 
 #include <glib.h>
+#include <unicode/ubrk.h>
+#include <unicode/ustring.h>
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace pelmora {
 namespace {
@@ -45,19 +48,53 @@ bool BelongTogether(Kind before, Kind after, bool isJapanese) {
   return !(before == Kind::Hiragana && after != Kind::Hiragana);
 }
 
+// Where each word of the text starts, by character (not byte), from the Unicode library's dictionary of Chinese and
+// Japanese words. Empty when the text cannot be read; then only the rules above decide.
+std::vector<bool> WordStarts(std::string_view text, bool isJapanese) {
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t units = 0;
+  u_strFromUTF8(nullptr, 0, &units, text.data(), static_cast<int32_t>(text.size()), &status);
+  if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return {};
+  std::u16string wide(static_cast<size_t>(units), u'\0');
+  status = U_ZERO_ERROR;
+  u_strFromUTF8(wide.data(), units, nullptr, text.data(), static_cast<int32_t>(text.size()), &status);
+  if (U_FAILURE(status)) return {};
+
+  UBreakIterator* const words = ubrk_open(UBRK_WORD, isJapanese ? "ja" : "zh", wide.data(), units, &status);
+  if (U_FAILURE(status)) return {};
+  std::vector<bool> isStartOfUnit(static_cast<size_t>(units) + 1, false);
+  for (int32_t at = ubrk_first(words); at != UBRK_DONE; at = ubrk_next(words))
+    isStartOfUnit[static_cast<size_t>(at)] = true;
+  ubrk_close(words);
+
+  // From UTF-16 units to characters: a pair of surrogates is one character.
+  std::vector<bool> starts;
+  for (size_t unit = 0; unit < wide.size(); ++unit) {
+    starts.push_back(isStartOfUnit[unit]);
+    if (U16_IS_LEAD(wide[unit]) && unit + 1 < wide.size() && U16_IS_TRAIL(wide[unit + 1])) ++unit;
+  }
+  return starts;
+}
+
 }  // namespace
 
 std::string JoinPhrases(std::string_view text, bool isJapanese) {
   std::string joined;
   joined.reserve(text.size() * 2);
   const char* const end = text.data() + text.size();
+  const std::vector<bool> wordStarts = WordStarts(text, isJapanese);
   std::optional<Kind> before;
-  for (const char* at = text.data(); at < end;) {
+  size_t index = 0;
+  for (const char* at = text.data(); at < end; ++index) {
     const char* const next = g_utf8_find_next_char(at, end);
     const char* const stop = next ? next : end;
     const gunichar character = g_utf8_get_char_validated(at, stop - at);
     const Kind kind = character < 0x110000 ? KindOf(character) : Kind::Other;
-    if (before && (IsEastAsian(*before) || IsEastAsian(kind)) && BelongTogether(*before, kind, isJapanese)) {
+    // Inside one word two characters never part; between words the rules above decide.
+    const bool isInsideWord =
+        index < wordStarts.size() && !wordStarts[index] && IsEastAsian(kind) && before && IsEastAsian(*before);
+    if (before && (IsEastAsian(*before) || IsEastAsian(kind)) &&
+        (isInsideWord || BelongTogether(*before, kind, isJapanese))) {
       joined += kWordJoiner;
     }
     joined.append(at, stop);

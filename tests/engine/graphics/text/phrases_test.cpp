@@ -35,11 +35,14 @@ TEST(PhrasesTest, JapaneseBreaksOnlyBetweenPhrases) {
               testing::ElementsAre("短い", "動画を", "見ると、", "ぜんぶもらえます！"));
   // A number keeps its counter, and a closing mark never starts a line.
   EXPECT_THAT(Pieces("レベル25で15分（ボーナス）", true), testing::ElementsAre("レベル25で", "15分", "（ボーナス）"));
+  // A word that starts in kana stays whole too.
+  EXPECT_THAT(Pieces("お金がたりません", true), testing::ElementsAre("お金がたりません"));
 }
 
-TEST(PhrasesTest, ChineseKeepsMarksAndNumbersWithTheirNeighbours) {
-  EXPECT_THAT(Pieces("观看视频，获得3个！", false),
-              testing::ElementsAre("观", "看", "视", "频，", "获", "得", "3个！"));
+TEST(PhrasesTest, ChineseBreaksBetweenWordsAndKeepsMarksAndNumbersWithTheirNeighbours) {
+  EXPECT_THAT(Pieces("观看视频，获得3个！", false), testing::ElementsAre("观看", "视频，", "获得", "3个！"));
+  EXPECT_THAT(Pieces("生命已满，明天再来领取奖励", false),
+              testing::ElementsAre("生命", "已", "满，", "明天", "再来", "领取", "奖励"));
 }
 
 TEST(PhrasesTest, OtherTextAndBrokenBytesPassUnchanged) {
