@@ -51,6 +51,19 @@ struct HanForms {
   const char* language;
 };
 
+// The game's own words that the dictionary lacks, for the current language: "data/line_breaks/<Language>.txt", words
+// split by spaces or lines. Read once for each language.
+const std::string& WordsKeptWhole() {
+  static std::string language;
+  static std::string words;
+  if (const std::string current = TextTable::Language(); current != language) {
+    language = current;
+    words = Assets::ReadText(fmt::format("data/line_breaks/{}.txt", current)).value_or("");
+    std::replace(words.begin(), words.end(), '\n', ' ');
+  }
+  return words;
+}
+
 HanForms HanFormsFor(const char* text) {
   const std::string language = TextTable::Language();
   if (language == "Japanese" || HasScript(text, {G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA})) {
@@ -183,9 +196,10 @@ std::vector<ShapedLine> Fonts::Shape(const std::string& text, FontWeight weight,
   const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context));
   pango_layout_set_font_description(layout.get(), font.get());
   // The shaper would break Chinese and Japanese between any two characters.
-  const std::string shaped = isEastAsian && breaks != Breaks::None
-                                 ? JoinPhrases(valid.get(), std::string_view(HanFormsFor(valid.get()).language) == "ja")
-                                 : std::string(valid.get());
+  const std::string shaped =
+      isEastAsian && breaks != Breaks::None
+          ? JoinPhrases(valid.get(), std::string_view(HanFormsFor(valid.get()).language) == "ja", WordsKeptWhole())
+          : std::string(valid.get());
   pango_layout_set_text(layout.get(), shaped.c_str(), -1);
   if (breaks != Breaks::None) {
     pango_layout_set_width(layout.get(), static_cast<int>(std::clamp(width, 1.0f, kWidestLine) * kShapingSize));

@@ -4,6 +4,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -76,13 +77,39 @@ std::vector<bool> WordStarts(std::string_view text, bool isJapanese) {
   return starts;
 }
 
+// Marks, by character, those that continue one of the given words: the game's own names and terms that the dictionary
+// does not know ("方块", "通行证", a character's name).
+void KeepWordsWhole(std::string_view text, std::string_view words, std::vector<bool>& starts) {
+  std::vector<size_t> characterAt(text.size() + 1, 0);
+  size_t count = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    characterAt[at] = count;
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) ++count;
+  }
+  characterAt[text.size()] = count;
+  if (starts.size() < count) return;
+  for (size_t from = 0; from < words.size();) {
+    const size_t to = std::min(words.find(' ', from), words.size());
+    const std::string_view word = words.substr(from, to - from);
+    from = to + 1;
+    if (word.empty()) continue;
+    for (size_t found = text.find(word); found != std::string_view::npos; found = text.find(word, found + 1)) {
+      // The character after the word's first starts nothing.
+      for (size_t character = characterAt[found] + 1; character < characterAt[found + word.size()]; ++character) {
+        starts[character] = false;
+      }
+    }
+  }
+}
+
 }  // namespace
 
-std::string JoinPhrases(std::string_view text, bool isJapanese) {
+std::string JoinPhrases(std::string_view text, bool isJapanese, std::string_view wordsKeptWhole) {
   std::string joined;
   joined.reserve(text.size() * 2);
   const char* const end = text.data() + text.size();
-  const std::vector<bool> wordStarts = WordStarts(text, isJapanese);
+  std::vector<bool> wordStarts = WordStarts(text, isJapanese);
+  KeepWordsWhole(text, wordsKeptWhole, wordStarts);
   std::optional<Kind> before;
   size_t index = 0;
   for (const char* at = text.data(); at < end; ++index) {

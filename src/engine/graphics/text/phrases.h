@@ -11,6 +11,7 @@ namespace pelmora {
 // of kanji or katakana with the kana that follow it ("動画を", "見ると、", "ぜんぶもらえます！"). Both keep a closing
 // mark off the start of a line, an opening mark off its end, and a number with what it counts ("15分"). Other text
 // passes unchanged.
-std::string JoinPhrases(std::string_view text, bool isJapanese);
+// `wordsKeptWhole` lists, split by spaces, further words that must not part.
+std::string JoinPhrases(std::string_view text, bool isJapanese, std::string_view wordsKeptWhole = {});
 
 }  // namespace pelmora

@@ -8,8 +8,8 @@ namespace {
 constexpr std::string_view kWordJoiner = "\u2060";
 
 // The pieces between which a line may break: the text cut wherever no joiner holds two characters together.
-std::vector<std::string> Pieces(std::string_view text, bool isJapanese) {
-  const std::string joined = JoinPhrases(text, isJapanese);
+std::vector<std::string> Pieces(std::string_view text, bool isJapanese, std::string_view wordsKeptWhole = {}) {
+  const std::string joined = JoinPhrases(text, isJapanese, wordsKeptWhole);
   std::vector<std::string> pieces(1);
   for (size_t at = 0; at < joined.size();) {
     if (joined.compare(at, kWordJoiner.size(), kWordJoiner) == 0) {
@@ -43,6 +43,13 @@ TEST(PhrasesTest, ChineseBreaksBetweenWordsAndKeepsMarksAndNumbersWithTheirNeigh
   EXPECT_THAT(Pieces("观看视频，获得3个！", false), testing::ElementsAre("观看", "视频，", "获得", "3个！"));
   EXPECT_THAT(Pieces("生命已满，明天再来领取奖励", false),
               testing::ElementsAre("生命", "已", "满，", "明天", "再来", "领取", "奖励"));
+}
+
+TEST(PhrasesTest, TheGamesOwnWordsStayWholeWhereverTheyStand) {
+  // The dictionary does not know "方块" (tile) nor the name "皮普".
+  EXPECT_THAT(Pieces("点击方块，皮普", false), testing::Contains("方").Times(1));
+  EXPECT_THAT(Pieces("点击方块，皮普", false, "方块 皮普"), testing::ElementsAre("点", "击", "方块，", "皮普"));
+  EXPECT_THAT(Pieces("方块和方块", false, "方块"), testing::ElementsAre("方块", "和", "方块"));
 }
 
 TEST(PhrasesTest, OtherTextAndBrokenBytesPassUnchanged) {
