@@ -64,6 +64,8 @@ void Build(Node& root) {
   const skin::CounterParts progress =
       skin::Counter(offer, "progress", {.at = {-190, 130}, .size = {320, 80}, .icon = "board/tile"});
   progress.label.GetNode().SetName("completeTile");
+  // A bare tile reads as an empty box; a fruit on it reads as the board's own.
+  skin::Icon(progress.icon.GetNode(), "fruit", {.at = {0, 4}, .size = 54, .sprite = "Sprite/fruits/3"});
   Label& hint = skin::Body(offer, "hint", {.at = {0, -160}, .size = {760, 120}, .key = "s_revive_hint"});
   Node& missed = skin::Group(stage, "youMissGruop");
   skin::Heading(missed, "warning", {.at = {0, 130}, .key = "s_you_will_lose"});
