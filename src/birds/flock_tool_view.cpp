@@ -16,9 +16,9 @@ namespace pelmora {
 namespace {
 
 constexpr int kAgentsPerFlock = 40;
-constexpr std::array kFlockKinds{0, 3};
+constexpr std::array kFlockKinds{2, 7};
 // A bird's rig is drawn in canvas units; in the sky a bird is half a perch wide.
-constexpr float kRigScale = 1.0f / 110;
+constexpr float kRigScale = 1.0f / 90;
 constexpr Vec2 kAgentSize{0.6f, 0.5f};
 constexpr float kTurnSpeed = 10;
 constexpr float kCircleRadius = 7;
@@ -42,7 +42,7 @@ struct Weights {
   float alignment = 1;
   float cohesion = 4;
   float avoidance = 3;
-  float stayInRadius = 0.1f;
+  float stayInRadius = 1.5f;
 };
 
 // Keys 1 to 4 switch the behaviours; Space scatters the birds; a tap moves the circle.
@@ -60,7 +60,7 @@ class FlockPlayground : public Component {
       Part{"1", "alignment", &Weights::alignment},
       Part{"2", "cohesion", &Weights::cohesion},
       Part{"3", "avoidance", &Weights::avoidance},
-      Part{"4", "stay in the circle", &Weights::stayInRadius},
+      Part{"4", "circle", &Weights::stayInRadius},
   };
 
   void OnCreate() override {
@@ -136,10 +136,15 @@ class FlockPlayground : public Component {
       mix->weights.clear();
       for (const Part& part : kParts) mix->weights.push_back(weights.*part.weight);
     }
+    // Two to a line.
     std::string text;
-    for (const Part& part : kParts) {
-      text += fmt::format("{}{} {} {}", text.empty() ? "" : "    ", part.key, part.name,
-                          weights.*part.weight == 0 ? "off" : "on");
+    for (size_t i = 0; i < kParts.size(); ++i) {
+      const Part& part = kParts[i];
+      text += fmt::format("{}{} {} {}",
+                          i == 0       ? ""
+                          : i % 2 == 0 ? "\n"
+                                       : "    ",
+                          part.key, part.name, weights.*part.weight == 0 ? "off" : "on");
     }
     status->SetText(text);
   }
@@ -168,9 +173,9 @@ void BuildFlockTool() {
   skin::Title(hud, "title",
               {.at = {0, -140}, .size = {1000, 120}, .anchor = anchor::kTop, .text = "Flocking", .on = skin::On::Dark});
   Label& status = skin::Body(
-      hud, "status", {.at = {0, -260}, .size = {1000, 100}, .anchor = anchor::kTop, .text = "", .on = skin::On::Dark});
+      hud, "status", {.at = {0, -280}, .size = {1000, 130}, .anchor = anchor::kTop, .text = "", .on = skin::On::Dark});
   skin::Body(hud, "help",
-             {.at = {0, 160},
+             {.at = {0, 320},
               .size = {1000, 120},
               .anchor = anchor::kBottom,
               .text = "Keys 1 to 4 switch a behaviour, Space scatters the birds, a tap moves the circle.",

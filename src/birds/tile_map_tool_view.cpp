@@ -58,7 +58,7 @@ void BuildTileMapTool() {
               {.at = {0, -140}, .size = {1000, 120}, .anchor = anchor::kTop, .text = "Tile map", .on = skin::On::Dark});
   const std::vector<std::string> lines = CheckTileMap::Report(map);
   skin::Body(hud, "report",
-             {.at = {0, 170},
+             {.at = {0, 320},
               .size = {1000, 180},
               .anchor = anchor::kBottom,
               .text = fmt::format("{}\n{}\n{} cells hold a tile; the log names each.", lines.at(0), lines.at(1),
