@@ -163,11 +163,11 @@ Vec2 CompositeBehavior::CalculateMove(FlockAgent& agent, const std::vector<Ref<N
   return move;
 }
 
-void Flock::Init(const std::vector<Ref<FlockAgent>>& _agents) {
+void Flock::Init(const std::vector<Ref<FlockAgent>>& newAgents) {
   squareMaxSpeed = maxSpeed * maxSpeed;
   squareNeighborRadius = neighborRadius * neighborRadius;
   squareAvoidanceRadius = squareNeighborRadius * avoidanceRadiusMultiplier * avoidanceRadiusMultiplier;
-  agents = _agents;
+  agents = newAgents;
   for (size_t i = 0; i < agents.size(); ++i) {
     agents[i]->GetNode().SetName(fmt::format("Agent {}", i));
     agents[i]->Initialize(*this);

@@ -138,7 +138,7 @@ class Flock : public Component {
  public:
   static constexpr float AgentDensity = 0.08f;
 
-  void Init(const std::vector<Ref<FlockAgent>>& _agents);
+  void Init(const std::vector<Ref<FlockAgent>>& newAgents);
   // Every collider within the neighbour radius of the agent, but its own, as its node.
   std::vector<Ref<Node>> GetNearbyObjects(const FlockAgent& agent) const;
   float SquareAvoidanceRadius() const { return squareAvoidanceRadius; }
