@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/assets.h"
 #include "engine/system/settings.h"
@@ -171,3 +172,61 @@ void GetTypeLevel::Soft() {
 }
 
 }  // namespace pelmora
+
+namespace pelmora::csv_fields {
+namespace {
+
+// A cell's text without the spaces around it.
+std::string_view Bare(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& field) {
+  text = Bare(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
+  field = value;
+  return true;
+}
+
+}  // namespace
+
+bool Parse(std::string_view text, std::string& field) {
+  field = std::string(text);
+  return true;
+}
+
+bool Parse(std::string_view text, bool& field) {
+  std::string lower(Bare(text));
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower != "true" && lower != "false") return false;
+  field = lower == "true";
+  return true;
+}
+
+bool Parse(std::string_view text, int& field) { return ParseNumber(text, field); }
+bool Parse(std::string_view text, int64_t& field) { return ParseNumber(text, field); }
+bool Parse(std::string_view text, float& field) { return ParseNumber(text, field); }
+bool Parse(std::string_view text, double& field) { return ParseNumber(text, field); }
+
+std::string Text(const std::string& field) { return field; }
+std::string Text(bool field) { return field ? "true" : "false"; }
+std::string Text(int field) { return std::to_string(field); }
+std::string Text(int64_t field) { return std::to_string(field); }
+std::string Text(float field) { return fmt::format("{}", field); }
+std::string Text(double field) { return fmt::format("{}", field); }
+
+void LogType(const std::type_info& type) { Log::Info("{}", TypeName(type)); }
+
+void LogFault(const std::type_info& type, std::string_view name, std::string_view text) {
+  Log::Warning("{}.{} cannot take \"{}\"", TypeName(type), name, text);
+}
+
+void LogExtendData(std::string_view text) { Log::Info("extend_data: {}", text); }
+
+}  // namespace pelmora::csv_fields

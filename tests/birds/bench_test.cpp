@@ -1,5 +1,6 @@
 #include "birds/bird_benches.h"
 #include "birds/fsm_bird.h"
+#include "engine/storage/files.h"
 #include "support/bird_test.h"
 #include "support/log_capture.h"
 
@@ -34,12 +35,42 @@ TEST_F(BenchTest, TheLineUpTakesOneBirdOfEachKindAndLeavesThoseWithoutAPlace) {
   EXPECT_NE(kept[2]->Position(), places[1]);
   EXPECT_TRUE(kept[2]->fsm->lockFSM);
   EXPECT_FALSE(TheLevel().map->GetNode().IsActive());
+  root.Destroy();
+}
 
-  // The statistics of a set that is not there are zeros.
+// The statistics read the set's files by their numbered names, past the ninth, and average over 500 levels in whole
+// numbers, as the designers' sheet does.
+TEST_F(BenchTest, TheStatisticsOfTheTestSetAverageOverFiveHundredLevels) {
+  OpenFile(std::nullopt);
+  std::filesystem::create_directories(Assets::PathOf("levels/LevelsM"));
+  for (int n = 1; n <= 25; ++n) {
+    LevelTestM level{.duration = 60};
+    for (int i = 0; i < 20; ++i) level.board.push_back({.id = fmt::format("k{}", i % 7), .count = 2});
+    std::ofstream(Assets::PathOf(fmt::format("levels/LevelsM/Level{:04}.json", n))) << ToJsonText(level);
+  }
   LogCapture log;
   BirdBench::AnalyticLevel();
-  EXPECT_EQ(log.Count("TB số loại / level: 0"), 1);
-  root.Destroy();
+  EXPECT_TRUE(log.Has("Tổng số loại: 7"));
+  // 25 × 20 entries of 2: a thousand elements, five hundred entries.
+  EXPECT_TRUE(log.Has("TB số lượng element / level: 2"));
+  EXPECT_TRUE(log.Has("TB số loại / level: 1"));
+}
+
+// Every level of the shipped test set reads as a test level, with its time and what stands in its garden.
+TEST(BenchTestSet, EveryShippedTestLevelReads) {
+  for (int n = 1; n <= 99; ++n) {
+    const std::string file = fmt::format(PELMORA_SOURCE_DIR "/assets/levels/LevelsM/Level{:04}.json", n);
+    const std::optional<std::string> text = Files::Read(file);
+    ASSERT_TRUE(text) << file;
+    const std::optional<LevelTestM> level = FromJsonText<LevelTestM>(*text);
+    ASSERT_TRUE(level) << file;
+    EXPECT_GT(level->duration, 0) << file;
+    EXPECT_FALSE(level->board.empty()) << file;
+    for (const BroadM& element : level->board) {
+      EXPECT_FALSE(element.id.empty()) << file;
+      EXPECT_GT(element.count, 0) << file;
+    }
+  }
 }
 
 }  // namespace

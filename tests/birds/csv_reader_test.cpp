@@ -42,6 +42,61 @@ TEST(CsvReader, ARowStopsAtItsFirstUnreadableColumn) {
 
 // The spreadsheet's export over a real connection: its arguments are encoded, its rows become lists of levels, and a
 // failed request logs and gives nothing.
+PELMORA_ENUM(Mood, Calm, Cross);
+
+// A record as a designer's sheet fills it: one column per field, by the field's name.
+struct SheetBird {
+  std::string name = "none";
+  int level = -1;
+  float speed = 1;
+  bool isShy = false;
+  Mood mood = Mood::Calm;
+  std::vector<int> perches{7};
+  PELMORA_RECORD(name, level, speed, isShy, mood, perches)
+};
+
+TEST(CsvReader, RowsFillRecordsByFieldName) {
+  const LogCapture log;
+  const SheetBird bird = CSVOnlineReader::Create<SheetBird>({{"name", "robin"},
+                                                             {"level", " 12 "},
+                                                             {"speed", "2.5"},
+                                                             {"isShy", "TRUE"},
+                                                             {"mood", "Cross"},
+                                                             {"perches", "3"},
+                                                             {"unknown", "x"},
+                                                             {"extend_data", "from the spring sheet"}});
+  EXPECT_EQ(bird.name, "robin");
+  EXPECT_EQ(bird.level, 12);
+  EXPECT_EQ(bird.speed, 2.5f);
+  EXPECT_TRUE(bird.isShy);
+  EXPECT_EQ(bird.mood, Mood::Cross);
+  // A list has no text form: it is left alone.
+  EXPECT_EQ(bird.perches, std::vector<int>{7});
+  EXPECT_TRUE(log.Has("SheetBird"));
+  EXPECT_TRUE(log.Has("from the spring sheet"));
+
+  // A cell that does not read as its field's type leaves the field and says which.
+  SheetBird partly;
+  CSVOnlineReader::Populate(partly,
+                            {{"name", "wren"}, {"level", "12a"}, {"speed", ""}, {"isShy", "yes"}, {"mood", "1"}});
+  EXPECT_EQ(partly.name, "wren");
+  EXPECT_EQ(partly.level, -1);
+  EXPECT_EQ(partly.speed, 1);
+  EXPECT_FALSE(partly.isShy);
+  EXPECT_EQ(partly.mood, Mood::Cross);
+  EXPECT_TRUE(log.Has("SheetBird.level cannot take \"12a\""));
+  EXPECT_TRUE(log.Has("SheetBird.isShy cannot take \"yes\""));
+
+  EXPECT_TRUE(CSVOnlineReader::SetFieldValue(partly, "speed", "-0.5"));
+  EXPECT_EQ(partly.speed, -0.5f);
+  EXPECT_FALSE(CSVOnlineReader::SetFieldValue(partly, "speed", "fast"));
+  EXPECT_FALSE(CSVOnlineReader::SetFieldValue(partly, "wings", "2"));
+  EXPECT_EQ(CSVOnlineReader::GetFieldValue(partly, "mood"), "Cross");
+  EXPECT_EQ(CSVOnlineReader::GetFieldValue(partly, "speed"), "-0.5");
+  EXPECT_EQ(CSVOnlineReader::GetFieldValue(partly, "perches"), std::nullopt);
+  EXPECT_EQ(CSVOnlineReader::GetFieldValue(partly, "wings"), std::nullopt);
+}
+
 TEST(CsvReader, TheSpreadsheetIsReadOverTheNetwork) {
   LoopbackServer server;
   std::string asked;

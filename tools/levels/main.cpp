@@ -11,6 +11,7 @@
 #include "levels/bird_fields.h"
 #include "levels/generator.h"
 #include "levels/pictures.h"
+#include "levels/test_set.h"
 
 namespace pelmora::levels {
 namespace {
@@ -96,6 +97,9 @@ int main(int argc, char** argv) {
       if (!sheets.empty()) WriteSheets(sheets, levels);
     }
     Write(root / "docs/bird_difficulty.svg", BirdDifficultyPlot(birds));
+    for (int level = 1; level <= kTestSetLevels; ++level) {
+      Write(root / "assets/levels" / TestSetPath(level), TestSetJson(birds.at(static_cast<size_t>(level - 1))));
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -1,5 +1,7 @@
 #include "engine/physics/sensor.h"
 
+#include <algorithm>
+
 namespace pelmora {
 namespace {
 
@@ -63,6 +65,17 @@ void Sensor::StepAll() {
     // A listener of the first may have switched the second off before it knew of the overlap.
     if (!b->IsRunning()) a->Exit(*b);
   }
+}
+
+std::vector<Ref<Sensor>> Sensor::InCircle(Vec2 centre, float radius) {
+  std::vector<Ref<Sensor>> found;
+  for (Sensor* sensor : running) {
+    const Rect box = BoxOf(sensor->GetNode());
+    const Vec2 nearest{std::clamp(centre.x, box.min.x, box.max.x), std::clamp(centre.y, box.min.y, box.max.y)};
+    const Vec2 gap = nearest - centre;
+    if (gap.x * gap.x + gap.y * gap.y < radius * radius) found.emplace_back(*sensor);
+  }
+  return found;
 }
 
 bool Sensor::IsOverlapping(const Sensor& other) const {

@@ -22,6 +22,9 @@ class Sensor : public Component {
 
   // Reports pairs in the order in which their sensors were switched on.
   static void StepAll();
+  // The running sensors whose boxes, as they stand now, overlap the circle, in the order in which they were switched
+  // on.
+  static std::vector<Ref<Sensor>> InCircle(Vec2 centre, float radius);
 
  protected:
   void OnEnable() override;

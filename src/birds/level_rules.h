@@ -1,0 +1,60 @@
+// Rules that every shipped bird level keeps beyond what the level checker reports: each is a function over one level
+// file, and the table lists them all, so that a test can hold every file to every rule.
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "birds/level_config.h"
+#include "services/segments/skill_user_data.h"
+
+namespace pelmora::bird_rules {
+
+// The garden, as both maps lay it out: five rows of twelve perches numbered row by row from the top left. The
+// narrowest screen (9:21) shows only the columns from the third to the tenth.
+inline constexpr int kGardenRows = 5;
+inline constexpr int kPerchesInRow = 12;
+inline constexpr int kFirstColumnInView = 2;
+inline constexpr int kLastColumnInView = 9;
+inline constexpr int kPerchesInView = kGardenRows * (kLastColumnInView - kFirstColumnInView + 1);
+
+// A perch that every screen shows.
+bool IsPerchInView(int perch);
+
+struct LevelRuleInput {
+  const LevelConfig& level;
+  int number = 0;
+  // Every row of the skill table that may shape the level's spawn.
+  std::span<const SkillUserData> skillRows;
+};
+
+// Adds a line to `faults` for each way the level breaks the rule.
+using LevelRule = void (*)(const LevelRuleInput& input, std::vector<std::string>& faults);
+
+struct NamedLevelRule {
+  std::string_view name;
+  LevelRule check;
+};
+
+// Every rule a shipped level keeps.
+std::span<const NamedLevelRule> LevelRules();
+
+// Which perches each locked bird waits for: a bird is free once every bird it waits for has left in a pair. Birds tied
+// by a rope share their locks, so each member of a group waits for what any member waits for.
+std::map<int, std::vector<int>> LockWaits(const LevelConfig& level);
+
+// The birds that the spawn seats on perches of their own (goals, special points, fillers not used as cover, the
+// top-up and the evening-out), under one skill row.
+int PerchedBirds(const LevelConfig& level, const SkillUserData& skill);
+
+// The rules, each on its own so that tests can try them on small levels.
+void SpecialPointsInView(const LevelRuleInput& input, std::vector<std::string>& faults);
+void BombsBeatable(const LevelRuleInput& input, std::vector<std::string>& faults);
+void TimeAboveNothing(const LevelRuleInput& input, std::vector<std::string>& faults);
+void PerchesForEverySkillRow(const LevelRuleInput& input, std::vector<std::string>& faults);
+void NoCircularLocks(const LevelRuleInput& input, std::vector<std::string>& faults);
+
+}  // namespace pelmora::bird_rules
