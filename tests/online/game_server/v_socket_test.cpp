@@ -232,14 +232,15 @@ TEST_F(VSocketTest, ConnectsToTheChosenSlotOfTheSettings) {
 
   client.Init();
   ASSERT_TRUE(RunUntil([&] { return client.IsLogined(); }));
-  EXPECT_EQ(publish->Count(std::string(kLogin)), 1U);
+  // The peer reports what it heard on its own time, which may come after its answer.
+  ASSERT_TRUE(RunUntil([&] { return publish->Count(std::string(kLogin)) == 1; }));
 
   client.ChangeServer(0);
   Play("expect pref SERVER_INDEX 1");
   client.ReconnectServer();
   EXPECT_FALSE(client.IsLogined());
   ASSERT_TRUE(RunUntil([&] { return client.IsLogined(); }));
-  EXPECT_EQ(test->Count(std::string(kLogin)), 1U);
+  ASSERT_TRUE(RunUntil([&] { return test->Count(std::string(kLogin)) == 1; }));
   EXPECT_EQ(publish->Count(std::string(kLogin)), 1U);
 
   client.ChangeServer(1);
