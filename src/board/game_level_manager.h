@@ -7,11 +7,11 @@
 
 namespace pelmora {
 
+class BoardOwner;
 class GameLevelScene;
 class ItemTile;
 class ItemTileSlot;
 struct LevelDataConfigs;
-struct RewardRandom;
 
 // One entry of the board. Its tile is gone once it has been matched.
 struct TileData {
@@ -21,7 +21,8 @@ struct TileData {
 };
 
 // The rules of a tile level: it builds the board, runs the bar and the star timer, and ends the level. Its node is the
-// root of the board. The code is spread over game_level_manager_*.cpp by topic.
+// root of the board. Its owner, in the same scene, settles what the level is worth. The code is spread over
+// game_level_manager_*.cpp by topic.
 class GameLevelManager : public Component {
  public:
   using Slots = std::vector<Ref<ItemTileSlot>>;
@@ -31,17 +32,21 @@ class GameLevelManager : public Component {
   static constexpr int kMostStars = 3;
   static constexpr float timePlayRequire = 100;
 
-  explicit GameLevelManager(Link<GameLevelScene> scene) : gameLevelScene(scene) {}
+  GameLevelManager(Link<GameLevelScene> scene, Link<BoardOwner> owner) : gameLevelScene(scene), owner(owner) {}
 
   // The level of the gameplay scene. Throws in any other scene.
   static GameLevelManager& Get();
 
   const Ref<GameLevelScene> gameLevelScene;
+  BoardOwner& Owner() const { return *owner; }
 
   // The build. The level must be free of faults.
   void Init(const LevelDataConfigs& level);
   void CountLandedTile() { ++showTileCount; }
   int IdHardMode() const { return idHardMode; }
+  // The tiles matched so far, of all.
+  int DoneTile() const { return doneTile; }
+  int TotalTile() const { return totalTile; }
   // In file order.
   const std::vector<TileData>& ListItemTileDatas() const { return listItemTileDatas; }
   // Those that have not been matched yet, wherever they are.
@@ -76,8 +81,6 @@ class GameLevelManager : public Component {
   virtual void Lose(int type, bool isLoseExtral);
   void Revive() { StartRoutine(ReviveHandle()); }
   int HammerReward() const { return idHardMode + 1; }
-  // What the player gives up by leaving now.
-  std::vector<RewardRandom> GetItemYouMiss() const;
 
   // Tutorials.
   // The last three entries, in a level that has a tutorial.
@@ -101,10 +104,6 @@ class GameLevelManager : public Component {
   bool IsHaveTileInFloor() const { return !FloorTiles().empty(); }
   // Meanwhile nothing else may move a tile: the magnet has already chosen its own.
   bool IsMagnetSending() const { return magnet.IsRunning(); }
-
- protected:
-  // Pays for the win.
-  virtual Routine WinHandle();
 
  private:
   void OnFrame() override;
@@ -139,6 +138,8 @@ class GameLevelManager : public Component {
   Routine ReviveHandle();
 
   void NextChallengeTut();
+
+  const Ref<BoardOwner> owner;
 
   Tiles FloorTiles() const;
   void PutInCraneRow(ItemTile& tile);

@@ -1,15 +1,13 @@
+#include "board/board_owner.h"
+#include "board/configs.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
-#include "board/game_play_controller.h"
-#include "board/game_scene.h"
 #include "board/item_tile.h"
 #include "board/item_tile_slot.h"
 #include "board/level_data_configs.h"
 #include "engine/core/log.h"
 #include "events/challenges/item_challenge.h"
-#include "events/iq/score_iq_controller.h"
 #include "foundation/audio/music_manager.h"
-#include "foundation/profile/use_profile.h"
 #include "platform/haptics/haptics.h"
 
 namespace pelmora {
@@ -24,7 +22,7 @@ constexpr float kMakeRoomDelay = 0.01f;
 void GameLevelManager::AddItemSlot(ItemTile& tile, bool isTut) {
   Log::Debug("AddItemSlot");
   const int index = FindIndexAddItemTileSlot(tile);
-  Node& bar = GamePlayController::Instance()->gameScene->SlotParentTranform();
+  Node& bar = gameLevelScene->SlotParent();
   auto& slot = gameLevelScene->ItemTileSlotTemplate().Make<ItemTileSlot>(&bar);
   slot.GetNode().SetPosition(ItemTileSlot::PositionOf(index));
   tile.GetNode().SetParent(&slot.GetNode());
@@ -86,7 +84,7 @@ Routine GameLevelManager::IE_Merge(Slots match) {
   for (int i = 0; i < kMatchSize; ++i) RemoveSlot(*match[i], i == kMatchSize / 2);
   SetGlowSlot();
   PlaySound("merge");
-  if (UseProfile::OnVibration()) Haptics::Get().Play(HapticKind::Selection);
+  if (owner->IsVibrationOn()) Haptics::Get().Play(HapticKind::Selection);
   RewardCombo();
   SetListItemSlot_ResetPosition();
   StartRoutine(CheckGameWin());
@@ -103,12 +101,7 @@ void GameLevelManager::RemoveSlot(ItemTileSlot& slot, bool isMid) {
 }
 
 void GameLevelManager::RewardCombo() {
-  const GamePlayController& play = *GamePlayController::Instance();
-  play.scoreController->AddScore();
-  const ComboData* const combo = play.scoreController->GetCurrentComboData();
-  if (!combo) return;
-  play.gameScene->ShowIconCombo(combo->iconCombo, combo->Praise());
-  GiveTimeBack(combo->timeBonusPercent);
+  if (const std::optional<float> bonus = owner->OnMatch()) GiveTimeBack(*bonus);
 }
 
 void GameLevelManager::SetGlowSlot() {

@@ -1,19 +1,15 @@
 #include <tuple>
 
+#include "board/board_owner.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
 #include "board/game_play_controller.h"
-#include "board/game_scene.h"
 #include "board/item_tile.h"
 #include "board/level_data_configs.h"
 #include "board/take_at_random.h"
-#include "board/tutorials/tutorial_fun_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
-#include "events/challenges/challenge_gameplay_controller.h"
 #include "foundation/audio/music_manager.h"
-#include "foundation/profile/use_profile.h"
-#include "store/suggestions/sugget_buyer_in_game.h"
 
 namespace pelmora {
 namespace {
@@ -29,7 +25,7 @@ void GameLevelManager::Init(const LevelDataConfigs& level) {
   gameLevelScene->Init(level);
   LevelSetting(level);
   totalTile = doneTile = 0;
-  GamePlayController::Instance()->gameScene->SetUpUIMode(idHardMode);
+  owner->ShowMode(idHardMode);
   ReadDataTileMap(level);
   isStartCountdown = true;
   gameLevelScene->ConvertSlotGroupPosition();
@@ -41,12 +37,13 @@ void GameLevelManager::LevelSetting(const LevelDataConfigs& level) {
 }
 
 void GameLevelManager::ReadDataTileMap(const LevelDataConfigs& level) {
-  const bool isShuffled = IsShuffledLevel(UseProfile::CurrentLevel());
+  const bool isShuffled = IsShuffledLevel(owner->CampaignLevel());
   InitTileIDList(level);
   std::vector<Vec2> worldPositions;
   for (const TilePosition& entry : level.listTilePosition) {
     auto& tile =
         gameLevelScene->ItemTileTemplate().Make<ItemTile>(gameLevelScene->ListFloors().at(entry.Floor()).Get());
+    tile.JoinLevel(*this);
     worldPositions.push_back(tile.GetNode().SetPosition({entry.x, entry.y}).WorldPosition());
     listItemTileDatas.push_back({tile, isShuffled ? TakeAtRandom(tileID) : entry.Kind()});
     ++totalTile;
@@ -73,7 +70,7 @@ Routine GameLevelManager::FloorGenerateItemTileDatas() {
     tile->InitTile(i, i + 1, node.Parent()->SiblingIndex(), node.Position(), i, &gameLevelScene->KindAt(kind));
     if (hasTutorial && i >= totalTile - kMatchSize) tutMatch3Tiles.push_back(tile);
   }
-  GamePlayController::Instance()->challengeGameplayController->SettingItems();
+  owner->OnDealt();
 
   PlaySound("deal");
   for (const TileData& entry : SortTilesByPosition(listItemTileDatas, false)) {
@@ -84,15 +81,7 @@ Routine GameLevelManager::FloorGenerateItemTileDatas() {
   StartPlay();
 }
 
-void GameLevelManager::StartPlay() {
-  GamePlayController& play = *GamePlayController::Instance();
-  play.tutItemsController->OnBirdReady();
-  play.tutCoreGameController->StartTut();
-  play.tutItemsController->StartTut();
-  play.challengeGameplayController->StartTutChallenge();
-  play.SetState(StateGame::Playing);
-  play.suggetBuyerInGame->OnStartLevel();
-}
+void GameLevelManager::StartPlay() { owner->OnStartPlay(); }
 
 GameLevelManager::Tiles GameLevelManager::ExistingTiles() const {
   Tiles tiles;

@@ -1,7 +1,6 @@
+#include "board/board_owner.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
-#include "board/game_play_controller.h"
-#include "board/game_scene.h"
 
 namespace pelmora {
 namespace {
@@ -13,7 +12,7 @@ constexpr float kTimeBonusTime = 0.5f;
 void GameLevelManager::OnFrame() {
   if (!isStartCountdown) return;
   timePlayLevel = std::min(timePlayLevel + FrameTime::Delta(), timePlayRequire);
-  GamePlayController::Instance()->gameScene->ShowTimer(TimeLeft() / timePlayRequire);
+  owner->ShowTimer(TimeLeft() / timePlayRequire);
   const int grade = StarsFor(TimeLeft() * 100 / timePlayRequire);
   if (std::exchange(star, grade) != grade) gameLevelScene->ShowStars(star);
 }
@@ -25,10 +24,9 @@ void GameLevelManager::GiveTimeBack(float percent) {
 }
 
 void GameLevelManager::PauseLevel(bool isPause) {
-  GamePlayController& play = *GamePlayController::Instance();
   if (isPause) {
-    play.PauseForPopup();
-  } else if (play.ResumeAfterPopup()) {
+    owner->PauseForPopup();
+  } else if (owner->ResumeAfterPopup()) {
     isStartCountdown = true;
   }
 }

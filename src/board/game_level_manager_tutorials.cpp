@@ -1,26 +1,17 @@
+#include "board/board_owner.h"
 #include "board/game_level_manager.h"
-#include "board/game_play_controller.h"
 #include "board/item_tile.h"
-#include "board/tutorials/core_game_tutorials.h"
 #include "engine/core/log.h"
 #include "events/challenges/item_challenge.h"
-#include "foundation/profile/use_profile.h"
 
 namespace pelmora {
 
-bool GameLevelManager::CheckIsHaveTut() const {
-  return UseProfile::CurrentLevel() == TutorialGamePlay::kLevel || CheckIsHaveTutChallenge();
-}
+bool GameLevelManager::CheckIsHaveTut() const { return owner->IsCoreTutorial() || CheckIsHaveTutChallenge(); }
 
-bool GameLevelManager::CheckIsHaveTutChallenge() const {
-  const GamePlayController& play = *GamePlayController::Instance();
-  return play.tutWeeklyChallengeController->CheckIsCanShowTut() || play.tutRoyalPassController->CheckIsCanShowTut() ||
-         play.tutorialCoinController->CheckIsCanShowTut() || play.tutDiamodChallengeController->CheckIsCanShowTut();
-}
+bool GameLevelManager::CheckIsHaveTutChallenge() const { return owner->IsChallengeTutorial(); }
 
 void GameLevelManager::NextTileTut() {
-  if (UseProfile::CurrentLevel() == TutorialGamePlay::kLevel)
-    GamePlayController::Instance()->tutCoreGameController->NextTut();
+  owner->OnTileReleased();
   NextChallengeTut();
 }
 

@@ -20,6 +20,9 @@ class GameLevelScene : public Component {
     std::vector<Ref<Node>> listFloors;
     // Holds the tiles of the crane row, and the marker of its start.
     Link<Node> craneGroup;
+    Link<Node> craneStart;
+    // Holds the places of the bar.
+    Link<Node> slotParent;
     Template itemTileSlotTemplate;
     Template itemTileTemplate;
 
@@ -46,6 +49,8 @@ class GameLevelScene : public Component {
 
   const std::vector<Ref<Node>>& ListFloors() const { return ui.listFloors; }
   Node& CraneGroup() const { return *ui.craneGroup; }
+  Node& CraneStart() const { return *ui.craneStart; }
+  Node& SlotParent() const { return *ui.slotParent; }
   const Template& ItemTileTemplate() const { return ui.itemTileTemplate; }
   const Template& ItemTileSlotTemplate() const { return ui.itemTileSlotTemplate; }
 

@@ -83,6 +83,10 @@ BarParts MakeBar() {
 }
 
 GameLevelScene& MakeBoard(const BarParts& bar, const HudParts& hud) {
+  return MakeBoard(bar, BoardFrame{hud.root, hud.slotRect, hud.highB, hud.lowB, hud.stars});
+}
+
+GameLevelScene& MakeBoard(const BarParts& bar, const BoardFrame& frame) {
   Node& root = Node::MakeRoot("Board");
   // A floor's index is its place among these children.
   std::vector<Ref<Node>> floors;
@@ -91,17 +95,19 @@ GameLevelScene& MakeBoard(const BarParts& bar, const HudParts& hud) {
   return root.Add<GameLevelScene>(GameLevelScene::Links{
       .listFloors = floors,
       .craneGroup = bar.craneGroup,
+      .craneStart = bar.craneStart,
+      .slotParent = bar.slotParent,
       .itemTileSlotTemplate = {"ItemTileSlot", [](Node& slot) { slot.Add<ItemTileSlot>(); }},
       .itemTileTemplate = ItemTileTemplate(),
       .slotGroupTrans = bar.group,
       .bgSprite = *bar.tray.Get<Canvas>(),
       .glowSlotObj = bar.glow,
-      .slotRect = hud.slotRect,
-      .highB = hud.highB,
-      .lowB = hud.lowB,
-      .stars = hud.stars,
+      .slotRect = frame.slotRect,
+      .highB = frame.highB,
+      .lowB = frame.lowB,
+      .stars = frame.stars,
       .sparkleEff = AddSparkle(root),
-      .winEff = AddWinEffect(hud.root),
+      .winEff = AddWinEffect(frame.root),
   });
 }
 

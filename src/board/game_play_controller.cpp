@@ -5,6 +5,7 @@
 #include "birds/level.h"
 #include "birds/return_controller.h"
 #include "board/boosters/item_controller.h"
+#include "board/campaign_board_owner.h"
 #include "board/configs.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
@@ -162,7 +163,7 @@ int GamePlayController::IdHardMode() const {
 int GamePlayController::StarWin() const { return BirdLine::IsOn() ? level->starWin : currentLevel->StarWin(); }
 
 std::vector<RewardRandom> GamePlayController::GetItemYouMiss() const {
-  return BirdLine::IsOn() ? level->GetItemYouMiss() : currentLevel->GetItemYouMiss();
+  return BirdLine::IsOn() ? level->GetItemYouMiss() : CampaignBoardOwner::ItemsMissed(*currentLevel);
 }
 
 void GamePlayController::CheckShowFeatureBox() { GameController::Instance()->openFeatureBox = false; }

@@ -2,6 +2,7 @@
 
 #include "birds/bird_line.h"
 #include "board/boosters/item_controller.h"
+#include "board/campaign_board_owner.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
 #include "board/game_play_controller.h"
@@ -32,7 +33,7 @@ void BuildScene() {
   const HudParts hud = MakeHud(bar);
   GameLevelScene& board = MakeBoard(bar, hud);
   play.gameScene = hud.gameScene;
-  play.currentLevel = board.GetNode().Add<GameLevelManager>(board);
+  play.currentLevel = board.GetNode().Add<GameLevelManager>(board, root.Add<CampaignBoardOwner>());
   play.scoreController = root.Add<ScoreIQController>(MakeScoreIQView(hud.root));
   play.challengeGameplayController = root.Add<ChallengeGameplayController>(root.AddChild("parentItem"));
   play.itemShowFarmeController = MakeChallengeBanners(hud.root);

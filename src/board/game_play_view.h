@@ -52,6 +52,17 @@ HudParts MakeHud(const BarParts& bar);
 
 GameLevelScene& MakeBoard(const BarParts& bar, const HudParts& hud);
 
+// Where a board fits on any HUD: the bar's place, the top and the bottom of the board's area, and the star timer's
+// stars, if it shows them.
+struct BoardFrame {
+  Node& root;
+  Node& slotRect;
+  Node& highB;
+  Node& lowB;
+  std::vector<Ref<Graphic>> stars;
+};
+GameLevelScene& MakeBoard(const BarParts& bar, const BoardFrame& frame);
+
 ItemController& MakeBoosters(Node& root, Node& hud);
 ItemShowFarmeController& MakeChallengeBanners(Node& hud);
 // Fills the controller's seven tutorial links.

@@ -1,8 +1,8 @@
 #include "board/item_tile.h"
 
+#include "board/board_owner.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
-#include "board/game_play_controller.h"
 #include "board/item_tile_check_collision.h"
 #include "engine/core/log.h"
 #include "engine/graphics/canvas.h"
@@ -10,7 +10,6 @@
 #include "engine/input/input.h"
 #include "engine/input/touch_area.h"
 #include "foundation/audio/music_manager.h"
-#include "foundation/profile/use_profile.h"
 #include "platform/haptics/haptics.h"
 
 namespace pelmora {
@@ -26,6 +25,8 @@ constexpr int kOrdersPerSlot = 10;
 constexpr int kTutorialOrder = 3;
 
 }  // namespace
+
+void ItemTile::JoinLevel(GameLevelManager& board) { level = board; }
 
 void ItemTile::OnCreate() {
   SetTouch_Avaiable(true);
@@ -84,14 +85,12 @@ void ItemTile::LeaveForBar(bool isTut) {
   itemTileState = State::MOVE_TO_SLOT;
   isInCrane = false;
 
-  GameLevelManager& level = GameLevelManager::Get();
-  level.gameLevelScene->SparkleAt(GetNode().WorldPosition());
-  level.AddItemSlot(*this, isTut);
+  level->gameLevelScene->SparkleAt(GetNode().WorldPosition());
+  level->AddItemSlot(*this, isTut);
 }
 
 bool ItemTile::TakesFinger() const {
-  const GamePlayController& play = *GamePlayController::Instance();
-  return GetTouch_Avaiable() && !isTutting && play.IsPlaying() && !play.currentLevel->IsMagnetSending();
+  return GetTouch_Avaiable() && !isTutting && level && level->Owner().IsPlaying() && !level->IsMagnetSending();
 }
 
 void ItemTile::OnPointerDown(const Pointer&) {
@@ -107,9 +106,9 @@ void ItemTile::OnPointerUp(const Pointer&) {
   if (!TakesFinger()) return;
 
   PlaySound("tile_pick");
-  if (UseProfile::OnVibration()) Haptics::Get().Play(HapticKind::Selection);
+  if (level->Owner().IsVibrationOn()) Haptics::Get().Play(HapticKind::Selection);
   if (wasPressed) SetTouchItemTile(false);
-  GameLevelManager::Get().NextTileTut();
+  level->NextTileTut();
 }
 
 void ItemTile::OnFrame() {

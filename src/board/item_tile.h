@@ -8,6 +8,7 @@
 namespace pelmora {
 
 class Canvas;
+class GameLevelManager;
 class Image;
 class ItemChallenge;
 class ItemTileCheckCollision;
@@ -35,6 +36,9 @@ class ItemTile : public Component, public PointerHandler {
   };
 
   explicit ItemTile(const Links& ui) : ui(ui) {}
+
+  // The board that the tile belongs to, before anything else.
+  void JoinLevel(GameLevelManager& board);
 
   // Also lifts the tile to where its drop starts.
   void InitTile(int indexShow, int indexOnMap, int floor, Vec2 position, int order, const ItemData* data);
@@ -110,6 +114,7 @@ class ItemTile : public Component, public PointerHandler {
   void StopMoving();
 
   Links ui;
+  Ref<GameLevelManager> level;
   const ItemData* itemData = nullptr;
   State itemTileState = State::START;
   int indexShowTile = 0;

@@ -1,15 +1,12 @@
+#include "board/board_owner.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
-#include "board/game_play_controller.h"
-#include "board/game_scene.h"
 #include "board/item_tile.h"
 #include "board/item_tile_check_collision.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/graphics/image.h"
 #include "foundation/audio/music_manager.h"
-#include "shell/effects/fx_controller.h"
-#include "shell/game_controller.h"
 
 namespace pelmora {
 namespace {
@@ -53,7 +50,7 @@ void ItemTile::ShowTile() {
 
 void ItemTile::Land() {
   itemTileState = State::FLOOR;
-  GameLevelManager::Get().CountLandedTile();
+  level->CountLandedTile();
   ui.itemTileCheckCollision->SetActive(true);
 }
 
@@ -89,10 +86,7 @@ void ItemTile::SetMoveToSlot(int indexSlot, bool isTut) {
 }
 
 void ItemTile::SetItemTile_Match3(bool isMid, Action callback) {
-  const auto burst = [this] {
-    Node& effect = GameController::Instance()->fXController->GetFX(FXController::TypeFX::MergeTile);
-    effect.SetWorldPosition(GetNode().WorldPosition());
-  };
+  const auto burst = [this] { level->Owner().BurstAt(GetNode().WorldPosition()); };
   Sequence(this)
       .Append(ui.objGroup->Tween().Scale(isMid ? kMiddleSwell : kOuterSwell, kSwellTime))
       .Join(ui.bg->Tween().Fade(0, kFaceFadeTime))
@@ -117,16 +111,16 @@ void ItemTile::SetItemTile_Shuffle(const ItemData* data) {
 }
 
 void ItemTile::SetItemTileCrane(Vec2 endPos, float depth) {
-  const GamePlayController& play = *GamePlayController::Instance();
+  const GameLevelScene& board = *level->gameLevelScene;
   StopMoving();
-  GetNode().SetParent(&play.currentLevel->gameLevelScene->CraneGroup());
+  GetNode().SetParent(&board.CraneGroup());
   GetNode().SetDepth(depth);
   ui.itemTileCheckCollision->SetActive(false);
   isInCrane = true;
   isMoveDone = false;
   flight = Sequence(this)
                .Append(Tween().Scale(kCraneScale, kCraneScaleTime).Ease(Ease::InQuad))
-               .Join(Tween().Move(endPos + play.gameScene->StartCranePos().Position(), kCraneMoveTime))
+               .Join(Tween().Move(endPos + board.CraneStart().Position(), kCraneMoveTime))
                .Then({this, [this] { itemTileState = State::FLOOR; }});
 }
 

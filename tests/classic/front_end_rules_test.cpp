@@ -11,7 +11,9 @@
 #include "classic/prototype/prototype_board.h"
 #include "classic/widgets/coin_group.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/storage/prefs.h"
+#include "engine/system/device.h"
 #include "support/engine_test.h"
 
 namespace pelmora::classic {
@@ -129,6 +131,23 @@ TEST_F(PrototypeTest, AStoredLevelOutOfRangeIsDrawnAnewAndStored) {
     EXPECT_LE(level, 19);
     EXPECT_EQ(Prefs::GetInt(GameManager::kLevelKey), level);
   }
+}
+
+// The pointer's sprite stands in for the system's own while it lives, and keeps its tip on the pointer.
+TEST_F(PrototypeTest, ThePointerSpriteFollowsThePointerInPlaceOfTheSystemsOwn) {
+  Node& pointer = Node::MakeRoot("MouseCustom");
+  pointer.Add<MouseCustom>();
+  Step();
+  EXPECT_FALSE(Device::ShowsSystemCursor());
+  Input::QueueMove({120, 300});
+  Step(2);
+  const Vec2 expected = Input::PointerPosition() + MouseCustom::kOffset;
+  EXPECT_FLOAT_EQ(pointer.WorldPosition().x, expected.x);
+  EXPECT_FLOAT_EQ(pointer.WorldPosition().y, expected.y);
+  EXPECT_NE(Input::PointerPosition(), Vec2()) << "the pointer moved";
+  pointer.Destroy();
+  Step();
+  EXPECT_TRUE(Device::ShowsSystemCursor());
 }
 
 }  // namespace

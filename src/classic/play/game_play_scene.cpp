@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "board/configs.h"
+#include "board/game_level_manager.h"
+#include "board/game_level_scene.h"
 #include "board/level_data_configs.h"
 #include "classic/kit/kq_ui_button.h"
-#include "classic/play/classic_board.h"
 #include "classic/popups/buy_item_popup.h"
 #include "classic/popups/lose_popup.h"
 #include "classic/popups/pause_popup.h"
 #include "classic/popups/win_popup.h"
 #include "classic/scenes/scene_names.h"
+#include "classic/services/sound_manager.h"
 #include "classic/widgets/star_group.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -22,7 +23,6 @@ namespace pelmora::classic {
 namespace {
 
 constexpr int kCampaignFiles = 242;
-constexpr int kRevivePlaces = 3;
 constexpr float kEndDelay = 0.6f;
 
 using Help = Configs::ITEMHELP_TYPE;
@@ -49,49 +49,41 @@ void GamePlayManager::OnCreate() {
 void GamePlayManager::InitLevel() {
   level = LevelToPlay(std::exchange(askedLevel, std::nullopt), Prefs::GetInt("CURR_LEVEL", 0));
   Configs::gameState = Configs::GAME_STATE::START;
-  LoadLevelGame();
 }
 
+// The board deals the file's kinds anew where the campaign does.
 void GamePlayManager::LoadLevelGame() {
   if (level == 0) level = 1;
   const std::string path = CampaignPathOf(level);
-  std::optional<LevelDataConfigs> file = LevelDataConfigs::Load(path);
-  if (!file || file->listTilePosition.empty()) {
-    Log::Error("The level {} has no board in {}", level, path);
+  const std::optional<LevelDataConfigs> file = LevelDataConfigs::Load(path);
+  const int floors = static_cast<int>(board->gameLevelScene->ListFloors().size());
+  const std::optional<std::string> fault =
+      file ? file->FindFault(floors, IsShuffledLevel(CampaignFileOf(level))) : "its file cannot be read";
+  if (fault) {
+    Log::Error("The level {} cannot be played from {}: {}", level, path, *fault);
+    board->gameLevelScene->ConvertSlotGroupPosition();
+    isRefused = true;
     return;
   }
-  // Such a file's kinds are dealt anew for each play, as the campaign does.
-  if (IsShuffledLevel(CampaignFileOf(level))) {
-    std::vector<int> kinds = MakeKindPool(file->listItemOnMap, static_cast<int>(file->listTilePosition.size()));
-    for (size_t i = 0; i + 1 < kinds.size(); ++i) std::swap(kinds[i], kinds[i + Random::Index(kinds.size() - i)]);
-    for (size_t i = 0; i < file->listTilePosition.size() && i < kinds.size(); ++i) {
-      file->listTilePosition[i].w = static_cast<float>(kinds[i]);
-    }
-  }
-  board->Load(*file);
+  board->Init(*file);
 }
 
-void GamePlayScene::Init() { isRevive = false; }
+void GamePlayScene::Init() {
+  isRevive = false;
+  boardState = StateGame::Loading;
+}
 
 void GamePlayScene::OnFirstFrame() {
   ui.btnUndo->OnPointerClickCallBack_Completed.Listen({this, &GamePlayScene::TouchUndo});
   ui.btnSuggest->OnPointerClickCallBack_Completed.Listen({this, &GamePlayScene::TouchSuggest});
   ui.btnShuffle->OnPointerClickCallBack_Completed.Listen({this, &GamePlayScene::TouchShuffle});
   ui.btnPause->OnPointerClickCallBack_Completed.Listen({this, &GamePlayScene::TouchPause});
-  ui.board->won.Listen({this, [this] { Routines::After(Seconds(kEndDelay), {this, &GamePlayScene::SetGameWin}); }});
-  ui.board->lost.Listen({this, [this] { Routines::After(Seconds(kEndDelay), {this, &GamePlayScene::SetGameLose}); }});
-  ui.board->matched.Listen({this, [this] { ui.starGroup->AddScore(); }});
   const int level = GamePlayManager::instance ? GamePlayManager::instance->Level() : 1;
   ui.txtLevel->SetText(fmt::format("Level {}", level));
   ShowBoosterCounts();
-  StartPlay();
-}
-
-void GamePlayScene::StartPlay() {
-  if (!ui.board->IsLoaded()) return;
+  // The HUD plays while the board deals; the board takes taps once its last tile has landed.
   ui.starGroup->InitStarGroup(ConfigLevelGame{});
   Configs::gameState = Configs::GAME_STATE::PLAYING;
-  ui.board->SetPlaying(true);
 }
 
 void GamePlayScene::ShowBoosterCounts() {
@@ -100,10 +92,56 @@ void GamePlayScene::ShowBoosterCounts() {
   ui.txtShuffle->SetText(std::to_string(Configs::GetCount_ItemHelp(Help::SHUFFLE)));
 }
 
+GameLevelManager& GamePlayScene::Board() { return GamePlayManager::instance->currentLevel(); }
+
+int GamePlayScene::CampaignLevel() const { return CampaignFileOf(GamePlayManager::instance->Level()); }
+
+StateGame GamePlayScene::State() const {
+  if (boardState == StateGame::Playing && Configs::gameState != Configs::GAME_STATE::PLAYING) return StateGame::Pause;
+  return boardState;
+}
+
+// A pause that opened while the board dealt still holds when play begins.
+void GamePlayScene::SetState(StateGame value) {
+  boardState = value;
+  if (value == StateGame::Playing && Configs::gameState != Configs::GAME_STATE::PAUSE) {
+    Configs::gameState = Configs::GAME_STATE::PLAYING;
+  }
+}
+
+void GamePlayScene::PauseForPopup() {
+  if (IsPlaying()) Configs::gameState = Configs::GAME_STATE::PAUSE;
+}
+
+bool GamePlayScene::ResumeAfterPopup() {
+  if (State() != StateGame::Pause) return false;
+  Configs::gameState = Configs::GAME_STATE::PLAYING;
+  return true;
+}
+
+std::optional<float> GamePlayScene::OnMatch() {
+  PlayFrontSound(&SoundManager::PlaySound_Clear);
+  ui.starGroup->AddScore();
+  return std::nullopt;
+}
+
+void GamePlayScene::OnTileReleased() { PlayFrontSound(&SoundManager::PlaySound_BlockClick); }
+
+void GamePlayScene::OnStartPlay() { SetState(StateGame::Playing); }
+
+void GamePlayScene::OnWin(GameLevelManager&) {
+  boardState = StateGame::Win;
+  Routines::After(Seconds(kEndDelay), {this, &GamePlayScene::SetGameWin});
+}
+
+// The board has already shaken its full bar for a while.
+void GamePlayScene::OnLose(GameLevelManager&, int, bool) { SetGameLose(); }
+
 namespace {
 
-// Spends one of the front end's boosters on an action that may refuse.
-void UseBooster(Help help, const std::function<bool()>& action) {
+// Spends one of the front end's boosters on an action that may refuse; none acts while play stands still.
+void UseBooster(const BoardOwner& owner, Help help, const std::function<bool()>& action) {
+  if (!owner.IsPlaying()) return;
   const int count = Configs::GetCount_ItemHelp(help);
   if (count <= 0) {
     if (BuyItemPopup::instance) BuyItemPopup::instance->OpenBuyItemPopup(help);
@@ -116,24 +154,26 @@ void UseBooster(Help help, const std::function<bool()>& action) {
 
 void GamePlayScene::TouchUndo() {
   Log::Debug("Touch Undo");
-  UseBooster(Help::UNDO, [this] { return ui.board->Undo(); });
+  UseBooster(*this, Help::UNDO, [] { return Board().SetUndo(true); });
   ShowBoosterCounts();
 }
 
 void GamePlayScene::TouchSuggest() {
   Log::Debug("Touch Suggest");
-  UseBooster(Help::SUGGEST, [this] { return ui.board->Hint(); });
+  UseBooster(*this, Help::SUGGEST, [] { return Board().SetSuggest(true); });
   ShowBoosterCounts();
 }
 
 void GamePlayScene::TouchShuffle() {
-  UseBooster(Help::SHUFFLE, [this] { return ui.board->Shuffle(); });
+  UseBooster(*this, Help::SHUFFLE, [] { return Board().SetShuffle(true); });
   ShowBoosterCounts();
 }
 
-// Also before play has begun, so that a level that could not be laid out still has a way home.
+// Also while the board deals, and when the level could not be laid out, so that it still has a way home; never once
+// the level is ending.
 void GamePlayScene::TouchPause() {
   if (Configs::gameState != Configs::GAME_STATE::PLAYING && Configs::gameState != Configs::GAME_STATE::START) return;
+  if (boardState == StateGame::Win || boardState == StateGame::Lose) return;
   ui.pausePopup->OpenPausePopup(GamePlayManager::instance->Level());
 }
 
@@ -141,7 +181,6 @@ void GamePlayScene::SetGameWin() {
   if (Configs::gameState == Configs::GAME_STATE::WIN) return;
   Configs::gameState = Configs::GAME_STATE::WIN;
   Log::Debug("Win roi day !!");
-  ui.board->SetPlaying(false);
   const int level = GamePlayManager::instance->Level();
   Configs::SetCurrLevel(level + 1);
   Configs::currSelectLevel = Configs::currLevel;
@@ -151,14 +190,10 @@ void GamePlayScene::SetGameWin() {
 void GamePlayScene::SetGameLose() {
   if (Configs::gameState == Configs::GAME_STATE::LOSE) return;
   Configs::gameState = Configs::GAME_STATE::LOSE;
-  ui.board->SetPlaying(false);
   ui.losePopup->ShowLosePopup(GamePlayManager::instance->Level(), isRevive);
 }
 
-void GamePlayScene::Revive() {
-  ui.board->Revive(kRevivePlaces);
-  Configs::gameState = Configs::GAME_STATE::PLAYING;
-  ui.board->SetPlaying(true);
-}
+// The board frees places of the bar and then plays on.
+void GamePlayScene::Revive() { Board().Revive(); }
 
 }  // namespace pelmora::classic

@@ -3,18 +3,17 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/node.h"
+#include "board/board_owner.h"
 
 namespace pelmora {
+class GameLevelManager;
 class Label;
-struct LevelDataConfigs;
 }  // namespace pelmora
 
 namespace pelmora::classic {
 
 // NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
-class ClassicBoard;
 class KQUIButton;
 class LosePopup2;
 class PausePopup2;
@@ -27,7 +26,7 @@ std::string CampaignPathOf(int level);
 // The level that "Play" opens: the one asked for, or else the reached level, within the front end's levels.
 int LevelToPlay(std::optional<int> asked, int stored);
 
-// Puts one level on the board of "Play". It lives as long as its scene.
+// Puts one level on the tile board of "Play". It lives as long as its scene.
 class GamePlayManager : public Component {
  public:
   static inline Ref<GamePlayManager> instance;
@@ -36,25 +35,29 @@ class GamePlayManager : public Component {
 
   static constexpr int kBoosterStock = 100;
 
-  explicit GamePlayManager(Link<ClassicBoard> board) : board(board) {}
+  explicit GamePlayManager(Link<GameLevelManager> board) : board(board) {}
 
   void InitLevel();
   void LoadLevelGame();
   int Level() const { return level; }
-  ClassicBoard& currentLevel() const { return *board; }
+  GameLevelManager& currentLevel() const { return *board; }
+  // The level's file could not be laid out: only the pause leads on, home.
+  bool IsRefused() const { return isRefused; }
 
  private:
   void OnCreate() override;
+  void OnFirstFrame() override { LoadLevelGame(); }
 
-  Link<ClassicBoard> board;
+  Link<GameLevelManager> board;
   int level = 1;
+  bool isRefused = false;
 };
 
-// The front end's game screen: its HUD, its boosters and the end of its level.
-class GamePlayScene : public Component {
+// The front end's game screen: its HUD, its boosters and the end of its level. It owns the board's level, so that
+// a win or a loss goes to the front end's popups and keys alone.
+class GamePlayScene : public BoardOwner {
  public:
   struct Links {
-    Link<ClassicBoard> board;
     Link<Label> txtLevel;
     Link<KQUIButton> btnPause;
     Link<KQUIButton> btnUndo;
@@ -87,12 +90,26 @@ class GamePlayScene : public Component {
 
   bool isRevive = false;
 
+  int CampaignLevel() const override;
+  StateGame State() const override;
+  void SetState(StateGame value) override;
+  void PauseForPopup() override;
+  bool ResumeAfterPopup() override;
+  std::optional<float> OnMatch() override;
+  bool IsVibrationOn() const override { return false; }
+  void OnTileReleased() override;
+  void OnStartPlay() override;
+  void OnWin(GameLevelManager& board) override;
+  void OnLose(GameLevelManager& board, int type, bool isLoseExtral) override;
+
  private:
   void OnCreate() override { instance = this; }
   void OnFirstFrame() override;
-  void StartPlay();
+  static GameLevelManager& Board();
 
   Links ui;
+  // The board's own state; the popups over it set the shared game state.
+  StateGame boardState = StateGame::Loading;
 };
 
 // NOLINTEND(readability-identifier-naming)

@@ -1,4 +1,6 @@
-#include "classic/play/classic_board.h"
+#include "board/game_level_manager.h"
+#include "board/game_level_scene.h"
+#include "board/game_play_view.h"
 #include "classic/play/game_play_scene.h"
 #include "classic/popups/buy_item_popup.h"
 #include "classic/popups/lose_popup.h"
@@ -10,6 +12,7 @@
 #include "classic/store/catalogue.h"
 #include "classic/views/front_look.h"
 #include "classic/widgets/coin_group.h"
+#include "classic/widgets/native_ad_panel.h"
 #include "classic/widgets/star_group.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
@@ -22,24 +25,14 @@ namespace {
 
 using skin::Tone;
 
-constexpr float kTileSize = 140;
-constexpr float kPlaceSize = 126;
-constexpr float kPlacePitch = 138;
-constexpr float kBarY = 330;
+// In canvas units from the bottom of the screen: the boosters, the middle of the bar and the lowest edge of the board,
+// which leaves room for the row that undo fills above the bar.
 constexpr float kBoosterY = 120;
-
-void BuildTile(Node& root) {
-  root.SetPlace({.size = {kTileSize, kTileSize + 10}});
-  Button& button = skin::PlainButton(root, "tile", {.size = {kTileSize, kTileSize + 10}});
-  Node& face = skin::FaceOf(button);
-  skin::Picture(face, "plate", {.sprite = "classic/tile"});
-  Image& icon = skin::Icon(face, "icon", {.at = {0, 8}, .size = 104});
-  Node& shadow = skin::Picture(face, "shadow", {.sprite = "classic/tile_shade"}).GetNode();
-  shadow.SetActive(false);
-  root.Add<BoardTileView>(BoardTileView::Links{icon, shadow});
-}
-
-const RegisteredTemplate kTile("classic/BoardTile", BuildTile);
+constexpr float kBarY = 330;
+constexpr float kBoardBottomY = 598;
+// Down from the top, below the star meter.
+constexpr float kBoardTopY = -290;
+constexpr int kBackdropOrder = -100;
 
 // A button with the count of a booster on its corner.
 KQUIButton& BoosterButton(Node& parent, std::string name, float x, const std::string& icon, Ref<Label>& count) {
@@ -233,12 +226,45 @@ FreeItemPopup& MakeFreeItemPopup(Node& parent) {
       FreeItemPopup::Links{popup.panel, *popup.closeBtn, watch, popup.lockGroup, icon, count});
 }
 
+// A card above the boosters for a native advert. Nothing fills it, so it stays hidden.
+void MakeNativeAdPanel(Node& parent) {
+  Node& card =
+      skin::Card(parent, "NativeAdPanel", {.at = {0, kBoardBottomY}, .size = {980, 300}, .anchor = anchor::kBottom})
+          .GetNode();
+  Image& icon = skin::Icon(card, "adIcon", {.at = {-370, 40}, .size = 160});
+  Image& choices = skin::Icon(card, "adChoices", {.at = {460, 120}, .size = 40});
+  Label& headline = skin::Heading(card, "adHeadline", {.at = {40, 80}, .size = {600, 80}});
+  Label& advertiser = skin::Body(card, "adAdvertiser", {.at = {40, 10}, .size = {600, 70}});
+  Image& image = skin::Icon(card, "adImage", {.at = {-370, -80}, .size = 120});
+  image.GetNode().SetActive(false);
+  KQUIButton& action =
+      KitButton(card, "btnAdCallToAction", {.at = {180, -90}, .size = {360, 100}, .tone = Tone::Green});
+  card.Add<NativeAdPanel>(NativeAdPanel::Links{icon, choices, headline, skin::LabelOf(action.Button()), advertiser,
+                                               action.GetNode(), image});
+  card.SetActive(false);
+}
+
+// The main game's tile board, fitted between the star meter and the bar.
+GameLevelScene& MakeTileBoard(Node& hud) {
+  const BarParts bar = MakeBar();
+  return MakeBoard(bar, BoardFrame{
+                            .root = hud,
+                            .slotRect = hud.AddChild("slotRect", {.at = {0, kBarY}, .anchor = anchor::kBottom}),
+                            .highB = hud.AddChild("highB", {.at = {0, kBoardTopY}, .anchor = anchor::kTop}),
+                            .lowB = hud.AddChild("lowB", {.at = {0, kBoardBottomY}, .anchor = anchor::kBottom}),
+                            .stars = {},
+                        });
+}
+
 void BuildPlay() {
+  // Behind the board, which lies in the world below the HUD.
+  Node& back = Node::MakeRoot("backdrop");
+  Canvas::AddTo(back, {Layer::Default, kBackdropOrder});
+  FrontBackdrop(back);
+
   Node& root = Node::MakeRoot("GamePlayManager");
   Canvas::AddTo(root, {Layer::UI});
-  FrontBackdrop(root);
   Node& hud = skin::Group(root, "hud");
-  Node& popups = skin::Group(root, "popups");
 
   // The top: pause, level and coins.
   KQUIButton& pause = KitRoundButton(
@@ -260,33 +286,15 @@ void BuildPlay() {
     marks.emplace_back(skin::Icon(meter, fmt::format("star{}", i + 1), {.size = 76, .sprite = "classic/star_on"}));
   StarGroup& stars = meter.Add<StarGroup>(StarGroup::Links{std::move(marks), progress});
 
-  // The board, between the meter and the bar.
-  Node& area = hud.AddChild("boardArea");
-  area.Stretch({.top = 290, .bottom = 450});
-  area.SetSize({std::min(area.Size().x, 1040.0f), area.Size().y});
-
-  Node& tray =
-      skin::Group(hud, "bar", {.at = {0, kBarY}, .size = {7 * kPlacePitch + 30, 170}, .anchor = anchor::kBottom});
-  skin::Strip(tray, "tray",
-              {.size = {7 * kPlacePitch + 30, 170}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
-  std::vector<Ref<Node>> places;
-  for (int i = 0; i < TileRules::kBarSize; ++i) {
-    Node& place = skin::Picture(tray, fmt::format("place{}", i),
-                                {.at = {(static_cast<float>(i) - 3) * kPlacePitch, 0},
-                                 .size = {kPlaceSize, kPlaceSize},
-                                 .sprite = "ui/rounded",
-                                 .tint = Color(1, 1, 1, 0.16f)})
-                      .GetNode();
-    places.emplace_back(place);
-  }
-  // Tiles that leave the board go onto the tray, and so are drawn above it.
-  ClassicBoard& board = area.Add<ClassicBoard>(ClassicBoard::Links{area, places, Template::At("classic/BoardTile")});
+  GameLevelScene& board = MakeTileBoard(hud);
 
   Ref<Label> undoCount, hintCount, shuffleCount;
   KQUIButton& undo = BoosterButton(hud, "btnUndo", -240, "icon/undo", undoCount);
   KQUIButton& hint = BoosterButton(hud, "btnSuggest", 0, "classic/hint", hintCount);
   KQUIButton& shuffle = BoosterButton(hud, "btnShuffle", 240, "icon/shuffle", shuffleCount);
 
+  MakeNativeAdPanel(hud);
+  Node& popups = skin::Group(root, "popups");
   WinPopup2& win = MakeWinPopup2(popups);
   MakeWinPopup(popups).EnsureCreated();
   LosePopup2& lose = MakeLosePopup2(popups);
@@ -297,9 +305,9 @@ void BuildPlay() {
   MakeBuyItemPopup(popups).EnsureCreated();
   MakeFreeItemPopup(popups).EnsureCreated();
 
-  root.Add<GamePlayScene>(GamePlayScene::Links{board, level, pause, undo, hint, shuffle, undoCount, hintCount,
-                                               shuffleCount, stars, win, lose, pausePopup});
-  root.Add<GamePlayManager>(board);
+  GamePlayScene& scene = root.Add<GamePlayScene>(GamePlayScene::Links{
+      level, pause, undo, hint, shuffle, undoCount, hintCount, shuffleCount, stars, win, lose, pausePopup});
+  root.Add<GamePlayManager>(board.GetNode().Add<GameLevelManager>(board, scene));
 }
 
 const RegisteredScene kPlay(FrontScenes::kPlay, BuildPlay);

@@ -6,8 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/graphics/image.h"
+#include "engine/input/input.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
+#include "engine/system/device.h"
 #include "engine/time/frame_time.h"
 #include "engine/ui/button.h"
 
@@ -332,5 +334,11 @@ void GameManager::NextLevel() {
   LoadLevel();
   winPopUp->SetActive(false);
 }
+
+void MouseCustom::OnFirstFrame() { Device::SetShowsSystemCursor(false); }
+
+void MouseCustom::OnFrame() { GetNode().SetWorldPosition(Input::PointerPosition() + kOffset).SetDepth(0); }
+
+void MouseCustom::OnDestroy() { Device::SetShowsSystemCursor(true); }
 
 }  // namespace pelmora::classic

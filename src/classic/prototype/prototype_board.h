@@ -150,6 +150,19 @@ class GameManager : public Component {
   Ref<LevelController> level;
 };
 
+// The prototype's pointer: a sprite that follows the pointer in place of the system's own, which it hides while it
+// lives.
+class MouseCustom : public Component {
+ public:
+  // From the pointer to the sprite's middle, in world units: the sprite's tip lies on the pointer.
+  static constexpr Vec2 kOffset{0.4f, -0.4f};
+
+ private:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+};
+
 // The stored level to play, with a value out of range drawn anew as the order's wrap does.
 int PrototypeLevelToPlay(std::optional<int> stored, int maxLevel);
 

@@ -28,6 +28,8 @@ void BuildPrototypeTile(Node& root) {
 
 const RegisteredTemplate kPrototypeTile("classic/PrototypeTile", BuildPrototypeTile);
 
+constexpr float kCursorSize = 56;
+
 void BuildPrototype() {
   Node& root = Node::MakeRoot("Prototype");
   Canvas::AddTo(root, {Layer::UI});
@@ -63,6 +65,11 @@ void BuildPrototype() {
                                                   if (const Ref<LevelController> level = manager.Level()) level->Undo();
                                                 }});
   next.OnPointerClickCallBack_Completed.Listen({&manager, [&manager] { manager.NextLevel(); }});
+
+  // Above everything, and never in the way of a tap.
+  Node& pointer = Node::MakeRoot("MouseCustom");
+  Canvas::AddTo(pointer, {Layer::Overlay});
+  skin::Icon(pointer, "cursor", {.size = kCursorSize, .sprite = "classic/cursor"}).GetNode().Add<MouseCustom>();
 }
 
 void BuildGridTile(Node& root) {

@@ -52,6 +52,7 @@ struct Facts {
   std::vector<std::string> openedUrls;
   int frameRate = kDefaultFrameRate;
   bool keepsScreenAwake = false;
+  bool showsSystemCursor = true;
   bool isHeadless = true;
 };
 
@@ -149,5 +150,9 @@ void Device::SetTargetFrameRate(int framesPerSecond) {
 bool Device::KeepsScreenAwake() { return TheFacts().keepsScreenAwake; }
 
 void Device::SetKeepsScreenAwake(bool awake) { TheFacts().keepsScreenAwake = awake; }
+
+bool Device::ShowsSystemCursor() { return TheFacts().showsSystemCursor; }
+
+void Device::SetShowsSystemCursor(bool shows) { TheFacts().showsSystemCursor = shows; }
 
 }  // namespace pelmora

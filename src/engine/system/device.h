@@ -37,6 +37,9 @@ class Device {
   static void SetTargetFrameRate(int framesPerSecond);
   static bool KeepsScreenAwake();
   static void SetKeepsScreenAwake(bool awake);
+  // The system's own pointer over the window; a scene that draws a pointer of its own hides it.
+  static bool ShowsSystemCursor();
+  static void SetShowsSystemCursor(bool shows);
 };
 
 }  // namespace pelmora

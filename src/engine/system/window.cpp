@@ -200,6 +200,7 @@ std::vector<WindowEvent> Window::PollEvents() {
   // A game left in the background must not keep the screen awake.
   const bool isInFront = (SDL_GetWindowFlags(parts->window) & SDL_WINDOW_INPUT_FOCUS) != 0;
   Device::KeepsScreenAwake() && isInFront ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  SDL_ShowCursor(Device::ShowsSystemCursor() ? SDL_ENABLE : SDL_DISABLE);
 
   std::vector<WindowEvent> events;
   for (SDL_Event raw; SDL_PollEvent(&raw);) {

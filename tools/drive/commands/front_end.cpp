@@ -2,20 +2,20 @@
 #include <map>
 
 #include "board/configs.h"
-#include "classic/play/classic_board.h"
+#include "board/game_level_manager.h"
+#include "board/item_tile.h"
+#include "board/item_tile_slot.h"
 #include "classic/play/game_play_scene.h"
 #include "classic/prototype/prototype_board.h"
 #include "drive/player.h"
 #include "drive/vocabulary.h"
 #include "engine/input/picking.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/button.h"
 #include "levels/solver.h"
 
 namespace pelmora::drive {
 namespace {
 
-using classic::ClassicBoard;
 using classic::GamePlayManager;
 
 constexpr double kBetweenTaps = 0.15;
@@ -23,37 +23,45 @@ constexpr double kLongestUncovering = 3;
 constexpr double kPrototypeStep = 0.6;
 constexpr int kMostPrototypeTaps = 400;
 
-ClassicBoard& AwaitBoard(Player& player) {
+GameLevelManager& AwaitBoard(Player& player) {
   const auto isPlaying = [] {
     const Ref<GamePlayManager> play = GamePlayManager::instance;
-    return play && play->currentLevel().IsPlaying() && Configs::gameState == Configs::GAME_STATE::PLAYING;
+    return play && play->currentLevel().Owner().IsPlaying();
   };
   if (!player.WaitUntil(isPlaying)) Fail("no front-end level is in play in {}", Scenes::Current());
   return GamePlayManager::instance->currentLevel();
 }
 
-void PlayTo(Player& player, bool toWin) {
-  ClassicBoard& board = AwaitBoard(player);
-  const classic::TileRules& rules = board.Rules();
-  levels::Position position;
-  std::vector<int> tiles;
-  for (const int tile : rules.FloorTiles()) {
-    const classic::BoardTile& at = rules.At(tile);
-    position.tiles.push_back({at.at.x, at.at.y, at.floor, at.kind, false});
+// The tiles that a tap could still take, and the bar, as the solver reads them.
+std::vector<Ref<ItemTile>> ReadPosition(const GameLevelManager& board, levels::Position& position) {
+  position.barSize = board.MaxSlot();
+  for (const Ref<ItemTileSlot>& slot : board.ListItemSlots()) {
+    if (!slot->Tile().IsMerging()) position.bar.push_back(static_cast<int>(slot->Tile().Kind()));
+  }
+  std::vector<Ref<ItemTile>> tiles;
+  for (const Ref<ItemTile>& tile : board.ExistingTiles()) {
+    if (tile->ItemTileState() != ItemTile::State::FLOOR && !tile->IsInCrane()) continue;
+    const Vec2 at = tile->PosTile();
+    position.tiles.push_back({at.x, at.y, tile->FloorIndex(), static_cast<int>(tile->Kind()), tile->IsInCrane()});
     tiles.push_back(tile);
   }
-  for (const int tile : rules.Bar()) position.bar.push_back(rules.At(tile).kind);
+  return tiles;
+}
+
+void PlayTo(Player& player, bool toWin) {
+  GameLevelManager& board = AwaitBoard(player);
+  levels::Position position;
+  const std::vector<Ref<ItemTile>> tiles = ReadPosition(board, position);
   const std::optional<levels::Taps> taps = toWin ? levels::FindWin(position) : levels::FindLoss(position);
   if (!taps) Fail("the solver finds no way to {}", toWin ? "a win" : "a loss");
   for (const int index : *taps) {
-    const int tile = tiles[index];
-    const auto isFree = [&board, tile] {
-      const Ref<classic::BoardTileView> view = board.TileView(tile);
-      return board.IsIdle() && view && board.Rules().CanTake(tile) &&
-             TapHandlerAt(view->GetNode().WorldRect().Centre()) == view->GetNode().GetInChildren<Button>();
+    const Ref<ItemTile> tile = tiles[index];
+    const auto isFree = [&board, &tile] {
+      return tile && board.Owner().IsPlaying() && tile->ItemTileState() == ItemTile::State::FLOOR &&
+             TapHandlerAt(tile->GetNode().WorldPosition()) == tile.Get();
     };
     if (!player.WaitUntil(isFree, kLongestUncovering)) Fail("a tile of the front end's board stays out of reach");
-    player.TapAt(board.TileView(tile)->GetNode().WorldRect().Centre());
+    player.TapAt(tile->GetNode().WorldPosition());
     player.Wait(kBetweenTaps);
   }
   const auto hasEnded = [toWin] {

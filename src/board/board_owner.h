@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "board/state_game.h"
+#include "engine/scene/node.h"
+
+namespace pelmora {
+
+class GameLevelManager;
+
+// Whoever puts a tile board on screen: it tells which level is played, keeps the state of play, shows the board's
+// figures on its own HUD and settles the level's end. The board itself stores nothing but the piggy bank.
+// NOLINTBEGIN(readability-named-parameter): the defaults ignore what they are told.
+class BoardOwner : public Component {
+ public:
+  // The campaign's number of the level on the board: it says whether the file's kinds are dealt anew.
+  virtual int CampaignLevel() const = 0;
+
+  virtual StateGame State() const = 0;
+  bool IsPlaying() const { return State() == StateGame::Playing; }
+  virtual void SetState(StateGame value) = 0;
+  // Only from `Playing`.
+  virtual void PauseForPopup() = 0;
+  // Only from `Pause`; true when play goes on.
+  virtual bool ResumeAfterPopup() = 0;
+
+  // The HUD: a level's difficulty, and the share of its star timer left, from 1 down to 0.
+  virtual void ShowMode(int) {}
+  virtual void ShowTimer(float) {}
+  // After each three that leaves the bar: the part of the star timer that it gives back, in percent, if any.
+  virtual std::optional<float> OnMatch() = 0;
+  // Where such a three bursts.
+  virtual void BurstAt(Vec2) {}
+  virtual bool IsVibrationOn() const = 0;
+
+  // Tutorials, and what live events put on the tiles.
+  virtual bool IsCoreTutorial() const { return false; }
+  virtual bool IsChallengeTutorial() const { return false; }
+  // After every release of a tile that took the finger.
+  virtual void OnTileReleased() {}
+  // Once every tile has its kind, before the deal.
+  virtual void OnDealt() {}
+  // Once the last tile has landed.
+  virtual void OnStartPlay() { SetState(StateGame::Playing); }
+
+  // The end. The board calls each once; after a revive it may lose again.
+  virtual void OnWin(GameLevelManager&) = 0;
+  // The bar is full: play stops at once, and the loss follows once the bar has shaken.
+  virtual void OnBarFull() { SetState(StateGame::Lose); }
+  // Type 0 is a full bar.
+  virtual void OnLose(GameLevelManager&, int type, bool isLoseExtral) = 0;
+};
+// NOLINTEND(readability-named-parameter)
+
+}  // namespace pelmora
