@@ -74,7 +74,7 @@ void GamePlayController::Init() {
 
 void GamePlayController::InitLevelPlay() {
   levelInd = std::clamp(UseProfile::CurrentLevel(), 1, kHighestLevelInd);
-  Configs::gameState = Configs::GAME_STATE::START;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::START;
   LoadLevelGame();
 }
 

@@ -48,7 +48,7 @@ void GamePlayManager::OnCreate() {
 
 void GamePlayManager::InitLevel() {
   level = LevelToPlay(std::exchange(askedLevel, std::nullopt), Prefs::GetInt("CURR_LEVEL", 0));
-  Configs::gameState = Configs::GAME_STATE::START;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::START;
   LoadLevelGame();
 }
 
@@ -90,7 +90,7 @@ void GamePlayScene::OnFirstFrame() {
 void GamePlayScene::StartPlay() {
   if (!ui.board->IsLoaded()) return;
   ui.starGroup->InitStarGroup(ConfigLevelGame{});
-  Configs::gameState = Configs::GAME_STATE::PLAYING;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::PLAYING;
   ui.board->SetPlaying(true);
 }
 
@@ -133,31 +133,33 @@ void GamePlayScene::TouchShuffle() {
 
 // Also before play has begun, so that a level that could not be laid out still has a way home.
 void GamePlayScene::TouchPause() {
-  if (Configs::gameState != Configs::GAME_STATE::PLAYING && Configs::gameState != Configs::GAME_STATE::START) return;
+  if (Configs::ThisRun().gameState != Configs::GAME_STATE::PLAYING &&
+      Configs::ThisRun().gameState != Configs::GAME_STATE::START)
+    return;
   ui.pausePopup->OpenPausePopup(GamePlayManager::instance->Level());
 }
 
 void GamePlayScene::SetGameWin() {
-  if (Configs::gameState == Configs::GAME_STATE::WIN) return;
-  Configs::gameState = Configs::GAME_STATE::WIN;
+  if (Configs::ThisRun().gameState == Configs::GAME_STATE::WIN) return;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::WIN;
   Log::Debug("Win roi day !!");
   ui.board->SetPlaying(false);
   const int level = GamePlayManager::instance->Level();
   Configs::SetCurrLevel(level + 1);
-  Configs::currSelectLevel = Configs::currLevel;
+  Configs::ThisRun().currSelectLevel = Configs::ThisRun().currLevel;
   ui.winPopup->ShowWinPopup(level, ui.starGroup->GetCurrStar(), 0);
 }
 
 void GamePlayScene::SetGameLose() {
-  if (Configs::gameState == Configs::GAME_STATE::LOSE) return;
-  Configs::gameState = Configs::GAME_STATE::LOSE;
+  if (Configs::ThisRun().gameState == Configs::GAME_STATE::LOSE) return;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::LOSE;
   ui.board->SetPlaying(false);
   ui.losePopup->ShowLosePopup(GamePlayManager::instance->Level(), isRevive);
 }
 
 void GamePlayScene::Revive() {
   ui.board->Revive(kRevivePlaces);
-  Configs::gameState = Configs::GAME_STATE::PLAYING;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::PLAYING;
   ui.board->SetPlaying(true);
 }
 

@@ -26,7 +26,7 @@ constexpr int kMostPrototypeTaps = 400;
 ClassicBoard& AwaitBoard(Player& player) {
   const auto isPlaying = [] {
     const Ref<GamePlayManager> play = GamePlayManager::instance;
-    return play && play->currentLevel().IsPlaying() && Configs::gameState == Configs::GAME_STATE::PLAYING;
+    return play && play->currentLevel().IsPlaying() && Configs::ThisRun().gameState == Configs::GAME_STATE::PLAYING;
   };
   if (!player.WaitUntil(isPlaying)) Fail("no front-end level is in play in {}", Scenes::Current());
   return GamePlayManager::instance->currentLevel();
@@ -57,7 +57,7 @@ void PlayTo(Player& player, bool toWin) {
     player.Wait(kBetweenTaps);
   }
   const auto hasEnded = [toWin] {
-    return Configs::gameState == (toWin ? Configs::GAME_STATE::WIN : Configs::GAME_STATE::LOSE);
+    return Configs::ThisRun().gameState == (toWin ? Configs::GAME_STATE::WIN : Configs::GAME_STATE::LOSE);
   };
   if (!player.WaitUntil(hasEnded)) Fail("after the last tap the front end's level has not ended");
 }
