@@ -96,8 +96,8 @@ void ItemUI::UseItem() {
     skin::PlayOnce(GetNode(), {.size = kBurstSize, .effect = skin::Effect::Burst});
     play.tutItemsController->NextTut();
   }
-  Log::Debug("Suggest C {}", UseProfile::hadBuySuggest);
-  if (!UseProfile::hadBuySuggest) play.suggetBuyItemController->OnUseItem(typeItem);
+  Log::Debug("Suggest C {}", UseProfile::ThisRun().hadBuySuggest);
+  if (!UseProfile::ThisRun().hadBuySuggest) play.suggetBuyItemController->OnUseItem(typeItem);
 }
 
 void ItemUI::OpenShop() {

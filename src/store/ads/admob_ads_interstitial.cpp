@@ -84,7 +84,7 @@ void AdmobAds::DisplayInterstitial(std::string_view placement) {
   countdownAds = 0;
   AnalyticsController::LogInterShow(placement);
   UseProfile::SetNumberOfAdsInDay(UseProfile::NumberOfAdsInDay() + 1);
-  ++UseProfile::NumberOfAdsInPlay;
+  ++UseProfile::ThisRun().NumberOfAdsInPlay;
 }
 
 // The notice dies with its scene, and the advert that it announced never comes.

@@ -68,7 +68,7 @@ GiftType SuggetBuyItemController::GetItemMatchCondition() {
 }
 
 void SuggetBuyItemController::OnUseItem(GiftType type) const {
-  Log::Debug("Suggest Buy Item {}", UseProfile::hadBuySuggest);
+  Log::Debug("Suggest Buy Item {}", UseProfile::ThisRun().hadBuySuggest);
   for (const DataUseItem& item : datasUse) {
     if (item.typeItem == type) item.NumUsed().Set(item.NumUsed().Get() + 1);
   }
@@ -84,7 +84,7 @@ void SuggetBuyItemController::ResetData() const {
 void SuggetBuyItemController::Decide(StateBuyItem decision) const {
   ResetData();
   LastDecision().Set(static_cast<int>(decision));
-  UseProfile::hadBuySuggest = decision == StateBuyItem::Bought;
+  UseProfile::ThisRun().hadBuySuggest = decision == StateBuyItem::Bought;
 }
 
 }  // namespace pelmora
