@@ -47,7 +47,7 @@ void StartLoading::ChangeScene() {
     StartRoutine(ChangeSceneHandle(SceneName::GAME_PLAY));
     return;
   }
-  const auto isFetched = [] { return RemoteConfigController::isFetchDone; };
+  const auto isFetched = [] { return RemoteConfigController::ThisRun().isFetchDone; };
   loadConfigCrountine = StartRoutine(Helper::StartAction({this, &StartLoading::OnConfigFetched}, isFetched));
   timeOutCrountine = StartRoutine(Helper::StartAction({this, &StartLoading::OnTimeOut}, kConfigTimeOut));
 }

@@ -21,8 +21,9 @@ void VexloUMP::ShowConsentForm(Callback<bool> onValidated) {
 
 Routine VexloUMP::AskOnceConfigured() {
   const double deadline = FrameTime::Elapsed() + kConfigTimeOut;
-  co_await Until([deadline] { return RemoteConfigController::isFetchDone || FrameTime::Elapsed() >= deadline; });
-  if (RemoteConfigController::isFetchDone && RemoteConfigController::GetBoolConfig(ON_OFF_CMP, true)) {
+  co_await Until(
+      [deadline] { return RemoteConfigController::ThisRun().isFetchDone || FrameTime::Elapsed() >= deadline; });
+  if (RemoteConfigController::ThisRun().isFetchDone && RemoteConfigController::GetBoolConfig(ON_OFF_CMP, true)) {
     RequestConsent();
   } else {
     onConsentValidated.RunOnce(true);
