@@ -32,7 +32,7 @@ const SegmentData& SegmentController::BuiltInSegment() {
 void SegmentController::Init() {
   SetCurrentSegment(RemoteConfigController::GetIntConfig(kCurrentSegmentKey, 0));
   for (int index = 0; SegmentData & segment : Segments()) segment.Init(segment, index++);
-  isAwaitingRemote = false;
+  ThisRun().isAwaitingRemote = false;
 }
 
 int SegmentController::CurrentSegment() { return Prefs::GetInt(kCurrentSegmentKey); }
