@@ -27,8 +27,8 @@ using testing::ElementsAre;
 class StartUpTest : public ServicesTest {
  protected:
   StartUpTest() {
-    GameServices::InternetSubject.Listen({owner, [this](bool isOnline) { samples.push_back(isOnline); }});
-    GameServices::remoteReady.Listen({owner, [this] { ++readyNotices; }});
+    GameServices::ThisRun().InternetSubject.Listen({owner, [this](bool isOnline) { samples.push_back(isOnline); }});
+    GameServices::ThisRun().remoteReady.Listen({owner, [this] { ++readyNotices; }});
   }
 
   void ExpectNothingStarted() const {
