@@ -81,13 +81,13 @@ bool PlayerData::SetData(std::string_view text) {
 }
 
 void PlayerData::SetDataSync(PlayerData record) {
-  VPrefs::isCanChangeVersion = false;
+  VPrefs::ThisRun().isCanChangeVersion = false;
   record.Exchange(Direction::Apply);
   InitData();
   Log::Debug("<color=#00FF00>Set PlayerData Success</color>");
   UseProfile::SetIsReInstallSyncData(false);
   Log::Debug("============= Set Data ===============");
-  VPrefs::isCanChangeVersion = true;
+  VPrefs::ThisRun().isCanChangeVersion = true;
 }
 
 void PlayerData::SaveData(Action onSuccess, Action onFail, bool isFromDisk, bool isForce) {

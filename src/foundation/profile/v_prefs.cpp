@@ -29,7 +29,7 @@ void VPrefs::SetSyncTime() {
 }
 
 void VPrefs::CountWrite() {
-  if (!isCanChangeVersion) return;
+  if (!ThisRun().isCanChangeVersion) return;
   const int64_t version = UseProfile::VersionData();
   if (version < std::numeric_limits<int64_t>::max()) UseProfile::SetVersionData(version + 1);
 }
