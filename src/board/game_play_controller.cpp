@@ -68,7 +68,6 @@ void GamePlayController::Init() {
   }
   AdmobAds::Get().DestroyBanner();
   AdmobAds::Get().ShowBanner();
-  isBannerShow = true;
   MusicManager::Instance()->PlayBGMusicLevel();
 }
 
