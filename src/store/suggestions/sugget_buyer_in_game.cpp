@@ -63,7 +63,7 @@ const SuggetBuyerInGame::SuggetBuyerModel* SuggetBuyerInGame::FirstDue(const std
 
 void SuggetBuyerInGame::OnStartLevel() {
   const auto& rules = RulesAt(OfferPlace::StartLevel);
-  int& spacing = Space_Showed_Sugget_Start_Level;
+  int& spacing = ThisRun().Space_Showed_Sugget_Start_Level;
   spacing = StepSpacing(spacing, rules.space_level_show_sugget);
   Log::Debug("Suggest D {}", spacing);
   const bool isEligible = rules.is_active && UseProfile::CurrentLevel() >= rules.level_unlock && spacing == 0 &&
@@ -78,7 +78,7 @@ void SuggetBuyerInGame::OnStartLevel() {
 
 bool SuggetBuyerInGame::OnEndLevel() {
   const auto& rules = RulesAt(OfferPlace::EndLevel);
-  int& spacing = Space_Showed_Sugget_End_Level;
+  int& spacing = ThisRun().Space_Showed_Sugget_End_Level;
   spacing = StepSpacing(spacing, rules.space_level_show_sugget);
   const bool isEligible = rules.is_active && UseProfile::CurrentLevel() > rules.level_unlock && spacing == 0 &&
                           NumSuggetEndLevelInDay() <= rules.num_sugget_in_day;
