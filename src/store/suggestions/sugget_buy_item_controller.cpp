@@ -44,13 +44,13 @@ SuggetBuyItemController::StateBuyItem SuggetBuyItemController::IsBoughtOnSugget(
 bool SuggetBuyItemController::IsCanSugget() const {
   Log::Debug("Suggest N {}", NumUsedItemAfterSugget());
   if (datasUse.empty()) return false;
-  if (isFirstShow) return true;
+  if (ThisRun().isFirstShow) return true;
   if (IsBoughtOnSugget() == StateBuyItem::Skip && NumUsedItemAfterSugget() <= 0) return false;
   return AdmobAds::Get().IsLoadedVideoReward();
 }
 
 void SuggetBuyItemController::OnSuggetBuyItem() {
-  isFirstShow = false;
+  ThisRun().isFirstShow = false;
   const GiftType type = GetItemMatchCondition();
   SuggetBuyItemBox::Setup(true).Show(type);
 }
