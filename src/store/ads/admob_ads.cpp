@@ -53,7 +53,7 @@ void AdmobAds::OnAdvertSdkReady() {
   AppOpenAdManager::Instance().LoadAd({this, [this] { StartRoutine(ShowAppOpenAtLoading()); }});
   InitBannerAdmob();
   AdvertSdk::Get().appStateChanged.Listen({this, &AdmobAds::OnAppStateChanged});
-  isAdmobInitDone = true;
+  ThisRun().isAdmobInitDone = true;
   adsManager->OnInitAdmobDone();
 }
 
@@ -68,7 +68,8 @@ Routine AdmobAds::ShowAppOpenAtLoading() {
 }
 
 void AdmobAds::OnAppStateChanged(AppState state) {
-  if (!isAdmobInitDone || state != AppState::Foreground || Scenes::Current() == SceneName::LOADING_SCENE) return;
+  if (!ThisRun().isAdmobInitDone || state != AppState::Foreground || Scenes::Current() == SceneName::LOADING_SCENE)
+    return;
   if (isShowingAds || TimeManager::CaculateTime(oldTime, Clock::Now()) <= kAppOpenQuietSeconds) return;
   AppOpenAdManager::Instance().ShowAdIfAvailable();
   oldTime = Clock::Now();

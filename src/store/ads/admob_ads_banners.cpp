@@ -46,7 +46,8 @@ void Recreate(std::shared_ptr<BannerView>& view, std::string_view unitId) {
 
 void AdmobAds::ShowBanner() {
   if (UseProfile::IsRemoveAds()) return;
-  ShowOnly(isAdmobInitDone && isShowAdmobBanner ? Banner::Adaptive : Banner::FallBack, bannerView, bannerViewCollap);
+  ShowOnly(ThisRun().isAdmobInitDone && isShowAdmobBanner ? Banner::Adaptive : Banner::FallBack, bannerView,
+           bannerViewCollap);
 }
 
 void AdmobAds::DestroyBanner() {
@@ -66,7 +67,7 @@ void AdmobAds::HideBannerCollap() {
   SetIsCooldownAdmobBanner(true);
   SetShown(bannerViewCollap, false);
   ShowBanner();
-  if (isAdmobInitDone) LoadBannerCollap();
+  if (ThisRun().isAdmobInitDone) LoadBannerCollap();
 }
 
 void AdmobAds::SetIsCooldownAdmobBanner(bool value) {
