@@ -77,7 +77,7 @@ void GameLevelManager::Win() {
   StartRoutine(WinHandle());
   AnalyticsController::LogLevelEnd(levelWon, UnlockCondition::Normal, true);
   MusicManager::Instance()->PauseCoolDownSoundSource();
-  GameController::Instance()->skillUserController->OnLevelWon(play.itemController->IsUsedItem());
+  GameController::ThisRun().skillUserController->OnLevelWon(play.itemController->IsUsedItem());
   gameLevelScene->Celebrate();
 }
 
@@ -94,7 +94,7 @@ Routine GameLevelManager::WinHandle() {
   MusicManager::Instance()->PlayWinSound();
   WinBox::UpdateIQScore();
   WinBox::Setup().Show(star, static_cast<int>(TimeLeft()));
-  GameController::Instance()->skillUserController->OnWinPaid(star);
+  GameController::ThisRun().skillUserController->OnWinPaid(star);
 }
 
 Routine GameLevelManager::CheckGameOver_IEnumerator() {

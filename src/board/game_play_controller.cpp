@@ -45,10 +45,10 @@ constexpr int kRateSpacing = 10;
 
 }  // namespace
 
-void GamePlayController::OnCreated() { GameController::Instance()->currentScene = SceneType::GamePlay; }
+void GamePlayController::OnCreated() { GameController::ThisRun().currentScene = SceneType::GamePlay; }
 
 void GamePlayController::Init() {
-  GameController::Instance()->skillUserController->OnLevelStart();
+  GameController::ThisRun().skillUserController->OnLevelStart();
   playerContain->Init();
   gameScene->Init();
   suggetBuyItemController->Init();
@@ -164,6 +164,6 @@ std::vector<RewardRandom> GamePlayController::GetItemYouMiss() const {
   return BirdLine::IsOn() ? level->GetItemYouMiss() : currentLevel->GetItemYouMiss();
 }
 
-void GamePlayController::CheckShowFeatureBox() { GameController::Instance()->openFeatureBox = false; }
+void GamePlayController::CheckShowFeatureBox() { GameController::ThisRun().openFeatureBox = false; }
 
 }  // namespace pelmora

@@ -90,7 +90,7 @@ void ItemTile::SetMoveToSlot(int indexSlot, bool isTut) {
 
 void ItemTile::SetItemTile_Match3(bool isMid, Action callback) {
   const auto burst = [this] {
-    Node& effect = GameController::Instance()->fXController->GetFX(FXController::TypeFX::MergeTile);
+    Node& effect = GameController::ThisRun().fXController->GetFX(FXController::TypeFX::MergeTile);
     effect.SetWorldPosition(GetNode().WorldPosition());
   };
   Sequence(this)

@@ -83,7 +83,7 @@ void FacebookAndPlayFabManager::AnnounceLink() {
   EventBus::Post(EventID::ON_LOGIN_GG_OR_FB_COMPLETE);
   // The label may have been set up by an earlier notice, while the account was not yet linked.
   EventBus::Post(EventID::UPDATE_NAME_AVATAR);
-  GameController::Instance()->openFeatureBox = true;
+  GameController::ThisRun().openFeatureBox = true;
 }
 
 void FacebookAndPlayFabManager::OnLinkRefused(const BackendError& error) {

@@ -42,7 +42,7 @@ void SendNameAndAvatarWhenDue() {
 
 }  // namespace
 
-LoginController& LoginController::Get() { return *GameController::Instance()->loginController; }
+LoginController& LoginController::Get() { return *GameController::ThisRun().loginController; }
 
 bool LoginController::IsSyncingData() { return PlayerData::Live().isSyncData; }
 

@@ -24,7 +24,7 @@ std::string ItemKey(GiftType type) { return std::string(StringHelper::NUM_ITEM) 
 
 }  // namespace
 
-PlayerData& PlayerData::Live() { return *GameController::Instance()->playerData; }
+PlayerData& PlayerData::Live() { return *GameController::ThisRun().playerData; }
 
 std::optional<PlayerData> PlayerData::Parse(std::string_view text) {
   std::optional<PlayerData> record = FromJsonText<PlayerData>(text);

@@ -72,7 +72,7 @@ Routine StartLoading::ChangeSceneHandle(std::string_view sceneLoad) {
   while (Scenes::IsLoading()) {
     const float fill = std::clamp(Scenes::LoadProgress() / kProgressWhenReady, 0.0f, 1.0f);
     ui.progressBar->SetFillAmount(fill);
-    GameController::Instance()->progessLoading = fill;
+    GameController::ThisRun().progessLoading = fill;
     co_await NextFrame();
   }
 }

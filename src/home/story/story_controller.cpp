@@ -45,7 +45,7 @@ void ExtractDefaultArchive(const std::filesystem::path& staticFolder) {
 StoryController::StoryController() = default;
 StoryController::~StoryController() = default;
 
-StoryController& StoryController::Get() { return *GameController::Instance()->storyController; }
+StoryController& StoryController::Get() { return *GameController::ThisRun().storyController; }
 
 void StoryController::Init() {
   const Json index = Assets::ReadJson("stories/index.json");
@@ -56,8 +56,8 @@ void StoryController::Init() {
 }
 
 Ref<StoryBase> StoryController::CurrentStory() {
-  const Ref<GameController> game = GameController::Instance();
-  return game ? game->storyController->currentStory : nullptr;
+  const Ref<StoryController> stories = GameController::ThisRun().storyController;
+  return stories ? stories->currentStory : nullptr;
 }
 
 Ref<StoryBase> StoryController::PlayableStory() {

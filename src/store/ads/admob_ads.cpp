@@ -23,7 +23,7 @@ constexpr float kAfterAdvertSeconds = 1;
 
 }  // namespace
 
-AdmobAds& AdmobAds::Get() { return *GameController::Instance()->admobAds; }
+AdmobAds& AdmobAds::Get() { return *GameController::ThisRun().admobAds; }
 
 AdmobAds::AdmobAds(NativeAdsManager& adsManager) : adsManager(adsManager) {}
 
@@ -63,7 +63,7 @@ void AdmobAds::OnFrame() {
 }
 
 Routine AdmobAds::ShowAppOpenAtLoading() {
-  co_await Until([] { return GameController::Instance()->progessLoading > kAppOpenProgress; });
+  co_await Until([] { return GameController::ThisRun().progessLoading > kAppOpenProgress; });
   if (Scenes::Current() == SceneName::LOADING_SCENE) AppOpenAdManager::Instance().ShowAdIfAvailable();
 }
 

@@ -36,7 +36,7 @@ void ReportRestore(bool isRestored) {
 
 }  // namespace
 
-IapController& IapController::Get() { return *GameController::Instance()->iapController; }
+IapController& IapController::Get() { return *GameController::ThisRun().iapController; }
 
 void IapController::Init() {
   for (const IAPPack& pack : inappDatabase.lstPacksInapp) {
