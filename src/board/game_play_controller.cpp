@@ -128,6 +128,7 @@ bool GamePlayController::IsShowRate() {
 }
 
 void GamePlayController::SetTutSlotLayer() {
+  // The level's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("SetTutSlotLayer");
   currentLevel->gameLevelScene->SetLayerUIBG();
   gameScene->SetTutAddSlot();

@@ -36,6 +36,8 @@ void FacebookAndPlayFabManager::Init() {
 }
 
 void FacebookAndPlayFabManager::InitCallback() {
+  // The social login's trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
   Log::Debug("========= Initialize the Facebook SDK ===========");
   if (!SocialLogin::Get().IsInitialized()) return Log::Warning("Failed to Initialize the Facebook SDK");
   Activate();

@@ -84,6 +84,8 @@ void PlayerData::SetDataSync(PlayerData record) {
   VPrefs::ThisRun().isCanChangeVersion = false;
   record.Exchange(Direction::Apply);
   InitData();
+  // The cloud record's trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
   Log::Debug("<color=#00FF00>Set PlayerData Success</color>");
   UseProfile::SetIsReInstallSyncData(false);
   Log::Debug("============= Set Data ===============");

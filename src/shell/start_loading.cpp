@@ -56,6 +56,8 @@ void StartLoading::OnConfigFetched() {
   timeOutCrountine.Stop();
   const std::string_view scene = ConfiguredScene();
   if (IsFreshPlayer()) {
+    // The loading screen's trace lines read as they always have, odd as some look, since searches of old logs look for
+    // them.
     Log::Debug("--------------typeFirstLoad: {}", ConfiguredSceneType());
     AnalyticsController::LogEventFirebase("get_config_first_load_done", {{"sceneLoad", std::string(scene)}});
   }

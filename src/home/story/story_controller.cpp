@@ -29,6 +29,7 @@ void EndLoad(const StoryLoad& load, const Action& outcome) {
 // The archive holds the static-resource store's own folder, and may write nowhere else. Whatever goes wrong here, the
 // store may still be able to download the story.
 void ExtractDefaultArchive(const std::filesystem::path& staticFolder) {
+  // The story's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("Extract default config");
   const std::filesystem::path path = Assets::PathOf(StoryController::kDefaultArchive);
   Log::Debug("{}", path.string());

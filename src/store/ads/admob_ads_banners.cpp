@@ -51,6 +51,7 @@ void AdmobAds::ShowBanner() {
 }
 
 void AdmobAds::DestroyBanner() {
+  // The banners' trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("destroy banner");
   ShowOnly(Banner::None, bannerView, bannerViewCollap);
 }

@@ -42,6 +42,8 @@ void AdmobAds::RequestInterstitial() {
 
 bool AdmobAds::ShowInterstitial(bool isShowImmediatly, std::string_view actionWatchLog, Action actionIniterClose,
                                 bool isInGame) {
+  // The interstitials' trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
   Log::Debug("show inter ========{}", countdownAds);
   if (UseProfile::IsRemoveAds()) {
     actionIniterClose();

@@ -43,6 +43,7 @@ void IapController::Init() {
     builder.push_back(Define(pack.ProductID(), pack));
     if (pack.isSale) builder.push_back(Define(pack.ProductID_Origin(), pack));
   }
+  // The purchases' trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("============= Init Purchase");
   RequestInitialization();
   StartRoutine(RetryUntilReady());

@@ -42,6 +42,7 @@ SuggetBuyItemController::StateBuyItem SuggetBuyItemController::IsBoughtOnSugget(
 }
 
 bool SuggetBuyItemController::IsCanSugget() const {
+  // The item offer's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("Suggest N {}", NumUsedItemAfterSugget());
   if (datasUse.empty()) return false;
   if (ThisRun().isFirstShow) return true;

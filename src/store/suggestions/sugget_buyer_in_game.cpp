@@ -55,6 +55,8 @@ const SuggetBuyerInGame::SuggetBuyerModel* SuggetBuyerInGame::FirstDue(const std
                                                                        const std::vector<int>& allowed) {
   for (const SuggetBuyerModel& offer : offers) {
     const bool isAllowed = std::ranges::count(allowed, offer.id) > 0;
+    // The in-level offers' trace lines read as they always have, odd as some look, since searches of old logs look for
+    // them.
     Log::Debug("Suggest I {}", isAllowed);
     if (isAllowed && offer.actionCheckCondition()) return &offer;
   }
