@@ -41,7 +41,6 @@ class Configs {
   struct Run {
     // The board.
     THEME_TYPE currTheme = THEME_TYPE::fruits;
-    std::vector<START_MOVE_TYPE> listStartMoveType;
     GAME_STATE gameState = GAME_STATE::START;
 
     int currPiggyBankCoin = 0;

@@ -29,7 +29,6 @@ class SegmentController : public Component {
   static void SetCurrentSegment(int value);
 
   static void ConfigToJson();
-  static void CheckSegment() {}
 
   // Whether the game's root holds the segments yet. Until it does, the SDK is told the early defaults.
   static bool IsRunning() { return static_cast<bool>(ThisRun().live); }
