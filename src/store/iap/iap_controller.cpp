@@ -65,7 +65,7 @@ void IapController::OnInitialized(StoreController& controller, StoreExtensions& 
   extensions.ListenForDeferred({this, [] {}});
   onInitSuccess();
   isInited = true;
-  for (const IAPPack& pack : inappDatabase.lstPacksInapp) {
+  for (IAPPack& pack : inappDatabase.lstPacksInapp) {
     const bool hasReceipt = CheckProductAvailable(pack.ProductID()) == InAppStatus::Owned;
     if (hasReceipt && pack.productType == ProductType::NonConsumable) pack.SetIsBought(true);
   }
