@@ -238,8 +238,8 @@ void BirdBase::ActiveMatch2() {
       .Append(scaleBody->Tween().Scale(kMergePeak, kMergeGrow).Ease(Ease::OutBack))
       .Append(scaleBody->Tween().Scale(0, kMergeShrink))
       .Call({this, [this] { DisableBody(); }});
-  GameController::Instance()
-      ->fXController->GetFX(FXController::TypeFX::Combine)
+  GameController::ThisRun()
+      .fXController->GetFX(FXController::TypeFX::Combine)
       .SetWorldPosition(Position() + kCombineOffset);
   TheLevel().CheckAllRequiremnt();
   TheLevel().CheckPassLevel();
@@ -258,9 +258,7 @@ void BirdBase::LightingHit() {
   PlayAnim(DIE, false);
   dieRoutine = StartRoutine(HideBodyLater());
   ChangeLayer(kStruckLayer, bird_layer::kBirdSlot);
-  GameController::Instance()
-      ->fXController->GetFX(FXController::TypeFX::ExplosionLightning)
-      .SetWorldPosition(Position());
+  GameController::ThisRun().fXController->GetFX(FXController::TypeFX::ExplosionLightning).SetWorldPosition(Position());
 }
 
 Routine BirdBase::HideBodyLater() {

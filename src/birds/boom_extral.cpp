@@ -30,7 +30,7 @@ constexpr int kForever = -1;
 const Color kWarningColor{1, 0, 0, 1};
 
 GamePlayController& Play() { return *GamePlayController::Instance(); }
-bool IsCampaign() { return GameController::Instance()->modeGame == ModeGame::Campaign; }
+bool IsCampaign() { return GameController::ThisRun().modeGame == ModeGame::Campaign; }
 
 }  // namespace
 

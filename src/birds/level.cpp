@@ -146,7 +146,7 @@ void Level::Match2Bird(BirdBase& b1, BirdBase& b2) {
       ScoreIQController& score = *Play().scoreController;
       score.AddScore();
       if (const ComboData* combo = score.GetCurrentComboData()) {
-        GameController::Instance()->moneyEffectController->SpawnEffectText_FlyUp(
+        GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(
             right->Position() + kComboTextRise, fmt::format("+{} IQ", combo->score), kComboTextColor,
             {.isSpawnItemPlayer = true});
       }
@@ -187,7 +187,7 @@ void Level::Win() {
   AnalyticsController::LogLevelEnd(UseProfile::CurrentLevel() - 1, UnlockCondition::Normal, true);
   MusicManager::Instance()->PauseCoolDownSoundSource();
   StartRoutine(AllBirdsFlyOut());
-  GameController::Instance()->skillUserController->OnLevelWon(play.itemController->IsUsedItem());
+  GameController::ThisRun().skillUserController->OnLevelWon(play.itemController->IsUsedItem());
 }
 
 void Level::WinHandleStart() { StartRoutine(WinHandle()); }
@@ -202,7 +202,7 @@ Routine Level::WinHandle() {
   MusicManager::Instance()->PlayWinSound();
   WinBox::UpdateIQScore();
   WinBox::Setup().Show(starWin, static_cast<int>(std::abs(timePlayRequire - timePlayLevel)));
-  GameController::Instance()->skillUserController->OnWinPaid(starWin);
+  GameController::ThisRun().skillUserController->OnWinPaid(starWin);
 }
 
 Routine Level::AllBirdsFlyOut() {

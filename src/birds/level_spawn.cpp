@@ -108,7 +108,7 @@ void Spawner::DropBadExtrals() {
 std::string Spawner::Run() {
   if (std::string fault = CheckEntries(); !fault.empty()) return fault;
   DropBadExtrals();
-  const SkillUserData skill = GameController::Instance()->skillUserController->GetCurrentSkillData();
+  const SkillUserData skill = GameController::ThisRun().skillUserController->GetCurrentSkillData();
   level.checkPoints = level.map->checkPoints;
 
   const float coverShare = std::clamp(config.percentRequirementCover * skill.coPercentCover, 0.0f, 1.0f);

@@ -56,7 +56,7 @@ std::optional<float> CampaignBoardOwner::OnMatch() {
 }
 
 void CampaignBoardOwner::BurstAt(Vec2 worldPosition) {
-  Node& effect = GameController::Instance()->fXController->GetFX(FXController::TypeFX::MergeTile);
+  Node& effect = GameController::ThisRun().fXController->GetFX(FXController::TypeFX::MergeTile);
   effect.SetWorldPosition(worldPosition);
 }
 
@@ -98,7 +98,7 @@ void CampaignBoardOwner::OnWin(GameLevelManager& board) {
   StartRoutine(WinHandle(board));
   AnalyticsController::LogLevelEnd(levelWon, UnlockCondition::Normal, true);
   MusicManager::Instance()->PauseCoolDownSoundSource();
-  GameController::Instance()->skillUserController->OnLevelWon(play.itemController->IsUsedItem());
+  GameController::ThisRun().skillUserController->OnLevelWon(play.itemController->IsUsedItem());
 }
 
 // The goods are saved in the frame that moves the level on, so leaving during the celebration cannot lose them.
@@ -114,7 +114,7 @@ Routine CampaignBoardOwner::WinHandle(Ref<GameLevelManager> board) {
   MusicManager::Instance()->PlayWinSound();
   WinBox::UpdateIQScore();
   WinBox::Setup().Show(star, static_cast<int>(board->TimeLeft()));
-  GameController::Instance()->skillUserController->OnWinPaid(star);
+  GameController::ThisRun().skillUserController->OnWinPaid(star);
 }
 
 void CampaignBoardOwner::OnBarFull() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/data/enum_names.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -30,18 +31,39 @@ class Configs {
   PELMORA_NESTED_ENUM(START_MOVE_TYPE, TOP, LEFT, RIGHT, BOTTOM);
   PELMORA_NESTED_ENUM(GAME_STATE, START, PLAYING, SHOP, PAUSE, END, WIN, LOSE, REWARD);
 
-  // The board.
-  static inline THEME_TYPE currTheme = THEME_TYPE::fruits;
-  static inline std::vector<START_MOVE_TYPE> listStartMoveType;
-  static inline GAME_STATE gameState = GAME_STATE::START;
-
   // The piggy bank, which every merge feeds. It can be bought from its minimum up.
   static constexpr int ADD_PIGGYBANK_COIN = 5;
   static constexpr int PIGGYBANK_COIN_MAX = 2000;
   static constexpr int PIGGYBANK_COIN_MIN = 1000;
   static constexpr int PIGGYBANK_COIN_xVALUE = 1;
-  static inline int currPiggyBankCoin = 0;
-  static inline Signal<> OnChange_PiggyBank_Coin;
+
+  // What the board, the piggy bank and the front end keep for one run.
+  struct Run {
+    // The board.
+    THEME_TYPE currTheme = THEME_TYPE::fruits;
+    GAME_STATE gameState = GAME_STATE::START;
+
+    int currPiggyBankCoin = 0;
+    Signal<> OnChange_PiggyBank_Coin;
+
+    // The front end's economy, read from its keys.
+    int currCoin = 0;
+    bool isSound = true;
+    bool isMusic = true;
+    int currLevel = 1;
+    int currSelectLevel = 1;
+    std::map<int, int> currDic_LevelStars;
+    bool isHackMode = false;
+    int SPIN_PRICE = 150;
+    int CHEST_STAR_MAX = 15;
+    int COIN_PRICE_ITEM = 100;
+    int interstitialAd_countWin = 0;
+    int interstitialAd_countLose = 0;
+    int interstitialAd_countPause = 0;
+    Signal<int> OnChangeCoin;
+    Signal<> OnChangeSpin_LastTime;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   static void AddPiggyBank_Coin();
   static void SetPiggyBank(int amount);
@@ -57,29 +79,14 @@ class Configs {
                       suggest_10, shuffle_10, coin_1000, special_offer, mega_bundle, master_bundle, coin_150, coin_500,
                       tile_special_offer);
 
-  static inline int currCoin = 0;
-  static inline bool isSound = true;
-  static inline bool isMusic = true;
-  static inline int currLevel = 1;
-  static inline int currSelectLevel = 1;
-  static inline std::map<int, int> currDic_LevelStars;
-  static inline bool isHackMode = false;
-  static inline int SPIN_PRICE = 150;
   static constexpr int TIME_SPIN = 86400;
-  static inline int CHEST_STAR_MAX = 15;
   static constexpr int MAX_LEVEL = 1000;
-  static inline int COIN_PRICE_ITEM = 100;
   static constexpr int DAILY_VIDEOCOIN_MAX = 10;
   static constexpr int PRICE_COIN_REVIVE = 100;
   static constexpr int interstitialAd_levelShowAd = 2;
   static constexpr int interstitialAd_SHOW_WIN_INTERVAL = 2;
   static constexpr int interstitialAd_SHOW_LOSE_INTERVAL = 2;
   static constexpr int interstitialAd_SHOW_PAUSE_INTERVAL = 1;
-  static inline int interstitialAd_countWin = 0;
-  static inline int interstitialAd_countLose = 0;
-  static inline int interstitialAd_countPause = 0;
-  static inline Signal<int> OnChangeCoin;
-  static inline Signal<> OnChangeSpin_LastTime;
 
   static void SetCoin(int amount);
   static int GetCoin();

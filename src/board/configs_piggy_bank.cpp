@@ -12,15 +12,15 @@ constexpr std::string_view kPiggyBankKey = "piggyBank";
 
 void Configs::AddPiggyBank_Coin() {
   // The main game never runs the classic loader, so the amount in memory may not have been loaded yet.
-  currPiggyBankCoin = GetPiggyBank();
-  if (currPiggyBankCoin >= PIGGYBANK_COIN_MAX) return;
-  SetPiggyBank(std::min(currPiggyBankCoin + ADD_PIGGYBANK_COIN, PIGGYBANK_COIN_MAX));
+  ThisRun().currPiggyBankCoin = GetPiggyBank();
+  if (ThisRun().currPiggyBankCoin >= PIGGYBANK_COIN_MAX) return;
+  SetPiggyBank(std::min(ThisRun().currPiggyBankCoin + ADD_PIGGYBANK_COIN, PIGGYBANK_COIN_MAX));
 }
 
 void Configs::SetPiggyBank(int amount) {
-  currPiggyBankCoin = amount;
+  ThisRun().currPiggyBankCoin = amount;
   Prefs::SetInt(kPiggyBankKey, amount);
-  OnChange_PiggyBank_Coin.Post();
+  ThisRun().OnChange_PiggyBank_Coin.Post();
 }
 
 int Configs::GetPiggyBank() { return Prefs::GetInt(kPiggyBankKey); }

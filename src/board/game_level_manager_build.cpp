@@ -57,6 +57,7 @@ void GameLevelManager::InitTileIDList(const LevelDataConfigs& level) {
 }
 
 void GameLevelManager::GenerateItemData() {
+  // The board's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("GenerateItemDataGenerateItemData:{}", totalTile);
   StartRoutine(FloorGenerateItemTileDatas());
 }

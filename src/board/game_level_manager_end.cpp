@@ -39,6 +39,7 @@ bool GameLevelManager::CheckGameFinished() const {
 }
 
 void GameLevelManager::SetGameWin() {
+  // The level's end's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("GAME WIN");
   Win();
 }

@@ -30,6 +30,7 @@ void GameLevelManager::BlockClickTile() {
 }
 
 void GameLevelManager::SetDefLayerAllTiles() {
+  // The board's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("SetDefLayerAllTiles");
   for (const Ref<ItemTile>& tile : ExistingTiles()) tile->SetItemTileLayerDef();
 }

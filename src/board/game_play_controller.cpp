@@ -46,10 +46,10 @@ constexpr int kRateSpacing = 10;
 
 }  // namespace
 
-void GamePlayController::OnCreated() { GameController::Instance()->currentScene = SceneType::GamePlay; }
+void GamePlayController::OnCreated() { GameController::ThisRun().currentScene = SceneType::GamePlay; }
 
 void GamePlayController::Init() {
-  GameController::Instance()->skillUserController->OnLevelStart();
+  GameController::ThisRun().skillUserController->OnLevelStart();
   playerContain->Init();
   gameScene->Init();
   suggetBuyItemController->Init();
@@ -69,13 +69,12 @@ void GamePlayController::Init() {
   }
   AdmobAds::Get().DestroyBanner();
   AdmobAds::Get().ShowBanner();
-  isBannerShow = true;
   MusicManager::Instance()->PlayBGMusicLevel();
 }
 
 void GamePlayController::InitLevelPlay() {
   levelInd = std::clamp(UseProfile::CurrentLevel(), 1, kHighestLevelInd);
-  Configs::gameState = Configs::GAME_STATE::START;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::START;
   LoadLevelGame();
 }
 
@@ -130,6 +129,7 @@ bool GamePlayController::IsShowRate() {
 }
 
 void GamePlayController::SetTutSlotLayer() {
+  // The level's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("SetTutSlotLayer");
   currentLevel->gameLevelScene->SetLayerUIBG();
   gameScene->SetTutAddSlot();
@@ -166,6 +166,6 @@ std::vector<RewardRandom> GamePlayController::GetItemYouMiss() const {
   return BirdLine::IsOn() ? level->GetItemYouMiss() : CampaignBoardOwner::ItemsMissed(*currentLevel);
 }
 
-void GamePlayController::CheckShowFeatureBox() { GameController::Instance()->openFeatureBox = false; }
+void GamePlayController::CheckShowFeatureBox() { GameController::ThisRun().openFeatureBox = false; }
 
 }  // namespace pelmora

@@ -62,8 +62,6 @@ class GamePlayController : public Singleton<GamePlayController> {
   int StarWin() const;
   std::vector<RewardRandom> GetItemYouMiss() const;
 
-  static inline bool isBannerShow = false;
-
   // The scene's view fills these.
   Ref<PlayerContain> playerContain;
   Ref<GameScene> gameScene;

@@ -106,7 +106,6 @@ class GameScene : public BaseScene {
   // Shown only where a label was given for it, as in a bird level.
   void ShowTimePlayGame(float timeLeft);
   void SetTimePlayLabel(Label& label);
-  void ActiveWarningTime() {}
 
  private:
   struct Requirement {

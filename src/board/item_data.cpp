@@ -14,7 +14,7 @@ const ItemData& ItemData::Load(int number) {
 }
 
 Sprite ItemData::Icon() const {
-  return fmt::format("Sprite/{}/{}", EnumName(Configs::currTheme), static_cast<int>(itemType));
+  return fmt::format("Sprite/{}/{}", EnumName(Configs::ThisRun().currTheme), static_cast<int>(itemType));
 }
 
 }  // namespace pelmora

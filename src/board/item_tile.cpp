@@ -73,6 +73,7 @@ void ItemTile::SetShadow_Avaiable(bool isShown) {
 
 void ItemTile::SetTouchItemTile(bool isTut) {
   if (itemTileState != State::FLOOR) return;
+  // A tile's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("SetTouchItemTile");
   LeaveForBar(isTut);
 }

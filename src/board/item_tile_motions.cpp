@@ -62,6 +62,7 @@ void ItemTile::StopMoving() {
 void ItemTile::SetMoveToSlot(int indexSlot, bool isTut) {
   StopMoving();
   if (!isTut) {
+    // A tile's trace lines read as they always have, odd as some look, since searches of old logs look for them.
     Log::Debug("SetMoveToSlot isTut false");
     SetOrderLayer_Move(indexSlot);
   }

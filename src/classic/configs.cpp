@@ -37,15 +37,15 @@ std::string TutKey(int number) { return fmt::format("tut_{}", number); }
 
 void Configs::SetCoin(int amount) {
   Prefs::SetInt(kCoinKey, amount);
-  currCoin = amount;
-  OnChangeCoin.Post(amount);
+  ThisRun().currCoin = amount;
+  ThisRun().OnChangeCoin.Post(amount);
 }
 
 int Configs::GetCoin() { return Prefs::GetInt(kCoinKey, kStartingCoins); }
 
 void Configs::BuySucces_ItemShop(const ConfigItemShopData& item) {
   switch (item.shopItemType) {
-    case SHOPITEM::COIN: return SetCoin(currCoin + item.countItem);
+    case SHOPITEM::COIN: return SetCoin(ThisRun().currCoin + item.countItem);
     case SHOPITEM::UNDO:
       return SetCount_ItemHelp(ITEMHELP_TYPE::UNDO, GetCount_ItemHelp(ITEMHELP_TYPE::UNDO) + item.countItem);
     case SHOPITEM::SUGGEST:
@@ -76,17 +76,17 @@ int Configs::GetCountItem_Pack_ItemType(SHOPITEM kind, const ConfigPackData& pac
 }
 
 void Configs::SetSound(bool value) {
-  isSound = value;
+  ThisRun().isSound = value;
   Prefs::SetInt(kSoundKey, value ? 1 : 0);
 }
 
 void Configs::SetMusic(bool value) {
-  isMusic = value;
+  ThisRun().isMusic = value;
   Prefs::SetInt(kMusicKey, value ? 1 : 0);
 }
 
-void Configs::GetSound() { isSound = IsSet(kSoundKey, 1); }
-void Configs::GetMusic() { isMusic = IsSet(kMusicKey, 1); }
+void Configs::GetSound() { ThisRun().isSound = IsSet(kSoundKey, 1); }
+void Configs::GetMusic() { ThisRun().isMusic = IsSet(kMusicKey, 1); }
 void Configs::SetRemoveAd() { Mark(kRemoveAdKey); }
 bool Configs::GetRemoveAd() { return IsSet(kRemoveAdKey); }
 void Configs::SetRate() { Mark(kRateKey); }
@@ -95,39 +95,39 @@ void Configs::SetBuyIAP(IAP_ID id) { Mark("iap_" + EnumName(id)); }
 bool Configs::GetBuyIAP(IAP_ID id) { return IsSet("iap_" + EnumName(id)); }
 
 void Configs::SetLevelStar(int level, int stars) {
-  auto [entry, isNew] = currDic_LevelStars.try_emplace(level, stars);
+  auto [entry, isNew] = ThisRun().currDic_LevelStars.try_emplace(level, stars);
   if (!isNew) entry->second = std::max(entry->second, stars);
-  const std::string text = FormatLevelStars(currDic_LevelStars);
+  const std::string text = FormatLevelStars(ThisRun().currDic_LevelStars);
   Prefs::SetString(kLevelStarKey, text);
   Log::Debug("{}", text);
 }
 
 void Configs::GetLevelStar() {
-  currDic_LevelStars.clear();
-  if (Prefs::Has(kLevelStarKey)) currDic_LevelStars = ParseLevelStars(Prefs::GetString(kLevelStarKey));
+  ThisRun().currDic_LevelStars.clear();
+  if (Prefs::Has(kLevelStarKey)) ThisRun().currDic_LevelStars = ParseLevelStars(Prefs::GetString(kLevelStarKey));
 }
 
 int Configs::LevelStar(int level) {
-  const auto entry = currDic_LevelStars.find(level);
-  return entry == currDic_LevelStars.end() ? 0 : entry->second;
+  const auto entry = ThisRun().currDic_LevelStars.find(level);
+  return entry == ThisRun().currDic_LevelStars.end() ? 0 : entry->second;
 }
 
 int Configs::GetCountStars() {
   int sum = 0;
-  for (const auto& [level, stars] : currDic_LevelStars) sum += stars;
+  for (const auto& [level, stars] : ThisRun().currDic_LevelStars) sum += stars;
   return sum;
 }
 
-void Configs::SetChestCountStar(int count) { Prefs::SetInt(kChestKey, std::min(count, CHEST_STAR_MAX)); }
+void Configs::SetChestCountStar(int count) { Prefs::SetInt(kChestKey, std::min(count, ThisRun().CHEST_STAR_MAX)); }
 int Configs::GetChestCountStar() { return Prefs::GetInt(kChestKey); }
 
 void Configs::SetCurrLevel(int level) {
-  if (level <= currLevel) return;
-  currLevel = level;
+  if (level <= ThisRun().currLevel) return;
+  ThisRun().currLevel = level;
   Prefs::SetInt(kLevelKey, level);
 }
 
-void Configs::GetCurrLevel() { currLevel = Prefs::GetInt(kLevelKey, 1); }
+void Configs::GetCurrLevel() { ThisRun().currLevel = Prefs::GetInt(kLevelKey, 1); }
 
 void Configs::SetTut_1_Finished() { Mark(TutKey(1)); }
 void Configs::SetTut_2_Finished() { Mark(TutKey(2)); }
@@ -148,7 +148,7 @@ int64_t Configs::GetTimeStamp() {
 
 void Configs::SetSpin_LastTime() {
   Prefs::SetString(kSpinKey, std::to_string(GetTimeStamp()));
-  OnChangeSpin_LastTime.Post();
+  ThisRun().OnChangeSpin_LastTime.Post();
 }
 
 // Text that is not a number reads as no turn yet.

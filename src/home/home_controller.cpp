@@ -27,7 +27,7 @@ constexpr int kLevelsBetweenRatePrompts = 10;
 
 void HomeController::OnCreated() {
   homeIconController->Init();
-  GameController::Instance()->currentScene = SceneType::MainHome;
+  GameController::ThisRun().currentScene = SceneType::MainHome;
   CheckHealth();
 }
 

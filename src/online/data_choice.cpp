@@ -21,6 +21,8 @@ DataChoice::DataChoice(Keep keep, Callback<bool> ended)
     : keep(keep), ended(std::move(ended)), oldLinkedId(UseProfile::LinkedId()), oldPlayerId(UseProfile::PlayFabId()) {
   WaitingBox::Setup().ShowWaiting();
   Routines::After(RealSeconds(WaitingBox::kDefaultTimeout), OnFailure());
+  // The account choice's trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
   Log::Debug("===================== Before Login {}", oldPlayerId);
   Backend::Get().LoginWithSocial(Config::PLAYFAB_TITLE_ID(), SocialLogin::Get().AccessToken(),
                                  {this, &DataChoice::FetchLinkedRecord}, {this, &DataChoice::Fail});

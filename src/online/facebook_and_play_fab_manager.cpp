@@ -36,6 +36,8 @@ void FacebookAndPlayFabManager::Init() {
 }
 
 void FacebookAndPlayFabManager::InitCallback() {
+  // The social login's trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
   Log::Debug("========= Initialize the Facebook SDK ===========");
   if (!SocialLogin::Get().IsInitialized()) return Log::Warning("Failed to Initialize the Facebook SDK");
   Activate();
@@ -83,7 +85,7 @@ void FacebookAndPlayFabManager::AnnounceLink() {
   EventBus::Post(EventID::ON_LOGIN_GG_OR_FB_COMPLETE);
   // The label may have been set up by an earlier notice, while the account was not yet linked.
   EventBus::Post(EventID::UPDATE_NAME_AVATAR);
-  GameController::Instance()->openFeatureBox = true;
+  GameController::ThisRun().openFeatureBox = true;
 }
 
 void FacebookAndPlayFabManager::OnLinkRefused(const BackendError& error) {

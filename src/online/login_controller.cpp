@@ -42,7 +42,7 @@ void SendNameAndAvatarWhenDue() {
 
 }  // namespace
 
-LoginController& LoginController::Get() { return *GameController::Instance()->loginController; }
+LoginController& LoginController::Get() { return *GameController::ThisRun().loginController; }
 
 bool LoginController::IsSyncingData() { return PlayerData::Live().isSyncData; }
 
@@ -86,7 +86,7 @@ void LoginController::LoginPlayFab(const std::string& customID, Action onLoginSu
 }
 
 void LoginController::LogOut() {
-  isConnected = false;
+  ThisRun().isConnected = false;
   Backend::Get().LogOut();
   Refuse();
 }
@@ -112,7 +112,7 @@ void LoginController::LoginSuccess(const BackendLogin& result) {
   if (UseProfile::NamePlayer().empty()) {
     UseProfile::SetNamePlayer(std::string(kDefaultNamePrefix) + GetLastFiveCharOfId(result.playerId));
   }
-  isConnected = true;
+  ThisRun().isConnected = true;
   UserSegmentConfig::LoadPlayFabConfig(attempt->onLoadConfigDone);
   if (UseProfile::FlagLink().empty()) Helper::GetCountryByIP();
 
@@ -153,7 +153,7 @@ void LoginController::Adopt(const std::string& linkedId) {
     Log::Warning("Login failed: the cloud records lead to each other");
     return LogOut();
   }
-  isConnected = false;
+  ThisRun().isConnected = false;
   UseProfile::SetLinkedId(linkedId);
   Send(linkedId);
 }
@@ -184,7 +184,7 @@ void LoginController::Login(TypeLogin typeLogin) {
 void LoginController::LoginFBHandle() {
   if (!Reachability::Get().IsReachable() || UseProfile::IsLoggedInByFBorGG()) return;
   // The data choice that may follow relies on a record that has been reconciled.
-  if (!isConnected || !IsSyncingData()) {
+  if (!ThisRun().isConnected || !IsSyncingData()) {
     return LoginPlayFab({this, [this] { facebookAndPlayFabManager->LogOnFacebook(); }});
   }
   facebookAndPlayFabManager->LogOnFacebook({this, [] { EventBus::Post(EventID::ON_LOGIN_GG_OR_FB_COMPLETE); }});

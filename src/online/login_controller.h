@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 #include "platform/backend/backend.h"
 
 namespace pelmora {
@@ -25,8 +26,8 @@ class LoginController : public Component {
 
   static LoginController& Get();
 
-  static bool IsConnected() { return isConnected; }
-  static bool IsLoginPlayfab() { return isConnected; }
+  static bool IsConnected() { return ThisRun().isConnected; }
+  static bool IsLoginPlayfab() { return ThisRun().isConnected; }
   static bool IsSyncingData();
   // In reverse order; "00000" for an empty id.
   static std::string GetLastFiveCharOfId(std::string_view id);
@@ -70,7 +71,12 @@ class LoginController : public Component {
   void Refuse();
   Action InAttempt(void (LoginController::*step)());
 
-  static inline bool isConnected = false;
+  struct Run {
+    // Logged in to the backend in this run.
+    bool isConnected = false;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   std::unique_ptr<Attempt> attempt;
 };
 

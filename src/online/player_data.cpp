@@ -24,7 +24,7 @@ std::string ItemKey(GiftType type) { return std::string(StringHelper::NUM_ITEM) 
 
 }  // namespace
 
-PlayerData& PlayerData::Live() { return *GameController::Instance()->playerData; }
+PlayerData& PlayerData::Live() { return *GameController::ThisRun().playerData; }
 
 std::optional<PlayerData> PlayerData::Parse(std::string_view text) {
   std::optional<PlayerData> record = FromJsonText<PlayerData>(text);
@@ -81,13 +81,15 @@ bool PlayerData::SetData(std::string_view text) {
 }
 
 void PlayerData::SetDataSync(PlayerData record) {
-  VPrefs::isCanChangeVersion = false;
+  VPrefs::ThisRun().isCanChangeVersion = false;
   record.Exchange(Direction::Apply);
   InitData();
+  // The cloud record's trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
   Log::Debug("<color=#00FF00>Set PlayerData Success</color>");
   UseProfile::SetIsReInstallSyncData(false);
   Log::Debug("============= Set Data ===============");
-  VPrefs::isCanChangeVersion = true;
+  VPrefs::ThisRun().isCanChangeVersion = true;
 }
 
 void PlayerData::SaveData(Action onSuccess, Action onFail, bool isFromDisk, bool isForce) {

@@ -87,8 +87,8 @@ void SuggetLoginPvPBox::OnNameRefused(const std::string& notice, Color color) {
 void SuggetLoginPvPBox::Notify(const std::string& text, Color color) const {
   // From the name it is about, clear of the buttons below it, and in the caption's place while it lasts.
   constexpr float kNoticeTime = 2.4f;
-  GameController::Instance()->moneyEffectController->SpawnEffectText_FlyUp(ui.ipfName->GetNode().WorldPosition(), text,
-                                                                           color);
+  GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(ui.ipfName->GetNode().WorldPosition(), text,
+                                                                         color);
   if (Node* const caption = ui.nameGroup->Find("caption")) {
     caption->SetActive(false);
     Routines::After(Seconds(kNoticeTime), {caption, [caption] { caption->SetActive(true); }});

@@ -6,9 +6,9 @@
 namespace pelmora {
 
 void UserSegmentConfig::LoadPlayFabConfig(Action actionDone, Action onError) {
-  if (isLoadedConfig) return actionDone();
+  if (ThisRun().isLoadedConfig) return actionDone();
   const auto keep = [actionDone = std::move(actionDone)] {
-    isLoadedConfig = true;
+    ThisRun().isLoadedConfig = true;
     actionDone();
   };
   const auto report = [onError = std::move(onError)](const std::string& message) {

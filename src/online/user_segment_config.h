@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -10,7 +11,10 @@ class UserSegmentConfig {
   static void LoadPlayFabConfig(Action actionDone, Action onError = {});
 
  private:
-  static inline bool isLoadedConfig = false;
+  struct Run {
+    bool isLoadedConfig = false;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 };
 
 }  // namespace pelmora

@@ -19,6 +19,8 @@ void VConnection::UpdateData(const std::string& key, const std::string& text, Ac
                              bool isForce) {
   if (isForce || PlayerData::Live().isSyncData)
     return UpdateDataQuick(key, text, std::move(onSuccess), std::move(onError));
+  // The backend connection's trace lines read as they always have, odd as some look, since searches of old logs look
+  // for them.
   Log::Debug("Chưa Sync Lần đầu");
   onError();
 }

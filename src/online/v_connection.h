@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/run_records.h"
 #include "online/play_fab_leaderboard_member.h"
 
 namespace pelmora {
@@ -66,9 +67,13 @@ class VConnection {
   // The player's own entry, or none.
   static void GetLeaderBoardAroundPlayer3(const std::string& statisticName, Callback<const LeaderboardEntry*> callback);
 
-  // The last answers of `GetLeaderBoard` and of the plain `GetLeaderBoardAroundPlayer`; empty while one is on its way.
-  static inline Rows partLeaderBoard;
-  static inline Rows leaderBoardNearPlayer;
+  struct Run {
+    // The last answers of `GetLeaderBoard` and of the plain `GetLeaderBoardAroundPlayer`; empty while one is on its
+    // way.
+    Rows partLeaderBoard;
+    Rows leaderBoardNearPlayer;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 };
 
 }  // namespace pelmora

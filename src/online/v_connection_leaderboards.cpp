@@ -39,9 +39,9 @@ void VConnection::UpdateIQScore(int value, Action callback) {
 
 void VConnection::GetLeaderBoard(const std::string& statisticName, int minResult, int maxResult, OnRows actionSuccess,
                                  Backend::OnError error) {
-  partLeaderBoard.clear();
+  ThisRun().partLeaderBoard.clear();
   const auto keep = [actionSuccess = std::move(actionSuccess)](const Rows& rows) {
-    partLeaderBoard = rows;
+    ThisRun().partLeaderBoard = rows;
     actionSuccess(rows);
   };
   Backend::Get().GetLeaderboard(statisticName, minResult, maxResult, AsRows({Owner::Forever(), keep}),
@@ -49,9 +49,9 @@ void VConnection::GetLeaderBoard(const std::string& statisticName, int minResult
 }
 
 void VConnection::GetLeaderBoardAroundPlayer(const std::string& statisticName, int maxResult, Action callback) {
-  leaderBoardNearPlayer.clear();
+  ThisRun().leaderBoardNearPlayer.clear();
   const auto keep = [callback = std::move(callback)](const Rows& rows) {
-    leaderBoardNearPlayer = rows;
+    ThisRun().leaderBoardNearPlayer = rows;
     callback();
   };
   GetLeaderBoardAroundPlayer2(statisticName, maxResult, {Owner::Forever(), keep});

@@ -12,6 +12,7 @@ class Upload : public std::enable_shared_from_this<Upload> {
  public:
   Upload(VDataTable table, UploadOptions options) : options(std::move(options)) {
     if (table != VDataTable::PlayerData) throw std::invalid_argument("only the player's record can be uploaded");
+    // The uploads' trace lines read as they always have, odd as some look, since searches of old logs look for them.
     Log::Debug("<color=#00FF00>Table: {}\n</color>Link: {}", table, VConnection::kPlayerDataKey);
   }
 

@@ -36,23 +36,23 @@ constexpr float kFadeRate = 2;
 }  // namespace
 
 void GameController::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   GetNode().KeepAcrossScenes();
 }
 
 void GameController::Init() {
   Device::SetTargetFrameRate(kFrameRate);
-  playerData = std::make_shared<PlayerData>();
+  ThisRun().playerData = std::make_shared<PlayerData>();
   UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
-  musicManager->Init();
-  iapController->Init();
-  packController->Init();
-  videoPackController->Init();
-  challengeController->Init();
-  fXController->Init();
-  notificationController->Initialize();
-  skillUserController->Init();
-  storyController->Init();
+  ThisRun().musicManager->Init();
+  ThisRun().iapController->Init();
+  ThisRun().packController->Init();
+  ThisRun().videoPackController->Init();
+  ThisRun().challengeController->Init();
+  ThisRun().fXController->Init();
+  ThisRun().notificationController->Initialize();
+  ThisRun().skillUserController->Init();
+  ThisRun().storyController->Init();
   Haptics::Get().SetEnabled(UseProfile::OnVibration());
   Device::SetKeepsScreenAwake(true);
   ResetDay();
@@ -75,9 +75,9 @@ void GameController::ResetDay() {
                                  GiftType::LightElectricItem, GiftType::AddTimeItem}) {
     UseProfile::SetTurnSuggetBuyItemVideo(booster, 0);
   }
-  packController->ResetDataNewDay();
-  videoPackController->ResetDataNewDay();
-  challengeController->ResetDay();
+  ThisRun().packController->ResetDataNewDay();
+  ThisRun().videoPackController->ResetDataNewDay();
+  ThisRun().challengeController->ResetDay();
   ReviveBox::SetCurrentTurnSuggetReviveVideo(0);
   UseProfile::SetNumPlayedInDay(0);
 }
@@ -90,8 +90,8 @@ void GameController::OnConsentValidated(bool consent) {
 
 void GameController::InitLoadScence() {
   SegmentController::Init();
-  admobAds->Init();
-  if (startLoading) startLoading->Init();
+  ThisRun().admobAds->Init();
+  if (ThisRun().startLoading) ThisRun().startLoading->Init();
 }
 
 void GameController::SetUserProperties() {
@@ -112,7 +112,7 @@ void GameController::SetUserProperties() {
 void GameController::LoadScene(std::string_view sceneName) { SceneFade::To(std::string(sceneName), kBlack, kFadeRate); }
 
 bool GameController::CheckHomeIsHasReward() const {
-  if (challengeController->IsHasChallengeReward()) return true;
+  if (ThisRun().challengeController->IsHasChallengeReward()) return true;
   if (LevelChestController::IsHasChest() || StartChestController::IsHasChest()) return true;
   if (UseProfile::CurrentLevel() > Context::MAX_LEVEL) return true;
   // Last, because the story reports each element only once.

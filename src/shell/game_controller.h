@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -34,7 +35,7 @@ class GameController : public Component {
  public:
   static constexpr int kFrameRate = 60;
 
-  static Ref<GameController> Instance() { return instance; }
+  static Ref<GameController> Instance() { return ThisRun().instance; }
 
   // Every scene change after the first: a fade through black. A request during a fade is dropped.
   void LoadScene(std::string_view sceneName);
@@ -44,31 +45,36 @@ class GameController : public Component {
   // Counts this visit and tells analytics. Once a run, when the remote services start.
   static void SetUserProperties();
 
-  // The loading scene's view fills these.
-  Ref<UseProfile> useProfile;
-  Ref<DataContain> dataContain;
-  Ref<MusicManager> musicManager;
-  Ref<AdmobAds> admobAds;
-  Ref<AnalyticsController> analyticsController;
-  Ref<IapController> iapController;
-  Ref<SegmentController> segmentController;
-  Ref<PackController> packController;
-  Ref<SaleVideoController> videoPackController;
-  Ref<MoneyEffectController> moneyEffectController;
-  Ref<LoginController> loginController;
-  Ref<FXController> fXController;
-  Ref<ChallengeController> challengeController;
-  Ref<NotificationController> notificationController;
-  Ref<SkillUserController> skillUserController;
-  Ref<StoryController> storyController;
-  Ref<StartLoading> startLoading;
+  // What the root holds for one run: itself, the long-lived controllers, which the loading scene's view fills, and
+  // where the run is.
+  struct Run {
+    Ref<GameController> instance;
+    Ref<UseProfile> useProfile;
+    Ref<DataContain> dataContain;
+    Ref<MusicManager> musicManager;
+    Ref<AdmobAds> admobAds;
+    Ref<AnalyticsController> analyticsController;
+    Ref<IapController> iapController;
+    Ref<SegmentController> segmentController;
+    Ref<PackController> packController;
+    Ref<SaleVideoController> videoPackController;
+    Ref<MoneyEffectController> moneyEffectController;
+    Ref<LoginController> loginController;
+    Ref<FXController> fXController;
+    Ref<ChallengeController> challengeController;
+    Ref<NotificationController> notificationController;
+    Ref<SkillUserController> skillUserController;
+    Ref<StoryController> storyController;
+    Ref<StartLoading> startLoading;
 
-  std::shared_ptr<PlayerData> playerData;
-  SceneType currentScene = SceneType::StartLoading;
-  ModeGame modeGame = ModeGame::Campaign;
-  bool openFeatureBox = false;
-  // The loading bar's fill, from 0 to 1.
-  float progessLoading = 0;
+    std::shared_ptr<PlayerData> playerData;
+    SceneType currentScene = SceneType::StartLoading;
+    ModeGame modeGame = ModeGame::Campaign;
+    bool openFeatureBox = false;
+    // The loading bar's fill, from 0 to 1.
+    float progessLoading = 0;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
  private:
   void OnCreate() override;
@@ -78,8 +84,6 @@ class GameController : public Component {
   void ResetDay();
   void OnConsentValidated(bool consent);
   void InitLoadScence();
-
-  static inline Ref<GameController> instance;
 };
 
 }  // namespace pelmora

@@ -32,7 +32,7 @@ bool GameServices::IntenetAvaiable() { return Reachability::Get().IsReachable();
 
 void GameServices::WatchInternet() {
   const bool isReachable = IntenetAvaiable();
-  if (std::exchange(wasReachable, isReachable) != isReachable) InternetSubject.Post(isReachable);
+  if (std::exchange(wasReachable, isReachable) != isReachable) ThisRun().InternetSubject.Post(isReachable);
 }
 
 Routine GameServices::StartRemoteServices() {
@@ -50,7 +50,7 @@ Routine GameServices::StartRemoteServices() {
   InitializeAnalytics();
   RemoteConfigController::FetchData({this, [this] { hasFetched = true; }});
   co_await Until([this] { return hasFetched; });
-  remoteReady.Post();
+  ThisRun().remoteReady.Post();
 }
 
 // A fetch that is under way still completes and activates.

@@ -5,6 +5,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/graphics/sprite.h"
+#include "engine/system/run_records.h"
 #include "engine/time/routine.h"
 #include "foundation/util/i_service.h"
 #include "foundation/util/singleton_class.h"
@@ -15,10 +16,14 @@ namespace pelmora {
 // that, they stay off for the run. It also holds the player's own pictures.
 class GameServices : public IService, public SingletonClass<GameServices>, public Object {
  public:
-  // The first sample of reachability, and each change after it.
-  static inline Signal<bool> InternetSubject;
-  // Posted once, if the remote services come up.
-  static inline Signal<> remoteReady;
+  // What the network watch tells, for one run.
+  struct Run {
+    // The first sample of reachability, and each change after it.
+    Signal<bool> InternetSubject;
+    // Posted once, if the remote services come up.
+    Signal<> remoteReady;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   void Init() override;
   static bool IntenetAvaiable();

@@ -31,7 +31,8 @@ namespace {
 
 void BuildRoot() {
   Node& root = Node::MakeRoot("GameController");
-  GameController& game = root.Add<GameController>();
+  root.Add<GameController>();
+  GameController::Run& game = GameController::ThisRun();
   game.useProfile = root.Add<UseProfile>();
   game.dataContain = root.Add<DataContain>();
   game.musicManager = root.Add<MusicManager>();

@@ -47,7 +47,7 @@ void StartLoading::ChangeScene() {
     StartRoutine(ChangeSceneHandle(SceneName::GAME_PLAY));
     return;
   }
-  const auto isFetched = [] { return RemoteConfigController::isFetchDone; };
+  const auto isFetched = [] { return RemoteConfigController::ThisRun().isFetchDone; };
   loadConfigCrountine = StartRoutine(Helper::StartAction({this, &StartLoading::OnConfigFetched}, isFetched));
   timeOutCrountine = StartRoutine(Helper::StartAction({this, &StartLoading::OnTimeOut}, kConfigTimeOut));
 }
@@ -56,6 +56,8 @@ void StartLoading::OnConfigFetched() {
   timeOutCrountine.Stop();
   const std::string_view scene = ConfiguredScene();
   if (IsFreshPlayer()) {
+    // The loading screen's trace lines read as they always have, odd as some look, since searches of old logs look for
+    // them.
     Log::Debug("--------------typeFirstLoad: {}", ConfiguredSceneType());
     AnalyticsController::LogEventFirebase("get_config_first_load_done", {{"sceneLoad", std::string(scene)}});
   }
@@ -72,7 +74,7 @@ Routine StartLoading::ChangeSceneHandle(std::string_view sceneLoad) {
   while (Scenes::IsLoading()) {
     const float fill = std::clamp(Scenes::LoadProgress() / kProgressWhenReady, 0.0f, 1.0f);
     ui.progressBar->SetFillAmount(fill);
-    GameController::Instance()->progessLoading = fill;
+    GameController::ThisRun().progessLoading = fill;
     co_await NextFrame();
   }
 }

@@ -124,7 +124,7 @@ TEST_F(PerchedBirdsTest, TheCountIsTheSpawnsOwn) {
   for (const auto& [kind, birds] : TheLevel().birdsInLevel) {
     for (const Ref<BirdBase>& bird : birds) perched += bird->isBirdHasCover && !bird->isBirdInCover ? 0 : 1;
   }
-  EXPECT_EQ(perched, PerchedBirds(level, GameController::Instance()->skillUserController->GetCurrentSkillData()));
+  EXPECT_EQ(perched, PerchedBirds(level, GameController::ThisRun().skillUserController->GetCurrentSkillData()));
 }
 
 std::vector<SkillUserData> ShippedSkillRows() {

@@ -43,7 +43,7 @@ TEST_F(BoardTest, KindsSitTogetherAndTheBarClosesUpAfterAMatch) {
   EXPECT_EQ(Bar(), "ABC");
   EXPECT_EQ(Board().ListItemSlots()[2]->GetNode().Position(), ItemTileSlot::PositionOf(2));
   EXPECT_EQ(Board().ExistingTiles().size(), 9);
-  EXPECT_EQ(Configs::currPiggyBankCoin, Configs::ADD_PIGGYBANK_COIN);
+  EXPECT_EQ(Configs::ThisRun().currPiggyBankCoin, Configs::ADD_PIGGYBANK_COIN);
 }
 
 TEST_F(BoardTest, AnEighthTileCanRescueAFullBar) {

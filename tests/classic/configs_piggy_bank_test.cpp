@@ -7,7 +7,7 @@ namespace pelmora {
 
 TEST(PiggyBankTest, TheFirstMergeAddsToWhatIsStoredUpToTheMaximum) {
   int changes = 0;
-  Configs::OnChange_PiggyBank_Coin.Listen({Owner::Forever(), [&] { ++changes; }});
+  Configs::ThisRun().OnChange_PiggyBank_Coin.Listen({Owner::Forever(), [&] { ++changes; }});
   Prefs::SetInt("piggyBank", 1992);
   for (const int expected : {1997, 2000, 2000}) {
     Configs::AddPiggyBank_Coin();

@@ -21,20 +21,20 @@ TEST_F(ConfigsTest, AFreshInstallStartsWithTheGivenEconomy) {
   EXPECT_EQ(Configs::GetCount_ItemHelp(Configs::ITEMHELP_TYPE::UNDO), 3);
   EXPECT_EQ(Configs::GetCount_ItemHelp(Configs::ITEMHELP_TYPE::SUGGEST), 4);
   EXPECT_EQ(Configs::GetCount_ItemHelp(Configs::ITEMHELP_TYPE::SHUFFLE), 4);
-  EXPECT_TRUE(Configs::isSound && Configs::isMusic);
-  EXPECT_EQ(Configs::currLevel, 1);
+  EXPECT_TRUE(Configs::ThisRun().isSound && Configs::ThisRun().isMusic);
+  EXPECT_EQ(Configs::ThisRun().currLevel, 1);
   EXPECT_TRUE(Configs::GetTut_2_Finished());
   EXPECT_FALSE(Configs::GetTut_1_Finished() || Configs::GetRemoveAd() || Configs::GetRate());
   EXPECT_EQ(Configs::GetDaily_VideoCoin_Count(), 10);
 }
 
 TEST_F(ConfigsTest, BestStarsKeepTheHigherCountAndSurviveTheirText) {
-  Configs::currDic_LevelStars.clear();
+  Configs::ThisRun().currDic_LevelStars.clear();
   Configs::SetLevelStar(4, 2);
   Configs::SetLevelStar(4, 1);
   Configs::SetLevelStar(1, 3);
   EXPECT_EQ(Prefs::GetString("levelStar"), R"(["1_3","4_2"])");
-  Configs::currDic_LevelStars.clear();
+  Configs::ThisRun().currDic_LevelStars.clear();
   Configs::GetLevelStar();
   EXPECT_EQ(Configs::LevelStar(4), 2);
   EXPECT_EQ(Configs::LevelStar(9), 0);
@@ -58,7 +58,7 @@ TEST_F(ConfigsTest, AWheelTimeThatDoesNotParseReadsAsNoTurnYet) {
 }
 
 TEST_F(ConfigsTest, SettersKeepTheirLimits) {
-  Configs::currLevel = 5;
+  Configs::ThisRun().currLevel = 5;
   Configs::SetCurrLevel(3);
   EXPECT_FALSE(Prefs::Has("CURR_LEVEL"));
   Configs::SetCurrLevel(6);
@@ -72,14 +72,14 @@ TEST_F(ConfigsTest, SettersKeepTheirLimits) {
 
 TEST_F(ConfigsTest, ACoinItemRaisesTheCoinsAndTellsTheCounters) {
   int told = 0;
-  Configs::OnChangeCoin.Listen({Owner::Forever(), [&](int coins) { told = coins; }});
-  Configs::currCoin = 120;
+  Configs::ThisRun().OnChangeCoin.Listen({Owner::Forever(), [&](int coins) { told = coins; }});
+  Configs::ThisRun().currCoin = 120;
   Configs::BuySucces_ItemShop({.shopItemType = Configs::SHOPITEM::COIN, .countItem = 50, .price = 999});
   Configs::BuySucces_ItemShop({.shopItemType = Configs::SHOPITEM::SHUFFLE, .countItem = 2});
   EXPECT_EQ(Configs::GetCoin(), 170);
   EXPECT_EQ(told, 170);
   EXPECT_EQ(Configs::GetCount_ItemHelp(Configs::ITEMHELP_TYPE::SHUFFLE), 6);
-  Configs::OnChangeCoin.Clear();
+  Configs::ThisRun().OnChangeCoin.Clear();
 }
 
 TEST_F(ConfigsTest, TimesPrintAsHoursMinutesAndSeconds) {

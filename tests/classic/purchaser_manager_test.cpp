@@ -41,7 +41,7 @@ class PurchaserManagerTest : public EngineTest {
  protected:
   PurchaserManagerTest() {
     store.OnInitialized(quiet, quiet);
-    Configs::currCoin = Configs::GetCoin();
+    Configs::ThisRun().currCoin = Configs::GetCoin();
   }
 
   PurchaserManager::PurchaseCallback Hear() {

@@ -12,10 +12,10 @@ class StarGroupTest : public EngineTest {
     std::vector<Ref<Image>> stars;
     for (int i = 0; i < 3; ++i) stars.emplace_back(root.AddChild("star").Add<Image>());
     meter = root.Add<StarGroup>(StarGroup::Links{stars, root.AddChild("bar").Add<Image>()});
-    Configs::gameState = Configs::GAME_STATE::PLAYING;
+    Configs::ThisRun().gameState = Configs::GAME_STATE::PLAYING;
     meter->InitStarGroup({});
   }
-  ~StarGroupTest() override { Configs::gameState = Configs::GAME_STATE::START; }
+  ~StarGroupTest() override { Configs::ThisRun().gameState = Configs::GAME_STATE::START; }
 
   Node& root = Node::MakeRoot("meter");
   Ref<StarGroup> meter;
@@ -35,10 +35,10 @@ TEST_F(StarGroupTest, AStarGoesOnlyWhenTheScoreFallsBelowItsThreshold) {
 }
 
 TEST_F(StarGroupTest, TheMeterStandsStillOutOfPlayAndStopsForGoodAtNothing) {
-  Configs::gameState = Configs::GAME_STATE::PAUSE;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::PAUSE;
   meter->Advance(60);
   EXPECT_FLOAT_EQ(meter->Score(), 100);
-  Configs::gameState = Configs::GAME_STATE::PLAYING;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::PLAYING;
   meter->AddScore();
   EXPECT_FLOAT_EQ(meter->Score(), 100);
   meter->Advance(6);

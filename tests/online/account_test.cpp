@@ -20,7 +20,7 @@ constexpr const char* kKey = VConnection::kPlayerDataKey;
 struct Account : GameTest {
   void SetUp() override { Play("start\n until scene GamePlay\n wait 3"); }
 
-  static LoginController& Logins() { return *GameController::Instance()->loginController; }
+  static LoginController& Logins() { return *GameController::ThisRun().loginController; }
 
   std::string Plant(const std::string& customId, const std::string& record) {
     const std::string playerId = server.LogIn(customId).playerId;

@@ -27,13 +27,13 @@ using testing::ElementsAre;
 class StartUpTest : public ServicesTest {
  protected:
   StartUpTest() {
-    GameServices::InternetSubject.Listen({owner, [this](bool isOnline) { samples.push_back(isOnline); }});
-    GameServices::remoteReady.Listen({owner, [this] { ++readyNotices; }});
+    GameServices::ThisRun().InternetSubject.Listen({owner, [this](bool isOnline) { samples.push_back(isOnline); }});
+    GameServices::ThisRun().remoteReady.Listen({owner, [this] { ++readyNotices; }});
   }
 
   void ExpectNothingStarted() const {
     EXPECT_FALSE(AnalyticsController::FirebaseInitialized());
-    EXPECT_FALSE(RemoteConfigController::isFetchDone);
+    EXPECT_FALSE(RemoteConfigController::ThisRun().isFetchDone);
     EXPECT_TRUE(UseProfile::IsFirstTimeInstall());
     EXPECT_EQ(readyNotices, 0);
   }
@@ -59,7 +59,7 @@ TEST_F(StartUpTest, TheRemoteServicesStartOnceAtTheFirstTick) {
 
   Pass(0.3);
   EXPECT_TRUE(AnalyticsController::FirebaseInitialized());
-  EXPECT_TRUE(RemoteConfigController::isFetchDone);
+  EXPECT_TRUE(RemoteConfigController::ThisRun().isFetchDone);
   EXPECT_TRUE(GameServices::Instance().SendToken());
   EXPECT_FALSE(UseProfile::IsFirstTimeInstall());
 
@@ -95,7 +95,7 @@ TEST_F(StartUpTest, AFetchThatOutlastsTheMinuteStillActivates) {
   Script("config.fetch delay 65");
   ApplicationStart::OnStartBeforeSceneLoad();
   Pass(67);
-  EXPECT_TRUE(RemoteConfigController::isFetchDone);
+  EXPECT_TRUE(RemoteConfigController::ThisRun().isFetchDone);
   EXPECT_EQ(readyNotices, 0);
 }
 

@@ -21,7 +21,7 @@ class RewardTest : public GameTest {
     Play("until scene EmptyStage");
   }
 
-  static MoneyEffectController& Effects() { return *GameController::Instance()->moneyEffectController; }
+  static MoneyEffectController& Effects() { return *GameController::ThisRun().moneyEffectController; }
 
   // The texts of the active labels of that name, in the order in which they were made.
   static std::vector<std::string> Texts(const Component& root, std::string_view name) {

@@ -40,6 +40,8 @@ void SuggetUseItemInGame::ResetSugget() {
 }
 
 void SuggetUseItemInGame::ActiveSugget(bool isActive) {
+  // The booster hint's trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
   Log::Debug("ActiveSugget : {}", isActive);
   if (isActive && isSuggeting) return;
   const std::optional<GiftType> chosen = isActive ? ChooseBooster() : std::nullopt;

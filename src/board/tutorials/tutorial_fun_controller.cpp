@@ -13,6 +13,7 @@ void TutorialFunController::Init() {
 }
 
 void TutorialFunController::StartTut() {
+  // The tutorials' trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("StartTut");
   const auto first = std::ranges::find_if(tutorials, [](const auto& step) { return step->IsCanShowTut(); });
   if (first == tutorials.end()) return;

@@ -24,11 +24,12 @@ void TutorialHelper::TutHandMove(Node& handTut, const std::vector<Ref<ItemTile>>
     if (tile != tutTile3.front()) loop.Append(hand.MoveWorld(tile->GetNode().WorldPosition(), moveDuration));
     loop.Append(hand.Scale(kPressScale, moveDuration).Ease(Ease::InOutQuad).Loops(2, Loop::Yoyo));
   }
-  firstMoveSequence = loop.Call({handTut, [&handTut, start] { handTut.SetActive(false).SetWorldPosition(start); }})
-                          .Interval(kRestTime)
-                          .Append(hand.Scale(1, kReturnTime))
-                          .Call({handTut, [&handTut] { handTut.SetActive(true); }})
-                          .Loops(kEndless);
+  ThisRun().firstMoveSequence =
+      loop.Call({handTut, [&handTut, start] { handTut.SetActive(false).SetWorldPosition(start); }})
+          .Interval(kRestTime)
+          .Append(hand.Scale(1, kReturnTime))
+          .Call({handTut, [&handTut] { handTut.SetActive(true); }})
+          .Loops(kEndless);
 }
 
 }  // namespace pelmora

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -14,11 +15,15 @@ class TutorialHelper {
   // Does nothing unless there are exactly three tiles.
   static void TutHandMove(Node& handTut, const std::vector<Ref<ItemTile>>& tutTile3);
   // Leaves the hand where and as it is.
-  static void KillMove() { firstMoveSequence.Kill(); }
+  static void KillMove() { ThisRun().firstMoveSequence.Kill(); }
 
  private:
   static constexpr float moveDuration = 0.5f;
-  static inline TweenHandle firstMoveSequence;
+
+  struct Run {
+    TweenHandle firstMoveSequence;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 };
 
 }  // namespace pelmora

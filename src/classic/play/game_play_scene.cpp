@@ -48,7 +48,7 @@ void GamePlayManager::OnCreate() {
 
 void GamePlayManager::InitLevel() {
   level = LevelToPlay(std::exchange(askedLevel, std::nullopt), Prefs::GetInt("CURR_LEVEL", 0));
-  Configs::gameState = Configs::GAME_STATE::START;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::START;
 }
 
 // The board deals the file's kinds anew where the campaign does.
@@ -83,7 +83,7 @@ void GamePlayScene::OnFirstFrame() {
   ShowBoosterCounts();
   // The HUD plays while the board deals; the board takes taps once its last tile has landed.
   ui.starGroup->InitStarGroup(ConfigLevelGame{});
-  Configs::gameState = Configs::GAME_STATE::PLAYING;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::PLAYING;
 }
 
 void GamePlayScene::ShowBoosterCounts() {
@@ -97,25 +97,26 @@ GameLevelManager& GamePlayScene::Board() { return GamePlayManager::instance->cur
 int GamePlayScene::CampaignLevel() const { return CampaignFileOf(GamePlayManager::instance->Level()); }
 
 StateGame GamePlayScene::State() const {
-  if (boardState == StateGame::Playing && Configs::gameState != Configs::GAME_STATE::PLAYING) return StateGame::Pause;
+  if (boardState == StateGame::Playing && Configs::ThisRun().gameState != Configs::GAME_STATE::PLAYING)
+    return StateGame::Pause;
   return boardState;
 }
 
 // A pause that opened while the board dealt still holds when play begins.
 void GamePlayScene::SetState(StateGame value) {
   boardState = value;
-  if (value == StateGame::Playing && Configs::gameState != Configs::GAME_STATE::PAUSE) {
-    Configs::gameState = Configs::GAME_STATE::PLAYING;
+  if (value == StateGame::Playing && Configs::ThisRun().gameState != Configs::GAME_STATE::PAUSE) {
+    Configs::ThisRun().gameState = Configs::GAME_STATE::PLAYING;
   }
 }
 
 void GamePlayScene::PauseForPopup() {
-  if (IsPlaying()) Configs::gameState = Configs::GAME_STATE::PAUSE;
+  if (IsPlaying()) Configs::ThisRun().gameState = Configs::GAME_STATE::PAUSE;
 }
 
 bool GamePlayScene::ResumeAfterPopup() {
   if (State() != StateGame::Pause) return false;
-  Configs::gameState = Configs::GAME_STATE::PLAYING;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::PLAYING;
   return true;
 }
 
@@ -172,24 +173,26 @@ void GamePlayScene::TouchShuffle() {
 // Also while the board deals, and when the level could not be laid out, so that it still has a way home; never once
 // the level is ending.
 void GamePlayScene::TouchPause() {
-  if (Configs::gameState != Configs::GAME_STATE::PLAYING && Configs::gameState != Configs::GAME_STATE::START) return;
+  if (Configs::ThisRun().gameState != Configs::GAME_STATE::PLAYING &&
+      Configs::ThisRun().gameState != Configs::GAME_STATE::START)
+    return;
   if (boardState == StateGame::Win || boardState == StateGame::Lose) return;
   ui.pausePopup->OpenPausePopup(GamePlayManager::instance->Level());
 }
 
 void GamePlayScene::SetGameWin() {
-  if (Configs::gameState == Configs::GAME_STATE::WIN) return;
-  Configs::gameState = Configs::GAME_STATE::WIN;
+  if (Configs::ThisRun().gameState == Configs::GAME_STATE::WIN) return;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::WIN;
   Log::Debug("Win roi day !!");
   const int level = GamePlayManager::instance->Level();
   Configs::SetCurrLevel(level + 1);
-  Configs::currSelectLevel = Configs::currLevel;
+  Configs::ThisRun().currSelectLevel = Configs::ThisRun().currLevel;
   ui.winPopup->ShowWinPopup(level, ui.starGroup->GetCurrStar(), 0);
 }
 
 void GamePlayScene::SetGameLose() {
-  if (Configs::gameState == Configs::GAME_STATE::LOSE) return;
-  Configs::gameState = Configs::GAME_STATE::LOSE;
+  if (Configs::ThisRun().gameState == Configs::GAME_STATE::LOSE) return;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::LOSE;
   ui.losePopup->ShowLosePopup(GamePlayManager::instance->Level(), isRevive);
 }
 

@@ -35,7 +35,7 @@ void BuyItemPopup::OnCreate() {
 void BuyItemPopup::OpenBuyItemPopup(Configs::ITEMHELP_TYPE itemType) {
   configItemShop = {.shopItemType = Configs::ConvertItemHelpTypeToShopItem(itemType),
                     .countItem = 1,
-                    .price = Configs::COIN_PRICE_ITEM};
+                    .price = Configs::ThisRun().COIN_PRICE_ITEM};
   ui.icon->SetSprite(Sprite(ItemIcon(configItemShop.shopItemType)));
   ui.txtCount->SetText(std::to_string(configItemShop.countItem));
   ui.txtPrice->SetText(std::to_string(configItemShop.price));
@@ -54,8 +54,8 @@ void BuyItemPopup::OpenBuyItemPopup(Configs::ITEMHELP_TYPE itemType) {
 
 // Coins buy the booster whatever the adverts do.
 void BuyItemPopup::TouchBuyItem() {
-  if (Configs::currCoin < configItemShop.price) return Toast("Not enough Coin!");
-  Configs::SetCoin(Configs::currCoin - configItemShop.price);
+  if (Configs::ThisRun().currCoin < configItemShop.price) return Toast("Not enough Coin!");
+  Configs::SetCoin(Configs::ThisRun().currCoin - configItemShop.price);
   Configs::BuySucces_ItemShop(configItemShop);
   Toast("Buy Success!");
   if (const Ref<GamePlayScene> play = GamePlayScene::instance) play->ShowBoosterCounts();

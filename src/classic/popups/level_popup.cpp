@@ -35,9 +35,9 @@ void ItemLevel::SetInitItemLevel(const InfoLevel& info) {
 }
 
 void ItemLevel::ShowInfoLevel() {
-  const int reached = Configs::currLevel;
+  const int reached = Configs::ThisRun().currLevel;
   const int level = infoLevel.level;
-  const bool isOpen = level <= reached || Configs::isHackMode;
+  const bool isOpen = level <= reached || Configs::ThisRun().isHackMode;
   ui.btnLevel->SetInteractable(isOpen);
   ui.iconLock->SetActive(!isOpen);
   ui.txtLevel->GetNode().SetActive(isOpen);
@@ -106,7 +106,7 @@ void LevelPopup::TouchClose() {
 
 void LevelPopup::HidePopup_Finished() {
   if (typeAction == LEVELPOPUP_ACTION_TYPE::SelectLevel) {
-    Configs::currSelectLevel = infoLevelSelect.level;
+    Configs::ThisRun().currSelectLevel = infoLevelSelect.level;
     // The level chosen is the level played.
     GamePlayManager::askedLevel = infoLevelSelect.level;
     if (Ads().isInterstititalAds_Avaiable()) {

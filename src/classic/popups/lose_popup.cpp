@@ -91,8 +91,8 @@ void LosePopup2::TouchContinue_Video() {
 
 // The buttons lock as the coins go, so that a second tap cannot pay twice.
 void LosePopup2::TouchContinue_Coin() {
-  if (Configs::currCoin < Configs::PRICE_COIN_REVIVE) return;
-  Configs::SetCoin(Configs::currCoin - Configs::PRICE_COIN_REVIVE);
+  if (Configs::ThisRun().currCoin < Configs::PRICE_COIN_REVIVE) return;
+  Configs::SetCoin(Configs::ThisRun().currCoin - Configs::PRICE_COIN_REVIVE);
   ui.lockGroup->SetActive(true);
   rewardAction = REWARD_ACTION::REVIVE;
   ui.popupReward->HideView();
@@ -143,7 +143,7 @@ void LosePopup::ShowLosePopup(int lostLevel, bool wasRevived) {
   if (lostLevel < 2) {
     Ads().HideBannerAd();
   } else {
-    ++Configs::interstitialAd_countLose;
+    ++Configs::ThisRun().interstitialAd_countLose;
   }
   PlayFrontSound(&SoundManager::PlaySound_GameOver);
   level = lostLevel;
@@ -184,7 +184,7 @@ void LosePopup::TouchReplay() {
     ui.lockGroup->SetActive(true);
     ui.popup->HideView();
   };
-  if (Configs::interstitialAd_countLose % 2 == 1 || !Ads().isInterstititalAds_Avaiable()) return replay();
+  if (Configs::ThisRun().interstitialAd_countLose % 2 == 1 || !Ads().isInterstititalAds_Avaiable()) return replay();
   ui.lockGroup->SetActive(true);
   Ads().ShowInterstitialAd_CallBack({this, replay});
 }
@@ -197,7 +197,8 @@ void LosePopup::CloseNow() {
 }
 
 void LosePopup::TouchClose() {
-  if (Configs::currLevel < 2 || Configs::interstitialAd_countLose % 2 == 1 || !Ads().isInterstititalAds_Avaiable()) {
+  if (Configs::ThisRun().currLevel < 2 || Configs::ThisRun().interstitialAd_countLose % 2 == 1 ||
+      !Ads().isInterstititalAds_Avaiable()) {
     return CloseNow();
   }
   Ads().ShowInterstitialAd_CallBack({this, &LosePopup::CloseNow});

@@ -54,7 +54,7 @@ void PausePopup2::OnCreate() {
 }
 
 void PausePopup2::OpenPausePopup(int pausedLevel) {
-  ++Configs::interstitialAd_countPause;
+  ++Configs::ThisRun().interstitialAd_countPause;
   level = pausedLevel;
   GetNode().SetActive(true);
   EnsureCreated();
@@ -63,8 +63,8 @@ void PausePopup2::OpenPausePopup(int pausedLevel) {
   ui.popup->GetNode().SetActive(false);
   ui.btnClose->GetNode().SetActive(false);
   // The star meter stands still meanwhile; the shade keeps taps from the board.
-  stateBefore = Configs::gameState;
-  Configs::gameState = Configs::GAME_STATE::PAUSE;
+  stateBefore = Configs::ThisRun().gameState;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::PAUSE;
   Routines::After(RealSeconds(0.1), {this, [this] { ui.popup->ShowView(); }});
   Routines::After(RealSeconds(0.3), {this, [this] { ui.btnClose->ShowView(); }});
 }
@@ -85,18 +85,18 @@ void PausePopup2::TouchRestart() {
 void PausePopup2::TouchHome() {
   stateClosePopup = STATE_CLOSEPOPUP::HOME;
   ui.lockGroup->SetActive(true);
-  LoadAfterAdvert(FrontScenes::kMenu, Configs::currLevel > 1);
+  LoadAfterAdvert(FrontScenes::kMenu, Configs::ThisRun().currLevel > 1);
 }
 
 void PausePopup2::TouchSound() {
-  Configs::SetSound(!Configs::isSound);
+  Configs::SetSound(!Configs::ThisRun().isSound);
   ShowIcons();
 }
 
 void PausePopup2::TouchMusic() {
-  Configs::SetMusic(!Configs::isMusic);
+  Configs::SetMusic(!Configs::ThisRun().isMusic);
   if (const Ref<MusicManagers> music = MusicManagers::instance) {
-    if (Configs::isMusic) {
+    if (Configs::ThisRun().isMusic) {
       music->PlayMusicBG();
     } else {
       music->Source().Stop();
@@ -106,15 +106,15 @@ void PausePopup2::TouchMusic() {
 }
 
 void PausePopup2::ShowIcons() const {
-  ui.iconSound->SetSprite(Sprite(SoundIcon(Configs::isSound)));
-  ui.iconMusic->SetSprite(Sprite(MusicIcon(Configs::isMusic)));
+  ui.iconSound->SetSprite(Sprite(SoundIcon(Configs::ThisRun().isSound)));
+  ui.iconMusic->SetSprite(Sprite(MusicIcon(Configs::ThisRun().isMusic)));
 }
 
 void PausePopup2::Hidden() {
   if (stateClosePopup == STATE_CLOSEPOPUP::HOME) Scenes::Load(FrontScenes::kMenu);
   if (stateClosePopup == STATE_CLOSEPOPUP::RESTART) ReplayThisLevel(level);
-  if (stateClosePopup == STATE_CLOSEPOPUP::CONTINNUE && Configs::gameState == Configs::GAME_STATE::PAUSE) {
-    Configs::gameState = stateBefore;
+  if (stateClosePopup == STATE_CLOSEPOPUP::CONTINNUE && Configs::ThisRun().gameState == Configs::GAME_STATE::PAUSE) {
+    Configs::ThisRun().gameState = stateBefore;
   }
   GetNode().SetActive(false);
   FrameTime::SetScale(kRunning);
@@ -129,7 +129,7 @@ void PausePopup::OnCreate() {
 }
 
 void PausePopup::OpenPausePopup(int pausedLevel) {
-  ++Configs::interstitialAd_countPause;
+  ++Configs::ThisRun().interstitialAd_countPause;
   level = pausedLevel;
   GetNode().SetActive(true);
   EnsureCreated();
@@ -168,7 +168,7 @@ void PausePopup::TouchRestart() {
 void PausePopup::TouchHome() {
   stateClosePopup = STATE_CLOSEPOPUP::HOME;
   ui.lockGroup->SetActive(true);
-  if (Configs::currLevel >= 2 && Ads().isInterstititalAds_Avaiable()) {
+  if (Configs::ThisRun().currLevel >= 2 && Ads().isInterstititalAds_Avaiable()) {
     Ads().ShowInterstitialAd_CallBack({this, [this] { ui.popup->HideView(); }});
   } else {
     ui.popup->HideView();

@@ -52,20 +52,20 @@ void SettingPopup::Hidden() {
 }
 
 void SettingPopup::TouchSound() {
-  Configs::SetSound(!Configs::isSound);
+  Configs::SetSound(!Configs::ThisRun().isSound);
   ShowButtonSound();
 }
 
 void SettingPopup::TouchMusic() {
-  Configs::SetMusic(!Configs::isMusic);
+  Configs::SetMusic(!Configs::ThisRun().isMusic);
   if (const Ref<MusicManagers> music = MusicManagers::instance) {
-    Configs::isMusic ? music->PlayMusicBG() : music->StopMusicBG();
+    Configs::ThisRun().isMusic ? music->PlayMusicBG() : music->StopMusicBG();
   }
   ShowButtonMusic();
 }
 
-void SettingPopup::ShowButtonSound() const { ui.icon_Sound->SetSprite(Sprite(SoundIcon(Configs::isSound))); }
-void SettingPopup::ShowButtonMusic() const { ui.icon_Music->SetSprite(Sprite(MusicIcon(Configs::isMusic))); }
+void SettingPopup::ShowButtonSound() const { ui.icon_Sound->SetSprite(Sprite(SoundIcon(Configs::ThisRun().isSound))); }
+void SettingPopup::ShowButtonMusic() const { ui.icon_Music->SetSprite(Sprite(MusicIcon(Configs::ThisRun().isMusic))); }
 
 void RatePopup::OnCreate() {
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &RatePopup::TouchClose});

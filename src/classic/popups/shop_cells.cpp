@@ -20,12 +20,12 @@ void ItemShop::OnCreate() {
 }
 
 void ItemShop::TouchBuy() {
-  if (Configs::currCoin < itemShopData.price) {
+  if (Configs::ThisRun().currCoin < itemShopData.price) {
     Log::Error("Not enough Coin!");
     return Toast("Not enough Coin!");
   }
   PlayFrontSound(&SoundManager::PlaySound_Cash);
-  Configs::SetCoin(Configs::currCoin - itemShopData.price);
+  Configs::SetCoin(Configs::ThisRun().currCoin - itemShopData.price);
   Configs::BuySucces_ItemShop(itemShopData);
   Toast("Buy Success!");
 }

@@ -120,8 +120,8 @@ void SpinPopup::TouchWatchAds() {
 }
 
 void SpinPopup::TouchSpinCoin() {
-  if (Configs::currCoin < Configs::SPIN_PRICE) return Toast("Not enough Coin!");
-  Configs::SetCoin(Configs::currCoin - Configs::SPIN_PRICE);
+  if (Configs::ThisRun().currCoin < Configs::ThisRun().SPIN_PRICE) return Toast("Not enough Coin!");
+  Configs::SetCoin(Configs::ThisRun().currCoin - Configs::ThisRun().SPIN_PRICE);
   WatchAds_Finished();
 }
 
@@ -152,7 +152,7 @@ void SpinPopup::Finish() {
 
 void SpinButtonManager::OnFirstFrame() {
   ui.countDownTimeGroup->InitCallBack({this, &SpinButtonManager::ShowSpinButton});
-  Configs::OnChangeSpin_LastTime.Listen({this, &SpinButtonManager::ShowSpinButton});
+  Configs::ThisRun().OnChangeSpin_LastTime.Listen({this, &SpinButtonManager::ShowSpinButton});
   ShowSpinButton();
 }
 

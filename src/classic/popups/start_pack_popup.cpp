@@ -111,7 +111,7 @@ void PiggyBankPopup::InitViews() {
   ui.btnBuy->GetNode().SetActive(false);
   const Ref<PurchaserManager> store = PurchaserManager::instance;
   ui.txtPrice->SetText(store && store->IsInitialized() ? PriceOf(Configs::IAP_ID::piggy_bank) : "");
-  const int saved = Configs::currPiggyBankCoin;
+  const int saved = Configs::ThisRun().currPiggyBankCoin;
   ui.btnBuy->SetInteractable(saved >= Configs::PIGGYBANK_COIN_MIN);
   ui.btnClose->GetNode().SetActive(false);
   ui.txtMaxBankCoin->SetText(std::to_string(Configs::PIGGYBANK_COIN_MAX));
@@ -145,10 +145,10 @@ void PiggyBankPopup::TouchBuy() {
 void PiggyBankPopup::BuyPiggyBankCoin_Success() { GetNode().SetActive(false); }
 
 void PiggyBank_CoinGroup::OnFirstFrame() {
-  Configs::OnChange_PiggyBank_Coin.Listen({this, &PiggyBank_CoinGroup::ShowCoin});
+  Configs::ThisRun().OnChange_PiggyBank_Coin.Listen({this, &PiggyBank_CoinGroup::ShowCoin});
   ShowCoin();
 }
 
-void PiggyBank_CoinGroup::ShowCoin() { txtCoin->SetText(std::to_string(Configs::currPiggyBankCoin)); }
+void PiggyBank_CoinGroup::ShowCoin() { txtCoin->SetText(std::to_string(Configs::ThisRun().currPiggyBankCoin)); }
 
 }  // namespace pelmora::classic

@@ -82,7 +82,7 @@ void WinPopup::ShowWinPopup(int level, int stars, int /*coinValue*/) {
   if (level <= 1) Ads().HideBannerAd();
   PlayFrontSound(&SoundManager::PlaySound_Win);
   thisLevel = level;
-  ++Configs::interstitialAd_countWin;
+  ++Configs::ThisRun().interstitialAd_countWin;
   Log::Debug("_countStar{}_{}_{}", stars, level, Configs::LevelStar(level));
   countStar = stars;
   coinValue = countStar * kCoinsPerStar;
@@ -137,8 +137,8 @@ void WinPopup::SetRotateLight() {
 
 void WinPopup::InitChestStar() {
   const int count = Configs::GetChestCountStar();
-  ui.txtChestCountStar->SetText(fmt::format("{}/{}", count, Configs::CHEST_STAR_MAX));
-  ui.imgChestProgress->SetFillAmount(static_cast<float>(count) / static_cast<float>(Configs::CHEST_STAR_MAX));
+  ui.txtChestCountStar->SetText(fmt::format("{}/{}", count, Configs::ThisRun().CHEST_STAR_MAX));
+  ui.imgChestProgress->SetFillAmount(static_cast<float>(count) / static_cast<float>(Configs::ThisRun().CHEST_STAR_MAX));
   ui.btnChest->SetInteractable(false);
   StartRoutine(ChestRoutine());
 }
@@ -149,10 +149,11 @@ Routine WinPopup::ChestRoutine() {
   co_await Seconds(0.45);
   Configs::SetChestCountStar(Configs::GetChestCountStar() + addStar);
   const int count = Configs::GetChestCountStar();
-  ui.txtChestCountStar->SetText(fmt::format("{}/{}", count, Configs::CHEST_STAR_MAX));
-  ui.imgChestProgress->Tween().Fill(static_cast<float>(count) / static_cast<float>(Configs::CHEST_STAR_MAX), 0.2f);
+  ui.txtChestCountStar->SetText(fmt::format("{}/{}", count, Configs::ThisRun().CHEST_STAR_MAX));
+  ui.imgChestProgress->Tween().Fill(static_cast<float>(count) / static_cast<float>(Configs::ThisRun().CHEST_STAR_MAX),
+                                    0.2f);
   Image* const chest = ui.btnChest->GetNode().GetInChildren<Image>();
-  if (count < Configs::CHEST_STAR_MAX) {
+  if (count < Configs::ThisRun().CHEST_STAR_MAX) {
     if (chest) chest->SetTint(kWhite);
     ui.btnChest->SetInteractable(Ads().isRewardAds_Avaiable());
   } else if (chest) {
@@ -187,7 +188,7 @@ void WinPopup::TouchXReward() {
 }
 
 void WinPopup::TouchNext() {
-  const bool isDue = IsInterstitialDue(Configs::currLevel, Configs::interstitialAd_countWin);
+  const bool isDue = IsInterstitialDue(Configs::ThisRun().currLevel, Configs::ThisRun().interstitialAd_countWin);
   ui.lockGroup->SetActive(true);
   if (isDue && Ads().isInterstititalAds_Avaiable()) {
     Ads().ShowInterstitialAd_CallBack({this, [this] { PlayNextLevel(thisLevel); }});
@@ -281,7 +282,7 @@ void WinPopup2::Slider_UpdateValue(float value) {
 
 void WinPopup2::TouchClaim() {
   ui.lockGroup->SetActive(true);
-  Configs::SetCoin(Configs::currCoin + coinValue);
+  Configs::SetCoin(Configs::ThisRun().currCoin + coinValue);
   PlayFrontSound(&SoundManager::PlaySound_Cash);
   slider.Kill();
   StartRoutine(HideRewardAfter());
@@ -310,7 +311,7 @@ void WinPopup2::TouchClaimxReward() {
                                    ui.lockGroup->SetActive(false);
                                    return Toast("Claim Reward Fail!");
                                  }
-                                 Configs::SetCoin(Configs::currCoin + coinValue * xReward);
+                                 Configs::SetCoin(Configs::ThisRun().currCoin + coinValue * xReward);
                                  StartRoutine(HideRewardAfter());
                                }},
                               "", 0);

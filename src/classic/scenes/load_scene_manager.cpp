@@ -22,15 +22,15 @@ void PreLoadScenManager::OnFirstFrame() {
 void LoadFrontEndSettings() {
   Configs::GetSound();
   Configs::GetMusic();
-  Configs::currCoin = Configs::GetCoin();
+  Configs::ThisRun().currCoin = Configs::GetCoin();
   Configs::GetCurrLevel();
-  Configs::currPiggyBankCoin = Configs::GetPiggyBank();
+  Configs::ThisRun().currPiggyBankCoin = Configs::GetPiggyBank();
   Configs::GetLevelStar();
 }
 
 void LoadSceneManager::OnFirstFrame() {
   LoadFrontEndSettings();
-  if (Configs::isMusic && MusicManagers::instance) MusicManagers::instance->PlayMusicBG();
+  if (Configs::ThisRun().isMusic && MusicManagers::instance) MusicManagers::instance->PlayMusicBG();
   StartRoutine(WaitForMenu());
 }
 

@@ -46,7 +46,7 @@ void MenuManager::OnFirstFrame() {
   ui.btnPiggyBank->OnPointerClickCallBack_Completed.Listen({this, [this] {
                                                               if (ui.piggyBankPopup) ui.piggyBankPopup->OpenPiggyBank();
                                                             }});
-  ui.txtLevel->SetText(fmt::format("Level:{}", Configs::currLevel));
+  ui.txtLevel->SetText(fmt::format("Level:{}", Configs::ThisRun().currLevel));
   InitViews();
   Ads().Request_Banner();
 }
@@ -85,7 +85,7 @@ void MenuManager::InitViews() {
                Node& logo = ui.logo->GetNode();
                logo.Tween().MoveY(logo.Position().y + kBob, kBobTime).Ease(Ease::Linear).Loops(kEndless, Loop::Yoyo);
              }});
-  if (Configs::currLevel > 1 && ui.startPackPopup) ui.startPackPopup->ShowStartPack();
+  if (Configs::ThisRun().currLevel > 1 && ui.startPackPopup) ui.startPackPopup->ShowStartPack();
 }
 
 void MenuManager::HideView() {
@@ -96,7 +96,7 @@ void MenuManager::HideView() {
 
 // The party button stays hidden; its taps unlock every level of the list.
 void MenuManager::TouchParty() {
-  if (++countHack == kHackTaps) Configs::isHackMode = true;
+  if (++countHack == kHackTaps) Configs::ThisRun().isHackMode = true;
 }
 
 void MenuManager::OpenPopupLevel() {
@@ -105,7 +105,7 @@ void MenuManager::OpenPopupLevel() {
 }
 
 void MenuManager::SelectLevel(int level) {
-  Configs::currSelectLevel = level;
+  Configs::ThisRun().currSelectLevel = level;
   HideView();
 }
 
@@ -123,7 +123,7 @@ void MenuManager::OpenRatePopup() {
 }
 
 void MenuManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& items, bool isShowCollectx2, bool isPaid) {
-  Configs::gameState = Configs::GAME_STATE::WIN;
+  Configs::ThisRun().gameState = Configs::GAME_STATE::WIN;
   if (ui.rewardPopup) ui.rewardPopup->OpenRewardPopup(items, isShowCollectx2, isPaid);
 }
 

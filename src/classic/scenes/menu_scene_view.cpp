@@ -312,7 +312,7 @@ SpinPopup& MakeSpinPopup(Node& parent) {
                                                      .size = {360, 140},
                                                      .anchor = anchor::kBottom,
                                                      .tone = Tone::Blue,
-                                                     .text = std::to_string(Configs::SPIN_PRICE)}));
+                                                     .text = std::to_string(Configs::ThisRun().SPIN_PRICE)}));
   return popup.root.Add<SpinPopup>(catalogue.wheelPrizes, catalogue.wheelWeights,
                                    SpinPopup::Links{*popup.closeBtn, video, coins, popup.panel, popup.lockGroup, wheel,
                                                     std::move(positions), Template::At("classic/SpinItem")});

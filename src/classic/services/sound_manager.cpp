@@ -7,7 +7,7 @@
 namespace pelmora::classic {
 
 void SoundManager::Play(const std::string& clip) {
-  if (Configs::isSound) audioSound.PlayOneShot(clip);
+  if (Configs::ThisRun().isSound) audioSound.PlayOneShot(clip);
 }
 
 void SoundManager::PlaySound_Voice(int index) {
@@ -15,7 +15,7 @@ void SoundManager::PlaySound_Voice(int index) {
 }
 
 void MusicManagers::PlayMusicBG() {
-  if (!Configs::isMusic) return;
+  if (!Configs::ThisRun().isMusic) return;
   if (audioMusic.Clip().empty()) {
     // With no tune to choose from there is nothing to play.
     if (listBgMusic.empty()) return;

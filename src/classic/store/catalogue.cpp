@@ -61,13 +61,13 @@ const Catalogue& TheCatalogue() {
 void GrantProduct(Configs::IAP_ID id) {
   Log::Debug("Granting {}", id);
   // A purchase delivered at start-up may come before the loader has read the coins.
-  Configs::currCoin = Configs::GetCoin();
+  Configs::ThisRun().currCoin = Configs::GetCoin();
   if (RemovesAdverts(id)) Configs::SetRemoveAd();
   if (id == Configs::IAP_ID::removead || id == Configs::IAP_ID::brimvale_starter_pack) Configs::SetBuyIAP(id);
   if (id == Configs::IAP_ID::piggy_bank) {
-    Configs::currPiggyBankCoin = Configs::GetPiggyBank();
+    Configs::ThisRun().currPiggyBankCoin = Configs::GetPiggyBank();
     Configs::BuySucces_ItemShop({.shopItemType = Configs::SHOPITEM::COIN,
-                                 .countItem = Configs::PIGGYBANK_COIN_xVALUE * Configs::currPiggyBankCoin});
+                                 .countItem = Configs::PIGGYBANK_COIN_xVALUE * Configs::ThisRun().currPiggyBankCoin});
     Configs::SetPiggyBank(0);
     return;
   }

@@ -20,14 +20,14 @@ constexpr float kBounceTime = 0.2f;
 }  // namespace
 
 void CoinGroup::OnFirstFrame() {
-  Configs::OnChangeCoin.Listen({this, &CoinGroup::ShowCoin});
+  Configs::ThisRun().OnChangeCoin.Listen({this, &CoinGroup::ShowCoin});
   ShowCoin();
 }
 
 void CoinGroup::ShowCoin() {
   Node& label = txtCoin->GetNode();
   label.KillTweens();
-  txtCoin->SetText(std::to_string(Configs::currCoin));
+  txtCoin->SetText(std::to_string(Configs::ThisRun().currCoin));
   label.SetScale(1);
   label.Tween().Punch(kBounce, kBounceTime).Ease(Ease::InOutBack);
 }

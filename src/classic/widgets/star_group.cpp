@@ -41,7 +41,7 @@ void StarGroup::InitStarGroup(const ConfigLevelGame& config) {
 }
 
 void StarGroup::Advance(float seconds) {
-  if (Configs::gameState != Configs::GAME_STATE::PLAYING || IsTutorialPending()) return;
+  if (Configs::ThisRun().gameState != Configs::GAME_STATE::PLAYING || IsTutorialPending()) return;
   countDownTimeA += seconds;
   if (!isCountDownTime || countDownTimeA <= configLevelGame.timeA) return;
   score -= seconds * ConfigLevelGame::scoreInterval_Decrease;
@@ -93,10 +93,11 @@ void StarChestButton::OnFirstFrame() {
 
 void StarChestButton::Init_Button() {
   const int count = Configs::GetChestCountStar();
-  ui.txtChest->SetText(fmt::format("{}/{}", count, Configs::CHEST_STAR_MAX));
+  ui.txtChest->SetText(fmt::format("{}/{}", count, Configs::ThisRun().CHEST_STAR_MAX));
   ui.imgChest->SetFillAmount(0);
-  ui.imgChest->Tween().Fill(static_cast<float>(count) / static_cast<float>(Configs::CHEST_STAR_MAX), kFillTime);
-  if (count >= Configs::CHEST_STAR_MAX) {
+  ui.imgChest->Tween().Fill(static_cast<float>(count) / static_cast<float>(Configs::ThisRun().CHEST_STAR_MAX),
+                            kFillTime);
+  if (count >= Configs::ThisRun().CHEST_STAR_MAX) {
     ui.btnChest->SetInteractable(true);
   } else {
     ui.btnChest->GetNode().KillTweens();
@@ -106,7 +107,7 @@ void StarChestButton::Init_Button() {
 }
 
 void StarChestButton::SetAnimation() {
-  if (Configs::GetChestCountStar() < Configs::CHEST_STAR_MAX) return;
+  if (Configs::GetChestCountStar() < Configs::ThisRun().CHEST_STAR_MAX) return;
   Node& node = ui.btnChest->GetNode();
   node.Tween().Scale(node.Scale() + Vec2(kPulse, kPulse), kPulseTime).Ease(Ease::Linear).Loops(kEndless, Loop::Yoyo);
 }
@@ -114,7 +115,7 @@ void StarChestButton::SetAnimation() {
 void StarChestButton::TouchChest() {
   ui.btnChest->SetInteractable(false);
   Configs::SetChestCountStar(0);
-  ui.txtChest->SetText(fmt::format("{}/{}", 0, Configs::CHEST_STAR_MAX));
+  ui.txtChest->SetText(fmt::format("{}/{}", 0, Configs::ThisRun().CHEST_STAR_MAX));
   ui.imgChest->SetFillAmount(0);
   ui.btnChest->GetNode().KillTweens();
   if (MenuManager::instance) MenuManager::instance->OpenChestPopup(true);

@@ -16,6 +16,7 @@
 #include "engine/storage/keyring.h"
 #include "engine/storage/prefs.h"
 #include "engine/system/device.h"
+#include "engine/system/run_records.h"
 #include "engine/system/start_up.h"
 #include "engine/time/clock.h"
 #include "engine/ui/layout.h"
@@ -46,6 +47,7 @@ void SettleScene() {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) {
+  RunRecords::Forget();
   ReturnLargeBlocksToSystem();
   Prefs::Open(options.dataFolder);
   Device::SetDataFolder(options.dataFolder);
@@ -76,6 +78,7 @@ Runtime::~Runtime() {
   Workers::Stop();
   Audio::Close();
   Prefs::Close();
+  RunRecords::Forget();
 }
 
 void Runtime::Step(double seconds) {

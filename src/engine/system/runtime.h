@@ -20,7 +20,8 @@ struct RuntimeOptions {
 };
 
 // The engine from start to quit, and the order of a frame. It runs the hooks of `StartUp`: the first phase as it is
-// made, the other two around the building of the first scene. One lives at a time. It neither draws nor waits: whoever
+// made, the other two around the building of the first scene. One lives at a time, and each begins with fresh
+// `RunRecords`. It neither draws nor waits: whoever
 // owns it decides when a frame happens and how long it lasts.
 class Runtime {
  public:

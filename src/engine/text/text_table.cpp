@@ -8,6 +8,7 @@
 #include "engine/data/csv.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 namespace {
@@ -27,9 +28,15 @@ struct Table {
   std::function<std::string(const std::string&)> loader = ReadShippedEnglish;
   std::vector<std::string> languages;
   std::map<std::string, std::vector<std::string>, std::less<>> texts;
-  std::string selected;
   bool isLoaded = false;
 };
+
+// The texts stay for the process; the language is chosen again by each run, from its own saves.
+struct Selection {
+  std::string language;
+};
+
+std::string& Selected() { return RunRecords::Of<Selection>().language; }
 
 Table& TheTable() {
   static Table table;
@@ -78,14 +85,14 @@ void TextTable::Load(std::string_view csv, bool merge) {
 void TextTable::Select(const std::string& language) {
   Table& table = TheTable();
   if (table.ColumnOf(language) == table.languages.size()) Load(table.loader(language), /*merge=*/true);
-  if (table.selected == language) return;
-  table.selected = language;
+  if (Selected() == language) return;
+  Selected() = language;
   Prefs::SetString(kLanguageKey, language);
   Changed().Post();
 }
 
 std::string TextTable::Language() {
-  const std::string& selected = TheTable().selected;
+  const std::string& selected = Selected();
   return selected.empty() ? Prefs::GetString(kLanguageKey, kDefaultLanguage) : selected;
 }
 

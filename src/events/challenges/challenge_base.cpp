@@ -122,7 +122,7 @@ bool ChallengeBase::Grant(const RewardRandom& reward) const {
   return true;
 }
 
-void ChallengeBase::AdvanceStep() const {
+void ChallengeBase::AdvanceStep() {
   data.MarkItemsSeen();
   data.SetCurrentIndexReward(data.CurrentIndexReward() + 1);
 }

@@ -62,7 +62,7 @@ class ChallengeBase : public Component {
 
   const ChallengeType typeChallenge;
   const Reason reasonClaimReward;
-  const DataChallenge data;
+  DataChallenge data;
   // Built in until the first home screen of the run.
   std::shared_ptr<const ConfigData> config;
   Ref<ChallengeViewBase> view;
@@ -81,7 +81,7 @@ class ChallengeBase : public Component {
   // False for an empty prize.
   bool Grant(const RewardRandom& reward) const;
   // Belongs in the same frame as the grant, so that both are saved together.
-  void AdvanceStep() const;
+  void AdvanceStep();
   void TakeConfig();
   void ResetSeasonIfOver();
   // For `actionCoolDownEndDoneInHome`: starts the next season under the player's eyes.

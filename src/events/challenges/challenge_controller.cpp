@@ -7,7 +7,7 @@
 
 namespace pelmora {
 
-ChallengeController& ChallengeController::Get() { return *GameController::Instance()->challengeController; }
+ChallengeController& ChallengeController::Get() { return *GameController::ThisRun().challengeController; }
 
 GiftType ChallengeController::GetGiftTypeItemChallenge(ChallengeType type) {
   switch (type) {

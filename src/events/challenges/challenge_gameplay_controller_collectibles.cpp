@@ -29,6 +29,7 @@ int ChallengeGameplayController::SpawnItems() {
 }
 
 int ChallengeGameplayController::SettingItems() {
+  // The collectibles' trace lines read as they always have, odd as some look, since searches of old logs look for them.
   if (itemsChallenge.empty()) Log::Debug("Not have challenge item");
   const GamePlayController& play = *GamePlayController::Instance();
   int placed = 0;

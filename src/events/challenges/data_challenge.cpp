@@ -17,7 +17,7 @@ DataChallenge DataChallenge::GetData(ChallengeType type) {
 }
 
 void DataChallenge::SetData(ChallengeType type, const DataChallenge& record) {
-  const DataChallenge saved(type);
+  DataChallenge saved(type);
   saved.SetCurrentNumItem(record.currentNumItemSync);
   saved.SetCurrentIndexReward(record.currentIndexRewardSync);
   saved.SetTimeEndChallenge(DateTime::FromBinary(record.timeEndChallengeSync));
@@ -26,13 +26,11 @@ void DataChallenge::SetData(ChallengeType type, const DataChallenge& record) {
 
 int DataChallenge::CurrentNumItem() const { return Stored<int>(Key(ChallengeString::CURRENT_NUM_ITEM)).Get(); }
 
-void DataChallenge::SetCurrentNumItem(int value) const {
-  Stored<int>(Key(ChallengeString::CURRENT_NUM_ITEM)).Set(value);
-}
+void DataChallenge::SetCurrentNumItem(int value) { Stored<int>(Key(ChallengeString::CURRENT_NUM_ITEM)).Set(value); }
 
 int DataChallenge::CurrentIndexReward() const { return Stored<int>(Key(ChallengeString::CURRENT_INDEX_REWARD)).Get(); }
 
-void DataChallenge::SetCurrentIndexReward(int value) const {
+void DataChallenge::SetCurrentIndexReward(int value) {
   Stored<int>(Key(ChallengeString::CURRENT_INDEX_REWARD)).Set(value);
 }
 
@@ -40,7 +38,7 @@ int DataChallenge::RememberCurrentNumItem() const {
   return Stored<int>(Key(ChallengeString::REMEMBER_CURRENT_NUM_ITEM)).Get();
 }
 
-void DataChallenge::SetRememberCurrentNumItem(int value) const {
+void DataChallenge::SetRememberCurrentNumItem(int value) {
   Stored<int>(Key(ChallengeString::REMEMBER_CURRENT_NUM_ITEM)).Set(value);
 }
 
@@ -48,11 +46,11 @@ DateTime DataChallenge::TimeEndChallenge() const {
   return Stored<DateTime>(Key(ChallengeString::TIME_END_CHALLENGE)).Get();
 }
 
-void DataChallenge::SetTimeEndChallenge(DateTime value) const {
+void DataChallenge::SetTimeEndChallenge(DateTime value) {
   Stored<DateTime>(Key(ChallengeString::TIME_END_CHALLENGE)).Set(value);
 }
 
-void DataChallenge::ResetData() const {
+void DataChallenge::ResetData() {
   SetCurrentNumItem(0);
   SetCurrentIndexReward(0);
   SetRememberCurrentNumItem(0);

@@ -29,22 +29,22 @@ class DataChallenge {
 
   // Collected this season.
   int CurrentNumItem() const;
-  void SetCurrentNumItem(int value) const;
+  void SetCurrentNumItem(int value);
   // The next step to reach.
   int CurrentIndexReward() const;
-  void SetCurrentIndexReward(int value) const;
+  void SetCurrentIndexReward(int value);
   // The count that the player last saw.
   int RememberCurrentNumItem() const;
-  void SetRememberCurrentNumItem(int value) const;
+  void SetRememberCurrentNumItem(int value);
   // A challenge that never ran ended yesterday.
   DateTime TimeEndChallenge() const;
-  void SetTimeEndChallenge(DateTime value) const;
+  void SetTimeEndChallenge(DateTime value);
 
   int NumUnseenItems() const { return std::abs(CurrentNumItem() - RememberCurrentNumItem()); }
-  void MarkItemsSeen() const { SetRememberCurrentNumItem(CurrentNumItem()); }
+  void MarkItemsSeen() { SetRememberCurrentNumItem(CurrentNumItem()); }
 
   // Everything but the season's end.
-  void ResetData() const;
+  void ResetData();
   // Progress survives the change of day.
   void ResetDay() const {}
 

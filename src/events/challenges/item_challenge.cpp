@@ -23,6 +23,7 @@ constexpr float kFlightDelay = 0.05f;
 }  // namespace
 
 void ItemChallenge::Init(ItemTile& parentTile, const Action& actionCome) {
+  // The collectible's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("Init ItemChallenge");
   GetNode().KillTweens();
   parentTile.itemChallenge = this;

@@ -20,11 +20,11 @@ MemberRace::MemberRace(int id) : ID(id), isMe(id == kPlayerId) {
 }
 
 int MemberRace::CurrentLevelPass() const { return Stored<int>(levelKey).Get(); }
-void MemberRace::SetCurrentLevelPass(int value) const { Stored<int>(levelKey).Set(value); }
+void MemberRace::SetCurrentLevelPass(int value) { Stored<int>(levelKey).Set(value); }
 int MemberRace::RememberCurrentLevelPass() const { return Stored<int>(rememberKey).Get(); }
-void MemberRace::SetRememberCurrentLevelPass(int value) const { Stored<int>(rememberKey).Set(value); }
+void MemberRace::SetRememberCurrentLevelPass(int value) { Stored<int>(rememberKey).Set(value); }
 bool MemberRace::IsFinished() const { return Stored<bool>(finishedKey).Get(); }
-void MemberRace::SetIsFinished(bool value) const { Stored<bool>(finishedKey).Set(value); }
+void MemberRace::SetIsFinished(bool value) { Stored<bool>(finishedKey).Set(value); }
 
 void MemberRace::ResetData() {
   SetIsFinished(false);

@@ -19,13 +19,13 @@ class MemberRace : public Object {
   virtual std::string LinkFlag() const = 0;
 
   int CurrentLevelPass() const;
-  void SetCurrentLevelPass(int value) const;
+  void SetCurrentLevelPass(int value);
   // The count that the screens have shown.
   int RememberCurrentLevelPass() const;
-  void SetRememberCurrentLevelPass(int value) const;
+  void SetRememberCurrentLevelPass(int value);
   // Its arrival has been announced.
   bool IsFinished() const;
-  void SetIsFinished(bool value) const;
+  void SetIsFinished(bool value);
   bool IsAtGoal() const { return CurrentLevelPass() >= NumLevelPassToWinEvent; }
 
   // Seconds from the start to the goal: the ranking's tie-break, as of the last `SetData`.

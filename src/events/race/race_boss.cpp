@@ -13,11 +13,11 @@ Stored<std::string> TextOf(std::string_view stem, int id) { return Stored<std::s
 }  // namespace
 
 std::string RaceBoss::NameMember() const { return TextOf(StringHelper::NAME_BOSS, ID).Get(); }
-void RaceBoss::SetNameMember(const std::string& value) const { TextOf(StringHelper::NAME_BOSS, ID).Set(value); }
+void RaceBoss::SetNameMember(const std::string& value) { TextOf(StringHelper::NAME_BOSS, ID).Set(value); }
 std::string RaceBoss::LinkFlag() const { return TextOf(StringHelper::LINK_FLAG_BOSS, ID).Get(); }
-void RaceBoss::SetLinkFlag(const std::string& value) const { TextOf(StringHelper::LINK_FLAG_BOSS, ID).Set(value); }
+void RaceBoss::SetLinkFlag(const std::string& value) { TextOf(StringHelper::LINK_FLAG_BOSS, ID).Set(value); }
 std::string RaceBoss::ProgessRaceSave() const { return TextOf(StringHelper::PROGESS_BOSS_RACE_CHALLENGE, ID).Get(); }
-void RaceBoss::SetProgessRaceSave(const std::string& value) const {
+void RaceBoss::SetProgessRaceSave(const std::string& value) {
   TextOf(StringHelper::PROGESS_BOSS_RACE_CHALLENGE, ID).Set(value);
 }
 

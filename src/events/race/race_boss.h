@@ -14,12 +14,12 @@ class RaceBoss final : public MemberRace {
   explicit RaceBoss(int idBoss) : MemberRace(idBoss) {}
 
   std::string NameMember() const override;
-  void SetNameMember(const std::string& value) const;
+  void SetNameMember(const std::string& value);
   std::string LinkFlag() const override;
-  void SetLinkFlag(const std::string& value) const;
+  void SetLinkFlag(const std::string& value);
   // The timeline as JSON; empty between races.
   std::string ProgessRaceSave() const;
-  void SetProgessRaceSave(const std::string& value) const;
+  void SetProgessRaceSave(const std::string& value);
 
   void StartEvent(RaceBossModelData& model);
   // Loads the timeline and catches up with the race clock. Only reaching the goal is left for the screens to show.

@@ -64,7 +64,7 @@ void RaceSpaceChallenge::Join(const Identities& rivals) {
   SetIsRacing(true);
   raceBossController.InitStateDataBoss(0);
   rankingMember = Members();
-  for (size_t i = 0; const RaceBoss& boss : raceBossController.bossAI) {
+  for (size_t i = 0; RaceBoss & boss : raceBossController.bossAI) {
     boss.SetNameMember(rivals[i].name);
     boss.SetLinkFlag(rivals[i++].flagLink);
   }

@@ -15,7 +15,7 @@ MemberRaceDataSync ReadProgress(const MemberRace& member) {
           .CurrentLevelPass = member.CurrentLevelPass()};
 }
 
-void WriteProgress(const MemberRace& member, const MemberRaceDataSync& record) {
+void WriteProgress(MemberRace& member, const MemberRaceDataSync& record) {
   member.SetIsFinished(record.IsFinished);
   member.SetRememberCurrentLevelPass(record.RememberCurrentLevelPass);
   member.SetCurrentLevelPass(record.CurrentLevelPass);
@@ -39,11 +39,12 @@ MemberRaceDataSync MemberRaceDataSync::GetData(int id, bool isMe) {
 
 void MemberRaceDataSync::SetData(int id, bool isMe, const MemberRaceDataSync& record) {
   if (isMe) {
-    WriteProgress(PlayerRace(), record);
+    PlayerRace me;
+    WriteProgress(me, record);
     PlayerRace::SetTimeFinshRace(DateTime::FromBinary(record.TimeFinshRace));
     return;
   }
-  const RaceBoss boss(id);
+  RaceBoss boss(id);
   WriteProgress(boss, record);
   boss.SetNameMember(record.nameMember);
   boss.SetLinkFlag(record.linkFlag);

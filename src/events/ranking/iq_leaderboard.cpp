@@ -28,9 +28,9 @@ void IQLeaderboard::Init() {
 void IQLeaderboard::FetchVipInfo() {
   const auto read = [this](const WebResponse& response) {
     if (!response.Succeeded()) return Log::Error("FetchVipInfo Error: {}", response.error);
-    VipPlayer.clear();
-    for (const std::string& line : Split(response.body, '\n')) VipPlayer.insert(Trim(line));
-    VipPlayer.erase("");
+    ThisRun().VipPlayer.clear();
+    for (const std::string& line : Split(response.body, '\n')) ThisRun().VipPlayer.insert(Trim(line));
+    ThisRun().VipPlayer.erase("");
     Reload();
   };
   WebRequest::Get(Settings::Text("dataServer.url") + "/Data/AllVip.txt", {this, read}, {.timeout = kVipTimeout});

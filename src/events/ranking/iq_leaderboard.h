@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/run_records.h"
 #include "events/ranking/iq_table_item.h"
 
 namespace pelmora {
@@ -24,8 +25,11 @@ class IQLeaderboard : public Component {
 
   explicit IQLeaderboard(const Links& ui) : ui(ui) {}
 
-  // Backend ids.
-  static inline std::set<std::string> VipPlayer;
+  struct Run {
+    // Backend ids of the players marked out in the table, as this run last fetched them.
+    std::set<std::string> VipPlayer;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   void Init();
   // At every opening. The rows load once in a visit home, unless that fails.

@@ -17,7 +17,7 @@ constexpr int kRowsAroundPlayer = 5;
 }  // namespace
 
 bool RankingItemDataIQ::IsVip() const {
-  return IQLeaderboard::VipPlayer.contains(playfabID) ||
+  return IQLeaderboard::ThisRun().VipPlayer.contains(playfabID) ||
          (playfabID == UseProfile::PlayFabId() && UseProfile::IsActiveRoyalPack());
 }
 

@@ -75,7 +75,7 @@ void RoyalPassChallenge::ActionOpenBox(const std::vector<RewardRandom>& /*reward
 
 void RoyalPassChallenge::OpenBox(bool isSuggetHome) { RoyalPassBox::Setup(isSuggetHome); }
 
-void RoyalPassChallenge::CompleteStep() const {
+void RoyalPassChallenge::CompleteStep() {
   if (IsStepReached()) AdvanceStep();
 }
 

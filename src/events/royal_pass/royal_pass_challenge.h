@@ -40,7 +40,7 @@ class RoyalPassChallenge : public ChallengeBase {
   // Grants a side, marks it and gives what it held. None, with nothing changed, when it cannot be claimed.
   std::optional<std::vector<RewardRandom>> Claim(int step, bool side) const;
   // For the popup, once it has shown the step being reached.
-  void CompleteStep() const;
+  void CompleteStep();
 
  private:
   bool IsCanSpawnItemHandle() const override { return !IsClaimAllReward(); }

@@ -100,6 +100,6 @@ void CoinChallenge::OpenBox(bool isSuggetHome) { CoinChallengeBox::Setup(isSugge
 
 bool CoinChallenge::IsOpenedTut() const { return Stored<bool>(tutorialKey).Get(); }
 
-void CoinChallenge::SetIsOpenedTut(bool value) const { Stored<bool>(tutorialKey).Set(value); }
+void CoinChallenge::SetIsOpenedTut(bool value) { Stored<bool>(tutorialKey).Set(value); }
 
 }  // namespace pelmora

@@ -25,7 +25,7 @@ class CoinChallenge : public ChallengeBase {
 
   // This season's introduction has been queued.
   bool IsOpenedTut() const;
-  void SetIsOpenedTut(bool value) const;
+  void SetIsOpenedTut(bool value);
 
  protected:
   CoinChallenge(ChallengeType type, Reason reason, Weekday firstDay, std::string_view tutorialKey)

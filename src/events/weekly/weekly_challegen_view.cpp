@@ -47,7 +47,7 @@ void WeeklyChallegenView::OnEggsArrived() {
   ShowStepText(progress);
   SetProgessBarImg(progress.Fill(), true, kBarTime, {this, &WeeklyChallegenView::OnProgressShown});
   PlaySound("collect");
-  Node& burst = GameController::Instance()->fXController->GetFX(FXController::TypeFX::ClaimStarChestHome);
+  Node& burst = GameController::ThisRun().fXController->GetFX(FXController::TypeFX::ClaimStarChestHome);
   burst.SetWorldPosition(track.eggPosProgess->WorldPosition());
 }
 

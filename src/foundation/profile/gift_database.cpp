@@ -32,6 +32,7 @@ void CreditHealth(int amount, bool isUnlimited) {
   } else {
     UseProfile::SetHealth(SaturatingAdd(UseProfile::Health(), amount));
   }
+  // The rewards' trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("HEALTH_CHANGE {}", UseProfile::TimeEndUnlimitedHealth().ToIso());
   EventBus::Post(EventID::HEALTH_CHANGE);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 #include "foundation/profile/gift_type.h"
 #include "foundation/profile/stored.h"
 #include "foundation/util/keys/string_helper.h"
@@ -15,11 +16,15 @@ namespace pelmora {
 // one part of the game writes, every other sees.
 class UseProfile : public Component {
  public:
-  // Raised when coins or lives are written.
-  static inline Signal<> evtCoinChange;
-  // For this run only: a suggested purchase was taken; adverts shown since the last pack offer.
-  static inline bool hadBuySuggest = false;
-  static inline int NumberOfAdsInPlay = 0;
+  // What the profile keeps for one run only.
+  struct Run {
+    // Raised when coins or lives are written.
+    Signal<> evtCoinChange;
+    // A suggested purchase was taken; adverts shown since the last pack offer.
+    bool hadBuySuggest = false;
+    int NumberOfAdsInPlay = 0;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   // Progress. `CurrentLevel` is the next level to win, `CurrentLevelPlay` the level file in play.
   PELMORA_STORED(int, CurrentLevel, StringHelper::CURRENT_LEVEL, 1);

@@ -39,7 +39,7 @@ int UseProfile::Coin() { return VPrefs::GetInt(StringHelper::COIN, GiftDatabase:
 
 void UseProfile::SetCoin(int value) {
   SetCoinSync(value);
-  evtCoinChange.Post();
+  ThisRun().evtCoinChange.Post();
   GameUtils::RaiseMessage(GameEvent::HomeMessages::GoldMessage::Instance());
 }
 
@@ -68,7 +68,7 @@ void UseProfile::FillHealth() { SetHealth(std::max(StoredHealth(), GiftDatabase:
 void UseProfile::SetHealth(int value) {
   if (IsUnlimitedHealth()) return;
   VPrefs::SetInt(StringHelper::HEALTH, value);
-  evtCoinChange.Post();
+  ThisRun().evtCoinChange.Post();
 }
 
 bool UseProfile::IsUnlimitedHealth() { return TimeEndUnlimitedHealth() > Clock::Now(); }

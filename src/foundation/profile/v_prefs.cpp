@@ -9,6 +9,8 @@
 namespace pelmora {
 
 void VPrefs::SetInt(std::string_view key, int value) {
+  // The data version's trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
   if (key == StringHelper::VERSION_DATA) Log::Debug("value {}", value);
   Prefs::SetInt(key, value);
   CountWrite();
@@ -29,7 +31,7 @@ void VPrefs::SetSyncTime() {
 }
 
 void VPrefs::CountWrite() {
-  if (!isCanChangeVersion) return;
+  if (!ThisRun().isCanChangeVersion) return;
   const int64_t version = UseProfile::VersionData();
   if (version < std::numeric_limits<int64_t>::max()) UseProfile::SetVersionData(version + 1);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/storage/prefs.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -11,8 +12,11 @@ namespace pelmora {
 // cloud save tells which side is newer.
 class VPrefs {
  public:
-  // Off until the first cloud record has been applied, and while each later one is.
-  static inline bool isCanChangeVersion = false;
+  struct Run {
+    // Off until the first cloud record of the run has been applied, and while each later one is.
+    bool isCanChangeVersion = false;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   static int GetInt(std::string_view key, int fallback = 0) { return Prefs::GetInt(key, fallback); }
   static float GetFloat(std::string_view key, float fallback = 0) { return Prefs::GetFloat(key, fallback); }

@@ -54,11 +54,11 @@ StaticController::StaticController()
 StaticController::~StaticController() = default;
 
 void StaticController::InitInstant() {
-  if (instance) return;
+  if (ThisRun().instance) return;
   Node& node = Node::MakeRoot("StaticController");
   node.KeepAcrossScenes();
-  instance = node.Add<StaticController>();
-  instance->Init();
+  ThisRun().instance = node.Add<StaticController>();
+  ThisRun().instance->Init();
 }
 
 void StaticController::Init() {
@@ -79,7 +79,7 @@ void StaticController::OnDestroy() { cleaner->StopGarbage(); }
 std::filesystem::path StaticController::StaticHomePath() { return Device::DataFolder() / "Static"; }
 
 std::filesystem::path StaticController::GetLocalPath(const std::string& id) {
-  std::filesystem::path path = id.empty() ? StaticHomePath() / "" : instance->folder->PathOf(id);
+  std::filesystem::path path = id.empty() ? StaticHomePath() / "" : ThisRun().instance->folder->PathOf(id);
   Log::Debug("Get local path: {}", path.string());
   return path;
 }
@@ -93,19 +93,19 @@ bool StaticController::IsResourceExist(const std::string& id) {
   return ResourceFolder::IsValidId(id) && Files::Exists(GetLocalPath(id));
 }
 
-bool StaticController::IsResourceLock(const std::string& id) { return instance->folder->IsLocked(id); }
+bool StaticController::IsResourceLock(const std::string& id) { return ThisRun().instance->folder->IsLocked(id); }
 
-void StaticController::LockResource(const std::string& id) { instance->folder->TryLock(id); }
+void StaticController::LockResource(const std::string& id) { ThisRun().instance->folder->TryLock(id); }
 
-bool StaticController::IsDefaultResource(const std::string& id) { return instance->folder->IsDefault(id); }
+bool StaticController::IsDefaultResource(const std::string& id) { return ThisRun().instance->folder->IsDefault(id); }
 
 void StaticController::SetDefault(const std::string& id, bool isDefault) {
-  instance->folder->SetDefault(id, isDefault);
-  Prefs::SetString(kDefaultsKey, ToJsonText(instance->folder->Defaults()));
+  ThisRun().instance->folder->SetDefault(id, isDefault);
+  Prefs::SetString(kDefaultsKey, ToJsonText(ThisRun().instance->folder->Defaults()));
 }
 
 void StaticController::DeleteResource(const std::string& id, bool isForceLock) {
-  instance->folder->Delete(id, isForceLock);
+  ThisRun().instance->folder->Delete(id, isForceLock);
 }
 
 void StaticController::OnFrame() {
@@ -153,13 +153,13 @@ void StaticController::DownloadResource(const std::string& id, const Action& onS
     Log::Error("Download file error: not a resource id: {}", id);
     caller.Finish({});
   } else if (IsResourceOnDownload(id)) {
-    instance->downloads[id].push_back(caller);
+    ThisRun().instance->downloads[id].push_back(caller);
   } else if (IsResourceExist(id)) {
     Log::Debug("Resource is exist: {}", id);
     caller.Finish(true);
-  } else if (instance->folder->TryLock(id)) {
-    instance->downloads[id].push_back(caller);
-    instance->queuedJobs.push_back(instance->Download(id));
+  } else if (ThisRun().instance->folder->TryLock(id)) {
+    ThisRun().instance->downloads[id].push_back(caller);
+    ThisRun().instance->queuedJobs.push_back(ThisRun().instance->Download(id));
   } else {
     caller.Finish({});
   }

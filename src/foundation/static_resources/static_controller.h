@@ -11,6 +11,7 @@
 #include "engine/data/record.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -36,7 +37,7 @@ class StaticController : public Component {
 
   // Before the first scene.
   static void InitInstant();
-  static Ref<StaticController> Instance() { return instance; }
+  static Ref<StaticController> Instance() { return ThisRun().instance; }
   static Sprite DefaultSprite() { return "fx/pixel"; }
 
   StaticController();
@@ -49,7 +50,7 @@ class StaticController : public Component {
   static bool IsResourceExist(const std::string& id);
   static bool IsResourceLock(const std::string& id);
   static void LockResource(const std::string& id);
-  static bool IsResourceOnDownload(const std::string& id) { return instance->downloads.contains(id); }
+  static bool IsResourceOnDownload(const std::string& id) { return ThisRun().instance->downloads.contains(id); }
 
   // Default resources are never cleaned away. The set is kept across runs.
   static void AddDefaultResources(const std::string& id) { SetDefault(id, true); }
@@ -125,7 +126,10 @@ class StaticController : public Component {
   void QueueBundle(const std::string& id, Unpack unpack, const Caller& caller);
   Routine OpenBundle(std::string id, Unpack unpack);
 
-  static inline Ref<StaticController> instance;
+  struct Run {
+    Ref<StaticController> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   std::shared_ptr<ResourceFolder> folder;
   std::unique_ptr<IStaticGarbage> cleaner;

@@ -35,9 +35,9 @@ void StaticController::Fetch(const std::string& id, const Caller& caller, const 
     if (ResourceFolder::IsValidId(id)) DeleteResource(id, /*isForceLock=*/true);
     caller.Finish({});
   };
-  DownloadResource(id, {instance, onPresent}, {instance, onError},
-                   {instance, [caller] { caller.onProgress(kFilePresent); }},
-                   {instance, [caller](float progress) { caller.onProgress(progress * kFilePresent); }});
+  DownloadResource(id, {ThisRun().instance, onPresent}, {ThisRun().instance, onError},
+                   {ThisRun().instance, [caller] { caller.onProgress(kFilePresent); }},
+                   {ThisRun().instance, [caller](float progress) { caller.onProgress(progress * kFilePresent); }});
 }
 
 void StaticController::LoadFile(const std::string& id, const Decode& decode, const Caller& caller) {
@@ -52,16 +52,16 @@ void StaticController::LoadFile(const std::string& id, const Decode& decode, con
 void StaticController::LoadSprite(const std::string& id, const Callback<Sprite>& onSuccess, const Action& onError,
                                   const Action& onCompleted, const Progress& onProgress) {
   const Caller caller = Caller::Of(onSuccess, onError, onCompleted, onProgress);
-  if (instance->spriteCache.contains(id)) return caller.Finish(instance->spriteCache.at(id));
+  if (ThisRun().instance->spriteCache.contains(id)) return caller.Finish(ThisRun().instance->spriteCache.at(id));
   const auto decode = [id](const std::string& bytes) {
     const std::optional<Sprite> sprite = Sprite::Decode(bytes);
-    return sprite ? std::any(instance->spriteCache[id] = *sprite) : std::any();
+    return sprite ? std::any(ThisRun().instance->spriteCache[id] = *sprite) : std::any();
   };
   LoadFile(id, decode, caller);
 }
 
 void StaticController::LoadBundle(const std::string& id, Unpack unpack, const Caller& caller) {
-  Fetch(id, caller, [id, unpack, caller] { instance->QueueBundle(id, unpack, caller); });
+  Fetch(id, caller, [id, unpack, caller] { ThisRun().instance->QueueBundle(id, unpack, caller); });
 }
 
 void StaticController::QueueBundle(const std::string& id, Unpack unpack, const Caller& caller) {

@@ -7,10 +7,10 @@
 namespace pelmora {
 
 void SubThreadController::Init() {
-  if (singleton) return;
+  if (ThisRun().singleton) return;
   Node& node = Node::MakeRoot("SubThreadController");
   node.KeepAcrossScenes();
-  singleton = node.Add<SubThreadController>();
+  ThisRun().singleton = node.Add<SubThreadController>();
 }
 
 void SubThreadController::RunOnMainThread(std::function<void()> action) {

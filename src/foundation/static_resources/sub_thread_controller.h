@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -27,7 +28,11 @@ class SubThreadController : public Component {
   void OnFrame() override;
   static std::function<void()> TakeNext();
 
-  static inline Ref<SubThreadController> singleton;
+  struct Run {
+    Ref<SubThreadController> singleton;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+  // For the whole process, not a run: any thread may queue at any time, also between two runs.
   static inline std::mutex queueMutex;
   static inline std::deque<std::function<void()>> catchupQueue;
 };

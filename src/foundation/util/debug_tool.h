@@ -41,7 +41,6 @@ class DebugTool {
   static void DebugPrint(const T& data, const pelmora::Color& color) {
     Log::Debug("{}\n{}", TypeName(typeid(T)), Color(GetInnerData(data), color));
   }
-  static void ClearLog() {}
 
   template <class T>
   static std::string ToJson(const T& data, bool isPretty = false) {

@@ -35,6 +35,8 @@ void StoreFlagLink(const WebResponse& response) {
   if (!info || !std::ranges::binary_search(CountryCodes(), info->country)) {
     return Log::Warning("The country look-up named no known country");
   }
+  // The player lookup's trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
   Log::Debug("================ json {}", info->country);
   UseProfile::SetFlagLink(Helper::FlagLinkOf(info->country));
 }

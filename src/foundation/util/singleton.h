@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -9,7 +10,7 @@ template <class T>
 class Singleton : public Component {
  public:
   // None before the first is created and after it is destroyed.
-  static Ref<T> Instance() { return instance; }
+  static Ref<T> Instance() { return ThisRun().instance; }
 
   // Keeps the instance across scene changes, if it is on a root node. The root of a scene turns this off.
   bool m_DontDestroyOnLoad = true;
@@ -20,18 +21,21 @@ class Singleton : public Component {
 
  private:
   void OnCreate() final {
-    if (instance) {
+    if (ThisRun().instance) {
       // Asleep for the rest of the frame, so that nothing on the spare node starts.
       SetActive(false);
       GetNode().Destroy();
       return;
     }
-    instance = static_cast<T*>(this);
+    ThisRun().instance = static_cast<T*>(this);
     if (m_DontDestroyOnLoad && !GetNode().Parent()) GetNode().KeepAcrossScenes();
     OnCreated();
   }
 
-  static inline Ref<T> instance;
+  struct Run {
+    Ref<T> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 };
 
 }  // namespace pelmora

@@ -55,6 +55,7 @@ bool TimeManager::IsPassTheDay(DateTime oldTime, DateTime newTime) { return newT
 DateTime TimeManager::ParseTimeStartDay(DateTime time) { return time.Date().WithKind(DateTimeKind::Unspecified); }
 
 DateTime TimeManager::ParseTimeStartWeek(DateTime time) {
+  // The calendar's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("time.DayOfWeek {}", WeekdayName(time.DayOfWeek()));
   return MondayOf(time);
 }

@@ -7,8 +7,6 @@
 
 namespace pelmora {
 
-class Label;
-
 // Calendar arithmetic on whole seconds, and the texts of countdowns. Callers pass in `Clock::Now()`.
 class TimeManager {
  public:
@@ -48,7 +46,6 @@ class TimeManager {
   static std::string ShowMinutesTime(int64_t seconds);      // "12:34", "61:05"
   static std::string ShowTimeTextOptimal(int64_t seconds);  // "7s", "12m 34s", "1h 0m", "1d 1h"
   static std::string ToDateTimeString(DateTime time);       // "2027-03-03 12:00:00"
-  static void ShowTimeOfText(Label&, int64_t) {}
 };
 
 }  // namespace pelmora

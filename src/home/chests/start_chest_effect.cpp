@@ -38,8 +38,8 @@ void StartChestEffect::Arrive(const Action& actionStarDone) {
   ui.canvasGruop->Tween().Fade(0, kFadeOutTime);
   actionStarDone();
   MusicManager::Instance()->PlayOneShot(NameMusic::StarClaim, "star_claim", comeSource);
-  GameController::Instance()
-      ->fXController->GetFX(FXController::TypeFX::ClaimStarChestHome)
+  GameController::ThisRun()
+      .fXController->GetFX(FXController::TypeFX::ClaimStarChestHome)
       .SetWorldPosition(GetNode().WorldPosition());
 }
 

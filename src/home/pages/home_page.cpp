@@ -81,8 +81,8 @@ void HomePage::ShowLevel() {
 void HomePage::OnClickPlay() {
   GameController& game = *GameController::Instance();
   if (!idHardMode) {
-    game.moneyEffectController->SpawnEffectText_FlyUp(ui.playBtn->GetNode().WorldPosition(),
-                                                      Localize("s_comming_soon"));
+    GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(ui.playBtn->GetNode().WorldPosition(),
+                                                                           Localize("s_comming_soon"));
     return;
   }
   if (!UseProfile::IsUnlimitedHealth()) {

@@ -61,6 +61,7 @@ bool DataUserStory::IsNewStory() {
   return isNew;
 }
 void DataUserStory::SetIsNewStory(bool value) {
+  // The story's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("=============== Set IsNewStory ============= {}", value);
   SetFlag(StoryString::IS_NEW_STORY, value);
 }

@@ -29,6 +29,7 @@ void EndLoad(const StoryLoad& load, const Action& outcome) {
 // The archive holds the static-resource store's own folder, and may write nowhere else. Whatever goes wrong here, the
 // store may still be able to download the story.
 void ExtractDefaultArchive(const std::filesystem::path& staticFolder) {
+  // The story's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("Extract default config");
   const std::filesystem::path path = Assets::PathOf(StoryController::kDefaultArchive);
   Log::Debug("{}", path.string());
@@ -45,7 +46,7 @@ void ExtractDefaultArchive(const std::filesystem::path& staticFolder) {
 StoryController::StoryController() = default;
 StoryController::~StoryController() = default;
 
-StoryController& StoryController::Get() { return *GameController::Instance()->storyController; }
+StoryController& StoryController::Get() { return *GameController::ThisRun().storyController; }
 
 void StoryController::Init() {
   const Json index = Assets::ReadJson("stories/index.json");
@@ -56,8 +57,8 @@ void StoryController::Init() {
 }
 
 Ref<StoryBase> StoryController::CurrentStory() {
-  const Ref<GameController> game = GameController::Instance();
-  return game ? game->storyController->currentStory : nullptr;
+  const Ref<StoryController> stories = GameController::ThisRun().storyController;
+  return stories ? stories->currentStory : nullptr;
 }
 
 Ref<StoryBase> StoryController::PlayableStory() {

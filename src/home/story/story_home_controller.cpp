@@ -26,8 +26,8 @@ void RememberHammers() { DataUserStory::SetRememberCurrentHammer(DataUserStory::
 
 void StoryHomeController::Init(const Action& actionInitSuccess, const Action& actionOnFail) {
   ui.panelInitStoryObj->SetActive(true);
-  ui.panelInitStoryInStartLoading->SetActive(isFirstLoadStory);
-  ui.panelInitStoryInGamePlay->SetActive(!isFirstLoadStory);
+  ui.panelInitStoryInStartLoading->SetActive(ThisRun().isFirstLoadStory);
+  ui.panelInitStoryInGamePlay->SetActive(!ThisRun().isFirstLoadStory);
 
   const auto onSuccess = [this, actionInitSuccess] {
     OnStoryLoaded();
@@ -53,7 +53,7 @@ void StoryHomeController::OnStoryLoaded() {
 
 void StoryHomeController::LiftCover() {
   const Action hide{this, [this] { ui.panelInitStoryObj->SetActive(false); }};
-  if (std::exchange(isFirstLoadStory, false)) {
+  if (std::exchange(ThisRun().isFirstLoadStory, false)) {
     hide();
   } else {
     ui.panelInitStoryInGamePlay->Tween().Fade(0, kCoverFadeTime).Then(hide);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -27,8 +28,8 @@ class StoryHomeController : public Component {
   explicit StoryHomeController(const Links& ui) : ui(ui) {}
 
   // None outside the home scene.
-  static Ref<StoryHomeController> Instance() { return instance; }
-  static StoryHomeController& Get() { return *instance; }
+  static Ref<StoryHomeController> Instance() { return ThisRun().instance; }
+  static StoryHomeController& Get() { return *ThisRun().instance; }
 
   // Either way the cover lifts; after a failure the story's widgets are gone.
   void Init(const Action& actionInitSuccess, const Action& actionOnFail);
@@ -52,7 +53,7 @@ class StoryHomeController : public Component {
   static void SuggestPlayLevel();
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { ThisRun().instance = this; }
   void OnDestroy() override;
 
   void OnStoryLoaded();
@@ -60,8 +61,12 @@ class StoryHomeController : public Component {
   void CheckClaimHammer();
   void ClaimHammer();
 
-  static inline Ref<StoryHomeController> instance;
-  static inline bool isFirstLoadStory = true;
+  struct Run {
+    Ref<StoryHomeController> instance;
+    // While it loads, the first story screen of a run shows the loading screen's panel; later ones the level's.
+    bool isFirstLoadStory = true;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   Links ui;
   bool isLoadStorySuccess = false;

@@ -105,6 +105,7 @@ void LableInfo::HandleBtnEdit() const {
 
 void LableInfo::HandleButtonConfirm() const {
   if (inputString.empty()) {
+    // The top bar's trace lines read as they always have, odd as some look, since searches of old logs look for them.
     Log::Debug("HandleNull");
   } else {
     UseProfile::SetNamePlayer(inputString);

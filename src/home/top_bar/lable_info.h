@@ -38,7 +38,6 @@ class LableInfo : public Component {
 
   void HandleBtnEdit() const;
   void InputName(const std::string& text) { inputString = text; }
-  void HandleButtonSetAvatar() const {}
   void HandleButtonConfirm() const;
   void HandleShowPopupSuggetLogin();
 

@@ -17,16 +17,16 @@ PingPanel::PingPanel(const Links& links) : ui(links) {}
 
 void PingPanel::OnCreate() {
   // One overlay for the whole run: a second one goes at once.
-  if (instance && instance.Get() != this) {
+  if (ThisRun().instance && ThisRun().instance.Get() != this) {
     GetNode().Destroy();
     return;
   }
-  instance = this;
+  ThisRun().instance = this;
   if (GetNode().Parent() == nullptr) GetNode().KeepAcrossScenes();
 }
 
 void PingPanel::OnFirstFrame() {
-  if (instance.Get() != this) return;
+  if (ThisRun().instance.Get() != this) return;
   _version = Config::versionCode;
   _osName = "A.";
   VSocket::Instance().OnLoginSuccess.Listen({this, &PingPanel::LoginSuccessEvent});
@@ -34,7 +34,7 @@ void PingPanel::OnFirstFrame() {
 }
 
 void PingPanel::OnDestroy() {
-  if (instance.Get() == this) instance = nullptr;
+  if (ThisRun().instance.Get() == this) ThisRun().instance = nullptr;
 }
 
 void PingPanel::OnFrame() {
@@ -62,7 +62,7 @@ Routine PingPanel::InitPing() {
   for (;;) {
     newPing = std::make_unique<Ping>(Ping::Start(Settings::Text("gameServer.pingAddress")));
     while (!newPing->IsDone()) {
-      pingMs = -1;
+      ThisRun().pingMs = -1;
       if (!Reachability::Get().IsReachable()) {
         Show(-1);
         co_return;
@@ -70,7 +70,7 @@ Routine PingPanel::InitPing() {
       co_await NextFrame();
     }
     Show(newPing->Milliseconds());
-    pingMs = newPing->Milliseconds();
+    ThisRun().pingMs = newPing->Milliseconds();
     co_await RealSeconds(kPingPeriod);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/net/ping.h"
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -26,8 +27,8 @@ class PingPanel : public Component {
   explicit PingPanel(const Links& links);
 
   // The last ping in milliseconds: -1 while one is pending or after one failed, 0 before the first.
-  static int PingMs() { return pingMs; }
-  static Ref<PingPanel> Current() { return instance; }
+  static int PingMs() { return ThisRun().pingMs; }
+  static Ref<PingPanel> Current() { return ThisRun().instance; }
   // Shows the overlay, unless it is shown already. For the developer only.
   static void Open();
 
@@ -44,9 +45,14 @@ class PingPanel : public Component {
   void Show(int milliseconds);
   void StartPinging();
 
-  static inline Ref<PingPanel> instance;
-  static inline int pingMs = 0;
-  static inline int segment_id = -3;
+  // Shown after the version, as the mark of no segment: nothing on this side learns one.
+  static constexpr int segment_id = -3;
+
+  struct Run {
+    Ref<PingPanel> instance;
+    int pingMs = 0;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   Links ui;
   int _version = 0;

@@ -13,7 +13,7 @@ constexpr Sorting kSorting{Layer::Overlay, 20'000};
 }  // namespace
 
 void PingPanel::Open() {
-  if (instance) return;
+  if (ThisRun().instance) return;
   Node& root = Node::MakeRoot("PingPanel");
   Canvas::AddTo(root, kSorting);
   // In a corner of the banner's strip, which every scene keeps free, so that it hides no button.

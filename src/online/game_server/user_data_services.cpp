@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
+#include "engine/system/run_records.h"
 #include "platform/reachability/reachability.h"
 
 namespace pelmora {
@@ -17,15 +18,15 @@ Map ReadMap(std::string_view key) {
   return map;
 }
 
-std::unique_ptr<std::map<std::string, EventStreamData>>& EventQueue() {
-  static auto* const queue = new std::unique_ptr<std::map<std::string, EventStreamData>>();
-  return *queue;
-}
+// Each run reads them from its own saves.
+struct RunQueues {
+  std::unique_ptr<std::map<std::string, EventStreamData>> events;
+  std::unique_ptr<std::map<std::string, DataField>> privateFields;
+};
 
-std::unique_ptr<std::map<std::string, DataField>>& PrivateQueue() {
-  static auto* const queue = new std::unique_ptr<std::map<std::string, DataField>>();
-  return *queue;
-}
+std::unique_ptr<std::map<std::string, EventStreamData>>& EventQueue() { return RunRecords::Of<RunQueues>().events; }
+
+std::unique_ptr<std::map<std::string, DataField>>& PrivateQueue() { return RunRecords::Of<RunQueues>().privateFields; }
 
 }  // namespace
 

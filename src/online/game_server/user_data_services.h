@@ -51,7 +51,6 @@ class UserDataServices : public Object {
                          int /*DataVersion*/, const std::string& /*localtion*/) {}
   static bool NonternetConnection();
 
-  static inline std::string ReasonUpdateData;
   Signal<> OnDataChange;
   Signal<> OnStreamEventChange;
 

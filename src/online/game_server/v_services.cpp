@@ -19,24 +19,26 @@ void Once(Signal<Args...>& signal, Action then) {
 
 void VObservable::LoginSubject(Action then) {
   if (VSocket::Instance().IsLogined()) return then();
-  Once(VLoginObservable, std::move(then));
+  Once(ThisRun().VLoginObservable, std::move(then));
 }
 
 void VObservable::LoginAndDataSuccessSubject(Action then) {
-  if (LoginSuccess.Value()) return then();
+  Observed<bool>& loginSuccess = ThisRun().LoginSuccess;
+  if (loginSuccess.Value()) return then();
   auto fired = std::make_shared<bool>(false);
-  LoginSuccess.Watch({then.GetOwner(), [fired, then](bool success) {
+  loginSuccess.Watch({then.GetOwner(), [fired, then](bool success) {
                         if (success && !std::exchange(*fired, true)) then();
                       }});
 }
 
 void VObservable::Reset() {
-  VLoginObservable.Clear();
-  VConfigReload.Clear();
-  Disconnect.Clear();
-  ServerData.Clear();
-  OnUserLogin.Clear();
-  LoginSuccess = {};
+  Run& run = ThisRun();
+  run.VLoginObservable.Clear();
+  run.VConfigReload.Clear();
+  run.Disconnect.Clear();
+  run.ServerData.Clear();
+  run.OnUserLogin.Clear();
+  run.LoginSuccess = {};
 }
 
 bool VServices::IsFBLinked() { return !Context::CurrentUserPlayfabProfile().FacebookId.empty(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/signal.h"
+#include "engine/system/run_records.h"
 #include "online/game_server/messages.h"
 #include "online/game_server/socket_manager.h"
 #include "online/profile_model.h"
@@ -12,15 +13,19 @@ class LoginOutcome;
 // The shared event streams of the game-server client.
 class VObservable {
  public:
-  // Each login's profile.
-  static inline Signal<const ProfileModel&> VLoginObservable;
-  // Nothing posts to it yet.
-  static inline Signal<> VConfigReload;
-  static inline Signal<> Disconnect;
-  static inline Signal<const SocketArgs&> ServerData;
-  // Nothing sets it yet.
-  static inline Observed<bool> LoginSuccess;
-  static inline Signal<const pelmora::OnUserLogin&> OnUserLogin;
+  // The streams of one run.
+  struct Run {
+    // Each login's profile.
+    Signal<const ProfileModel&> VLoginObservable;
+    // Nothing posts to it yet.
+    Signal<> VConfigReload;
+    Signal<> Disconnect;
+    Signal<const SocketArgs&> ServerData;
+    // Nothing sets it yet.
+    Observed<bool> LoginSuccess;
+    Signal<const pelmora::OnUserLogin&> OnUserLogin;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   // Runs `then` once logged in: at once when the client is.
   static void LoginSubject(Action then);

@@ -200,7 +200,7 @@ void VSocket::OnLogin(const ProfileModel& profile) {
   loginState = ELoginState::LOGINED;
   Context::SetCurrentUserPlayfabProfile(profile);
   GameUtils::RaiseMessage(profile);
-  VObservable::VLoginObservable.Post(profile);
+  VObservable::ThisRun().VLoginObservable.Post(profile);
 }
 
 void VSocket::Note(std::string line) {
@@ -315,7 +315,7 @@ void VSocket::OnDisconnect() {
                                                                     CantConnectCode::TornelIO_NoInternet))));
   }
   Logining = false;
-  VObservable::Disconnect.Post();
+  VObservable::ThisRun().Disconnect.Post();
 }
 
 void VSocket::OnReconnecting() {
@@ -336,11 +336,11 @@ void VSocket::OnMessageAsyn(const SocketArgs& args) {
   } else if (push->Name == DATA_CHANGED_RESPONSE) {
     FromJson<DataChangedResponse>(push->Body);
   } else if (push->Name == ON_USER_LOGIN) {
-    VObservable::OnUserLogin.Post(FromJson<OnUserLogin>(push->Body));
+    VObservable::ThisRun().OnUserLogin.Post(FromJson<OnUserLogin>(push->Body));
   }
 }
 
-void VSocket::OnServerData(const SocketArgs& args) { VObservable::ServerData.Post(args); }
+void VSocket::OnServerData(const SocketArgs& args) { VObservable::ThisRun().ServerData.Post(args); }
 
 void VSocket::OnSceneLoaded(const std::string& /*scene*/) {
   if (!IsPlaying() && multi_device) OnMultipleDevice();

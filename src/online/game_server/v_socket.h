@@ -99,10 +99,8 @@ class VSocket : public Object {
   static MobileLoginRequest LoginRequest();
   void OnLoginSucess(const MessageResponse& reply);
   void OnLogin(const ProfileModel& profile);
-  void DoLoginAction(const ProfileModel& /*profile*/) {}
   void OnLoginError(const std::optional<VError>& error, bool showLoading);
   void OnMultipleDevice();
-  void LoginGoogle() {}
   void OnLoginGoogle(const std::string& ID, const std::string& DisplayName, const std::string& ImageUrl,
                      const std::string& authCode);
   void HandleConfirmDataLocal_GG();
@@ -187,6 +185,7 @@ class VSocket : public Object {
   void OnConnect();
   void OnDisconnect();
   void OnReconnecting();
+  // A reconnection raises "connect" right after, which logs in again; this one has nothing to add.
   void OnReconnect() {}
   void OnMessageAsyn(const SocketArgs& args);
   void OnServerData(const SocketArgs& args);

@@ -58,7 +58,7 @@ void LogFetchEnd(Outcome fetch) {
 
 template <class Self>
 void ConfigFrontEnd<Self>::RemoteConfigFirebaseInit() {
-  if (!std::exchange(isInit, true)) DebugLog("RemoteConfig configured and ready!");
+  if (!std::exchange(ThisRun().isInit, true)) DebugLog("RemoteConfig configured and ready!");
 }
 
 template <class Self>
@@ -103,7 +103,7 @@ void ConfigFrontEnd<Self>::FetchAndActivateAsync(Outcome fetch, DateTime fetchTi
     if (activation != Outcome::Ok) return Log::Warning("The remote configuration could not be activated");
     if (fetch == Outcome::Ok) ReloadFirebaseKeys();
     Log::Debug("Remote data loaded and ready (last fetch time {}).", fetchTime.ToIso());
-    if constexpr (kIsGameConfig<Self>) Self::isFetchDone = true;
+    if constexpr (kIsGameConfig<Self>) ThisRun().isFetchDone = true;
   };
   RemoteConfig::Get().FetchAndActivate({Owner::Forever(), finish});
 }
@@ -111,7 +111,7 @@ void ConfigFrontEnd<Self>::FetchAndActivateAsync(Outcome fetch, DateTime fetchTi
 template <class Self>
 void ConfigFrontEnd<Self>::ReloadFirebaseKeys() {
   const std::vector<std::string> keys = RemoteConfig::Get().Keys();
-  firebaseRemoteKeys = {keys.begin(), keys.end()};
+  ThisRun().firebaseRemoteKeys = {keys.begin(), keys.end()};
   if constexpr (kIsGameConfig<Self>) {
     Log::Debug("{} remote keys", keys.size());
     for (const std::string& key : keys) DebugLog(Purple(key));
@@ -120,7 +120,7 @@ void ConfigFrontEnd<Self>::ReloadFirebaseKeys() {
 
 template <class Self>
 std::optional<std::string> ConfigFrontEnd<Self>::RemoteText(std::string_view key) {
-  return firebaseRemoteKeys.contains(key) ? RemoteConfig::Get().Value(key) : std::nullopt;
+  return ThisRun().firebaseRemoteKeys.contains(key) ? RemoteConfig::Get().Value(key) : std::nullopt;
 }
 
 template <class Self>
@@ -145,8 +145,8 @@ int ConfigFrontEnd<Self>::GetIntConfig(std::string_view key, int defaultValue) {
 
 template <class Self>
 std::string ConfigFrontEnd<Self>::PlayfabStringConfig(std::string_view key, std::string_view defaultValue) {
-  const auto found = playfabConfig.find(key);
-  return found == playfabConfig.end() ? std::string(defaultValue) : found->second;
+  const auto found = ThisRun().playfabConfig.find(key);
+  return found == ThisRun().playfabConfig.end() ? std::string(defaultValue) : found->second;
 }
 
 template <class Self>

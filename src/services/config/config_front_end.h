@@ -9,6 +9,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/data/record.h"
+#include "engine/system/run_records.h"
 #include "platform/service.h"
 
 namespace pelmora {
@@ -35,8 +36,20 @@ class ConfigFrontEnd {
     return ReadRecord<T>(key, RemoteText(key));
   }
 
+  // What a configuration keeps for one run.
+  struct Run {
+    // The backend's title data.
+    std::map<std::string, std::string, std::less<>> playfabConfig;
+    // Rises for good once this run's values are active, for the game's own configuration only. It may never rise,
+    // so wait for it with a time-out.
+    bool isFetchDone = false;
+    bool isInit = false;
+    // The keys that the active configuration holds.
+    std::set<std::string, std::less<>> firebaseRemoteKeys;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   // The backend's title data.
-  static inline std::map<std::string, std::string, std::less<>> playfabConfig;
   static std::string PlayfabStringConfig(std::string_view key, std::string_view defaultValue);
   static bool PlayfabBoolConfig(std::string_view key, bool defaultValue);
   static float PlayfabFloatConfig(std::string_view key, float defaultValue);
@@ -82,9 +95,6 @@ class ConfigFrontEnd {
     if (!record) LogRejected(typeid(T), key, *text);
     return record;
   }
-
-  static inline bool isInit = false;
-  static inline std::set<std::string, std::less<>> firebaseRemoteKeys;
 };
 
 }  // namespace pelmora

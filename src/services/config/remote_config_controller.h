@@ -5,11 +5,7 @@
 namespace pelmora {
 
 // The game's remote configuration, fetched once a run. Until then, reads give what the previous run activated.
-class RemoteConfigController : public ConfigFrontEnd<RemoteConfigController> {
- public:
-  // Rises for good once this run's values are active. It may never rise, so wait for it with a time-out.
-  static inline bool isFetchDone = false;
-};
+class RemoteConfigController : public ConfigFrontEnd<RemoteConfigController> {};
 
 // The game-server client's own configuration, which the game never fetches.
 class VRemoteConfig : public ConfigFrontEnd<VRemoteConfig> {};

@@ -39,7 +39,6 @@ class NotificationController : public Component {
   void DismissDisplayedNotification(int notificationId);
   void CancelAllScheduledNotifications();
   void DismissAllDisplayedNotifications();
-  void LogInit() {}
 
  private:
   void OnFocus(bool hasFocus) override;

@@ -17,12 +17,14 @@ std::vector<SegmentData> ReadBuiltInSegments() {
   return segments;
 }
 
+// Read afresh by each run, which the remote configuration then tunes.
+struct RunSegments {
+  std::vector<SegmentData> segments = ReadBuiltInSegments();
+};
+
 }  // namespace
 
-std::vector<SegmentData>& SegmentController::Segments() {
-  static std::vector<SegmentData> segments = ReadBuiltInSegments();
-  return segments;
-}
+std::vector<SegmentData>& SegmentController::Segments() { return RunRecords::Of<RunSegments>().segments; }
 
 const SegmentData& SegmentController::BuiltInSegment() {
   static const SegmentData segment = ReadBuiltInSegments().front();
@@ -32,7 +34,7 @@ const SegmentData& SegmentController::BuiltInSegment() {
 void SegmentController::Init() {
   SetCurrentSegment(RemoteConfigController::GetIntConfig(kCurrentSegmentKey, 0));
   for (int index = 0; SegmentData & segment : Segments()) segment.Init(segment, index++);
-  isAwaitingRemote = false;
+  ThisRun().isAwaitingRemote = false;
 }
 
 int SegmentController::CurrentSegment() { return Prefs::GetInt(kCurrentSegmentKey); }

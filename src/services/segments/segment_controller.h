@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 #include "services/segments/segment_data.h"
 
 namespace pelmora {
@@ -14,8 +15,8 @@ class SegmentController : public Component {
   static void Init();
   // From the start of a run until `Init`, the built-in records stand only for want of the remote ones, so that what
   // depends on the tuning, such as the refill of lives, must wait.
-  static void AwaitRemoteSections() { isAwaitingRemote = true; }
-  static bool IsAwaitingRemoteSections() { return isAwaitingRemote; }
+  static void AwaitRemoteSections() { ThisRun().isAwaitingRemote = true; }
+  static bool IsAwaitingRemoteSections() { return ThisRun().isAwaitingRemote; }
 
   // Always the first.
   static SegmentData& GetCurrentSegment() { return Segments().front(); }
@@ -28,16 +29,19 @@ class SegmentController : public Component {
   static void SetCurrentSegment(int value);
 
   static void ConfigToJson();
-  static void CheckSegment() {}
 
   // Whether the game's root holds the segments yet. Until it does, the SDK is told the early defaults.
-  static bool IsRunning() { return static_cast<bool>(live); }
+  static bool IsRunning() { return static_cast<bool>(ThisRun().live); }
 
  private:
-  void OnCreate() override { live = this; }
+  void OnCreate() override { ThisRun().live = this; }
 
-  static inline Ref<SegmentController> live;
-  static inline bool isAwaitingRemote = false;
+  // What the segments keep for one run.
+  struct Run {
+    Ref<SegmentController> live;
+    bool isAwaitingRemote = false;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 };
 
 // Read it at the moment of use: `CurrentSegment().coreGameData.config->levelConfig.coinEndLevel`.

@@ -17,10 +17,7 @@ constexpr float kPieceScatter = 0.3f;
 constexpr float kPieceGap = 0.04f;
 
 // None once the app is shutting down, when a popup that is torn down still claims its rewards.
-Ref<MoneyEffectController> RootsController() {
-  const Ref<GameController> game = GameController::Instance();
-  return game ? game->moneyEffectController : nullptr;
-}
+Ref<MoneyEffectController> RootsController() { return GameController::ThisRun().moneyEffectController; }
 
 }  // namespace
 

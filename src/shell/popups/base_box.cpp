@@ -133,6 +133,7 @@ void BaseBox::OnDeactivated() {
   OnCloseBox.RunOnce();
   OnCloseBoxSystem.RunOnce();
   BoxController::Instance().actionOnClosedOneBox();
+  // The popups' trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("========== AAAAAAAAAA ==========");
 }
 

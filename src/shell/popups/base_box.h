@@ -5,6 +5,7 @@
 
 #include "engine/graphics/sorting.h"
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -105,11 +106,16 @@ class BaseBox : public Component {
   TweenHandle exit;
 };
 
+// The record of a run that holds the box of a class.
+template <class T>
+struct BoxRun {
+  Ref<T> instance;
+};
+
 // This scene's box of a class, or none while it has not been made.
 template <class T>
 Ref<T>& BoxInstance() {
-  static Ref<T> instance;
-  return instance;
+  return RunRecords::Of<BoxRun<T>>().instance;
 }
 
 // The first step of every opener: this scene's box of a class, made and set up on first use. It is not shown.

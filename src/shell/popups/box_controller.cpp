@@ -74,6 +74,8 @@ bool BoxController::IsShowingPopup() const {
 
 void BoxController::DebugStack() const {
   for (const Ref<BaseBox>& box : boxStack | std::views::reverse) {
+    // The popup stack's trace lines read as they always have, odd as some look, since searches of old logs look for
+    // them.
     if (box) Log::Info(" =============== {} ===============", box->GetNode().Name());
   }
 }

@@ -41,6 +41,7 @@ void SuggetPopupHomeController::Init() {
 
 void SuggetPopupHomeController::RegisterSuggetPopupShow(bool isHasSuperStarLegendaryShow) {
   if (!isHasSuperStarLegendaryShow) ++numRegisterSugget;
+  // The home queue's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("==== Adđ numRegisterSugget ");
   panelClearClick->SetActive(true);
 }

@@ -42,6 +42,8 @@ void WaitingOverlay::StartTimeout(float seconds, Action onExpiry) {
 
 void WaitingOverlay::TimeOut() {
   if (!GetNode().IsActive()) return;
+  // The waiting overlay's trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
   Log::Debug("TimeOut");
   HideWaiting(false);
   action();

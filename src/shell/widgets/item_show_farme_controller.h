@@ -12,6 +12,7 @@ class ItemShowFarmeController : public Component {
   ItemShowFarmeController(Node& parentItem, Template itemShowFarmeTemplate)
       : parentItem(parentItem), itemShowFarmeTemplate(std::move(itemShowFarmeTemplate)) {}
 
+  // Nothing to prepare: each event's banner is made by `SetUpFrame`, as its collectibles come into the level.
   void Init() {}
 
   void SetUpFrame(ChallengeType type) {

@@ -96,8 +96,10 @@ void ItemUI::UseItem() {
     skin::PlayOnce(GetNode(), {.size = kBurstSize, .effect = skin::Effect::Burst});
     play.tutItemsController->NextTut();
   }
-  Log::Debug("Suggest C {}", UseProfile::hadBuySuggest);
-  if (!UseProfile::hadBuySuggest) play.suggetBuyItemController->OnUseItem(typeItem);
+  // The booster button's trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
+  Log::Debug("Suggest C {}", UseProfile::ThisRun().hadBuySuggest);
+  if (!UseProfile::ThisRun().hadBuySuggest) play.suggetBuyItemController->OnUseItem(typeItem);
 }
 
 void ItemUI::OpenShop() {

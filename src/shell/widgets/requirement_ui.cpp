@@ -57,8 +57,8 @@ void RequirementUI::CompleteRequire(int idBird) {
   if (idBird != idBirdRequire || isComplete) return;
   isComplete = true;
   Node& icon = ui.iconImg->GetNode();
-  GameController::Instance()
-      ->fXController->GetFX(FXController::TypeFX::DoneRequiremnent)
+  GameController::ThisRun()
+      .fXController->GetFX(FXController::TypeFX::DoneRequiremnent)
       .SetWorldPosition(icon.WorldPosition());
   PlaySound("goal_done");
   icon.KillTweens();

@@ -18,6 +18,8 @@ void CameraFitWidth::OnCreate() { Camera::SetHalfHeight(initialSize * targetAspe
 
 void MatchWidth::OnFirstFrame() {
   Camera::SetHalfHeight(sceneWidth / kTallPhone.x * kTallPhone.y / 2);
+  // The backdrop fit's trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
   Log::Debug("desiredHalfHeight {}", Camera::HalfHeight());
 }
 

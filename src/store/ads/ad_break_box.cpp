@@ -11,9 +11,9 @@ constexpr float kNoticeSeconds = 0.5f;
 }  // namespace
 
 AdBreakBox& AdBreakBox::Setup() {
-  if (!instance) instance = Template::At(PathPopups::AD_BREAK_BOX).Make<AdBreakBox>();
-  instance->SetActive(true);
-  return *instance;
+  if (!ThisRun().instance) ThisRun().instance = Template::At(PathPopups::AD_BREAK_BOX).Make<AdBreakBox>();
+  ThisRun().instance->SetActive(true);
+  return *ThisRun().instance;
 }
 
 void AdBreakBox::Show(Action action) {

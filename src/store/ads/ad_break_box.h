@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -18,7 +19,10 @@ class AdBreakBox : public Component {
  private:
   void OnFrame() override;
 
-  static inline Ref<AdBreakBox> instance;
+  struct Run {
+    Ref<AdBreakBox> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   Action actionShowAds;
   bool isCoolDownShowAds = false;

@@ -23,7 +23,7 @@ constexpr float kAfterAdvertSeconds = 1;
 
 }  // namespace
 
-AdmobAds& AdmobAds::Get() { return *GameController::Instance()->admobAds; }
+AdmobAds& AdmobAds::Get() { return *GameController::ThisRun().admobAds; }
 
 AdmobAds::AdmobAds(NativeAdsManager& adsManager) : adsManager(adsManager) {}
 
@@ -53,7 +53,7 @@ void AdmobAds::OnAdvertSdkReady() {
   AppOpenAdManager::Instance().LoadAd({this, [this] { StartRoutine(ShowAppOpenAtLoading()); }});
   InitBannerAdmob();
   AdvertSdk::Get().appStateChanged.Listen({this, &AdmobAds::OnAppStateChanged});
-  isAdmobInitDone = true;
+  ThisRun().isAdmobInitDone = true;
   adsManager->OnInitAdmobDone();
 }
 
@@ -63,12 +63,13 @@ void AdmobAds::OnFrame() {
 }
 
 Routine AdmobAds::ShowAppOpenAtLoading() {
-  co_await Until([] { return GameController::Instance()->progessLoading > kAppOpenProgress; });
+  co_await Until([] { return GameController::ThisRun().progessLoading > kAppOpenProgress; });
   if (Scenes::Current() == SceneName::LOADING_SCENE) AppOpenAdManager::Instance().ShowAdIfAvailable();
 }
 
 void AdmobAds::OnAppStateChanged(AppState state) {
-  if (!isAdmobInitDone || state != AppState::Foreground || Scenes::Current() == SceneName::LOADING_SCENE) return;
+  if (!ThisRun().isAdmobInitDone || state != AppState::Foreground || Scenes::Current() == SceneName::LOADING_SCENE)
+    return;
   if (isShowingAds || TimeManager::CaculateTime(oldTime, Clock::Now()) <= kAppOpenQuietSeconds) return;
   AppOpenAdManager::Instance().ShowAdIfAvailable();
   oldTime = Clock::Now();

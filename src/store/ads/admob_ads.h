@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 #include "engine/time/date_time.h"
 #include "foundation/util/keys/ads_placement.h"
 #include "platform/advert_sdk/advert_sdk.h"
@@ -25,7 +26,11 @@ class AdmobAds : public Component {
 
   // Starts both advert services. Until they are ready, nothing is loaded.
   void Init();
-  static inline bool isAdmobInitDone = false;
+  struct Run {
+    // Both advert services are ready.
+    bool isAdmobInitDone = false;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   // `actionIniterClose` runs exactly once: when the advert has gone, or at once when there is none. `isShowImmediatly`
   // skips the level and interval rule, and `isInGame` shows the ad-break notice first. False when adverts are removed.

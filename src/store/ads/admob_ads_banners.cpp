@@ -46,10 +46,12 @@ void Recreate(std::shared_ptr<BannerView>& view, std::string_view unitId) {
 
 void AdmobAds::ShowBanner() {
   if (UseProfile::IsRemoveAds()) return;
-  ShowOnly(isAdmobInitDone && isShowAdmobBanner ? Banner::Adaptive : Banner::FallBack, bannerView, bannerViewCollap);
+  ShowOnly(ThisRun().isAdmobInitDone && isShowAdmobBanner ? Banner::Adaptive : Banner::FallBack, bannerView,
+           bannerViewCollap);
 }
 
 void AdmobAds::DestroyBanner() {
+  // The banners' trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("destroy banner");
   ShowOnly(Banner::None, bannerView, bannerViewCollap);
 }
@@ -66,7 +68,7 @@ void AdmobAds::HideBannerCollap() {
   SetIsCooldownAdmobBanner(true);
   SetShown(bannerViewCollap, false);
   ShowBanner();
-  if (isAdmobInitDone) LoadBannerCollap();
+  if (ThisRun().isAdmobInitDone) LoadBannerCollap();
 }
 
 void AdmobAds::SetIsCooldownAdmobBanner(bool value) {

@@ -42,6 +42,8 @@ void AdmobAds::RequestInterstitial() {
 
 bool AdmobAds::ShowInterstitial(bool isShowImmediatly, std::string_view actionWatchLog, Action actionIniterClose,
                                 bool isInGame) {
+  // The interstitials' trace lines read as they always have, odd as some look, since searches of old logs look for
+  // them.
   Log::Debug("show inter ========{}", countdownAds);
   if (UseProfile::IsRemoveAds()) {
     actionIniterClose();
@@ -84,7 +86,7 @@ void AdmobAds::DisplayInterstitial(std::string_view placement) {
   countdownAds = 0;
   AnalyticsController::LogInterShow(placement);
   UseProfile::SetNumberOfAdsInDay(UseProfile::NumberOfAdsInDay() + 1);
-  ++UseProfile::NumberOfAdsInPlay;
+  ++UseProfile::ThisRun().NumberOfAdsInPlay;
 }
 
 // The notice dies with its scene, and the advert that it announced never comes.

@@ -56,6 +56,8 @@ bool AdmobAds::ShowVideoReward(Action actionReward, Action actionNotLoadedVideo,
   AnalyticsController::LogRequestVideoReward(actionType);
   const bool isFallBack = !IsLoadedVideoReward();
   if (isFallBack && (UseProfile::IsRemoveAds() || !IsLoadedInterstitial())) {
+    // The rewarded adverts' trace lines read as they always have, odd as some look, since searches of old logs look for
+    // them.
     Log::Debug("No ads !!!");
     actionNotLoadedVideo();
     AnalyticsController::LogWatchVideo(actionType, false, true, level);

@@ -58,7 +58,6 @@ void AppOpenAdManager::OnOpened() {
 void AppOpenAdManager::OnClosed() {
   Log::Debug("Closed app open ad");
   isShowingAd = false;
-  IsShowFirstTime = true;
   AdmobAds::Get().SetIsCooldownAdmobBanner(true);
   ReplaceAd();
 }

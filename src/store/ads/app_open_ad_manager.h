@@ -18,9 +18,6 @@ class AppOpenAdManager : public Object {
   void LoadAd(const Action& actionLoadDone = {});
   void ShowAdIfAvailable();
 
-  // An app-open advert has been closed in this run.
-  static inline bool IsShowFirstTime = false;
-
  private:
   void OnOpened();
   void OnClosed();

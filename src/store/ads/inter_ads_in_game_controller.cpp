@@ -15,7 +15,7 @@ void InterAdsInGameController::Init() {
 
 void InterAdsInGameController::CheckShowInterMiddle() {
   if (!IsPassConditionShow()) return;
-  lastTimeShow = FrameTime::Elapsed() + interstitialsAdsConfig.minimumIntervalShowMiddle;
+  ThisRun().lastTimeShow = FrameTime::Elapsed() + interstitialsAdsConfig.minimumIntervalShowMiddle;
   ++currentIndexCondition;
   AdmobAds::Get().ShowInterstitial(true, "Show_In_Level", {});
 }
@@ -24,7 +24,7 @@ bool InterAdsInGameController::IsPassConditionShow() const {
   const std::vector<float>& thresholds = interstitialsAdsConfig.percentConditionShowInterMiddle;
   return GamePlayController::Instance()->IsPlaying() && interstitialsAdsConfig.isShowMiddle &&
          UseProfile::CurrentLevel() >= interstitialsAdsConfig._minimumLevelShowMiddle &&
-         FrameTime::Elapsed() >= lastTimeShow && currentIndexCondition < thresholds.size() &&
+         FrameTime::Elapsed() >= ThisRun().lastTimeShow && currentIndexCondition < thresholds.size() &&
          IsPassConditionLevelHandle(thresholds[currentIndexCondition]);
 }
 

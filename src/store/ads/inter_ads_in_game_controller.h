@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 #include "services/segments/ads_segment_data.h"
 
 namespace pelmora {
@@ -16,8 +17,11 @@ class InterAdsInGameController : public Component {
   static bool IsPassConditionLevelHandle(float threshold);
 
  private:
-  // The game time before which no further one is shown, in whichever level.
-  static inline double lastTimeShow = 0;
+  struct Run {
+    // The game time before which no further one is shown, in whichever level.
+    double lastTimeShow = 0;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   AdsSegmentData::InterstitialsAds interstitialsAdsConfig;
   size_t currentIndexCondition = 0;

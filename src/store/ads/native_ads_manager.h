@@ -3,6 +3,7 @@
 #include <queue>
 
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -10,7 +11,7 @@ namespace pelmora {
 class NativeAdsManager : public Component {
  public:
   // None while there is no live one.
-  static Ref<NativeAdsManager> Instance() { return m_Instance; }
+  static Ref<NativeAdsManager> Instance() { return ThisRun().m_Instance; }
 
   void InitNativeAds(Action action) {
     actionRequestSuccess.push(std::move(action));
@@ -32,10 +33,13 @@ class NativeAdsManager : public Component {
 
  private:
   void OnCreate() override {
-    if (!m_Instance) m_Instance = this;
+    if (!ThisRun().m_Instance) ThisRun().m_Instance = this;
   }
 
-  static inline Ref<NativeAdsManager> m_Instance;
+  struct Run {
+    Ref<NativeAdsManager> m_Instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   bool nativeAdsLoaded = false;
   std::queue<Action> actionRequestSuccess;

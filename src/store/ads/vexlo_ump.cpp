@@ -13,19 +13,20 @@ constexpr double kConfigTimeOut = 3;
 }  // namespace
 
 void VexloUMP::ShowConsentForm(Callback<bool> onValidated) {
-  onConsentValidated = std::move(onValidated);
+  ThisRun().onConsentValidated = std::move(onValidated);
   if (IsChooseCMP()) return RequestConsent();
-  if (!Reachability::Get().IsReachable()) return onConsentValidated.RunOnce(true);
+  if (!Reachability::Get().IsReachable()) return ThisRun().onConsentValidated.RunOnce(true);
   GameController::Instance()->StartRoutine(AskOnceConfigured());
 }
 
 Routine VexloUMP::AskOnceConfigured() {
   const double deadline = FrameTime::Elapsed() + kConfigTimeOut;
-  co_await Until([deadline] { return RemoteConfigController::isFetchDone || FrameTime::Elapsed() >= deadline; });
-  if (RemoteConfigController::isFetchDone && RemoteConfigController::GetBoolConfig(ON_OFF_CMP, true)) {
+  co_await Until(
+      [deadline] { return RemoteConfigController::ThisRun().isFetchDone || FrameTime::Elapsed() >= deadline; });
+  if (RemoteConfigController::ThisRun().isFetchDone && RemoteConfigController::GetBoolConfig(ON_OFF_CMP, true)) {
     RequestConsent();
   } else {
-    onConsentValidated.RunOnce(true);
+    ThisRun().onConsentValidated.RunOnce(true);
   }
 }
 
@@ -38,7 +39,7 @@ void VexloUMP::OnConsentInfoUpdated(const Consent::Error& consentError) {
   const ConsentStatus status = Consent::Get().Status();
   if (status == ConsentStatus::Required) return Consent::Get().LoadForm({Owner::Forever(), &OnFormLoaded});
   Log::Debug("Consent status: {}", EnumName(status));
-  onConsentValidated.RunOnce(true);
+  ThisRun().onConsentValidated.RunOnce(true);
 }
 
 void VexloUMP::OnFormLoaded(const Consent::Error& error) {
@@ -48,13 +49,13 @@ void VexloUMP::OnFormLoaded(const Consent::Error& error) {
 
 void VexloUMP::OnFormDismissed(const Consent::Error& error) {
   if (error) return Fail("Showing the consent form", *error);
-  onConsentValidated.RunOnce(true);
+  ThisRun().onConsentValidated.RunOnce(true);
   SetIsChooseCMP(true);
 }
 
 void VexloUMP::Fail(std::string_view step, std::string_view error) {
   Log::Error("{} failed: {}", step, error);
-  onConsentValidated.RunOnce(false);
+  ThisRun().onConsentValidated.RunOnce(false);
 }
 
 void VexloUMP::ShowPrivacyOptionsForm(const Action& actionError) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/system/run_records.h"
 #include "engine/time/routine.h"
 #include "foundation/profile/stored.h"
 #include "platform/consent/consent.h"
@@ -31,7 +32,10 @@ class VexloUMP {
   static void OnFormDismissed(const Consent::Error& error);
   static void Fail(std::string_view step, std::string_view error);
 
-  static inline Callback<bool> onConsentValidated;
+  struct Run {
+    Callback<bool> onConsentValidated;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 };
 
 }  // namespace pelmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 #include "foundation/profile/stored.h"
 #include "foundation/util/keys/string_helper.h"
 
@@ -22,7 +23,7 @@ class DailyLoginController : public Component {
 
   // Lives on a node of the home scene that stays active while the button is hidden.
   explicit DailyLoginController(DailyLoginButton& dailyLoginButton);
-  static Ref<DailyLoginController> Instance() { return instance; }
+  static Ref<DailyLoginController> Instance() { return ThisRun().instance; }
 
   void Init();
   // Refreshes the button.
@@ -36,10 +37,13 @@ class DailyLoginController : public Component {
   bool IsInited() const { return isInited; }
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { ThisRun().instance = this; }
   void QueueCalendar();
 
-  static inline Ref<DailyLoginController> instance;
+  struct Run {
+    Ref<DailyLoginController> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   Ref<DailyLoginButton> dailyLoginButton;
   int unlockLevel = 0;

@@ -56,6 +56,7 @@ void DailyLoginElement::OnClickClaim() {
   for (const RewardRandom& reward : rewards) {
     GiftDatabase::Claim(reward.typeItem, reward.amount, Reason::daily_login, reward.isUnlimited);
   }
+  // The daily login's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("=============== Daily Claim");
   DailyLoginController::Instance()->ClaimReward();
   InitState();

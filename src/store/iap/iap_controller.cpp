@@ -36,13 +36,14 @@ void ReportRestore(bool isRestored) {
 
 }  // namespace
 
-IapController& IapController::Get() { return *GameController::Instance()->iapController; }
+IapController& IapController::Get() { return *GameController::ThisRun().iapController; }
 
 void IapController::Init() {
   for (const IAPPack& pack : inappDatabase.lstPacksInapp) {
     builder.push_back(Define(pack.ProductID(), pack));
     if (pack.isSale) builder.push_back(Define(pack.ProductID_Origin(), pack));
   }
+  // The purchases' trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("============= Init Purchase");
   RequestInitialization();
   StartRoutine(RetryUntilReady());
@@ -64,7 +65,7 @@ void IapController::OnInitialized(StoreController& controller, StoreExtensions& 
   extensions.ListenForDeferred({this, [] {}});
   onInitSuccess();
   isInited = true;
-  for (const IAPPack& pack : inappDatabase.lstPacksInapp) {
+  for (IAPPack& pack : inappDatabase.lstPacksInapp) {
     const bool hasReceipt = CheckProductAvailable(pack.ProductID()) == InAppStatus::Owned;
     if (hasReceipt && pack.productType == ProductType::NonConsumable) pack.SetIsBought(true);
   }

@@ -50,8 +50,8 @@ class IapController : public Component, public StoreListener {
   void RequestInitialization();
   Routine RetryUntilReady();
   const Product* FindProduct(std::string_view productId) const;
-  void BuyWithCoins(const IAPPack& pack);
-  void BuyWithVideo(const IAPPack& pack);
+  void BuyWithCoins(IAPPack& pack);
+  void BuyWithVideo(IAPPack& pack);
 
   std::vector<ProductDefinition> builder;
   StoreController* storeController = nullptr;

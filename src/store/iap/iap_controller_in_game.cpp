@@ -10,7 +10,7 @@
 namespace pelmora {
 namespace {
 
-void HandOver(const IAPPack& pack) {
+void HandOver(IAPPack& pack) {
   pack.Claim(true);
   EventBus::Post(EventID::BUY_PRODUCT_SUCCESS, pack.type);
 }
@@ -23,7 +23,7 @@ int IapController::GetPriceNotInapp(TypePackIAP type) const {
 }
 
 void IapController::BuyProductNotInapp(TypePackIAP type) {
-  const IAPPack* const pack = inappDatabase.GetPackNotInapp(type);
+  IAPPack* const pack = inappDatabase.GetPackNotInapp(type);
   if (!pack) return Log::Warning("The game sells no pack {}", type);
   EventBus::Post(EventID::BUY_PRODUCT_SUCCESS_FIRST, EnumName(type));
   switch (pack->typeBuy) {
@@ -34,15 +34,15 @@ void IapController::BuyProductNotInapp(TypePackIAP type) {
   }
 }
 
-void IapController::BuyWithCoins(const IAPPack& pack) {
+void IapController::BuyWithCoins(IAPPack& pack) {
   if (UseProfile::Coin() < pack.price) return EventBus::Post(EventID::NOT_ENOUGH_COIN_TO_BUY, pack.type);
   GiftDatabase::Claim(GiftType::Coin, -pack.price);
   HandOver(pack);
 }
 
-void IapController::BuyWithVideo(const IAPPack& pack) {
+void IapController::BuyWithVideo(IAPPack& pack) {
   const Action notLoaded{this, [] { ShowNoVideoNotice(Input::PointerPosition()); }};
-  AdmobAds::Get().ShowVideoReward({this, [pack] { HandOver(pack); }}, notLoaded, {},
+  AdmobAds::Get().ShowVideoReward({this, [pack = &pack] { HandOver(*pack); }}, notLoaded, {},
                                   std::string(AdsPlacement::VideoReward::VIDEO_IN_SHOP) + pack.shortID);
 }
 

@@ -31,7 +31,8 @@ IAPDatabase ReadDatabase(const Json& json) {
   return database;
 }
 
-const IAPPack* FirstOf(const std::vector<IAPPack>& packs, TypePackIAP type) {
+template <class Packs>
+auto FirstOf(Packs& packs, TypePackIAP type) -> decltype(&packs.front()) {
   const auto found = std::ranges::find(packs, type, &IAPPack::type);
   return found == packs.end() ? nullptr : &*found;
 }
@@ -46,6 +47,10 @@ IAPDatabase& IAPDatabase::Shipped() {
 const IAPPack* IAPDatabase::GetPack(TypePackIAP type) const { return FirstOf(lstPacksInapp, type); }
 
 const IAPPack* IAPDatabase::GetPackNotInapp(TypePackIAP type) const { return FirstOf(lstPacksNotInapp, type); }
+
+IAPPack* IAPDatabase::GetPack(TypePackIAP type) { return FirstOf(lstPacksInapp, type); }
+
+IAPPack* IAPDatabase::GetPackNotInapp(TypePackIAP type) { return FirstOf(lstPacksNotInapp, type); }
 
 const IAPPack* IAPDatabase::GetPackAll(TypePackIAP type) const {
   const IAPPack* const pack = GetPack(type);

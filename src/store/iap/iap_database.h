@@ -13,6 +13,9 @@ struct IAPDatabase {
   const IAPPack* GetPack(TypePackIAP type) const;
   const IAPPack* GetPackNotInapp(TypePackIAP type) const;
   const IAPPack* GetPackAll(TypePackIAP type) const;
+  // For a purchase, which writes the pack's saves.
+  IAPPack* GetPack(TypePackIAP type);
+  IAPPack* GetPackNotInapp(TypePackIAP type);
 
   // Sold for money, and paid for inside the game.
   std::vector<IAPPack> lstPacksInapp;

@@ -25,9 +25,9 @@ int IAPPack::GetAmount(GiftType giftType) const {
 
 bool IAPPack::IsBought() const { return BoughtFlag(*this).Get(); }
 
-void IAPPack::SetIsBought(bool value) const { BoughtFlag(*this).Set(value); }
+void IAPPack::SetIsBought(bool value) { BoughtFlag(*this).Set(value); }
 
-void IAPPack::Claim(bool isIapInited) const {
+void IAPPack::Claim(bool isIapInited) {
   const bool isForVideo = typeBuy == TypeBuy::Video;
   std::vector<GiftRewardShow> rewards;
   for (const auto& [giftType, item] : itemsResult) {

@@ -35,12 +35,12 @@ struct IAPPack {
   int GetAmount(GiftType giftType) const;
 
   bool IsBought() const;
-  void SetIsBought(bool value) const;
+  void SetIsBought(bool value);
   // Bought, and not to be had twice.
   bool IsOwned() const { return productType == ProductType::NonConsumable && IsBought(); }
 
   // Grants the contents and shows them, unless the store is only handing back what the player owns.
-  void Claim(bool isIapInited) const;
+  void Claim(bool isIapInited);
 
   // This and `tittle`, a line about the pack, are keys of the text table.
   std::string namePack;

@@ -16,14 +16,14 @@ class PackBaseController : public PackOffer {
   virtual void Init(PackController& owner);
   // After every store purchase, of whichever pack.
   virtual void LoadPack(TypePackIAP typePackBought) = 0;
-  const SalePackDataModel* Model() const final { return packModel; }
+  SalePackDataModel* Model() const final { return packModel; }
 
  protected:
   virtual void HandleGetPack() = 0;
   // A kind needs both a model and a pack in the store.
   void TakeModel(TypePackIAP kind);
 
-  const SalePackDataModel* packModel = nullptr;
+  SalePackDataModel* packModel = nullptr;
   Ref<PackController> controller;
 };
 

@@ -7,7 +7,7 @@
 
 namespace pelmora {
 
-PackController& PackController::Get() { return *GameController::Instance()->packController; }
+PackController& PackController::Get() { return *GameController::ThisRun().packController; }
 
 void PackController::OnCreate() {
   allPacksInGame = {GetNode().Add<BeginerPackController>(), GetNode().Add<RemoveAdsPackController>(),

@@ -28,20 +28,20 @@ void PackDataModel::ReadShared(const Json& json) {
 
 bool PackDataModel::IsPurchased() const { return Flag(StringHelper::IS_PACK_PURCHASED_); }
 
-void PackDataModel::SetIsPurchased(bool value) const { SetFlag(StringHelper::IS_PACK_PURCHASED_, value); }
+void PackDataModel::SetIsPurchased(bool value) { SetFlag(StringHelper::IS_PACK_PURCHASED_, value); }
 
 int PackDataModel::NumOfPurchased() const { return Stored<int>(Key(StringHelper::NUM_OF_PURCHASED_)).Get(); }
 
-void PackDataModel::SetNumOfPurchased(int value) const { Stored<int>(Key(StringHelper::NUM_OF_PURCHASED_)).Set(value); }
+void PackDataModel::SetNumOfPurchased(int value) { Stored<int>(Key(StringHelper::NUM_OF_PURCHASED_)).Set(value); }
 
-void PackDataModel::CheckPurchased() const {
+void PackDataModel::CheckPurchased() {
   if (buyMany) SetNumOfPurchased(NumOfPurchased() + 1);
   if (!buyMany || NumOfPurchased() == buyTimes) SetIsPurchased(true);
 }
 
 DateTime PackDataModel::LastTimeShowHome() const { return Date(StringHelper::LAST_TIME_PACK_SHOW_HOME_); }
 
-void PackDataModel::SetTimeShowHomeNow() const { SetDateToNow(StringHelper::LAST_TIME_PACK_SHOW_HOME_); }
+void PackDataModel::SetTimeShowHomeNow() { SetDateToNow(StringHelper::LAST_TIME_PACK_SHOW_HOME_); }
 
 // The date is read first: one that is made up on the spot must lie a whole day back.
 int64_t PackDataModel::SecondsSinceShowHome() const {
@@ -51,13 +51,13 @@ int64_t PackDataModel::SecondsSinceShowHome() const {
 
 bool PackDataModel::Flag(std::string_view prefix) const { return Stored<int>(Key(prefix), 1).Get() == 0; }
 
-void PackDataModel::SetFlag(std::string_view prefix, bool value) const { Stored<int>(Key(prefix)).Set(value ? 0 : 1); }
+void PackDataModel::SetFlag(std::string_view prefix, bool value) { Stored<int>(Key(prefix)).Set(value ? 0 : 1); }
 
 DateTime PackDataModel::Date(std::string_view prefix) const {
   return Stored<DateTime>(Key(prefix), {}, Versioning::Uncounted).Get();
 }
 
-void PackDataModel::SetDateToNow(std::string_view prefix) const {
+void PackDataModel::SetDateToNow(std::string_view prefix) {
   Stored<DateTime>(Key(prefix), {}, Versioning::Uncounted).Set(Clock::Now());
 }
 

@@ -26,17 +26,17 @@ struct PackDataModel : BaseDataButtonEvent {
   void ReadShared(const Json& json);
 
   bool IsPurchased() const;
-  void SetIsPurchased(bool value) const;
+  void SetIsPurchased(bool value);
   int NumOfPurchased() const;
-  void SetNumOfPurchased(int value) const;
+  void SetNumOfPurchased(int value);
   int RemainPurchase() const { return buyTimes - NumOfPurchased(); }
   bool IsUsedUp() const { return buyMany ? RemainPurchase() <= 0 : IsPurchased(); }
   // Counts one purchase.
-  void CheckPurchased() const;
+  void CheckPurchased();
 
   // A day ago, for a pack that was never shown.
   DateTime LastTimeShowHome() const;
-  void SetTimeShowHomeNow() const;
+  void SetTimeShowHomeNow();
   int64_t SecondsSinceShowHome() const;
 
   // The path of the home button's template, if it has one.
@@ -57,14 +57,15 @@ struct PackDataModel : BaseDataButtonEvent {
   std::string Key(std::string_view prefix) const { return std::string(prefix) + KindName(); }
   // These flags are stored upside down: 0 is true.
   bool Flag(std::string_view prefix) const;
-  void SetFlag(std::string_view prefix, bool value) const;
+  void SetFlag(std::string_view prefix, bool value);
   DateTime Date(std::string_view prefix) const;
-  void SetDateToNow(std::string_view prefix) const;
+  void SetDateToNow(std::string_view prefix);
 };
 
 // The last model of a catalogue that matches, or none.
-template <std::derived_from<PackDataModel> Model>
-const Model* LastOf(const std::vector<Model>& packs, auto matches) {
+template <class Models>
+  requires std::derived_from<typename Models::value_type, PackDataModel>
+auto LastOf(Models& packs, auto matches) -> decltype(&packs.back()) {
   const auto found = std::find_if(packs.rbegin(), packs.rend(), matches);
   return found == packs.rend() ? nullptr : &*found;
 }

@@ -26,7 +26,8 @@ class PackItem : public Component {
   void ActiveBody() const { SetActive(true); }
   void DeactivateBody() const { SetActive(false); }
 
-  const SalePackDataModel* currentSalePack = nullptr;
+  // Nothing hands a home button its sale yet, so its countdown is kept but shows and ends nothing.
+  SalePackDataModel* currentSalePack = nullptr;
   // Seconds of game time.
   double remainTime = 0;
 

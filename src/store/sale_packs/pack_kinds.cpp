@@ -14,7 +14,7 @@ const SaleSegemntData::SaleConfig& Sales() { return *CurrentSegment().saleData.c
 // The entry's two numbers are the adverts since the last offer, and those of today. Either will do.
 bool HasSeenEnoughAds(const SaleSegemntData::SaleDataConfig& entry) {
   size_t index = 0;
-  for (const int seen : {UseProfile::NumberOfAdsInPlay, UseProfile::NumberOfAdsInDay()}) {
+  for (const int seen : {UseProfile::ThisRun().NumberOfAdsInPlay, UseProfile::NumberOfAdsInDay()}) {
     const std::optional<float> needed = entry.Extra(index++);
     if (!needed) {
       Log::Warning("bigRemoveAdsPack needs two numbers in parmaExtral, so it is not suggested");
@@ -63,7 +63,7 @@ bool BigRemoveAdsPackController::IsCanShowSugget() const {
 
 void BigRemoveAdsPackController::OnShowPopupSuggetHome() {
   NoAdsPackController::OnShowPopupSuggetHome();
-  UseProfile::NumberOfAdsInPlay = 0;
+  UseProfile::ThisRun().NumberOfAdsInPlay = 0;
   UseProfile::SetNumberOfAdsInDay(0);
 }
 

@@ -10,8 +10,9 @@ namespace pelmora {
 // What the controllers of one sale pack and of one video pack share: whether it is on offer, and its popup.
 class PackOffer : public Component {
  public:
-  // None when the catalogues lack the pack, which is then never on offer.
-  virtual const PackDataModel* Model() const = 0;
+  // The pack's model in the catalogue, through which its saves are written. None when the catalogues lack the pack,
+  // which is then never on offer.
+  virtual PackDataModel* Model() const = 0;
   virtual int LevelUnlock() const = 0;
   virtual bool CheckActive() const;
   virtual int64_t GetTimeEnd() const { return 0; }

@@ -33,14 +33,14 @@ bool SalePackDataModel::IsActivated() const { return Flag(StringHelper::IS_PACK_
 
 DateTime SalePackDataModel::LastTimeActive() const { return Date(StringHelper::LAST_TIME_PACK_ACTIVE_); }
 
-void SalePackDataModel::StartActive() const {
+void SalePackDataModel::StartActive() {
   if (IsActivated()) return;
   SetDateToNow(StringHelper::LAST_TIME_PACK_ACTIVE_);
   SetTimeShowHomeNow();
   SetFlag(StringHelper::IS_PACK_ACTIVATED_, true);
 }
 
-void SalePackDataModel::CheckEndSale(int64_t remainTime) const {
+void SalePackDataModel::CheckEndSale(int64_t remainTime) {
   if (remainTime <= 0 && typeSale != TypeSale::Config && IsActivated())
     SetFlag(StringHelper::IS_PACK_ACTIVATED_, false);
 }
@@ -59,6 +59,10 @@ SalePackDatabase& SalePackDatabase::Shipped() {
 }
 
 const SalePackDataModel* SalePackDatabase::GetPack(TypePackIAP kind) const {
+  return LastOf(packs, [kind](const SalePackDataModel& model) { return model.typePackIAP == kind; });
+}
+
+SalePackDataModel* SalePackDatabase::GetPack(TypePackIAP kind) {
   return LastOf(packs, [kind](const SalePackDataModel& model) { return model.typePackIAP == kind; });
 }
 

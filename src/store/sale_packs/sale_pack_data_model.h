@@ -19,8 +19,8 @@ struct SalePackDataModel final : PackDataModel {
   // A sale that runs for a time.
   bool IsActivated() const;
   DateTime LastTimeActive() const;
-  void StartActive() const;
-  void CheckEndSale(int64_t remainTime) const;
+  void StartActive();
+  void CheckEndSale(int64_t remainTime);
   static int64_t CalculateTimeLife() { return 0; }
   int64_t GetRemainTime() const;
   static std::string GetRemainTimeFormat(int64_t seconds);
@@ -38,6 +38,7 @@ struct SalePackDatabase {
   static SalePackDatabase& Shipped();
 
   const SalePackDataModel* GetPack(TypePackIAP kind) const;
+  SalePackDataModel* GetPack(TypePackIAP kind);
   const SalePackDataModel* GetConfigPack(TypePackIAP kind) const;
 
   std::vector<SalePackDataModel> packs;

@@ -42,15 +42,16 @@ SuggetBuyItemController::StateBuyItem SuggetBuyItemController::IsBoughtOnSugget(
 }
 
 bool SuggetBuyItemController::IsCanSugget() const {
+  // The item offer's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("Suggest N {}", NumUsedItemAfterSugget());
   if (datasUse.empty()) return false;
-  if (isFirstShow) return true;
+  if (ThisRun().isFirstShow) return true;
   if (IsBoughtOnSugget() == StateBuyItem::Skip && NumUsedItemAfterSugget() <= 0) return false;
   return AdmobAds::Get().IsLoadedVideoReward();
 }
 
 void SuggetBuyItemController::OnSuggetBuyItem() {
-  isFirstShow = false;
+  ThisRun().isFirstShow = false;
   const GiftType type = GetItemMatchCondition();
   SuggetBuyItemBox::Setup(true).Show(type);
 }
@@ -68,7 +69,7 @@ GiftType SuggetBuyItemController::GetItemMatchCondition() {
 }
 
 void SuggetBuyItemController::OnUseItem(GiftType type) const {
-  Log::Debug("Suggest Buy Item {}", UseProfile::hadBuySuggest);
+  Log::Debug("Suggest Buy Item {}", UseProfile::ThisRun().hadBuySuggest);
   for (const DataUseItem& item : datasUse) {
     if (item.typeItem == type) item.NumUsed().Set(item.NumUsed().Get() + 1);
   }
@@ -84,7 +85,7 @@ void SuggetBuyItemController::ResetData() const {
 void SuggetBuyItemController::Decide(StateBuyItem decision) const {
   ResetData();
   LastDecision().Set(static_cast<int>(decision));
-  UseProfile::hadBuySuggest = decision == StateBuyItem::Bought;
+  UseProfile::ThisRun().hadBuySuggest = decision == StateBuyItem::Bought;
 }
 
 }  // namespace pelmora

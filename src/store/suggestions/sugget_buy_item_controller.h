@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 #include "foundation/profile/gift_type.h"
 #include "foundation/profile/stored.h"
 
@@ -39,7 +40,10 @@ class SuggetBuyItemController : public Component {
 
   void Decide(StateBuyItem decision) const;
 
-  static inline bool isFirstShow = true;
+  struct Run {
+    bool isFirstShow = true;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   std::vector<DataUseItem> datasUse;
 };

@@ -55,6 +55,8 @@ const SuggetBuyerInGame::SuggetBuyerModel* SuggetBuyerInGame::FirstDue(const std
                                                                        const std::vector<int>& allowed) {
   for (const SuggetBuyerModel& offer : offers) {
     const bool isAllowed = std::ranges::count(allowed, offer.id) > 0;
+    // The in-level offers' trace lines read as they always have, odd as some look, since searches of old logs look for
+    // them.
     Log::Debug("Suggest I {}", isAllowed);
     if (isAllowed && offer.actionCheckCondition()) return &offer;
   }
@@ -63,7 +65,7 @@ const SuggetBuyerInGame::SuggetBuyerModel* SuggetBuyerInGame::FirstDue(const std
 
 void SuggetBuyerInGame::OnStartLevel() {
   const auto& rules = RulesAt(OfferPlace::StartLevel);
-  int& spacing = Space_Showed_Sugget_Start_Level;
+  int& spacing = ThisRun().Space_Showed_Sugget_Start_Level;
   spacing = StepSpacing(spacing, rules.space_level_show_sugget);
   Log::Debug("Suggest D {}", spacing);
   const bool isEligible = rules.is_active && UseProfile::CurrentLevel() >= rules.level_unlock && spacing == 0 &&
@@ -78,7 +80,7 @@ void SuggetBuyerInGame::OnStartLevel() {
 
 bool SuggetBuyerInGame::OnEndLevel() {
   const auto& rules = RulesAt(OfferPlace::EndLevel);
-  int& spacing = Space_Showed_Sugget_End_Level;
+  int& spacing = ThisRun().Space_Showed_Sugget_End_Level;
   spacing = StepSpacing(spacing, rules.space_level_show_sugget);
   const bool isEligible = rules.is_active && UseProfile::CurrentLevel() > rules.level_unlock && spacing == 0 &&
                           NumSuggetEndLevelInDay() <= rules.num_sugget_in_day;

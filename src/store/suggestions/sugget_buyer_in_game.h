@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 #include "foundation/profile/stored.h"
 
 namespace pelmora {
@@ -35,8 +36,11 @@ class SuggetBuyerInGame : public Component {
   static const SuggetBuyerModel* FirstDue(const std::vector<SuggetBuyerModel>& offers, const std::vector<int>& allowed);
 
   // An offer is possible when its counter comes round to 0, as it does at the first step of a run.
-  static inline int Space_Showed_Sugget_Start_Level = -1;
-  static inline int Space_Showed_Sugget_End_Level = -1;
+  struct Run {
+    int Space_Showed_Sugget_Start_Level = -1;
+    int Space_Showed_Sugget_End_Level = -1;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   std::vector<SuggetBuyerModel> suggetsStartLevel;
   std::vector<SuggetBuyerModel> suggetsEndLevel;

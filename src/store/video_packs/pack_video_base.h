@@ -11,12 +11,12 @@ class PackVideoBase : public PackOffer {
   virtual void Init() { HandleGetPack(); }
   // After the video of a pack, of whichever kind.
   virtual void LoadPack(TypePackVideo kind) = 0;
-  const SalePackVideoDataModel* Model() const final { return packModel; }
+  SalePackVideoDataModel* Model() const final { return packModel; }
 
  protected:
   virtual void HandleGetPack() = 0;
 
-  const SalePackVideoDataModel* packModel = nullptr;
+  SalePackVideoDataModel* packModel = nullptr;
 };
 
 }  // namespace pelmora

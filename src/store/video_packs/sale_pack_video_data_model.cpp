@@ -33,6 +33,10 @@ const SalePackVideoDataModel* PackVideoDatabase::GetPack(TypePackVideo kind) con
   return LastOf(packs, [kind](const auto& model) { return model.typePack == kind; });
 }
 
+SalePackVideoDataModel* PackVideoDatabase::GetPack(TypePackVideo kind) {
+  return LastOf(packs, [kind](const auto& model) { return model.typePack == kind; });
+}
+
 const SalePackVideoDataModel* PackVideoDatabase::GetConfigPack(TypePackVideo kind) const {
   return LastOf(packs,
                 [kind](const auto& model) { return model.typePack == kind && model.typeSale == TypeSale::Config; });

@@ -22,6 +22,7 @@ struct PackVideoDatabase {
   static PackVideoDatabase& Shipped();
 
   const SalePackVideoDataModel* GetPack(TypePackVideo kind) const;
+  SalePackVideoDataModel* GetPack(TypePackVideo kind);
   const SalePackVideoDataModel* GetConfigPack(TypePackVideo kind) const;
 
   std::vector<SalePackVideoDataModel> packs;

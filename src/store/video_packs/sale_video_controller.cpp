@@ -7,7 +7,7 @@
 
 namespace pelmora {
 
-SaleVideoController& SaleVideoController::Get() { return *GameController::Instance()->videoPackController; }
+SaleVideoController& SaleVideoController::Get() { return *GameController::ThisRun().videoPackController; }
 
 void SaleVideoController::OnCreate() { allPacksInGame = {GetNode().Add<VideoGirlPackController>()}; }
 

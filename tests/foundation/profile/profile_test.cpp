@@ -33,7 +33,7 @@ TEST_F(ProfileTest, OnlyCountedWritesRaiseTheVersionAndOnlyWhileCountingIsOn) {
   UseProfile::SetCoin(1);
   EXPECT_EQ(UseProfile::VersionData(), 0);
   Prefs::SetString("version_data", "junk");
-  VPrefs::isCanChangeVersion = true;
+  VPrefs::ThisRun().isCanChangeVersion = true;
   UseProfile::SetCoin(2);
   UseProfile::SetCurrentLevel(2);
   UseProfile::SetNumPlayedInDay(2);

@@ -179,7 +179,7 @@ TEST_F(VSocketTest, ReadsTheThreePushesAndDropsABrokenOne) {
   LogCapture log;
   const auto peer = Serve("pushes");
   std::vector<bool> logins;
-  VObservable::OnUserLogin.Listen(
+  VObservable::ThisRun().OnUserLogin.Listen(
       {Owner::Forever(), [&logins](const OnUserLogin& push) { logins.push_back(push.FirstLoginToDay); }});
   client.Connect(peer->Url());
   ASSERT_TRUE(RunUntil([&] { return !logins.empty(); }));
@@ -196,7 +196,7 @@ TEST_F(VSocketTest, AServerThatGoesMidLoginFailsItAndTheClientComesBack) {
   auto peer = Serve("hold");
   const int port = peer->Port();
   int disconnections = 0;
-  VObservable::Disconnect.Listen({Owner::Forever(), [&disconnections] { ++disconnections; }});
+  VObservable::ThisRun().Disconnect.Listen({Owner::Forever(), [&disconnections] { ++disconnections; }});
   client.Connect(peer->Url());
   ASSERT_TRUE(RunUntil([&] { return peer->Count(std::string(kLogin)) == 1; }));
   const auto login = client.SendLoginRequest(false);

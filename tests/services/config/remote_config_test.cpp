@@ -90,12 +90,12 @@ TEST_F(RemoteConfigTest, OnlyAnActivationThatSucceedsRaisesTheFlag) {
     Script("config ok");
     Script(script);
     Activate({{"key", "5"}});
-    EXPECT_FALSE(Remote::isFetchDone) << script;
+    EXPECT_FALSE(Remote::ThisRun().isFetchDone) << script;
     EXPECT_EQ(Remote::GetIntConfig("key", 0), 0) << script;
   }
   Script("network on");
   Activate({});
-  EXPECT_TRUE(Remote::isFetchDone);
+  EXPECT_TRUE(Remote::ThisRun().isFetchDone);
   EXPECT_EQ(Remote::GetIntConfig("key", 0), 5);
 }
 
@@ -156,7 +156,7 @@ TEST_F(RemoteConfigTest, ATitleItemThatIsMissingOrNotARecordIsAnError) {
 }
 
 TEST_F(RemoteConfigTest, TitleDataSwitchesAreOnOnlyAtOne) {
-  VRemoteConfig::playfabConfig = {{"one", "1"}, {"two", "2"}, {"word", "false"}};
+  VRemoteConfig::ThisRun().playfabConfig = {{"one", "1"}, {"two", "2"}, {"word", "false"}};
   EXPECT_TRUE(VRemoteConfig::PlayfabBoolConfig("one", false));
   EXPECT_FALSE(VRemoteConfig::PlayfabBoolConfig("two", true));
   EXPECT_TRUE(VRemoteConfig::PlayfabBoolConfig("word", true));

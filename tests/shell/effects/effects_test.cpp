@@ -49,7 +49,7 @@ TEST_F(EffectsTest, EachBurstCallsBackFromItsOwnPieces) {
 }
 
 TEST_F(EffectsTest, TheBurstPoolGrowsWhenBusyAndFreesItselfInGameTime) {
-  FXController& pool = *GameController::Instance()->fXController;
+  FXController& pool = *GameController::ThisRun().fXController;
   const int copiesAtStart = pool.GetNode().ChildCount();
   Node& first = pool.GetFX(FXController::TypeFX::MergeTile);
   std::set taken{&first};

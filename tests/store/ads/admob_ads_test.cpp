@@ -117,7 +117,7 @@ TEST_F(AdmobAdsTest, AnInterstitialNeedsAHigherLevelAndAnIntervalOfGameTime) {
   AskForInterstitial(false);
   EXPECT_EQ(ran, "III");
   EXPECT_EQ(UseProfile::NumberOfAdsInDay(), 1);
-  EXPECT_EQ(UseProfile::NumberOfAdsInPlay, 1);
+  EXPECT_EQ(UseProfile::ThisRun().NumberOfAdsInPlay, 1);
 }
 
 TEST_F(AdmobAdsTest, APopupClosingDuringTheAdBreakDoesNotLoseTheFirstContinuation) {
@@ -133,7 +133,7 @@ TEST_F(AdmobAdsTest, APopupClosingDuringTheAdBreakDoesNotLoseTheFirstContinuatio
   ConfirmBox::Setup().Close();
   Pass(5);
   EXPECT_EQ(ran, "I");
-  EXPECT_EQ(UseProfile::NumberOfAdsInPlay, 2);
+  EXPECT_EQ(UseProfile::ThisRun().NumberOfAdsInPlay, 2);
 }
 
 TEST_F(AdmobAdsTest, ASceneChangeDuringTheAdBreakReleasesWhoeverWaits) {

@@ -27,7 +27,7 @@ TEST_F(InterAdsInGameTest, EachThresholdBringsOneAdvertWithRoomBetween) {
   for (const int shown : {1, 1, 2, 2, 2}) {
     middle.CheckShowInterMiddle();
     Pass(7);
-    EXPECT_EQ(UseProfile::NumberOfAdsInPlay, shown);
+    EXPECT_EQ(UseProfile::ThisRun().NumberOfAdsInPlay, shown);
   }
 }
 

@@ -12,7 +12,7 @@ class IapTest : public StoreTest {
  protected:
   // As at the next start: a new connection to the same store.
   void Reconnect(const StandIn::Words& script = {"ok"}) {
-    auto& controller = GameController::Instance()->iapController;
+    auto& controller = GameController::ThisRun().iapController;
     controller->SetEnabled(false);
     controller = controller->GetNode().Add<IapController>();
     Purchases::Use<LocalPurchases>();

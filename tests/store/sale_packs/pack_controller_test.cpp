@@ -73,10 +73,10 @@ TEST_F(SalePackTest, TheBigPackIsSuggestedAtItsLevelOrAfterManyAdverts) {
                {29, 4, 0, 100, true},   {29, 0, 6, 100, true},  {29, 4, 6, 99, false}};
   for (const auto& with : cases) {
     pack->OnShowPopupSuggetHome();
-    EXPECT_EQ(UseProfile::NumberOfAdsInPlay + UseProfile::NumberOfAdsInDay(), 0);
+    EXPECT_EQ(UseProfile::ThisRun().NumberOfAdsInPlay + UseProfile::NumberOfAdsInDay(), 0);
     Clock::Advance(with.secondsAgo);
     UseProfile::SetCurrentLevel(with.level);
-    UseProfile::NumberOfAdsInPlay = with.sinceOffer;
+    UseProfile::ThisRun().NumberOfAdsInPlay = with.sinceOffer;
     UseProfile::SetNumberOfAdsInDay(with.today);
     EXPECT_EQ(pack->IsDueAtHome(), with.isDue) << "case " << &with - cases;
   }

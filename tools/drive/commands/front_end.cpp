@@ -65,7 +65,7 @@ void PlayTo(Player& player, bool toWin) {
     player.Wait(kBetweenTaps);
   }
   const auto hasEnded = [toWin] {
-    return Configs::gameState == (toWin ? Configs::GAME_STATE::WIN : Configs::GAME_STATE::LOSE);
+    return Configs::ThisRun().gameState == (toWin ? Configs::GAME_STATE::WIN : Configs::GAME_STATE::LOSE);
   };
   if (!player.WaitUntil(hasEnded)) Fail("after the last tap the front end's level has not ended");
 }

@@ -35,7 +35,7 @@ void RaceSpaceChallengeView::ShowProgess() {
 }
 
 void RaceSpaceChallengeView::ShowNewLevels() {
-  const PlayerRace& me = RaceSpaceChallenge::Get().playerRace;
+  PlayerRace& me = RaceSpaceChallenge::Get().playerRace;
   const int levels = me.CurrentLevelPass();
   const int unseen = std::abs(levels - me.RememberCurrentLevelPass());
   if (unseen == 0) return OnProgressShown();

@@ -36,8 +36,8 @@ void ShowNameAndFlag(const MemberRace& member, Label& nameMemberTxt, Image& flag
 }
 
 void ShowNoticeAt(const Button& button, std::string_view key) {
-  GameController::Instance()->moneyEffectController->SpawnEffectText_FlyUp(button.GetNode().WorldPosition(),
-                                                                           Localize(key));
+  GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(button.GetNode().WorldPosition(),
+                                                                         Localize(key));
 }
 
 void JoinRaceFrom(BaseBox& box, Button& joinRaceBtn) {

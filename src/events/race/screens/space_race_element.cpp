@@ -21,7 +21,7 @@ constexpr float kPauseAtGoal = 1;
 
 void SpaceRaceElement::OnEnable() { ui.infoChestController->DisableInfo(); }
 
-void SpaceRaceElement::InitState(int rank, const MemberRace& member, SpaceRaceChallengeBox& popup) {
+void SpaceRaceElement::InitState(int rank, MemberRace& member, SpaceRaceChallengeBox& popup) {
   box = popup;
   SetActive(true);
   ShowNameAndFlag(member, *ui.nameMemberTxt, *ui.flag);
@@ -41,7 +41,7 @@ void SpaceRaceElement::ShowPlace(int rank) const {
   ui.infoChestController->Init(prize);
 }
 
-void SpaceRaceElement::ShowShip(int rank, const MemberRace& member) {
+void SpaceRaceElement::ShowShip(int rank, MemberRace& member) {
   const int shown = member.RememberCurrentLevelPass();
   const int levels = member.CurrentLevelPass();
   const bool isArriving = shown != levels && member.IsAtGoal() && !member.IsFinished();

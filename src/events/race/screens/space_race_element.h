@@ -36,7 +36,7 @@ class SpaceRaceElement : public Component {
 
   SpaceRaceElement(int id, const Links& ui) : ID(id), ui(ui) {}
 
-  void InitState(int rank, const MemberRace& member, SpaceRaceChallengeBox& popup);
+  void InitState(int rank, MemberRace& member, SpaceRaceChallengeBox& popup);
   bool IsFlying() const { return flight.IsPlaying(); }
 
   // Its member's.
@@ -45,7 +45,7 @@ class SpaceRaceElement : public Component {
  private:
   void OnEnable() override;
   void ShowPlace(int rank) const;
-  void ShowShip(int rank, const MemberRace& member);
+  void ShowShip(int rank, MemberRace& member);
   float ShipX(int levels) const;
   void OnFinishRace(int rank);
   void OpenChest(int rank) const;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/system/run_records.h"
 #include "foundation/profile/skill/condition_change_skill.h"
 #include "foundation/profile/stored.h"
 
@@ -89,10 +90,13 @@ class TimeWaitingLevelCondition : public TimedCondition {
 // A long time since the first loss, with a loss in this run as well.
 class LoseLevelWithTimeCondition : public TimedCondition {
  public:
-  static inline bool isLosed = false;
+  struct Run {
+    bool isLosed = false;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   explicit LoseLevelWithTimeCondition(const Json& tuning);
-  bool IsActiveCondition() override { return isLosed && TimedCondition::IsActiveCondition(); }
+  bool IsActiveCondition() override { return ThisRun().isLosed && TimedCondition::IsActiveCondition(); }
 };
 
 // The condition that an entry of data/skill_conditions.json describes. Throws at a kind that does not exist.

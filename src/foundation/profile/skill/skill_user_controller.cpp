@@ -60,14 +60,14 @@ void SkillUserController::OnWinPaid(int stars) {
   EndCondition(TypeCondition::LoseLevelWithTime);
   EndCondition(TypeCondition::NumberLoseLevel);
   EndCondition(TypeCondition::TimeWaitingLevel);
-  LoseLevelWithTimeCondition::isLosed = false;
+  LoseLevelWithTimeCondition::ThisRun().isLosed = false;
 }
 
 void SkillUserController::OnLevelLost() {
   EndCondition(TypeCondition::WinLevelNoUseItem);
   AddValueCondition(TypeCondition::NumberLoseLevel, 1);
   AddValueCondition(TypeCondition::LoseLevelWithTime, 1);
-  LoseLevelWithTimeCondition::isLosed = true;
+  LoseLevelWithTimeCondition::ThisRun().isLosed = true;
 }
 
 ConditionChangeSkill* SkillUserController::GetCondition(TypeCondition type) const {

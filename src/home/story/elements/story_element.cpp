@@ -89,7 +89,7 @@ void StoryElement::OnClickBuild() {
     OnHammersArrived();
     return;
   }
-  GameController::Instance()->moneyEffectController->SpawnEffect_GoDestinationScale(
+  GameController::ThisRun().moneyEffectController->SpawnEffect_GoDestinationScale(
       panel.HammerPosition(), GiftType::HammerStory, {this, &StoryElement::OnHammersArrived},
       parts.buildBtn->GetNode().WorldPosition(), data.hammerRequire, kHammerJump);
 }
@@ -167,7 +167,7 @@ void StoryElement::ShowBuildEffect() const {
 }
 
 void StoryElement::ShowFXBuildDone() {
-  Node& effect = GameController::Instance()->fXController->GetFX(FXController::TypeFX::CompleteElementStory);
+  Node& effect = GameController::ThisRun().fXController->GetFX(FXController::TypeFX::CompleteElementStory);
   effect.SetWorldPosition(parts.buildBtn->GetNode().WorldPosition());
   const auto arrive = [this, effect = Ref<Node>(effect)] {
     effect->SetActive(false);

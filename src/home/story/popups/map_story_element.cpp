@@ -109,8 +109,8 @@ Routine MapStoryElement::ChangeStateUI() {
 
 void MapStoryElement::OnClickHelp() {
   if (!Reachability::Get().IsReachable()) {
-    GameController::Instance()->moneyEffectController->SpawnEffectText_FlyUp(ui.helpBtn->GetNode().WorldPosition(),
-                                                                             Localize("s_no_internet"));
+    GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(ui.helpBtn->GetNode().WorldPosition(),
+                                                                           Localize("s_no_internet"));
     return;
   }
   StoryController::Get().NextStory({this, [this] {

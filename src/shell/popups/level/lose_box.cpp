@@ -33,7 +33,7 @@ void LoseBox::InitState() {
   // The clock comes first: whoever hears of the last life going would otherwise find an old refill due.
   UseProfile::StartRefillClock();
   UseProfile::SetHealth(std::max(lives - 1, 0));
-  GameController::Instance()->skillUserController->OnLevelLost();
+  GameController::ThisRun().skillUserController->OnLevelLost();
 }
 
 void LoseBox::OnClickPlay() {

@@ -66,6 +66,7 @@ void ReviveBox::InitState() {
 }
 
 void ReviveBox::Show(int type, std::vector<RewardRandom> missed, bool isLoseExtral, const std::string& doneTile) {
+  // The revive box's trace lines read as they always have, odd as some look, since searches of old logs look for them.
   Log::Debug("SetCompleteTile");
   ui.completeTile->SetText(doneTile);
   ui.progress->SetActive(!doneTile.empty());

@@ -27,6 +27,7 @@ int Multiplied(int coins, const XCoinObj& zone) {
 }  // namespace
 
 bool XCoinWinGame::CountWin(int spacing) {
+  int& isWinSpace = ThisRun().isWinSpace;
   isWinSpace = isWinSpace < 0 || isWinSpace >= spacing ? 0 : isWinSpace + 1;
   return isWinSpace == 0;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -59,7 +60,11 @@ class XCoinWinGame : public Component {
   void ShowNoThanks();
   void Pay();
 
-  static inline int isWinSpace = -1;
+  // Counts the wins of a run, so that the arrow lands on the middle zone at the tuned spacing.
+  struct Run {
+    int isWinSpace = -1;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   Links ui;
   Track track;

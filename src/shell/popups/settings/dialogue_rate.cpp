@@ -68,8 +68,8 @@ void DialogueRate::ClickStar(int count) {
 void DialogueRate::RateAction() {
   if (countStar == 0) return;
   if (countStar < std::ssize(ui.stars)) {
-    GameController::Instance()->moneyEffectController->SpawnEffectText_FlyUp(ui.btnConfirm->GetNode().WorldPosition(),
-                                                                             Localize("s_thanks_for_review"));
+    GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(ui.btnConfirm->GetNode().WorldPosition(),
+                                                                           Localize("s_thanks_for_review"));
   } else {
     UseProfile::SetCanShowRate(false);
     if (CanReviewInApp()) {

@@ -62,7 +62,7 @@ void SettingBox::BindButtons() {
   ui.supportBtn->clicked.Listen({this, [] { Device::OpenUrl(Config::LinkFeedback()); }});
   ui.termsBtn->clicked.Listen({this, [] { Device::OpenUrl(Config::LinkTermOfSerice()); }});
   ui.privacyBtn->clicked.Listen({this, [] { Device::OpenUrl(Config::LinkPolicy()); }});
-  ui.restorePurchaseBtn->clicked.Listen({this, [] { GameController::Instance()->iapController->RestorePurchases(); }});
+  ui.restorePurchaseBtn->clicked.Listen({this, [] { GameController::ThisRun().iapController->RestorePurchases(); }});
 }
 
 void SettingBox::AskAboutTracking() {
