@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace pelmora {
 namespace {
@@ -11,6 +12,8 @@ using Channels = float __attribute__((ext_vector_type(4)));
 using Bytes = uint8_t __attribute__((ext_vector_type(4)));
 
 constexpr float kFilterReach = 2;
+
+float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
 float CatmullRom(float distance) {
   const float x = std::abs(distance);
@@ -90,6 +93,51 @@ void Bitmap::MakeGreyscale() {
     const auto luma = static_cast<uint8_t>((pixel.r * 30 + pixel.g * 59 + pixel.b * 11) / 100);
     pixel = {luma, luma, luma, pixel.a};
   }
+}
+
+Rect Bitmap::OpaqueCore() const {
+  const int centreX = width / 2;
+  const auto isOpaque = [&](int x, int y) { return At(x, y).a == UINT8_MAX; };
+  // The opaque run of a row through the centre column, or none.
+  const auto runOf = [&](int y) -> std::optional<std::pair<int, int>> {
+    if (!isOpaque(centreX, y)) return std::nullopt;
+    // Most rows of a backdrop are opaque throughout, which a loop without early exits finds fastest.
+    uint8_t least = UINT8_MAX;
+    for (const Pixel& pixel : std::span(&At(0, y), width)) least = std::min(least, pixel.a);
+    if (least == UINT8_MAX) return std::pair(0, width);
+    int left = centreX;
+    int right = centreX + 1;
+    while (left > 0 && isOpaque(left - 1, y)) --left;
+    while (right < width && isOpaque(right, y)) ++right;
+    return std::pair(left, right);
+  };
+  if (IsEmpty()) return {};
+  int top = height / 2;
+  int bottom = top + 1;
+  std::optional<std::pair<int, int>> run = runOf(top);
+  if (!run) return {};
+  auto [left, right] = *run;
+  Rect best{Vec2(left, top), Vec2(right, bottom)};
+  std::optional<std::pair<int, int>> above = top > 0 ? runOf(top - 1) : std::nullopt;
+  std::optional<std::pair<int, int>> below = bottom < height ? runOf(bottom) : std::nullopt;
+  const auto widthWith = [&](const std::optional<std::pair<int, int>>& row) {
+    return row ? std::min(right, row->second) - std::max(left, row->first) : -1;
+  };
+  while (above || below) {
+    const bool goesUp = widthWith(above) >= widthWith(below);
+    const std::pair<int, int> row = goesUp ? *above : *below;
+    left = std::max(left, row.first);
+    right = std::min(right, row.second);
+    if (goesUp) {
+      --top;
+      above = top > 0 ? runOf(top - 1) : std::nullopt;
+    } else {
+      ++bottom;
+      below = bottom < height ? runOf(bottom) : std::nullopt;
+    }
+    if ((right - left) * (bottom - top) > static_cast<int>(Area(best))) best = {Vec2(left, top), Vec2(right, bottom)};
+  }
+  return best;
 }
 
 void Bitmap::MakeSilhouette() {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/geometry.h"
+
 namespace pelmora {
 
 // A colour that is already multiplied by its alpha, so that filtering leaves no dark fringe.
@@ -49,6 +51,9 @@ class Bitmap {
   void MakeGreyscale();
   // Keeps only the shape, in white.
   void MakeSilhouette();
+  // A large rectangle about the centre in which every pixel is opaque, in pixels from the upper left corner; empty
+  // where the centre is not. Not always the largest: it grows a row at a time, the way that keeps it widest.
+  Rect OpaqueCore() const;
 
  private:
   int width = 0;

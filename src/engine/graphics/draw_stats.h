@@ -9,6 +9,8 @@ struct DrawStats {
   // Of the latest frame.
   int drawCalls = 0;
   int triangles = 0;
+  // Those sent to the card: all of them for a frame drawn whole, fewer for one drawn in parts.
+  int trianglesDrawn = 0;
   // How many times over the triangles cover the window: the overdraw of a frame drawn whole.
   float coverage = 0;
   // The main thread's processor time for walking the tree, making the batches and uploading new pictures.

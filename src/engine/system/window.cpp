@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/render/changed_areas.h"
+#include "engine/graphics/render/occlusion.h"
 #include "engine/graphics/screen.h"
 #include "engine/storage/files.h"
 #include "engine/system/device.h"
@@ -226,8 +227,10 @@ bool Window::Render() {
   if (areas.size() == 1 && areas.front() == Rect{{0, 0}, size}) {
     parts->renderer->Draw(parts->mesh);
     parts->stats.shareDrawn = 1;
+    parts->stats.trianglesDrawn = parts->stats.triangles;
   } else {
-    parts->renderer->Redraw(parts->mesh, areas);
+    const std::vector<size_t> firstShown = FirstShownTriangles(parts->mesh, areas);
+    parts->stats.trianglesDrawn = parts->renderer->Redraw(parts->mesh, areas, firstShown);
     for (const Rect& area : areas) parts->stats.shareDrawn += area.Size().x * area.Size().y / (size.x * size.y);
   }
   parts->renderer->Present();

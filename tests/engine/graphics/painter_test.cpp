@@ -133,7 +133,7 @@ TEST_F(PainterTest, AChangedFrameIsDrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole
          veil.SetY(800);
        },
        0.2f},
-      {"a thing leaves", [&] { under.SetActive(false); }, 0.1f},
+      {"a thing leaves", [&] { bird.SetActive(false); }, 0.1f},
       {"the whole backdrop shifts", [&] { backdrop.SetX(3); }, 1},
   };
   for (const auto& [change, make, mostDrawn] : changes) {
@@ -146,6 +146,64 @@ TEST_F(PainterTest, AChangedFrameIsDrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole
     EXPECT_TRUE(std::ranges::equal(shown.Pixels(), window->RedrawnPicture().Pixels()));
   }
   EXPECT_FALSE(window->Render());
+}
+
+// A sliced panel, opaque but for its rounded corners.
+Sprite RoundedPanel() {
+  constexpr int kSide = 128;
+  constexpr int kRadius = 40;
+  Bitmap bitmap(kSide, kSide, kRed);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Vec2 fromCorner(std::max({kRadius - x, x - (kSide - 1 - kRadius), 0}),
+                            std::max({kRadius - y, y - (kSide - 1 - kRadius), 0}));
+      if (fromCorner.Length() > kRadius) bitmap.At(x, y) = {};
+    }
+  }
+  return Sprite::Decode(bitmap.ToPng(), Insets::All(48)).value();
+}
+
+// What an opaque picture drawn later covers does not show, so a change there is not drawn, and one over it is drawn
+// from that picture on; the window still looks as if drawn whole.
+TEST_F(PainterTest, WhatOpaquePicturesHideIsNotDrawnAnew) {
+  canvas.AddChild("backdrop", {.size = {1080, 1920}}).Add<Image>(Flag(64));
+  Node& under = canvas.AddChild("under", {.size = {40, 40}});
+  under.Add<Image>(Flag(32));
+  Node& panel = canvas.AddChild("panel", {.size = {600, 800}});
+  Image& panelImage = panel.Add<Image>(RoundedPanel());
+  Node& over = canvas.AddChild("over", {.at = {0, 200}, .size = {80, 80}});
+  over.Add<Image>(Flag(32));
+  for (const float x : {0.0f, 0.1f}) {
+    over.SetX(x);
+    window->Render();
+  }
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    bool isShown;
+    float mostDrawn;
+    int mostTriangles;
+  } changes[] = {
+      {"a thing moves under the panel's middle", [&] { under.SetX(50); }, false, 0, 0},
+      {"and onto the seam of two of its slices", [&] { under.SetY(-350); }, false, 0, 0},
+      {"and half out past its side", [&] { under.SetX(-300); }, true, 0.01f, 20},
+      {"and under a rounded corner", [&] { under.SetPosition({-290, 390}); }, true, 0.02f, 20},
+      // The panel and the thing over it: two quads.
+      {"a thing over the panel moves", [&] { over.SetX(30); }, true, 0.03f, 4},
+      {"the panel fades, and what lay beneath shows", [&] { panelImage.SetAlpha(0.99f); }, true, 0.5f, 100},
+      {"a thing under a panel that lets it show through moves", [&] { under.SetPosition({0, 0}); }, true, 0.02f, 20},
+  };
+  for (const auto& [change, make, isShown, mostDrawn, mostTriangles] : changes) {
+    SCOPED_TRACE(change);
+    make();
+    ASSERT_EQ(window->Render(), isShown);
+    if (!isShown) continue;
+    EXPECT_LE(window->Stats().shareDrawn, mostDrawn);
+    EXPECT_LE(window->Stats().trianglesDrawn, mostTriangles);
+    const Bitmap shown = window->ShownPicture();
+    EXPECT_TRUE(std::ranges::equal(shown.Pixels(), window->RedrawnPicture().Pixels()));
+  }
 }
 
 TEST_F(PainterTest, ABoardWithLabelsIsOneBatchAndMotionRendersLittleAnew) {

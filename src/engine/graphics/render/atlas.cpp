@@ -23,6 +23,18 @@ Vec2 SharedPageSize() {
   return std::end(kSizes)[-1];
 }
 
+// The part of a bordered picture where a filtered point shows only the opaque `core`, in texels from the border's
+// corner. The border repeats the edge, so a core that reaches an edge reaches into the border too; a filter reads up to
+// a texel away.
+std::optional<Rect> SafelyOpaque(const Rect& core, Vec2 size) {
+  constexpr float kFilterReach = 1;
+  const Rect bordered{core.min + Vec2(core.min.x > 0 ? 1 : 0, core.min.y > 0 ? 1 : 0),
+                      core.max + Vec2(core.max.x < size.x ? 1 : 2, core.max.y < size.y ? 1 : 2)};
+  const Rect safe{bordered.min + Vec2(kFilterReach, kFilterReach), bordered.max - Vec2(kFilterReach, kFilterReach)};
+  if (safe.min.x >= safe.max.x || safe.min.y >= safe.max.y) return std::nullopt;
+  return safe;
+}
+
 }  // namespace
 
 void Atlas::BeginFrame() {
@@ -77,8 +89,13 @@ void Atlas::Fill(const Key& key, const Bitmap& bitmap) {
   }
   const Vec2 texel(1 / entry.page->size.x, 1 / entry.page->size.y);
   const Vec2 upperLeft(entry.box.left, entry.box.top);
-  changes.push_back({entry.page->texture.get(),
-                     {upperLeft * texel, (upperLeft + Vec2(bitmap.Width() + 2, bitmap.Height() + 2)) * texel}});
+  const Vec2 size(bitmap.Width(), bitmap.Height());
+  const Rect filled{upperLeft * texel, (upperLeft + size + Vec2(2, 2)) * texel};
+  entry.page->texture->ForgetOpaque(filled);
+  if (const std::optional<Rect> opaque = SafelyOpaque(bitmap.OpaqueCore(), size)) {
+    entry.page->texture->MarkOpaque({(upperLeft + opaque->min) * texel, (upperLeft + opaque->max) * texel});
+  }
+  changes.push_back({entry.page->texture.get(), filled});
   ++uploadCount;
 }
 

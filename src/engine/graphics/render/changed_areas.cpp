@@ -6,6 +6,8 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/graphics/render/occlusion.h"
+
 namespace pelmora {
 namespace {
 
@@ -151,10 +153,7 @@ std::vector<Rect> ChangedAreas(const Mesh& before, const Mesh& after, std::span<
   const Triangles now(after);
   const Positions oldPositions(old);
   const Positions nowPositions(now);
-  Areas areas;
   const bool hasManyChanges = changes.size() > kMostChanges;
-  const auto addNew = [&](size_t j) { areas.Add(now.Bounds(j, &Vertex::position)); };
-  const auto addOld = [&](size_t i) { areas.Add(old.Bounds(i, &Vertex::position)); };
   const auto showsChange = [&](size_t j) {
     if (hasManyChanges) return true;
     const Rect uv = Grown(now.Bounds(j, &Vertex::uv), kTexelFraction);
@@ -162,6 +161,14 @@ std::vector<Rect> ChangedAreas(const Mesh& before, const Mesh& after, std::span<
       return change.texture == now.TextureOf(j) && change.uv.Overlaps(uv);
     });
   };
+  // What changed, with its place in its own frame; and for each triangle of the new frame that looks as it did, its
+  // place in the old one.
+  std::vector<std::pair<Rect, size_t>> gone;
+  std::vector<std::pair<Rect, size_t>> come;
+  constexpr size_t kChanged = std::numeric_limits<size_t>::max();
+  std::vector<size_t> keptFrom(now.Count(), kChanged);
+  const auto addNew = [&](size_t j) { come.emplace_back(now.Bounds(j, &Vertex::position), j); };
+  const auto addOld = [&](size_t i) { gone.emplace_back(old.Bounds(i, &Vertex::position), i); };
 
   // Alike triangles are kept in order. Where the two part, the shorter way back to alike ones is taken: a thing that
   // moved in the drawing order counts as gone from its old place and come to its new one.
@@ -169,7 +176,7 @@ std::vector<Rect> ChangedAreas(const Mesh& before, const Mesh& after, std::span<
   size_t j = 0;
   while (i < old.Count() && j < now.Count()) {
     if (now.AreAlike(j, old, i)) {
-      if (showsChange(j)) addNew(j);
+      showsChange(j) ? addNew(j) : void(keptFrom[j] = i);
       ++i;
       ++j;
       continue;
@@ -187,6 +194,61 @@ std::vector<Rect> ChangedAreas(const Mesh& before, const Mesh& after, std::span<
   }
   while (i < old.Count()) addOld(i++);
   while (j < now.Count()) addNew(j++);
+
+  // A change beneath an opaque quad that both frames draw alike, later than the change, does not show.
+  HidingParts hiding;
+  if (!gone.empty() || !come.empty()) {
+    // Only a quad over some change may hide it.
+    Rect changed = (gone.empty() ? come : gone).front().first;
+    for (const auto* all : {&gone, &come}) {
+      for (const auto& [bounds, index] : *all) changed = Union(changed, bounds);
+    }
+    size_t end = now.Count();
+    for (auto batch = after.batches.rbegin(); batch != after.batches.rend(); ++batch) {
+      const size_t begin = end - static_cast<size_t>(batch->vertexCount) / 3;
+      for (size_t quad = end; quad-- > begin;) {
+        if (quad + 1 >= end || keptFrom[quad] == kChanged || keptFrom[quad + 1] != keptFrom[quad] + 1) continue;
+        if (!now.Bounds(quad, &Vertex::position).Overlaps(changed)) continue;
+        if (const std::optional<Rect> opaque = OpaquePixelsOfQuad(after, quad, *batch->texture)) {
+          hiding.Add({*opaque, quad, keptFrom[quad]});
+        }
+      }
+      end = begin;
+    }
+  }
+  // What is left of a change once the opaque parts drawn after it have hidden whole strips of it from a side.
+  const auto unhidden = [&](const Rect& bounds, size_t index,
+                            size_t HidingParts::Part::* first) -> std::optional<Rect> {
+    Rect rest = Grown(bounds, kBleed);
+    for (bool isTrimmed = true; isTrimmed;) {
+      isTrimmed = false;
+      for (const HidingParts::Part& part : hiding.All()) {
+        const Rect& hider = part.pixels;
+        if (part.*first <= index || !hider.Overlaps(rest)) continue;
+        for (float Vec2::* along : {&Vec2::x, &Vec2::y}) {
+          float Vec2::* across = along == &Vec2::x ? &Vec2::y : &Vec2::x;
+          if (hider.min.*across > rest.min.*across || hider.max.*across < rest.max.*across) continue;
+          if (hider.min.*along <= rest.min.*along) {
+            rest.min.*along = hider.max.*along;
+          } else if (hider.max.*along >= rest.max.*along) {
+            rest.max.*along = hider.min.*along;
+          } else {
+            continue;
+          }
+          isTrimmed = true;
+          if (rest.min.*along >= rest.max.*along) return std::nullopt;
+        }
+      }
+    }
+    return rest;
+  };
+  Areas areas;
+  for (const auto& [bounds, index] : gone) {
+    if (const std::optional<Rect> rest = unhidden(bounds, index, &HidingParts::Part::firstBefore)) areas.Add(*rest);
+  }
+  for (const auto& [bounds, index] : come) {
+    if (const std::optional<Rect> rest = unhidden(bounds, index, &HidingParts::Part::first)) areas.Add(*rest);
+  }
   return areas.Take();
 }
 

@@ -81,28 +81,38 @@ class SdlRenderer final : public Renderer {
     }
   }
 
-  // Each area is cleared and then gets only the triangles that reach into it, which the clip trims.
-  void Redraw(const Mesh& mesh, std::span<const Rect> areas) override {
-    for (const Rect& area : areas) {
+  // Each area is cleared, unless an opaque triangle covers it, and then gets only the triangles that reach into it,
+  // which the clip trims.
+  int Redraw(const Mesh& mesh, std::span<const Rect> areas, std::span<const size_t> firstShown) override {
+    int drawn = 0;
+    for (size_t a = 0; a < areas.size(); ++a) {
+      const Rect& area = areas[a];
+      const size_t first = a < firstShown.size() ? firstShown[a] : 0;
       const SDL_Rect clip = ToSdl(area);
       SDL_RenderSetClipRect(renderer.get(), &clip);
-      SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer.get(), kLetterBox.r, kLetterBox.g, kLetterBox.b, kLetterBox.a);
-      SDL_RenderFillRect(renderer.get(), &clip);
+      if (first == 0) {
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer.get(), kLetterBox.r, kLetterBox.g, kLetterBox.b, kLetterBox.a);
+        SDL_RenderFillRect(renderer.get(), &clip);
+      }
       const auto* vertices = reinterpret_cast<const SDL_Vertex*>(mesh.vertices.data());
+      size_t triangle = 0;
       for (const Mesh::Batch& batch : mesh.batches) {
         within.clear();
-        for (const SDL_Vertex* corners = vertices; corners < vertices + batch.vertexCount; corners += 3) {
-          if (BoundsOf(corners).Overlaps(area)) within.insert(within.end(), corners, corners + 3);
+        const SDL_Vertex* const end = vertices + batch.vertexCount;
+        for (const SDL_Vertex* corners = vertices; corners < end; corners += 3, ++triangle) {
+          if (triangle >= first && BoundsOf(corners).Overlaps(area)) within.insert(within.end(), corners, corners + 3);
         }
         SDL_Texture* texture = static_cast<const SdlTexture*>(batch.texture)->Get();
         if (texture && !within.empty()) {
           SDL_RenderGeometry(renderer.get(), texture, within.data(), static_cast<int>(within.size()), nullptr, 0);
+          drawn += static_cast<int>(within.size() / 3);
         }
-        vertices += batch.vertexCount;
+        vertices = end;
       }
     }
     SDL_RenderSetClipRect(renderer.get(), nullptr);
+    return drawn;
   }
 
   // Shows one speck of colour, then another: a card that keeps its picture still has the second in the buffer that is
