@@ -39,31 +39,21 @@ void Tally(Player&, Arguments& arguments) {
   if (!Files::Write(TallyFile(name), Write(TakeProgress()))) Fail("cannot keep the tally \"{}\"", name);
 }
 
-// `tallied NAME… [but NAME…]`: every count is as in one of the tallies, the counts after `but` aside, and none is
-// below zero.
+// `tallied NAME…`: every count is as in one of the tallies, and none is below zero.
 Finding IsTallied(Arguments& arguments) {
-  std::vector<std::string> tallies;
-  std::vector<std::string> aside;
+  std::vector<std::pair<std::string, Counts>> tallies;
   while (!arguments.IsEmpty()) {
-    const std::string word = arguments.Word();
-    if (word == "but") {
-      while (!arguments.IsEmpty()) aside.push_back(arguments.Word());
-    } else {
-      tallies.push_back(word);
-    }
+    std::string name = arguments.Word();
+    Counts kept = ReadTally(name);
+    tallies.emplace_back(std::move(name), std::move(kept));
   }
   if (tallies.empty()) Fail("tallied takes the names of one or more tallies");
-  Counts now = TakeProgress();
+  const Counts now = TakeProgress();
   for (const auto& [name, count] : now) {
     if (count < 0) return {false, fmt::format("the count of {} is {}", name, count)};
   }
   std::vector<std::string> differences;
-  for (const std::string& name : tallies) {
-    Counts kept = ReadTally(name);
-    for (const std::string& key : aside) {
-      for (Counts* counts : {&kept, &now})
-        std::erase_if(*counts, [&](const auto& entry) { return entry.first == key; });
-    }
+  for (const auto& [name, kept] : tallies) {
     if (kept == now) return {true, "as in " + name};
     differences.push_back(fmt::format("from {}: {}", name, DescribeChange(kept, now)));
   }
