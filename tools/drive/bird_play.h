@@ -11,6 +11,9 @@ class Player;
 // `clearTheWay` closes whatever popup stands in front of the garden.
 void WinBirdLevel(Player& player, const std::function<void(Player&)>& clearTheWay);
 
+// A bird level is in play and some bird in its garden can be tapped.
+bool CanTapBird();
+
 // Plays the open bird level to a loss by taps: it sends birds into the house and back until a bomb goes off. Fails
 // when the level has no bomb.
 void LoseBirdLevel(Player& player);

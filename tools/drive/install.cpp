@@ -1,6 +1,7 @@
 #include "drive/install.h"
 
 #include "classic/front_end.h"
+#include "drive/arguments.h"
 #include "drive/vocabulary.h"
 #include "engine/storage/files.h"
 
@@ -12,6 +13,7 @@ void Install::Run(const std::string& command) {
   if (command == "wipe") return Wipe();
   if (command.starts_with("install ")) return SwitchTo(command.substr(command.find(' ') + 1));
   if (command == "front-end" || command.starts_with("front-end ")) return ChooseFrontEnd(command.substr(9));
+  if (command.starts_with("seed ")) return Reseed(command.substr(5));
   if (command == "start" && isStarted) Quit();
 
   Arguments arguments(command);
@@ -45,6 +47,11 @@ void Install::ChooseFrontEnd(const std::string& part) {
   Quit();
   const size_t start = part.find_first_not_of(' ');
   options.app.frontEnd = ParseFrontEnd(start == std::string::npos ? "" : part.substr(start));
+}
+
+void Install::Reseed(const std::string& number) {
+  Quit();
+  options.app.runtime.seed = Arguments(number).Integer();
 }
 
 GameProcess& Install::Process() {

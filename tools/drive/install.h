@@ -13,7 +13,9 @@ namespace pelmora::drive {
 class Install {
  public:
   explicit Install(PlayerOptions options)
-      : options(std::move(options)), firstFolder(this->options.app.runtime.dataFolder) {}
+      : options(std::move(options)), firstFolder(this->options.app.runtime.dataFolder) {
+    this->options.scratchFolder = firstFolder / "scratch";
+  }
 
   void Run(const std::string& command);
   void Quit();
@@ -27,6 +29,8 @@ class Install {
   void SwitchTo(const std::string& name);
   // Starts the menu-and-play front end, or one of its boards, from the next start on.
   void ChooseFrontEnd(const std::string& part);
+  // Quits, and draws the numbers of that seed from the next start on, one more for each start after it.
+  void Reseed(const std::string& number);
 
   PlayerOptions options;
   std::filesystem::path firstFolder;

@@ -21,7 +21,14 @@ constexpr int kDragFrames = 18;
 
 int64_t FramesIn(double seconds) { return std::llround(seconds / Runtime::kFixedStep); }
 
+std::filesystem::path& TheScratchFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
 }  // namespace
+
+std::filesystem::path ScratchFolder() { return TheScratchFolder().empty() ? Device::DataFolder() : TheScratchFolder(); }
 
 PlayerOptions PlayerOptions::Repeatable(const std::filesystem::path& dataFolder) {
   setenv("TZ", "UTC", 1);
@@ -38,6 +45,7 @@ void FailOnContained() {
 Player::Player(const PlayerOptions& options)
     : app(options.app), shotsFolder(options.shotsFolder), drawsAsShown(options.drawsAsShown) {
   if (!options.backendFile.empty()) Settings::Set("backend.file", options.backendFile.string());
+  TheScratchFolder() = options.scratchFolder;
 }
 
 Player::~Player() = default;

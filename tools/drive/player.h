@@ -26,6 +26,8 @@ struct PlayerOptions {
   // Draws frames as the game's window does, only where they changed and at its pace, so that a picture shows what the
   // player would see. Each picture is then held against the same frame drawn whole.
   bool drawsAsShown = false;
+  // Outside every data folder and shared by all installs, for what a script keeps from one process to the next.
+  std::filesystem::path scratchFolder;
 
   // Headless, with a fixed seed, at noon on Wednesday 3 March 2027. Puts the process into the UTC time zone.
   static PlayerOptions Repeatable(const std::filesystem::path& dataFolder);
@@ -72,6 +74,9 @@ class Player {
   FramePace pace;
   bool isStarted = false;
 };
+
+// PlayerOptions::scratchFolder of this process's player, or else the data folder.
+std::filesystem::path ScratchFolder();
 
 // Throws if the game has contained an exception since the last call.
 void FailOnContained();

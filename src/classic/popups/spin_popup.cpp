@@ -121,13 +121,17 @@ void SpinPopup::TouchWatchAds() {
 
 void SpinPopup::TouchSpinCoin() {
   if (Configs::ThisRun().currCoin < Configs::ThisRun().SPIN_PRICE) return Toast("Not enough Coin!");
-  Configs::SetCoin(Configs::ThisRun().currCoin - Configs::ThisRun().SPIN_PRICE);
+  // The coins go when the prize comes, in the same frame, so that a turn cut short costs nothing.
+  priceOfTurn = Configs::ThisRun().SPIN_PRICE;
   WatchAds_Finished();
 }
 
 void SpinPopup::WatchAds_Finished() {
   const int slots = static_cast<int>(listSpinDatas.size());
-  if (slots == 0) return;
+  if (slots == 0) {
+    priceOfTurn = 0;
+    return;
+  }
   float sum = 0;
   for (const float weight : listPercents) sum += weight;
   indexResult = SlotOfPick(RandomPercentage(listPercents, Random::Range(0.0f, sum)), slots);
@@ -146,6 +150,7 @@ void SpinPopup::Finish() {
   const ConfigItemShopData& prize = listSpinDatas.at(indexResult);
   Log::Debug("{} {}", prize.shopItemType, prize.countItem);
   PlayFrontSound(&SoundManager::PlaySound_Cash);
+  if (priceOfTurn > 0) Configs::SetCoin(Configs::ThisRun().currCoin - std::exchange(priceOfTurn, 0));
   Configs::BuySucces_ItemShop(prize);
   Configs::SetSpin_LastTime();
 }

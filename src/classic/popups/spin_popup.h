@@ -86,6 +86,8 @@ class SpinPopup : public Component {
   std::vector<ConfigItemShopData> listSpinDatas;
   int indexResult = 0;
   bool isSpin = false;
+  // Coins that the turn under way costs, taken with its prize.
+  int priceOfTurn = 0;
 };
 
 // The menu's wheel button: a count-down to the next video turn, or a wiggle once it is there.

@@ -48,6 +48,31 @@ TEST_F(InstallTest, TheDevicesClockStaysApartAcrossProcessesAndAPreferenceCanBeD
   }
 }
 
+TEST_F(InstallTest, ATallyOutlivesKillsAndWipesAndMatchesOnlyAWholeTally) {
+  for (const char* command : {"pref Coin int 50", "pref num_item_MangetItem int 0", "tally before", "pref Coin int 20",
+                              "pref num_item_MangetItem int 3", "tally after", "kill", "wipe", "pref Coin int 50",
+                              "pref num_item_MangetItem int 0", "expect tallied before after", "pref Coin int 20",
+                              "pref num_item_MangetItem int 3", "expect tallied before after"}) {
+    ASSERT_NO_THROW(install.Run(command)) << command;
+  }
+  // A failure ends the game's process, as it ends a script.
+  const auto failure = [&](const char* command) {
+    std::string what = "no failure";
+    try {
+      install.Run(command);
+    } catch (const std::exception& error) {
+      what = error.what();
+    }
+    install.Run("kill");
+    return what;
+  };
+  install.Run("pref num_item_MangetItem int 0");
+  EXPECT_EQ(failure("expect tallied before after"), "from before: coins 50 → 20; from after: MangetItem 3 → 0");
+  install.Run("pref Coin int -5");
+  EXPECT_EQ(failure("expect tallied before"), "the count of coins is -5");
+  EXPECT_THAT(failure("expect tallied missing"), testing::HasSubstr("there is no tally \"missing\""));
+}
+
 TEST_F(InstallTest, ACrashIsAFailure) {
   EXPECT_THAT([&] { install.Run("crash"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("crashed")));
 }

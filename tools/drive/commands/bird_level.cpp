@@ -175,6 +175,11 @@ void ReleaseTheHouse(Player& player, const BirdBase& waiting) {
 
 }  // namespace
 
+bool CanTapBird() {
+  const Ref<GamePlayController> play = GamePlayController::Instance();
+  return IsPlaying() && play->level && !ReachableBirds().empty();
+}
+
 void LoseBirdLevel(Player& player) {
   if (!player.WaitUntil(IsPlaying, kLongestWait)) Fail("the bird level does not begin");
   if (LiveBombs().empty()) Fail("the bird level has no bomb to lose to");

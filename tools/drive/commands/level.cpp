@@ -135,7 +135,9 @@ void Lose(Player& player, Arguments&) {
   PlayTo(player, StateGame::Lose, levels::FindLoss);
 }
 
+// A tile, or in a bird level a bird.
 bool CanTakeTile() {
+  if (BirdLine::IsOn()) return CanTapBird();
   if (CurrentState() != StateGame::Playing) return false;
   return std::ranges::any_of(GamePlayController::Instance()->currentLevel->ExistingTiles(),
                              [](const Ref<ItemTile>& tile) { return tile && IsInReach(*tile); });
@@ -180,6 +182,11 @@ void TakeFromCraneRow(Player& player) {
 
 // For a level in any condition: a win if it can still be had, and else a loss.
 void Finish(Player& player, Arguments& arguments) {
+  // A bird level is lost only to a bomb, and can always be won.
+  if (BirdLine::IsOn()) {
+    Resume(player, arguments);
+    return WinBirdLevel(player, ClearTheWay);
+  }
   for (int interruptions = 0; interruptions <= kMostInterruptions; ++interruptions) {
     Resume(player, arguments);
     player.Wait(kSettleTime);

@@ -1,4 +1,5 @@
 // Commands that misuse the game: random taps, and saves that make no sense.
+#include "drive/counts.h"
 #include "drive/player.h"
 #include "drive/stage.h"
 #include "drive/vocabulary.h"
@@ -7,8 +8,6 @@
 #include "engine/input/input.h"
 #include "engine/input/picking.h"
 #include "engine/storage/prefs.h"
-#include "foundation/profile/use_profile.h"
-#include "home/story/data_user_story.h"
 
 namespace pelmora::drive {
 namespace {
@@ -16,20 +15,6 @@ namespace {
 constexpr float kShortestPause = 0.02f;
 constexpr float kLongestPause = 0.5f;
 constexpr size_t kTapsPerBackKey = 40;
-
-// What the player owns, by name.
-using Counts = std::map<std::string, int>;
-
-Counts TakeCounts() {
-  Counts counts{{"coins", UseProfile::Coin()},
-                {"lives", Prefs::GetInt(StringHelper::HEALTH)},
-                {"hammers", DataUserStory::CurrentHammer()}};
-  using enum GiftType;
-  for (const GiftType booster : {ReturnItem, MangetItem, FanItem, IceItem, AddSlotItem}) {
-    counts[EnumName(booster)] = UseProfile::GetNumItem(booster);
-  }
-  return counts;
-}
 
 // Something came, and nothing went.
 bool IsGift(const Counts& before, const Counts& after) {
@@ -41,13 +26,13 @@ void TapGreedily(Player& player, Vec2 point) {
   const Ref<Node> node = &TapHandlerAt(point)->GetNode();
   const std::string path = node->Path();
   Log::Debug("The monkey taps {}", path);
-  const Counts before = TakeCounts();
+  const Counts before = TakeOwned();
   player.TapAt(point);
-  const Counts paid = TakeCounts();
+  const Counts paid = TakeOwned();
   const auto* const handler = TapHandlerAt(point);
   if (!IsGift(before, paid) || !handler || &handler->GetNode() != node.Get()) return;
   player.TapAt(point);
-  if (IsGift(paid, TakeCounts())) Fail("{} paid twice", path);
+  if (IsGift(paid, TakeOwned())) Fail("{} paid twice", path);
 }
 
 void Monkey(Player& player, Arguments& arguments) {
@@ -57,11 +42,11 @@ void Monkey(Player& player, Arguments& arguments) {
       const Node* const cover = PickNode({});
       Fail("after {} taps nothing took one for {} s; on top is {}", tap, kPatience, cover ? cover->Path() : "nothing");
     }
-    const Counts before = TakeCounts();
+    const Counts before = TakeOwned();
     TapGreedily(player, points[Random::Index(points.size())]);
     if (Random::Index(kTapsPerBackKey) == 0) Input::QueueKey(key::kBack);
     player.Wait(Random::Range(kShortestPause, kLongestPause));
-    for (const auto& [name, count] : TakeCounts()) {
+    for (const auto& [name, count] : TakeOwned()) {
       if (count < std::min(0, before.at(name))) Fail("after {} taps the count of {} is {}", tap, name, count);
     }
   }

@@ -35,11 +35,16 @@ void Start(Player& player, Arguments&) { player.Start(); }
 void Focus(Player& player, Arguments& arguments) { player.SetFocus(arguments.Switch()); }
 void Wait(Player& player, Arguments& arguments) { player.Wait(arguments.Number()); }
 
+void RunFrames(Player& player, Arguments& arguments) {
+  for (int frames = arguments.Integer(); frames > 0; --frames) player.Step();
+}
+
 const Word<Command> kPref("pref", {StorePref});
 const Word<Command> kClock("clock", {SetClock});
 const Word<Command> kStart("start", {Start});
 const Word<Command> kFocus("focus", {Focus});
 const Word<Command> kWait("wait", {Wait});
+const Word<Command> kFrames("frames", {RunFrames});
 
 }  // namespace
 }  // namespace pelmora::drive

@@ -1,0 +1,53 @@
+#include "drive/counts.h"
+
+#include <fmt/format.h>
+
+#include "board/configs.h"
+#include "engine/storage/prefs.h"
+#include "foundation/profile/use_profile.h"
+#include "foundation/util/keys/string_helper.h"
+#include "home/story/data_user_story.h"
+
+namespace pelmora::drive {
+
+Counts TakeOwned() {
+  Counts counts{{"coins", UseProfile::Coin()},
+                {"lives", Prefs::GetInt(StringHelper::HEALTH)},
+                {"hammers", DataUserStory::CurrentHammer()},
+                {"front-coins", Configs::GetCoin()}};
+  using enum GiftType;
+  for (const GiftType booster :
+       {ReturnItem, MangetItem, FanItem, IceItem, AddSlotItem, LightElectricItem, AddTimeItem}) {
+    counts[EnumName(booster)] = UseProfile::GetNumItem(booster);
+  }
+  using Help = Configs::ITEMHELP_TYPE;
+  for (const Help help : {Help::UNDO, Help::SUGGEST, Help::SHUFFLE}) {
+    counts["front-" + EnumName(help)] = Configs::GetCount_ItemHelp(help);
+  }
+  return counts;
+}
+
+Counts TakeProgress() {
+  Counts counts = TakeOwned();
+  counts["level"] = UseProfile::CurrentLevel();
+  counts["story"] = DataUserStory::CurrentStory();
+  counts["built"] = DataUserStory::ProgessData().GetNumElementDone();
+  counts["front-level"] = Prefs::GetInt("CURR_LEVEL", 1);
+  counts["chest-stars"] = Configs::GetChestCountStar();
+  counts["piggy-bank"] = Configs::GetPiggyBank();
+  return counts;
+}
+
+std::string DescribeChange(const Counts& from, const Counts& to) {
+  std::string change;
+  for (const auto& [name, count] : to) {
+    const auto was = from.find(name);
+    if (was != from.end() && was->second == count) continue;
+    if (!change.empty()) change += ", ";
+    change +=
+        was == from.end() ? fmt::format("{} {}", name, count) : fmt::format("{} {} → {}", name, was->second, count);
+  }
+  return change.empty() ? "no change" : change;
+}
+
+}  // namespace pelmora::drive
