@@ -71,6 +71,21 @@ TEST_F(BirdLevelTest, EveryKindIsEvenAndHiddenGoalBirdsSitBehindTwoFillers) {
   EXPECT_THROW(Tap(0), std::exception);
 }
 
+TEST_F(BirdLevelTest, WhenTheCoverBirdsRunOutOneMoreGoalBirdOfTheKindCountsAsHiddenAndNoMore) {
+  LevelConfig level = Simple(4, 2);
+  level.percentRequirementCover = 1;
+  Open(level);
+  // All four goal birds ask for cover, but the two fillers hide the first only.
+  EXPECT_EQ(CountsByKind(), (std::map<int, int>{{0, 4}, {1, 2}}));
+  EXPECT_EQ(TheLevel().totalBirdInCover, 2);
+  EXPECT_TRUE(Bird(0).isBirdInCover);
+  EXPECT_TRUE(Bird(1).isBirdInCover);
+  for (int index : {2, 3}) {
+    EXPECT_FALSE(Bird(index).isBirdInCover) << index;
+    EXPECT_FALSE(Bird(index).isBirdHasCover) << index;
+  }
+}
+
 TEST_F(BirdLevelTest, ABrokenFileLeadsHomeWithoutCostingALife) {
   const auto changed = [](auto change) {
     LevelConfig level = Simple();
