@@ -222,7 +222,8 @@ void Spawner::Cover() {
       hidden.isBirdHasCover = true;
       hidden.isBirdInCover = true;
       ++level.totalBirdInCover;
-      if (m >= coverBirds.size()) continue;
+      // With the cover birds used up, the kind's first bird still counts as hidden, the rest of it not.
+      if (m >= coverBirds.size()) break;
       size_t placed = 0;
       for (const Ref<CheckPointTran>& perch : hidden.checkPointIn->checkPointsCover) {
         if (m + placed >= coverBirds.size()) break;

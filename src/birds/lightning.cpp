@@ -1,11 +1,15 @@
 #include "birds/lightning.h"
 
 #include <chrono>
+#include <cmath>
+#include <numbers>
 
 #include "birds/bird_base.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/painter.h"
 #include "engine/time/frame_time.h"
 #include "foundation/audio/music_manager.h"
+#include "foundation/util/game_utils.h"
 
 namespace pelmora {
 namespace {
@@ -14,12 +18,33 @@ constexpr int kMostGenerations = 8;
 constexpr float kShortest = 1e-5f;
 constexpr float kSoundVolume = 0.3f;
 constexpr float kHalf = 0.5f;
-// The line is drawn this much wider at its start than at its end.
-constexpr float kStartWidth = 1.5f;
+constexpr float kTopMargin = 10;
+// World units of half the line for one unit of its size.
+constexpr float kHalfWidthPerSize = 0.125f;
 
 double Now() { return FrameTime::Elapsed(); }
 
+// The cosine of the angle between the world's up and the node's own up, which its rotation is.
+float UpCosine(const Node& node) { return std::cos(node.WorldRotation() * std::numbers::pi_v<float> / 180); }
+
 }  // namespace
+
+void BaseLazerBehaviour::OnFirstFrame() {
+  offsetVector = {0, offsetRange};
+  const Rect view = Camera::View();
+  _max = view.min + (view.max - view.min) * GameUtils::VIEW_PORT_RIGHT_TOP;
+  _currentTip = 0;
+}
+
+float BaseLazerBehaviour::MaxRange() const {
+  const float cosine = UpCosine(GetNode());
+  return (_max.y - GetNode().WorldPosition().y) / cosine;
+}
+
+float BaseLazerBehaviour::Range() const {
+  const float cosine = UpCosine(GetNode());
+  return std::min((_max.y + kTopMargin - GetNode().WorldPosition().y) / cosine, _currentTip);
+}
 
 AutoTargetLazerBehaviour::AutoTargetLazerBehaviour()
     : randomGenerator(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
@@ -102,7 +127,7 @@ void AutoTargetLazerBehaviour::UpdateLineRenderer() {
 
 void AutoFlickLightning::OnFrame() {
   AutoTargetLazerBehaviour::OnFrame();
-  _currentTip = _cacheRange;
+  _currentTip = MaxRange();
 }
 
 void AutoFlickLightning::Draw(Painter& painter, const Rect& /*rect*/) const {
@@ -115,8 +140,7 @@ void AutoFlickLightning::Draw(Painter& painter, const Rect& /*rect*/) const {
     const Vec2 e = line[i];
     const Vec2 along = e - s;
     if (along.Length() <= kShortest) continue;
-    const float share = static_cast<float>(i) / static_cast<float>(line.size());
-    const float width = lineSize * (kStartWidth - share * (kStartWidth - 1)) * kHalf * 0.2f;
+    const float width = lineSize * kHalfWidthPerSize;
     const Vec2 side = Vec2(-along.y, along.x) / along.Length() * width;
     const std::array shape{s - side, e - side, e + side, s + side};
     Rect box{s, s};

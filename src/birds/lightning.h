@@ -18,18 +18,24 @@ class BaseLazerBehaviour : public Graphic {
   float CacheRange() const { return _cacheRange; }
   float CurrentTip() const { return _currentTip; }
 
+  // How far the beam reaches: up to the top of the view, and no further than its tip.
+  float Range() const;
+  float MaxRange() const;
+
   float offsetRange = 1;
   float speed = 0.5f;
 
  protected:
   virtual void UpdateObjectTexture(float range) = 0;
   virtual void InteractHitObject(const Ref<Node>& /*hitObject*/, Vec2 /*point*/) {}
-  void OnFirstFrame() override { offsetVector = {0, offsetRange}; }
+  void OnFirstFrame() override;
 
   std::vector<Vec2> line;
   float _cacheRange = 0;
   float _currentTip = 0;
   Vec2 offsetVector;
+  // The world point near the view's upper right corner, taken before the first frame.
+  Vec2 _max;
 };
 
 // A beam aimed at a bird, drawn as a lightning bolt by midpoint displacement and made anew every frame it shows.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "birds/bird_items.h"
 #include "birds/extral_play_controller.h"
 #include "birds/level_checker.h"
@@ -5,9 +7,11 @@
 #include "birds/lightning.h"
 #include "birds/return_controller.h"
 #include "board/boosters/item_controller.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/time/frame_time.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
 #include "support/bird_test.h"
@@ -65,6 +69,21 @@ TEST_F(BirdLevelTest, EveryKindIsEvenAndHiddenGoalBirdsSitBehindTwoFillers) {
   }
   // A hidden bird cannot be reached until the two in front of it have gone.
   EXPECT_THROW(Tap(0), std::exception);
+}
+
+TEST_F(BirdLevelTest, WhenTheCoverBirdsRunOutOneMoreGoalBirdOfTheKindCountsAsHiddenAndNoMore) {
+  LevelConfig level = Simple(4, 2);
+  level.percentRequirementCover = 1;
+  Open(level);
+  // All four goal birds ask for cover, but the two fillers hide the first only.
+  EXPECT_EQ(CountsByKind(), (std::map<int, int>{{0, 4}, {1, 2}}));
+  EXPECT_EQ(TheLevel().totalBirdInCover, 2);
+  EXPECT_TRUE(Bird(0).isBirdInCover);
+  EXPECT_TRUE(Bird(1).isBirdInCover);
+  for (int index : {2, 3}) {
+    EXPECT_FALSE(Bird(index).isBirdInCover) << index;
+    EXPECT_FALSE(Bird(index).isBirdHasCover) << index;
+  }
 }
 
 TEST_F(BirdLevelTest, ABrokenFileLeadsHomeWithoutCostingALife) {
@@ -222,6 +241,47 @@ TEST_F(BirdLevelTest, EmptyLinesPathsAndPlacesDoNothing) {
   bird.FlyComePath({}, bird.Position(), {&bird, [&isArrived] { isArrived = true; }});
   Step(2);
   EXPECT_TRUE(isArrived);
+}
+
+TEST_F(BirdLevelTest, ABoltShowsOnlyInsideItsWindowAndKeepsItsShapeWhenItsEndIsGone) {
+  Open(Simple());
+  Node& node = Node::MakeRoot("bolt");
+  node.SetPosition({0, -4});
+  AutoFlickLightning& bolt = node.Add<AutoFlickLightning>(kWhite);
+  Step();
+  // Before the first shot only the tip moves: it reaches from the bolt's height to the top of the view.
+  EXPECT_THAT(bolt.Line(), IsEmpty());
+  EXPECT_NEAR(bolt.CurrentTip(), Camera::View().max.y + 4, 1e-3);
+
+  const auto shoot = [&bolt](Node& target, double from) { bolt.Shoot({0, 10}, target, {}, {}, from, from + 0.35, {}); };
+  Node& first = Node::MakeRoot("first target");
+  first.SetPosition({-5, 0});
+  Node& target = Node::MakeRoot("target");
+  target.SetPosition({5, 0});
+  // Of two shots in one frame the second is drawn.
+  shoot(first, FrameTime::Elapsed());
+  shoot(target, FrameTime::Elapsed());
+  Step();
+  ASSERT_EQ(bolt.Line().size(), 65);
+  EXPECT_EQ(bolt.Line().front(), Vec2(0, 10));
+  EXPECT_EQ(bolt.Line().back(), Vec2(5, 0));
+  EXPECT_NEAR(bolt.CacheRange(), Distance({0, 10}, {5, 0}) + bolt.offsetRange, 1e-3);
+
+  // A bolt is made anew every frame; without its end it keeps its last shape until the window ends.
+  target.Destroy();
+  Step();
+  const std::vector<Vec2> last = bolt.Line();
+  Step();
+  EXPECT_EQ(bolt.Line(), last);
+  Pass(0.4);
+  EXPECT_EQ(bolt.Line().size(), 65);
+  EXPECT_TRUE(std::ranges::all_of(bolt.Line(), [](Vec2 point) { return point == Vec2(); }));
+
+  // A shot that begins later shows nothing before its time.
+  Node& late = Node::MakeRoot("late target");
+  shoot(late, FrameTime::Elapsed() + 1);
+  Step();
+  EXPECT_TRUE(std::ranges::all_of(bolt.Line(), [](Vec2 point) { return point == Vec2(); }));
 }
 
 TEST_F(BirdLevelTest, LocksAreCountsThatNeverGoBelowNothing) {
