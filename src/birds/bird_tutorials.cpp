@@ -98,7 +98,12 @@ void TutorialExtral::Init(TutorialFunController& owner) {
 int TutorialExtral::ExtralKind() const {
   if (lesson.idBirdExtral >= 0 || !IsBirdLevelSpawned()) return lesson.idBirdExtral;
   for (const ExtralPlayData& entry : TheLevel().levelConfig.extralsConfig) {
-    if (entry.type == lesson.typeExtral && entry.birdParent) return entry.birdParent->id;
+    if (entry.type != lesson.typeExtral || !entry.birdParent) continue;
+    if (entry.birdParent->id >= 0) return entry.birdParent->id;
+    // An egg hides its bird's kind; the level still lists the bird under it.
+    for (const auto& [kind, birds] : TheLevel().birdsInLevel) {
+      if (std::ranges::find(birds, entry.birdParent) != birds.end()) return kind;
+    }
   }
   return -1;
 }

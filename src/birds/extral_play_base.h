@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "birds/level_config.h"
 #include "engine/scene/node.h"
 
@@ -43,6 +45,10 @@ class ExtralPlayBase : public Component {
   int LayerBase = 0;
 
  protected:
+  // A key, a hammer or a clock comes to its bird: it shows at a point of the level's bird root, grows, then flies onto
+  // the bird as it shrinks, and stays there under it. `playSound` runs as it sets off and as it lands.
+  Routine BringToken(Node& token, Vec2 appearAt, BirdBase& bird, Vec2 onBird, std::function<void()> playSound);
+
   // Stops a running solved step before a new one starts.
   RoutineHandle m_ExtralSuccess;
 

@@ -13,11 +13,6 @@ namespace {
 
 constexpr Vec2 kKeyOnBird{0, -1.5f};
 constexpr Vec2 kKeyAppearAt{0, 1.5f};
-constexpr float kGrow = 0.3f;
-constexpr float kTokenScale = 3;
-constexpr float kFlyDelay = 0.3f;
-constexpr float kFlyTime = 0.45f;
-constexpr float kShrinkTime = 0.4275f;
 constexpr float kKeyLift = 1.5f;
 constexpr float kKeyLiftTime = 0.35f;
 // As the birds' flights, the key's pace is measured in garden units, 2.2 of ours each: the garden is large on screen.
@@ -70,25 +65,8 @@ Routine LockBirdExtral::Appear() {
   skeGrade->Play("lock", false, {this, [&isShut] { isShut = true; }});
   co_await Until([&isShut] { return isShut; });
   if (birdHasKey) {
-    key->SetActive(true);
-    key->SetParent(&Play().level->BirdParent(), false);
-    key->SetLocalPosition(kKeyAppearAt);
-    key->KillTweens();
-    key->SetScale(0);
-    bool isGrown = false;
-    key->Tween().Scale(kTokenScale, kGrow).Ease(Ease::OutBack).Then({this, [&isGrown] { isGrown = true; }});
-    co_await Until([&isGrown] { return isGrown; });
-    bool isArrived = false;
-    key->Tween()
-        .MoveWorld(birdHasKey->Position() + kKeyOnBird * 0.5f, kFlyTime)
-        .Delay(kFlyDelay)
-        .Then({this, [&isArrived] { isArrived = true; }});
-    key->Tween().Scale(1, kShrinkTime).Delay(kFlyDelay);
-    PlaySound("key_appear", keySource);
-    co_await Until([&isArrived] { return isArrived; });
-    PlaySound("key_appear", keySource);
-    key->SetParent(&birdHasKey->GetNode(), false);
-    key->SetLocalPosition(kKeyOnBird * 0.5f);
+    co_await BringToken(*key, kKeyAppearAt, *birdHasKey, kKeyOnBird * 0.5f,
+                        [this] { PlaySound("key_appear", keySource); });
   }
   isReady = true;
   Play().extralPlayController->IsExtralsReady();
