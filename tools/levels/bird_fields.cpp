@@ -176,6 +176,8 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
     return most;
   };
   // An egg hides a goal bird at a special point; its hammer hangs on one of a pair of birds of a kind of their own.
+  // Both of the pair stand at special points and the kind is listed nowhere else, so that the game's top-up, which
+  // gives the listed kinds more birds, leaves the pair a pair and its lesson points at both.
   if (isEgg) {
     if (const BirdGoal* const held = spareGoal()) {
       const int heldKind = held->kind;
@@ -184,7 +186,7 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
       const int hammerPerch = freePerch();
       fields.specials.push_back({eggPerch, heldKind});
       fields.specials.push_back({hammerPerch, hammerKind});
-      fields.kinds.push_back({hammerKind, 1});
+      fields.specials.push_back({freePerch(), hammerKind});
       const int skin = dice.Below(kEggSkins);
       fields.obstacles.push_back(
           {kEggObstacle,
@@ -193,7 +195,8 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
            {static_cast<float>(hammerPerch), static_cast<float>(hammerKind), static_cast<float>(skin)}});
     }
   }
-  // Goal birds sleep at special points; the clock hangs on one of a pair of birds of a kind of their own.
+  // Goal birds sleep at special points; the clock hangs on one of a pair of birds of a kind of their own, both at
+  // special points as the hammer's.
   if (isSleep) {
     const int clockKind = kinds[static_cast<size_t>(nextOwnKind++)];
     std::vector<float> sleepers;
@@ -208,7 +211,7 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
     if (!sleepers.empty()) {
       const int clockPerch = freePerch();
       fields.specials.push_back({clockPerch, clockKind});
-      fields.kinds.push_back({clockKind, 1});
+      fields.specials.push_back({freePerch(), clockKind});
       fields.obstacles.push_back({kSleepObstacle, clockPerch, clockKind, sleepers});
     }
   }
