@@ -13,7 +13,7 @@ constexpr std::string_view kPath = "Extrals/EggLock";
 constexpr float kRigScale = 1.0f / 55;
 // The shell's middle, where the hammer strikes.
 constexpr Vec2 kStrikeAt{0, 0.9f};
-constexpr Vec2 kHammerSize{0.6f, 0.8f};
+constexpr Vec2 kHammerSize{0.72f, 0.96f};
 constexpr Vec2 kShardsSize{2.4f, 2.4f};
 // In front of the bird it holds, and of the next perch's cover birds.
 constexpr int kLayerBase = 160;
