@@ -8,7 +8,6 @@
 #include "board/game_play_controller.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/rig.h"
-#include "foundation/audio/music_manager.h"
 #include "shell/game_controller.h"
 
 namespace pelmora {
@@ -107,14 +106,7 @@ void EggLockBirdExtral::CheckExtralHandle(BirdBase& bird, StandingBase* /*stand*
                                           bool /*isUseManget*/) {
   // Any pair of the hammer's kind solves the egg; it breaks once the hammer's own bird has been paired.
   if (!isFlyMatch3 || bird.id != idBirdHasKey) return;
-  state = StateExtral::Success;
-  m_ExtralSuccess.Stop();
-  m_ExtralSuccess = StartRoutine(Solved());
-}
-
-Routine EggLockBirdExtral::Solved() {
-  co_await Until([this] { return !birdHasKey || birdHasKey->isMatch2Done; });
-  PlayAnimEnd();
+  SolveWhenMerged(birdHasKey);
 }
 
 void EggLockBirdExtral::PlayAnimEnd() {
@@ -162,10 +154,6 @@ Routine EggLockBirdExtral::HideHammerLater() {
 }
 
 void EggLockBirdExtral::ResetExtral() { GetNode().Destroy(); }
-
-void EggLockBirdExtral::PlaySound(const std::string& clip, AudioSource& source) {
-  if (MusicManager::SoundVolume() > 0) MusicManager::PlayOneShot(clip, source, 1);
-}
 
 void EggLockBirdExtral::OnDestroy() {
   StopRoutines();

@@ -47,10 +47,8 @@ class EggLockBirdExtral : public ExtralPlayBase {
 
  private:
   Routine Appear();
-  Routine Solved();
   Routine HideHammerLater();
   void Break();
-  void PlaySound(const std::string& clip, AudioSource& source);
   void OnDestroy() override;
 
   const Ref<Node> hammer;

@@ -5,6 +5,7 @@
 #include "birds/map.h"
 #include "board/game_play_controller.h"
 #include "engine/scene/template.h"
+#include "foundation/audio/music_manager.h"
 
 namespace pelmora {
 namespace {
@@ -37,6 +38,21 @@ Routine ExtralPlayBase::BringToken(Node& token, Vec2 appearAt, BirdBase& bird, V
   playSound();
   token.SetParent(&bird.GetNode(), false);
   token.SetLocalPosition(onBird);
+}
+
+void ExtralPlayBase::SolveWhenMerged(Ref<BirdBase> decider) {
+  state = StateExtral::Success;
+  m_ExtralSuccess.Stop();
+  m_ExtralSuccess = StartRoutine(EndWhenMerged(std::move(decider)));
+}
+
+Routine ExtralPlayBase::EndWhenMerged(Ref<BirdBase> decider) {
+  co_await Until([decider] { return !decider || decider->isMatch2Done; });
+  PlayAnimEnd();
+}
+
+void ExtralPlayBase::PlaySound(const std::string& clip, AudioSource& source, float volume) {
+  if (MusicManager::SoundVolume() > 0) MusicManager::PlayOneShot(clip, source, volume);
 }
 
 void ExtralPlayBase::Init(const ExtralPlayData& entry, int index) {

@@ -6,7 +6,6 @@
 #include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/rig.h"
-#include "foundation/audio/music_manager.h"
 
 namespace pelmora {
 namespace {
@@ -78,14 +77,7 @@ void LockBirdExtral::CheckExtralHandle(BirdBase& bird, StandingBase* /*stand*/, 
                                        bool /*isUseManget*/) {
   if (!isFlyMatch3 || state == StateExtral::Success || bird.id != idBirdHasKey) return;
   if (!birdHasKey || birdHasKey->isBirdInGadern) return;
-  state = StateExtral::Success;
-  m_ExtralSuccess.Stop();
-  m_ExtralSuccess = StartRoutine(Solved());
-}
-
-Routine LockBirdExtral::Solved() {
-  co_await Until([this] { return !birdHasKey || birdHasKey->isMatch2Done; });
-  PlayAnimEnd();
+  SolveWhenMerged(birdHasKey);
 }
 
 void LockBirdExtral::PlayAnimEnd() {
@@ -118,10 +110,6 @@ void LockBirdExtral::PlayAnimEnd() {
 void LockBirdExtral::ResetExtral() {
   key->Destroy();
   GetNode().Destroy();
-}
-
-void LockBirdExtral::PlaySound(const std::string& clip, AudioSource& source) {
-  if (MusicManager::SoundVolume() > 0) MusicManager::PlayOneShot(clip, source, 1);
 }
 
 void LockBirdExtral::OnDestroy() {

@@ -6,7 +6,6 @@
 #include "board/game_play_controller.h"
 #include "engine/graphics/rig.h"
 #include "engine/scene/template.h"
-#include "foundation/audio/music_manager.h"
 #include "shell/game_controller.h"
 
 namespace pelmora {
@@ -101,14 +100,7 @@ void SleepBirdExtral::CheckExtralHandle(BirdBase& bird, StandingBase* /*stand*/,
                                         bool /*isUseManget*/) {
   // Any pair of the clock's kind solves it; the clock rings once its own bird has been paired.
   if (!isFlyMatch3 || bird.id != idBirdHasClock) return;
-  state = StateExtral::Success;
-  m_ExtralSuccess.Stop();
-  m_ExtralSuccess = StartRoutine(Solved());
-}
-
-Routine SleepBirdExtral::Solved() {
-  co_await Until([this] { return !birdHasClock || birdHasClock->isMatch2Done; });
-  PlayAnimEnd();
+  SolveWhenMerged(birdHasClock);
 }
 
 void SleepBirdExtral::PlayAnimEnd() {
@@ -163,10 +155,6 @@ void SleepBirdExtral::ResetExtral() {
   ZsleepLst.clear();
   clockSke->GetNode().Destroy();
   GetNode().Destroy();
-}
-
-void SleepBirdExtral::PlaySound(const std::string& clip, AudioSource& source, float volume) {
-  if (MusicManager::SoundVolume() > 0) MusicManager::PlayOneShot(clip, source, volume);
 }
 
 }  // namespace pelmora

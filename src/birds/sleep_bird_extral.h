@@ -40,10 +40,8 @@ class SleepBirdExtral : public ExtralPlayBase {
 
  private:
   Routine Appear();
-  Routine Solved();
   Routine PutAwayLater();
   void Ring();
-  void PlaySound(const std::string& clip, AudioSource& source, float volume = 1);
 
   const Ref<Node> body;
   const Ref<Rig> clockSke;

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "birds/level_config.h"
-#include "engine/storage/files.h"
 #include "foundation/util/keys/remote_config_keys.h"
+#include "support/shipped_bird_levels.h"
 
 namespace pelmora {
 namespace {
@@ -173,12 +173,8 @@ TEST(BirdRules, EggsLocksAndTheirBirdsKeepTheFilesRules) {
 TEST(BirdRules, EveryShippedLevelKeepsTheEggAndLockRules) {
   int eggs = 0;
   int sleeps = 0;
-  for (int level = 1; level <= 242; ++level) {
-    const std::filesystem::path file = fmt::format(PELMORA_SOURCE_DIR "/assets/levels/LevelsJson/Level{}.json", level);
-    const std::optional<std::string> text = Files::Read(file);
-    ASSERT_TRUE(text) << file;
-    const std::optional<LevelConfig> config = LevelConfig::Parse(*text);
-    ASSERT_TRUE(config) << file;
+  for (const auto& [level, config] : ShippedBirdLevels()) {
+    ASSERT_TRUE(config) << level;
     EXPECT_EQ(EggHammerFault(*config), "") << level;
     EXPECT_EQ(TokenInEggFault(*config), "") << level;
     EXPECT_EQ(CircularLockFault(*config), "") << level;
