@@ -103,11 +103,21 @@ int ExtraBirds(float coNumber, int fillerTotal);
 int StarsFor(float timeRequire, float timePlayed);
 // The remote key of the time multiplier of a campaign level, or none for level 1.
 std::optional<std::string_view> TimeBandKey(int campaignLevel);
+// The egg's skins, each with its hammer; a level's skin value counts them from 0.
+inline constexpr int kEggSkins = 3;
 // A list of obstacle values read as pairs from `first`; a trailing single value is ignored.
 std::vector<std::pair<int, int>> Pairs(const std::vector<float>& values, size_t first);
 // Why an obstacle entry cannot be set up in a garden of `perches` perches and `kinds` kinds of bird, or an empty text:
-// a perch or a kind out of range, or too few values for its type.
+// a perch or a kind out of range, too few values for its type, or an egg skin that is not there.
 std::string ExtralFault(const ExtralPlayData& entry, int perches, int kinds);
+
+// Rules that every level file keeps beyond the validator's; each gives what breaks it, or an empty text.
+// An egg opens with the kind of the bird that carries its hammer, as the special points give it.
+std::string EggHammerFault(const LevelConfig& level);
+// No bird that carries a bomb, a key, a hammer or a clock, or holds a stand's key, is hidden in an egg.
+std::string TokenInEggFault(const LevelConfig& level);
+// No bird waits, through keys, hammers, clocks and ropes, for a bird that waits for it.
+std::string CircularLockFault(const LevelConfig& level);
 
 }  // namespace bird_rules
 
