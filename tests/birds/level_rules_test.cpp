@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "birds/level_config.h"
+#include "birds/level_rules.h"
 #include "foundation/util/keys/remote_config_keys.h"
 #include "support/shipped_bird_levels.h"
 
@@ -165,7 +166,9 @@ TEST(BirdRules, EggsLocksAndTheirBirdsKeepTheFilesRules) {
     const LevelConfig level = WithObstacles(obstacles);
     EXPECT_EQ(EggHammerFault(level).empty(), hammer) << EggHammerFault(level);
     EXPECT_EQ(TokenInEggFault(level).empty(), token) << TokenInEggFault(level);
-    EXPECT_EQ(CircularLockFault(level).empty(), circle) << CircularLockFault(level);
+    std::vector<std::string> circles;
+    NoCircularLocks({.level = level}, circles);
+    EXPECT_EQ(circles.empty(), circle) << testing::PrintToString(circles);
   }
 }
 
@@ -177,7 +180,6 @@ TEST(BirdRules, EveryShippedLevelKeepsTheEggAndLockRules) {
     ASSERT_TRUE(config) << level;
     EXPECT_EQ(EggHammerFault(*config), "") << level;
     EXPECT_EQ(TokenInEggFault(*config), "") << level;
-    EXPECT_EQ(CircularLockFault(*config), "") << level;
     eggs += static_cast<int>(std::ranges::count(config->extralsConfig, ExtralPlayType::EggLock, &ExtralPlayData::type));
     sleeps +=
         static_cast<int>(std::ranges::count(config->extralsConfig, ExtralPlayType::SleepBird, &ExtralPlayData::type));
