@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
-#include <set>
 
 #include "engine/core/text.h"
 #include "engine/storage/assets.h"
@@ -107,119 +104,6 @@ std::string ExtralFault(const ExtralPlayData& entry, int perches, int kinds) {
   for (const auto& [perch, kind] : Pairs(values, firstPair)) {
     if (!isPerch(perch)) return fmt::format("it names perch {}, which is not there", perch);
     if (!isKind(kind)) return fmt::format("it names a bird of kind {}, which is not there", kind);
-  }
-  return {};
-}
-
-namespace {
-
-// The perches an obstacle holds until its freeing birds have left in a pair, and those birds' perches.
-struct Hold {
-  std::vector<int> held;
-  std::vector<int> freeing;
-};
-
-std::optional<Hold> HoldOf(const ExtralPlayData& entry) {
-  const int carrier = entry.positionData.idCheckPoint;
-  const auto perches = [](const std::vector<std::pair<int, int>>& pairs) {
-    std::vector<int> found;
-    for (const auto& [perch, kind] : pairs) found.push_back(perch);
-    return found;
-  };
-  switch (entry.type) {
-    case ExtralPlayType::LockBird:
-    case ExtralPlayType::EggLock: return Hold{{carrier}, perches(Pairs(entry.extralValues, 0))};
-    case ExtralPlayType::SleepBird: return Hold{perches(Pairs(entry.extralValues, 0)), {carrier}};
-    case ExtralPlayType::LockStand: return Hold{{carrier}, perches(Pairs(entry.extralValues, 1))};
-    default: return std::nullopt;
-  }
-}
-
-}  // namespace
-
-std::string EggHammerFault(const LevelConfig& level) {
-  for (const ExtralPlayData& entry : level.extralsConfig) {
-    if (entry.type != ExtralPlayType::EggLock || entry.extralValues.size() < 2) continue;
-    const int perch = static_cast<int>(entry.extralValues[0]);
-    const int kind = static_cast<int>(entry.extralValues[1]);
-    const auto found = std::ranges::find(level.specialPoints, perch, &CheckPointConfig::idSlot);
-    if (found == level.specialPoints.end())
-      return fmt::format("the egg on perch {} has its hammer on perch {}, where no bird is set",
-                         entry.positionData.idCheckPoint, perch);
-    if (found->idBird != kind)
-      return fmt::format("the egg on perch {} opens with kind {}, but its hammer's bird is of kind {}",
-                         entry.positionData.idCheckPoint, kind, found->idBird);
-  }
-  return {};
-}
-
-std::string TokenInEggFault(const LevelConfig& level) {
-  std::set<int> inEggs;
-  for (const ExtralPlayData& entry : level.extralsConfig) {
-    if (entry.type == ExtralPlayType::EggLock) inEggs.insert(entry.positionData.idCheckPoint);
-  }
-  for (const ExtralPlayData& entry : level.extralsConfig) {
-    std::vector<int> tokens;
-    switch (entry.type) {
-      case ExtralPlayType::Boom:
-      case ExtralPlayType::SleepBird: tokens = {entry.positionData.idCheckPoint}; break;
-      case ExtralPlayType::LockBird:
-      case ExtralPlayType::EggLock:
-      case ExtralPlayType::LockStand:
-        if (const std::optional<Hold> hold = HoldOf(entry)) tokens = hold->freeing;
-        break;
-      default: break;
-    }
-    for (const int perch : tokens) {
-      if (inEggs.contains(perch))
-        return fmt::format("the bird on perch {} carries an obstacle's piece inside an egg", perch);
-    }
-  }
-  return {};
-}
-
-std::string CircularLockFault(const LevelConfig& level) {
-  // A rope ties its birds into one group, which is held while any of them is; groups stand for their perches.
-  std::map<int, int> group;
-  const auto find = [&group](int perch) {
-    int root = perch;
-    while (group.contains(root) && group[root] != root) root = group[root];
-    return root;
-  };
-  for (const ExtralPlayData& entry : level.extralsConfig) {
-    if (entry.type != ExtralPlayType::Rope) continue;
-    const int head = find(entry.positionData.idCheckPoint);
-    group[head] = head;
-    for (const auto& [perch, kind] : Pairs(entry.extralValues, 0)) {
-      const int tied = find(perch);
-      if (tied != head) group[tied] = head;
-    }
-  }
-  std::map<int, std::set<int>> waitsFor;
-  for (const ExtralPlayData& entry : level.extralsConfig) {
-    const std::optional<Hold> hold = HoldOf(entry);
-    if (!hold) continue;
-    for (const int held : hold->held) {
-      for (const int freeing : hold->freeing) waitsFor[find(held)].insert(find(freeing));
-    }
-  }
-  // Depth first: a group met again while it is still being followed closes a circle.
-  std::map<int, int> marks;  // 1 while followed, 2 once done.
-  std::function<std::optional<int>(int)> follow = [&](int node) -> std::optional<int> {
-    marks[node] = 1;
-    for (const int next : waitsFor[node]) {
-      if (marks[next] == 1) return next;
-      if (marks[next] == 0) {
-        if (const std::optional<int> circle = follow(next)) return circle;
-      }
-    }
-    marks[node] = 2;
-    return std::nullopt;
-  };
-  for (const auto& [node, next] : std::map(waitsFor)) {
-    if (marks[node] != 0) continue;
-    if (const std::optional<int> circle = follow(node))
-      return fmt::format("the bird on perch {} waits, through the birds that free it, for itself", *circle);
   }
   return {};
 }

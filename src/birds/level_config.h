@@ -111,14 +111,6 @@ std::vector<std::pair<int, int>> Pairs(const std::vector<float>& values, size_t 
 // a perch or a kind out of range, too few values for its type, or an egg skin that is not there.
 std::string ExtralFault(const ExtralPlayData& entry, int perches, int kinds);
 
-// Rules that every level file keeps beyond the validator's; each gives what breaks it, or an empty text.
-// An egg opens with the kind of the bird that carries its hammer, as the special points give it.
-std::string EggHammerFault(const LevelConfig& level);
-// No bird that carries a bomb, a key, a hammer or a clock, or holds a stand's key, is hidden in an egg.
-std::string TokenInEggFault(const LevelConfig& level);
-// No bird waits, through keys, hammers, clocks and ropes, for a bird that waits for it.
-std::string CircularLockFault(const LevelConfig& level);
-
 }  // namespace bird_rules
 
 }  // namespace pelmora

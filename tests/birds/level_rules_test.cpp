@@ -1,10 +1,10 @@
+#include "birds/level_rules.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "birds/level_config.h"
-#include "birds/level_rules.h"
 #include "foundation/util/keys/remote_config_keys.h"
-#include "support/shipped_bird_levels.h"
 
 namespace pelmora {
 namespace {
@@ -164,29 +164,14 @@ TEST(BirdRules, EggsLocksAndTheirBirdsKeepTheFilesRules) {
   for (const auto& [what, obstacles, hammer, token, circle] : cases) {
     SCOPED_TRACE(what);
     const LevelConfig level = WithObstacles(obstacles);
-    EXPECT_EQ(EggHammerFault(level).empty(), hammer) << EggHammerFault(level);
-    EXPECT_EQ(TokenInEggFault(level).empty(), token) << TokenInEggFault(level);
-    std::vector<std::string> circles;
-    NoCircularLocks({.level = level}, circles);
-    EXPECT_EQ(circles.empty(), circle) << testing::PrintToString(circles);
+    for (const auto& [rule, holds] : {std::pair<LevelRule, bool>{EggOpensWithItsHammersKind, hammer},
+                                      {NoTokenInAnEgg, token},
+                                      {NoCircularLocks, circle}}) {
+      std::vector<std::string> faults;
+      rule({.level = level}, faults);
+      EXPECT_EQ(faults.empty(), holds) << testing::PrintToString(faults);
+    }
   }
-}
-
-// Every campaign file, as shipped, keeps them.
-TEST(BirdRules, EveryShippedLevelKeepsTheEggAndLockRules) {
-  int eggs = 0;
-  int sleeps = 0;
-  for (const auto& [level, config] : ShippedBirdLevels()) {
-    ASSERT_TRUE(config) << level;
-    EXPECT_EQ(EggHammerFault(*config), "") << level;
-    EXPECT_EQ(TokenInEggFault(*config), "") << level;
-    eggs += static_cast<int>(std::ranges::count(config->extralsConfig, ExtralPlayType::EggLock, &ExtralPlayData::type));
-    sleeps +=
-        static_cast<int>(std::ranges::count(config->extralsConfig, ExtralPlayType::SleepBird, &ExtralPlayData::type));
-  }
-  // The rules are kept by levels that have what they speak of.
-  EXPECT_GT(eggs, 20);
-  EXPECT_GT(sleeps, 20);
 }
 
 TEST(BirdLevelFile, ATileLevelsFileReadsAsAnEmptyBirdLevelWithItsMode) {
