@@ -72,6 +72,73 @@ int CoverCount(float share, int count) {
   return std::min(count, static_cast<int>(std::nearbyint(share * static_cast<float>(count))));
 }
 
+// The perches a narrow screen shows, and the skill table's factors on fillers and on the hidden share
+// (assets/data/segments.json), which the game applies when it spawns a level; the rules test over the shipped files
+// reads the table itself, so a row changed there and not here shows.
+constexpr int kInView = kRows * (kInnerLast - kInnerFirst + 1);
+constexpr std::pair<float, float> kSkillRows[] = {{0.75f, 0.5f}, {0.8f, 0.6f}, {0.85f, 0.7f}, {0.9f, 0.8f},
+                                                  {0.95f, 0.9f}, {1.0f, 1.0f}, {1.05f, 1.1f}, {1.1f, 1.2f},
+                                                  {1.15f, 1.3f}, {1.2f, 1.4f}};
+
+bool IsGoalKind(const BirdFields& fields, int kind) {
+  return std::ranges::find(fields.goals, kind, &BirdGoal::kind) != fields.goals.end();
+}
+
+bool IsSpecialKind(const BirdFields& fields, int kind) {
+  return std::ranges::find(fields.specials, kind, &BirdSpecial::kind) != fields.specials.end();
+}
+
+int Step3Up(int value) { return value - value % 3 + 3; }
+
+// The birds that the game's spawn seats on perches of their own under one skill row: goals, special points, fillers
+// that hide no goal bird, the top-up in triples of the first listed fillers, and one more for each odd kind.
+int SeatedBirds(const BirdFields& fields, float coNumber, float coCover) {
+  const float share = std::clamp(fields.cover * coCover, 0.0f, 1.0f);
+  std::map<int, int> perKind;
+  int coverNeeded = 0;
+  for (const BirdGoal& goal : fields.goals) {
+    perKind[goal.kind] += goal.count;
+    coverNeeded += 2 * CoverCount(share, goal.count);
+  }
+  for (const BirdSpecial& special : fields.specials) {
+    if (!IsGoalKind(fields, special.kind)) ++perKind[special.kind];
+  }
+  int fillerTotal = 0;
+  std::vector<int> fillerKinds;
+  for (const BirdKindCount& entry : fields.kinds) {
+    if (IsGoalKind(fields, entry.kind)) continue;
+    fillerTotal += entry.total;
+    fillerKinds.push_back(entry.kind);
+  }
+  const int scaled = static_cast<int>(coNumber * static_cast<float>(fillerTotal));
+  int budget = coNumber == 1 ? scaled : Step3Up(scaled);
+  int covers = 0;
+  for (const bool wantsSpecial : {true, false}) {
+    for (const BirdKindCount& entry : fields.kinds) {
+      if (IsGoalKind(fields, entry.kind) || IsSpecialKind(fields, entry.kind) != wantsSpecial) continue;
+      for (int i = 0; i < entry.total && budget > 0; ++i, --budget) {
+        if (coverNeeded > 0) {
+          --coverNeeded;
+          ++covers;
+        }
+        ++perKind[entry.kind];
+      }
+    }
+  }
+  if (const int topUp = Step3Up(budget); budget >= 1 && !fillerKinds.empty() && topUp % 2 == 0) {
+    for (int r = 0; r < topUp / 2; ++r) perKind[fillerKinds[std::min<size_t>(r, fillerKinds.size() - 1)]] += 3;
+  }
+  int seated = -covers;
+  for (const auto& [kind, count] : perKind) seated += count + count % 2;
+  return seated;
+}
+
+int MostSeated(const BirdFields& fields) {
+  int most = 0;
+  for (const auto& [coNumber, coCover] : kSkillRows) most = std::max(most, SeatedBirds(fields, coNumber, coCover));
+  return most;
+}
+
 }  // namespace
 
 BirdFields MakeBirdFields(int level, unsigned seed) {
@@ -214,6 +281,29 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
       fields.specials.push_back({freePerch(), clockKind});
       fields.obstacles.push_back({kSleepObstacle, clockPerch, clockKind, sleepers});
     }
+  }
+  // A skill row that adds fillers can top the garden up past what a narrow screen shows: the largest filler kind gives
+  // up a pair, down to the fillers that the hidden goal birds need, and then the largest goal, until every row fits.
+  while (MostSeated(fields) > kInView) {
+    BirdKindCount* filler = nullptr;
+    int fillerTotal = 0;
+    for (BirdKindCount& entry : fields.kinds) {
+      if (IsSpecialKind(fields, entry.kind)) continue;
+      fillerTotal += entry.total;
+      if (!filler || entry.total > filler->total) filler = &entry;
+    }
+    BirdGoal* goal = nullptr;
+    for (BirdGoal& each : fields.goals) {
+      const auto special = std::ranges::count(fields.specials, each.kind, &BirdSpecial::kind);
+      if (each.count - 2 >= std::max<int>(2, static_cast<int>(special)) && (!goal || each.count > goal->count))
+        goal = &each;
+    }
+    if (filler && filler->total >= 2 && fillerTotal - 2 >= needed)
+      filler->total -= 2;
+    else if (goal)
+      goal->count -= 2;
+    else
+      break;
   }
   // Goal kinds are listed with the birds that the special points leave.
   for (const BirdGoal& goal : fields.goals) {
