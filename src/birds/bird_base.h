@@ -140,7 +140,8 @@ class BirdBase : public Component {
   Rig& Body() const { return *body; }
   Node& HitPoint() const { return *hitLaserPoint; }
 
-  const int id;
+  // The bird's kind. An egg gives the bird it hides a kind that matches none while it is shut.
+  int id;
   const std::string icon;
   float speedMove = 5;
   float speedMoveToSlot = 5;

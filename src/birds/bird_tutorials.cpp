@@ -18,6 +18,8 @@ constexpr float kHandGlide = 0.5f;
 // The explanation stands above its bird, the hand's panel below the hand.
 constexpr Vec2 kAboveBird{0, 3.7f};
 constexpr Vec2 kBelowHand{0, -2.3f};
+// Centre to centre, what keeps the hand's panel clear of the explanation.
+constexpr float kPanelsApart = 3.4f;
 // A bird's position is at its feet; the finger rests just above them, so that the hand hangs below the bird.
 constexpr Vec2 kOnBird{0.15f, 0.2f};
 
@@ -98,7 +100,12 @@ void TutorialExtral::Init(TutorialFunController& owner) {
 int TutorialExtral::ExtralKind() const {
   if (lesson.idBirdExtral >= 0 || !IsBirdLevelSpawned()) return lesson.idBirdExtral;
   for (const ExtralPlayData& entry : TheLevel().levelConfig.extralsConfig) {
-    if (entry.type == lesson.typeExtral && entry.birdParent) return entry.birdParent->id;
+    if (entry.type != lesson.typeExtral || !entry.birdParent) continue;
+    if (entry.birdParent->id >= 0) return entry.birdParent->id;
+    // An egg hides its bird's kind; the level still lists the bird under it.
+    for (const auto& [kind, birds] : TheLevel().birdsInLevel) {
+      if (std::ranges::find(birds, entry.birdParent) != birds.end()) return kind;
+    }
   }
   return -1;
 }
@@ -183,8 +190,15 @@ void TutorialExtral::StartTut() {
     const Ref<BirdBase>& leftmost = solve.front();
     if (IsFirstStep()) {
       HandTo(leftmost, true);
-      // Across the screen's middle, so that a bird at the side does not push it off the edge.
-      ui.tutObjSolve->GetNode().SetWorldPosition({0, ui.handTut->WorldPosition().y + kBelowHand.y});
+      // Across the screen's middle, so that a bird at the side does not push it off the edge; when the bird to tap
+      // stands just above the explanation, the hand's panel goes below the explanation rather than over it.
+      const float handY = ui.handTut->WorldPosition().y;
+      float panelY = handY + kBelowHand.y;
+      const Node& explanation = ui.tutObjExtral->GetNode();
+      if (explanation.IsActive() && std::abs(panelY - explanation.WorldPosition().y) < kPanelsApart) {
+        panelY = explanation.WorldPosition().y + (handY > explanation.WorldPosition().y ? -kPanelsApart : kPanelsApart);
+      }
+      ui.tutObjSolve->GetNode().SetWorldPosition({0, panelY});
       FadeIn(*ui.tutObjSolve);
     } else {
       HandTo(leftmost, false);

@@ -1,5 +1,5 @@
-// The bird line's lessons: the bomb and the cage at their first levels, and a hint about the goal cards in the first
-// level.
+// The bird line's lessons: the bomb, the cage, the egg and the sleeping birds at their first levels, and a hint about
+// the goal cards in the first level.
 #include "birds/bird_line.h"
 #include "birds/bird_tutorials.h"
 #include "board/game_play_controller.h"
@@ -16,9 +16,13 @@ constexpr Sorting kHint{Layer::Tut, 10};
 // The campaign level at which the level files first bring in a bomb.
 constexpr int kBombLevel = 8;
 constexpr int kBombLesson = 1;
-// And the first cage.
+// And the first cage, egg and sleeping birds.
 constexpr int kCageLevel = 15;
 constexpr int kCageLesson = 2;
+constexpr int kEggLevel = 22;
+constexpr int kEggLesson = 3;
+constexpr int kSleepLevel = 30;
+constexpr int kSleepLesson = 4;
 constexpr Vec2 kPanelSize{900, 230};
 constexpr Vec2 kTapPanelSize{560, 150};
 
@@ -62,6 +66,13 @@ void MakeBirdTutorials(GamePlayController& play, Node& hud) {
          .levelUnlockExtral = kCageLevel,
          .typeExtral = ExtralPlayType::LockBird,
          .isSolveByKey = true});
+  teach("TutorialEggLock", "s_tut_egg",
+        {.idExtral = kEggLesson,
+         .levelUnlockExtral = kEggLevel,
+         .typeExtral = ExtralPlayType::EggLock,
+         .isSolveByKey = true});
+  teach("TutorialSleepBird", "s_tut_sleep",
+        {.idExtral = kSleepLesson, .levelUnlockExtral = kSleepLevel, .typeExtral = ExtralPlayType::SleepBird});
   play.tutExtralController = lessons;
 
   auto& hints = node.Add<TutorialFunController>();

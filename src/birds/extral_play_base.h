@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "birds/level_config.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
 
 namespace pelmora {
@@ -43,10 +46,21 @@ class ExtralPlayBase : public Component {
   int LayerBase = 0;
 
  protected:
+  // A key, a hammer or a clock comes to its bird: it shows at a point of the level's bird root, grows, then flies onto
+  // the bird as it shrinks, and stays there under it. `playSound` runs as it sets off and as it lands.
+  Routine BringToken(Node& token, Vec2 appearAt, BirdBase& bird, Vec2 onBird, std::function<void()> playSound);
+
+  // Solved: the obstacle turns `Success` and runs its end once the deciding bird's pair has merged. A new solved step
+  // stops the one before.
+  void SolveWhenMerged(Ref<BirdBase> decider);
+  // At the clip's own balance, unless the player has turned the sound off.
+  static void PlaySound(const std::string& clip, AudioSource& source, float volume = 1);
+
   // Stops a running solved step before a new one starts.
   RoutineHandle m_ExtralSuccess;
 
  private:
+  Routine EndWhenMerged(Ref<BirdBase> decider);
   void OnFrame() override;
   void OnDestroy() override { StopRoutines(); }
 };

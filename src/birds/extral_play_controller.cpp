@@ -3,9 +3,57 @@
 #include "birds/bird_base.h"
 #include "birds/level.h"
 #include "birds/map.h"
+#include "board/game_play_controller.h"
 #include "engine/scene/template.h"
+#include "foundation/audio/music_manager.h"
 
 namespace pelmora {
+namespace {
+
+constexpr float kTokenGrow = 0.3f;
+constexpr float kTokenScale = 3;
+constexpr float kTokenFlyDelay = 0.3f;
+constexpr float kTokenFlyTime = 0.45f;
+constexpr float kTokenShrinkTime = 0.4275f;
+
+}  // namespace
+
+Routine ExtralPlayBase::BringToken(Node& token, Vec2 appearAt, BirdBase& bird, Vec2 onBird,
+                                   std::function<void()> playSound) {
+  token.SetActive(true);
+  token.SetParent(&GamePlayController::Instance()->level->BirdParent(), false);
+  token.SetLocalPosition(appearAt);
+  token.KillTweens();
+  token.SetScale(0);
+  bool isGrown = false;
+  token.Tween().Scale(kTokenScale, kTokenGrow).Ease(Ease::OutBack).Then({this, [&isGrown] { isGrown = true; }});
+  co_await Until([&isGrown] { return isGrown; });
+  bool isArrived = false;
+  token.Tween().MoveWorld(bird.Position() + onBird, kTokenFlyTime).Delay(kTokenFlyDelay).Then({this, [&isArrived] {
+                                                                                                 isArrived = true;
+                                                                                               }});
+  token.Tween().Scale(1, kTokenShrinkTime).Delay(kTokenFlyDelay);
+  playSound();
+  co_await Until([&isArrived] { return isArrived; });
+  playSound();
+  token.SetParent(&bird.GetNode(), false);
+  token.SetLocalPosition(onBird);
+}
+
+void ExtralPlayBase::SolveWhenMerged(Ref<BirdBase> decider) {
+  state = StateExtral::Success;
+  m_ExtralSuccess.Stop();
+  m_ExtralSuccess = StartRoutine(EndWhenMerged(std::move(decider)));
+}
+
+Routine ExtralPlayBase::EndWhenMerged(Ref<BirdBase> decider) {
+  co_await Until([decider] { return !decider || decider->isMatch2Done; });
+  PlayAnimEnd();
+}
+
+void ExtralPlayBase::PlaySound(const std::string& clip, AudioSource& source, float volume) {
+  if (MusicManager::SoundVolume() > 0) MusicManager::PlayOneShot(clip, source, volume);
+}
 
 void ExtralPlayBase::Init(const ExtralPlayData& entry, int index) {
   const ExtralPlayType type = data.type;

@@ -1,5 +1,6 @@
 #include "birds/level_config.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/text.h"
@@ -88,7 +89,8 @@ std::string ExtralFault(const ExtralPlayData& entry, int perches, int kinds) {
     case ExtralPlayType::LockBird: break;
     case ExtralPlayType::EggLock:
       leastValues = 3;
-      if (values.size() >= 3 && values[2] < 0) return fmt::format("its egg has no skin {}", values[2]);
+      if (values.size() >= 3 && !(values[2] >= 0 && values[2] < kEggSkins))
+        return fmt::format("its egg has no skin {}", values[2]);
       break;
     case ExtralPlayType::SleepBird:
     case ExtralPlayType::Rope: break;

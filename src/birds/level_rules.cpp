@@ -219,6 +219,47 @@ void NoCircularLocks(const LevelRuleInput& input, std::vector<std::string>& faul
   }
 }
 
+void EggOpensWithItsHammersKind(const LevelRuleInput& input, std::vector<std::string>& faults) {
+  const LevelConfig& level = input.level;
+  for (const ExtralPlayData& entry : level.extralsConfig) {
+    if (entry.type != ExtralPlayType::EggLock || entry.extralValues.size() < 2) continue;
+    const int perch = static_cast<int>(entry.extralValues[0]);
+    const int kind = static_cast<int>(entry.extralValues[1]);
+    const auto found = std::ranges::find(level.specialPoints, perch, &CheckPointConfig::idSlot);
+    if (found == level.specialPoints.end())
+      faults.push_back(fmt::format("the egg on perch {} has its hammer on perch {}, where no bird is set",
+                                   entry.positionData.idCheckPoint, perch));
+    else if (found->idBird != kind)
+      faults.push_back(fmt::format("the egg on perch {} opens with kind {}, but its hammer's bird is of kind {}",
+                                   entry.positionData.idCheckPoint, kind, found->idBird));
+  }
+}
+
+void NoTokenInAnEgg(const LevelRuleInput& input, std::vector<std::string>& faults) {
+  std::set<int> inEggs;
+  for (const ExtralPlayData& entry : input.level.extralsConfig) {
+    if (entry.type == ExtralPlayType::EggLock) inEggs.insert(entry.positionData.idCheckPoint);
+  }
+  for (const ExtralPlayData& entry : input.level.extralsConfig) {
+    const int carrier = entry.positionData.idCheckPoint;
+    std::vector<std::pair<int, int>> tokens;
+    switch (entry.type) {
+      // The bomb and the clock hang on the bird that carries them.
+      case ExtralPlayType::Boom:
+      case ExtralPlayType::SleepBird: tokens = {{carrier, 0}}; break;
+      // The key and the hammer hang on the bird that the values name, the stand's keys on the birds they name.
+      case ExtralPlayType::LockBird:
+      case ExtralPlayType::EggLock: tokens = Pairs(entry.extralValues, 0); break;
+      case ExtralPlayType::LockStand: tokens = Pairs(entry.extralValues, 1); break;
+      default: break;
+    }
+    for (const auto& [perch, kind] : tokens) {
+      if (inEggs.contains(perch))
+        faults.push_back(fmt::format("the bird on perch {} carries an obstacle's piece inside an egg", perch));
+    }
+  }
+}
+
 std::span<const NamedLevelRule> LevelRules() {
   static constexpr NamedLevelRule kRules[] = {
       {"special points on distinct perches in view", SpecialPointsInView},
@@ -227,6 +268,8 @@ std::span<const NamedLevelRule> LevelRules() {
       {"perches for every skill row", PerchesForEverySkillRow},
       {"no circular locks", NoCircularLocks},
       // Rules of single obstacles follow.
+      {"an egg opens with its hammer bird's kind", EggOpensWithItsHammersKind},
+      {"no token bird inside an egg", NoTokenInAnEgg},
   };
   return kRules;
 }

@@ -56,5 +56,9 @@ void BombsBeatable(const LevelRuleInput& input, std::vector<std::string>& faults
 void TimeAboveNothing(const LevelRuleInput& input, std::vector<std::string>& faults);
 void PerchesForEverySkillRow(const LevelRuleInput& input, std::vector<std::string>& faults);
 void NoCircularLocks(const LevelRuleInput& input, std::vector<std::string>& faults);
+// An egg opens with the kind of the bird that carries its hammer, as the special points give it.
+void EggOpensWithItsHammersKind(const LevelRuleInput& input, std::vector<std::string>& faults);
+// No bird that carries a bomb, a key, a hammer or a clock, or holds a stand's key, is hidden in an egg.
+void NoTokenInAnEgg(const LevelRuleInput& input, std::vector<std::string>& faults);
 
 }  // namespace pelmora::bird_rules

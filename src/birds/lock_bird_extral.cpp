@@ -6,18 +6,12 @@
 #include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/rig.h"
-#include "foundation/audio/music_manager.h"
 
 namespace pelmora {
 namespace {
 
 constexpr Vec2 kKeyOnBird{0, -1.5f};
 constexpr Vec2 kKeyAppearAt{0, 1.5f};
-constexpr float kGrow = 0.3f;
-constexpr float kTokenScale = 3;
-constexpr float kFlyDelay = 0.3f;
-constexpr float kFlyTime = 0.45f;
-constexpr float kShrinkTime = 0.4275f;
 constexpr float kKeyLift = 1.5f;
 constexpr float kKeyLiftTime = 0.35f;
 // As the birds' flights, the key's pace is measured in garden units, 2.2 of ours each: the garden is large on screen.
@@ -70,25 +64,8 @@ Routine LockBirdExtral::Appear() {
   skeGrade->Play("lock", false, {this, [&isShut] { isShut = true; }});
   co_await Until([&isShut] { return isShut; });
   if (birdHasKey) {
-    key->SetActive(true);
-    key->SetParent(&Play().level->BirdParent(), false);
-    key->SetLocalPosition(kKeyAppearAt);
-    key->KillTweens();
-    key->SetScale(0);
-    bool isGrown = false;
-    key->Tween().Scale(kTokenScale, kGrow).Ease(Ease::OutBack).Then({this, [&isGrown] { isGrown = true; }});
-    co_await Until([&isGrown] { return isGrown; });
-    bool isArrived = false;
-    key->Tween()
-        .MoveWorld(birdHasKey->Position() + kKeyOnBird * 0.5f, kFlyTime)
-        .Delay(kFlyDelay)
-        .Then({this, [&isArrived] { isArrived = true; }});
-    key->Tween().Scale(1, kShrinkTime).Delay(kFlyDelay);
-    PlaySound("key_appear", keySource);
-    co_await Until([&isArrived] { return isArrived; });
-    PlaySound("key_appear", keySource);
-    key->SetParent(&birdHasKey->GetNode(), false);
-    key->SetLocalPosition(kKeyOnBird * 0.5f);
+    co_await BringToken(*key, kKeyAppearAt, *birdHasKey, kKeyOnBird * 0.5f,
+                        [this] { PlaySound("key_appear", keySource); });
   }
   isReady = true;
   Play().extralPlayController->IsExtralsReady();
@@ -100,14 +77,7 @@ void LockBirdExtral::CheckExtralHandle(BirdBase& bird, StandingBase* /*stand*/, 
                                        bool /*isUseManget*/) {
   if (!isFlyMatch3 || state == StateExtral::Success || bird.id != idBirdHasKey) return;
   if (!birdHasKey || birdHasKey->isBirdInGadern) return;
-  state = StateExtral::Success;
-  m_ExtralSuccess.Stop();
-  m_ExtralSuccess = StartRoutine(Solved());
-}
-
-Routine LockBirdExtral::Solved() {
-  co_await Until([this] { return !birdHasKey || birdHasKey->isMatch2Done; });
-  PlayAnimEnd();
+  SolveWhenMerged(birdHasKey);
 }
 
 void LockBirdExtral::PlayAnimEnd() {
@@ -140,10 +110,6 @@ void LockBirdExtral::PlayAnimEnd() {
 void LockBirdExtral::ResetExtral() {
   key->Destroy();
   GetNode().Destroy();
-}
-
-void LockBirdExtral::PlaySound(const std::string& clip, AudioSource& source) {
-  if (MusicManager::SoundVolume() > 0) MusicManager::PlayOneShot(clip, source, 1);
 }
 
 void LockBirdExtral::OnDestroy() {

@@ -34,8 +34,6 @@ class LockBirdExtral : public ExtralPlayBase {
 
  private:
   Routine Appear();
-  Routine Solved();
-  void PlaySound(const std::string& clip, AudioSource& source);
   void OnDestroy() override;
 
   const Ref<Node> key;

@@ -32,16 +32,6 @@ class BombTest : public BirdTest {
   }
   static std::string Shown(const BoomExtral& bomb) { return bomb.GetNode().Find("coolDownTxt")->Get<Label>()->Text(); }
   static BirdBase& Carrier(int perch) { return *TheLevel().map->FindById(perch)->birdOn; }
-
-  // The birds of a kind that carry no bomb, in placement order.
-  static std::vector<Ref<BirdBase>> Plain(int kind) {
-    std::vector<Ref<BirdBase>> birds;
-    for (const Ref<BirdBase>& bird : *TheLevel().birdsInLevel.Find(kind)) {
-      if (!bird->IsHasExtral()) birds.push_back(bird);
-    }
-    return birds;
-  }
-  void TapBird(const BirdBase& bird) { Play(fmt::format("tap Birds/{}\n wait 0.6", bird.GetNode().Name())); }
 };
 
 TEST_F(BombTest, EveryBirdSentCountsOnEachBombButThePairOfItsOwnBird) {

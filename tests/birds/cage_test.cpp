@@ -22,16 +22,6 @@ class CageTest : public BirdTest {
     Play("wait 2");
     ASSERT_TRUE(Controller().extralPlayController->IsAllExtralReady());
   }
-
-  static BirdBase& At(int perch) { return *TheLevel().map->FindById(perch)->birdOn; }
-  static std::vector<Ref<BirdBase>> Plain(int kind) {
-    std::vector<Ref<BirdBase>> birds;
-    for (const Ref<BirdBase>& bird : *TheLevel().birdsInLevel.Find(kind)) {
-      if (!bird->IsHasExtral()) birds.push_back(bird);
-    }
-    return birds;
-  }
-  void TapBird(const BirdBase& bird) { Play(fmt::format("tap Birds/{}\n wait 0.6", bird.GetNode().Name())); }
 };
 
 TEST_F(CageTest, OnlyThePairOfTheKeyBirdOpensTheCageAndTheBirdIsFreeOnceItHasOpened) {

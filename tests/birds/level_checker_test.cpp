@@ -3,9 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/storage/files.h"
+#include "support/shipped_bird_levels.h"
 
 namespace pelmora {
 namespace {
@@ -102,18 +100,11 @@ TEST(BirdLevelChecker, ARopeThatTiesOneBirdTwiceSaysSoOnce) {
 
 // Every campaign file, as shipped, passes.
 TEST(BirdLevelChecker, EveryShippedLevelPasses) {
-  int checked = 0;
-  for (int level = 1; level <= 242; ++level) {
-    const std::filesystem::path file = fmt::format(PELMORA_SOURCE_DIR "/assets/levels/LevelsJson/Level{}.json", level);
-    const std::optional<std::string> text = Files::Read(file);
-    ASSERT_TRUE(text) << file;
-    const std::optional<LevelConfig> config = LevelConfig::Parse(*text);
-    ASSERT_TRUE(config) << file;
+  for (const auto& [level, config] : ShippedBirdLevels()) {
+    ASSERT_TRUE(config) << level;
     EXPECT_THAT(Createlevel2::CheckLevelHandle(*config, level), IsEmpty()) << level;
     EXPECT_FALSE(config->requirements.empty()) << level;
-    ++checked;
   }
-  EXPECT_EQ(checked, 242);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "birds/level_rules.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -78,6 +80,11 @@ TEST(BirdRules, AnObstacleEntryMustNameWhatTheGardenHas) {
       {entry(ExtralPlayType::EggLock, {4, 2}), false},
       {entry(ExtralPlayType::EggLock, {4, 2, -1}), false},
       {entry(ExtralPlayType::EggLock, {4, 2, 1}), true},
+      {entry(ExtralPlayType::EggLock, {4, 2, 3}), false},
+      {entry(ExtralPlayType::EggLock, {4, 12, 0}), false},
+      {entry(ExtralPlayType::SleepBird, {4, 2, 7, 3, 9}), true},
+      {entry(ExtralPlayType::SleepBird, {4}), false},
+      {entry(ExtralPlayType::SleepBird, {4, 2, 7, 10}), false},
       {entry(ExtralPlayType::Rope, {4, 2, 5}), true},
       {entry(ExtralPlayType::Rope, {4, 2, 40, 2}), false},
       {entry(ExtralPlayType::SleepBird, {}), false},
@@ -88,6 +95,82 @@ TEST(BirdRules, AnObstacleEntryMustNameWhatTheGardenHas) {
   for (const auto& [extral, isSound] : cases) {
     SCOPED_TRACE(fmt::format("type {} values {}", static_cast<int>(extral.type), extral.extralValues.size()));
     EXPECT_EQ(bird_rules::ExtralFault(extral, 40, 10).empty(), isSound);
+  }
+}
+
+ExtralPlayData Held(ExtralPlayType type, int perch, std::vector<float> values) {
+  return {.type = type, .positionData = {.idCheckPoint = perch}, .extralValues = std::move(values)};
+}
+
+// Perches 1 to 6 hold birds of kinds 1 to 6.
+LevelConfig WithObstacles(std::vector<ExtralPlayData> obstacles) {
+  LevelConfig level;
+  for (int perch = 1; perch <= 6; ++perch) level.specialPoints.push_back({.idSlot = perch, .idBird = perch});
+  level.extralsConfig = std::move(obstacles);
+  return level;
+}
+
+TEST(BirdRules, EggsLocksAndTheirBirdsKeepTheFilesRules) {
+  using Type = ExtralPlayType;
+  const struct {
+    std::string_view what;
+    std::vector<ExtralPlayData> obstacles;
+    bool hammer, token, circle;
+  } cases[] = {
+      {"an egg and a cage, each freed by a bird of its own",
+       {Held(Type::EggLock, 1, {2, 2, 0}), Held(Type::LockBird, 3, {4, 4})},
+       true,
+       true,
+       true},
+      {"an egg that opens with another kind than its hammer's bird",
+       {Held(Type::EggLock, 1, {2, 3, 0})},
+       false,
+       true,
+       true},
+      {"a hammer on a perch with no bird set", {Held(Type::EggLock, 1, {9, 3, 0})}, false, true, true},
+      {"the key of a cage hidden in an egg",
+       {Held(Type::EggLock, 1, {2, 2, 0}), Held(Type::LockBird, 3, {1, 1})},
+       true,
+       false,
+       true},
+      {"a clock on a bird in an egg",
+       {Held(Type::EggLock, 1, {2, 2, 0}), Held(Type::SleepBird, 1, {5, 5})},
+       true,
+       false,
+       true},
+      {"a bomb in an egg", {Held(Type::EggLock, 1, {2, 2, 0}), Held(Type::Boom, 1, {9})}, true, false, true},
+      {"two eggs, each with the other's hammer",
+       {Held(Type::EggLock, 1, {2, 2, 0}), Held(Type::EggLock, 2, {1, 1, 0})},
+       true,
+       false,
+       false},
+      {"a cage whose key sleeps until the caged bird's clock rings",
+       {Held(Type::LockBird, 1, {2, 2}), Held(Type::SleepBird, 1, {2, 2})},
+       true,
+       true,
+       false},
+      {"a chain of waits with no circle",
+       {Held(Type::LockBird, 1, {2, 2}), Held(Type::SleepBird, 3, {2, 2}), Held(Type::LockStand, 4, {0, 1, 1})},
+       true,
+       true,
+       true},
+      {"a cage whose key bird is tied to the caged bird",
+       {Held(Type::LockBird, 1, {2, 2}), Held(Type::Rope, 2, {1, 1})},
+       true,
+       true,
+       false},
+      {"a stand whose second key is the stand's bird", {Held(Type::LockStand, 4, {0, 5, 5, 4, 4})}, true, true, false},
+  };
+  for (const auto& [what, obstacles, hammer, token, circle] : cases) {
+    SCOPED_TRACE(what);
+    const LevelConfig level = WithObstacles(obstacles);
+    for (const auto& [rule, holds] : {std::pair<LevelRule, bool>{EggOpensWithItsHammersKind, hammer},
+                                      {NoTokenInAnEgg, token},
+                                      {NoCircularLocks, circle}}) {
+      std::vector<std::string> faults;
+      rule({.level = level}, faults);
+      EXPECT_EQ(faults.empty(), holds) << testing::PrintToString(faults);
+    }
   }
 }
 

@@ -57,6 +57,17 @@ class BirdTest : public GameTest {
   static BirdBase& Bird(int index) { return *TheLevel().BirdParent().Find(std::to_string(index))->Get<BirdBase>(); }
   static int Found(int kind) { return (*TheLevel().requirements.Find(kind))->numFound; }
   void Tap(int index) { Play(fmt::format("tap Birds/{}", index)); }
+  // A tap, and the flight into the house that follows it.
+  void TapBird(const BirdBase& bird) { Play(fmt::format("tap Birds/{}\n wait 0.6", bird.GetNode().Name())); }
+  static BirdBase& At(int perch) { return *TheLevel().map->FindById(perch)->birdOn; }
+  // The birds of a kind that no obstacle binds, in placement order.
+  static std::vector<Ref<BirdBase>> Plain(int kind) {
+    std::vector<Ref<BirdBase>> birds;
+    for (const Ref<BirdBase>& bird : *TheLevel().birdsInLevel.Find(kind)) {
+      if (!bird->IsHasExtral()) birds.push_back(bird);
+    }
+    return birds;
+  }
 
  private:
   TempFolder assets;

@@ -49,6 +49,15 @@ bool HasCage(int level) { return level == kFirstCageLevel || (level > kFirstCage
 
 bool HasBomb(int level) { return level == kFirstBombLevel || (level > kFirstBombLevel && level % 3 == 2); }
 
+bool HasEgg(int level) { return level >= kFirstEggLevel && level % 5 == 2; }
+
+bool HasSleep(int level) { return level >= kFirstSleepLevel && level % 6 == 0; }
+
+// The egg's skins, which the level file counts from 0.
+constexpr int kEggSkins = 3;
+// Sleepers on one clock: two at first, three on every other level from here.
+constexpr int kThreeSleepersFrom = 100;
+
 double Along(int level) { return static_cast<double>(level - 1) / (kLastLevel - 1); }
 
 // A value that rises with the campaign, with a ten-level wave on top so that hard levels come between easier ones.
@@ -61,6 +70,73 @@ int RoundEven(double value) { return std::max(2, static_cast<int>(std::lround(va
 
 int CoverCount(float share, int count) {
   return std::min(count, static_cast<int>(std::nearbyint(share * static_cast<float>(count))));
+}
+
+// The perches a narrow screen shows, and the skill table's factors on fillers and on the hidden share
+// (assets/data/segments.json), which the game applies when it spawns a level; the rules test over the shipped files
+// reads the table itself, so a row changed there and not here shows.
+constexpr int kInView = kRows * (kInnerLast - kInnerFirst + 1);
+constexpr std::pair<float, float> kSkillRows[] = {{0.75f, 0.5f}, {0.8f, 0.6f}, {0.85f, 0.7f}, {0.9f, 0.8f},
+                                                  {0.95f, 0.9f}, {1.0f, 1.0f}, {1.05f, 1.1f}, {1.1f, 1.2f},
+                                                  {1.15f, 1.3f}, {1.2f, 1.4f}};
+
+bool IsGoalKind(const BirdFields& fields, int kind) {
+  return std::ranges::find(fields.goals, kind, &BirdGoal::kind) != fields.goals.end();
+}
+
+bool IsSpecialKind(const BirdFields& fields, int kind) {
+  return std::ranges::find(fields.specials, kind, &BirdSpecial::kind) != fields.specials.end();
+}
+
+int Step3Up(int value) { return value - value % 3 + 3; }
+
+// The birds that the game's spawn seats on perches of their own under one skill row: goals, special points, fillers
+// that hide no goal bird, the top-up in triples of the first listed fillers, and one more for each odd kind.
+int SeatedBirds(const BirdFields& fields, float coNumber, float coCover) {
+  const float share = std::clamp(fields.cover * coCover, 0.0f, 1.0f);
+  std::map<int, int> perKind;
+  int coverNeeded = 0;
+  for (const BirdGoal& goal : fields.goals) {
+    perKind[goal.kind] += goal.count;
+    coverNeeded += 2 * CoverCount(share, goal.count);
+  }
+  for (const BirdSpecial& special : fields.specials) {
+    if (!IsGoalKind(fields, special.kind)) ++perKind[special.kind];
+  }
+  int fillerTotal = 0;
+  std::vector<int> fillerKinds;
+  for (const BirdKindCount& entry : fields.kinds) {
+    if (IsGoalKind(fields, entry.kind)) continue;
+    fillerTotal += entry.total;
+    fillerKinds.push_back(entry.kind);
+  }
+  const int scaled = static_cast<int>(coNumber * static_cast<float>(fillerTotal));
+  int budget = coNumber == 1 ? scaled : Step3Up(scaled);
+  int covers = 0;
+  for (const bool wantsSpecial : {true, false}) {
+    for (const BirdKindCount& entry : fields.kinds) {
+      if (IsGoalKind(fields, entry.kind) || IsSpecialKind(fields, entry.kind) != wantsSpecial) continue;
+      for (int i = 0; i < entry.total && budget > 0; ++i, --budget) {
+        if (coverNeeded > 0) {
+          --coverNeeded;
+          ++covers;
+        }
+        ++perKind[entry.kind];
+      }
+    }
+  }
+  if (const int topUp = Step3Up(budget); budget >= 1 && !fillerKinds.empty() && topUp % 2 == 0) {
+    for (int r = 0; r < topUp / 2; ++r) perKind[fillerKinds[std::min<size_t>(r, fillerKinds.size() - 1)]] += 3;
+  }
+  int seated = -covers;
+  for (const auto& [kind, count] : perKind) seated += count + count % 2;
+  return seated;
+}
+
+int MostSeated(const BirdFields& fields) {
+  int most = 0;
+  for (const auto& [coNumber, coCover] : kSkillRows) most = std::max(most, SeatedBirds(fields, coNumber, coCover));
+  return most;
 }
 
 }  // namespace
@@ -86,7 +162,13 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
   for (const BirdGoal& goal : fields.goals) goalsTotal += goal.count;
   // Fillers: enough to hide what is hidden, and a garden that fills up as the campaign goes on.
   const int wanted = std::max(needed + 2, RoundEven(Rising(level, 4, 24)));
-  const int room = kMostPerched - goalsTotal + needed;
+  // Each egg and clock brings a pair of birds of a kind of its own, for which the fillers make room.
+  const bool isLessonBomb = HasBomb(level) && level == kFirstBombLevel;
+  const bool isCaged = HasCage(level) && fillerKinds + goalKinds < kKinds;
+  int ownKinds = kKinds - goalKinds - fillerKinds - (isLessonBomb ? 1 : 0) - (isCaged ? 1 : 0);
+  const bool isEgg = HasEgg(level) && ownKinds-- > 0;
+  const bool isSleep = HasSleep(level) && ownKinds-- > 0;
+  const int room = kMostPerched - goalsTotal + needed - 2 * ((isEgg ? 1 : 0) + (isSleep ? 1 : 0));
   int fillers = std::min(wanted, room - room % 2);
   fillers = std::max(fillers, needed + (needed % 2));
   for (int f = 0; f < fillerKinds; ++f) {
@@ -124,18 +206,19 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
   }
   // A cage holds a goal bird at a special point; its key hangs on a bird of a kind of its own (one of a pair), at
   // another special point.
-  if (HasCage(level) && fillerKinds + goalKinds < kKinds) {
+  const auto freePerch = [&] {
+    int perch = 0;
+    do {
+      perch = dice.Between(0, kRows - 1) * kPerRow + dice.Between(kInnerFirst, kInnerLast);
+    } while (used.contains(perch));
+    used.insert(perch);
+    return perch;
+  };
+  // The kinds after the goals and fillers belong to one obstacle each, in the order they are placed.
+  int nextOwnKind = goalKinds + fillerKinds + (isLessonBomb ? 1 : 0);
+  if (isCaged) {
     const int caged = fields.goals.back().kind;
-    const int keyKind = kinds[static_cast<size_t>(
-        std::min(kKinds - 1, goalKinds + fillerKinds + (bombs > 0 && level == kFirstBombLevel ? 1 : 0)))];
-    const auto freePerch = [&] {
-      int perch = 0;
-      do {
-        perch = dice.Between(0, kRows - 1) * kPerRow + dice.Between(kInnerFirst, kInnerLast);
-      } while (used.contains(perch));
-      used.insert(perch);
-      return perch;
-    };
+    const int keyKind = kinds[static_cast<size_t>(std::min(kKinds - 1, nextOwnKind++))];
     const int cagePerch = freePerch();
     const int keyPerch = freePerch();
     fields.specials.push_back({cagePerch, caged});
@@ -143,6 +226,84 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
     fields.kinds.push_back({keyKind, 1});
     fields.obstacles.push_back(
         {kCageObstacle, cagePerch, caged, {static_cast<float>(keyPerch), static_cast<float>(keyKind)}});
+  }
+  // The goal birds that no special point holds yet: an egg or a sleeper takes one of these, never a bird that an
+  // earlier obstacle took.
+  const auto spareGoal = [&]() -> const BirdGoal* {
+    const BirdGoal* most = nullptr;
+    int mostLeft = 0;
+    for (const BirdGoal& goal : fields.goals) {
+      const int left =
+          goal.count - static_cast<int>(std::ranges::count(fields.specials, goal.kind, &BirdSpecial::kind));
+      if (left > mostLeft) {
+        most = &goal;
+        mostLeft = left;
+      }
+    }
+    return most;
+  };
+  // An egg hides a goal bird at a special point; its hammer hangs on one of a pair of birds of a kind of their own.
+  // Both of the pair stand at special points and the kind is listed nowhere else, so that the game's top-up, which
+  // gives the listed kinds more birds, leaves the pair a pair and its lesson points at both.
+  if (isEgg) {
+    if (const BirdGoal* const held = spareGoal()) {
+      const int heldKind = held->kind;
+      const int hammerKind = kinds[static_cast<size_t>(nextOwnKind++)];
+      const int eggPerch = freePerch();
+      const int hammerPerch = freePerch();
+      fields.specials.push_back({eggPerch, heldKind});
+      fields.specials.push_back({hammerPerch, hammerKind});
+      fields.specials.push_back({freePerch(), hammerKind});
+      const int skin = dice.Below(kEggSkins);
+      fields.obstacles.push_back(
+          {kEggObstacle,
+           eggPerch,
+           heldKind,
+           {static_cast<float>(hammerPerch), static_cast<float>(hammerKind), static_cast<float>(skin)}});
+    }
+  }
+  // Goal birds sleep at special points; the clock hangs on one of a pair of birds of a kind of their own, both at
+  // special points as the hammer's.
+  if (isSleep) {
+    const int clockKind = kinds[static_cast<size_t>(nextOwnKind++)];
+    std::vector<float> sleepers;
+    const int sleeperCount = level >= kThreeSleepersFrom && level % 2 == 0 ? 3 : 2;
+    for (int s = 0; s < sleeperCount; ++s) {
+      const BirdGoal* const goal = spareGoal();
+      if (!goal) break;
+      const int perch = freePerch();
+      fields.specials.push_back({perch, goal->kind});
+      sleepers.insert(sleepers.end(), {static_cast<float>(perch), static_cast<float>(goal->kind)});
+    }
+    if (!sleepers.empty()) {
+      const int clockPerch = freePerch();
+      fields.specials.push_back({clockPerch, clockKind});
+      fields.specials.push_back({freePerch(), clockKind});
+      fields.obstacles.push_back({kSleepObstacle, clockPerch, clockKind, sleepers});
+    }
+  }
+  // A skill row that adds fillers can top the garden up past what a narrow screen shows: the largest filler kind gives
+  // up a pair, down to the fillers that the hidden goal birds need, and then the largest goal, until every row fits.
+  while (MostSeated(fields) > kInView) {
+    BirdKindCount* filler = nullptr;
+    int fillerTotal = 0;
+    for (BirdKindCount& entry : fields.kinds) {
+      if (IsSpecialKind(fields, entry.kind)) continue;
+      fillerTotal += entry.total;
+      if (!filler || entry.total > filler->total) filler = &entry;
+    }
+    BirdGoal* goal = nullptr;
+    for (BirdGoal& each : fields.goals) {
+      const auto special = std::ranges::count(fields.specials, each.kind, &BirdSpecial::kind);
+      if (each.count - 2 >= std::max<int>(2, static_cast<int>(special)) && (!goal || each.count > goal->count))
+        goal = &each;
+    }
+    if (filler && filler->total >= 2 && fillerTotal - 2 >= needed)
+      filler->total -= 2;
+    else if (goal)
+      goal->count -= 2;
+    else
+      break;
   }
   // Goal kinds are listed with the birds that the special points leave.
   for (const BirdGoal& goal : fields.goals) {
@@ -191,22 +352,40 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
     float moves;
   };
   std::vector<Bomb> bombs;
-  // A caged bird cannot be taken until its key bird has left in a pair.
-  struct Cage {
-    int bird;
-    int key;
+  // A caged, egged or sleeping bird cannot be taken until the bird with the key, the hammer or the clock has left in a
+  // pair. One lock per such obstacle, in the obstacles' order.
+  struct Lock {
+    std::vector<int> held;
+    int key = -1;
     bool isOpen = false;
   };
-  std::vector<Cage> cages;
+  const auto isLock = [](int type) { return type == kCageObstacle || type == kEggObstacle || type == kSleepObstacle; };
+  std::vector<Lock> locks;
+  std::map<size_t, size_t> lockOf;
+  for (size_t o = 0; o < fields.obstacles.size(); ++o) {
+    if (!isLock(fields.obstacles[o].type)) continue;
+    lockOf[o] = locks.size();
+    locks.emplace_back();
+  }
   for (const BirdGoal& goal : fields.goals) {
     open[goal.kind] = goal.count;
     goalKinds.insert(goal.kind);
     // Birds at special points stand in the open; the cover hides others of their kind.
     int placed = 0;
-    for (const BirdObstacle& obstacle : fields.obstacles) {
+    for (size_t o = 0; o < fields.obstacles.size(); ++o) {
+      const BirdObstacle& obstacle = fields.obstacles[o];
+      if (obstacle.type == kSleepObstacle) {
+        for (size_t v = 0; v + 1 < obstacle.values.size(); v += 2) {
+          if (static_cast<int>(obstacle.values[v + 1]) != goal.kind || placed == goal.count) continue;
+          locks[lockOf[o]].held.push_back(static_cast<int>(birds.size()));
+          birds.push_back({goal.kind, 0});
+          ++placed;
+        }
+        continue;
+      }
       if (obstacle.kind != goal.kind || placed == goal.count) continue;
       if (obstacle.type == kBombObstacle) bombs.push_back({static_cast<int>(birds.size()), obstacle.values.front()});
-      if (obstacle.type == kCageObstacle) cages.push_back({static_cast<int>(birds.size()), -1});
+      if (isLock(obstacle.type)) locks[lockOf[o]].held.push_back(static_cast<int>(birds.size()));
       birds.push_back({goal.kind, 0});
       ++placed;
     }
@@ -220,11 +399,12 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
       birds.push_back({obstacle.kind, 0});
     }
   }
-  size_t cage = 0;
-  for (const BirdObstacle& obstacle : fields.obstacles) {
-    if (obstacle.type != kCageObstacle) continue;
-    if (cage < cages.size()) cages[cage++].key = static_cast<int>(birds.size());
-    birds.push_back({static_cast<int>(obstacle.values[1]), 0});
+  // The key and hammer birds are named by the values, the clock bird is the one that carries the clock.
+  for (size_t o = 0; o < fields.obstacles.size(); ++o) {
+    const BirdObstacle& obstacle = fields.obstacles[o];
+    if (!isLock(obstacle.type)) continue;
+    locks[lockOf[o]].key = static_cast<int>(birds.size());
+    birds.push_back({obstacle.type == kSleepObstacle ? obstacle.kind : static_cast<int>(obstacle.values[1]), 0});
   }
   std::vector<int> fillerPool;
   for (const BirdKindCount& entry : fields.kinds) {
@@ -251,7 +431,9 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
     int inView = 0;
     for (int i = 0; i < static_cast<int>(birds.size()); ++i) {
       if (birds[i].isGone || birds[i].hiddenBehind > 0) continue;
-      if (std::ranges::any_of(cages, [i](const Cage& c) { return c.bird == i && !c.isOpen; })) continue;
+      if (std::ranges::any_of(locks,
+                              [i](const Lock& l) { return !l.isOpen && std::ranges::find(l.held, i) != l.held.end(); }))
+        continue;
       seen[birds[i].kind].push_back(i);
       ++inView;
     }
@@ -265,11 +447,11 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
       if (!defuse.empty()) pair = &defuse;
     }
     std::vector<int> unlock;
-    for (const Cage& c : cages) {
-      if (pair || c.isOpen || c.key < 0 || birds[c.key].isGone) continue;
-      for (const int other : seen[birds[c.key].kind]) {
-        if (other != c.key && std::ranges::find(seen[birds[c.key].kind], c.key) != seen[birds[c.key].kind].end())
-          unlock = {c.key, other};
+    for (const Lock& l : locks) {
+      if (pair || l.isOpen || l.key < 0 || birds[l.key].isGone) continue;
+      for (const int other : seen[birds[l.key].kind]) {
+        if (other != l.key && std::ranges::find(seen[birds[l.key].kind], l.key) != seen[birds[l.key].kind].end())
+          unlock = {l.key, other};
       }
       if (!unlock.empty()) pair = &unlock;
     }
@@ -293,8 +475,8 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
       bomb.moves -= isDefused ? 1 : 2;
       if (bomb.moves <= 0) return kLost;
     }
-    for (Cage& c : cages) {
-      if ((*pair)[0] == c.key || (*pair)[1] == c.key) c.isOpen = true;
+    for (Lock& l : locks) {
+      if ((*pair)[0] == l.key || (*pair)[1] == l.key) l.isOpen = true;
     }
     for (int k = 0; k < 2; ++k) {
       Bird& bird = birds[(*pair)[k]];

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "birds/bird_base.h"
+#include "birds/bird_tutorials.h"
 #include "birds/boom_extral.h"
 #include "birds/extral_play_controller.h"
 #include "birds/level.h"
@@ -82,11 +83,31 @@ bool IsBombBird(const BirdBase& bird) {
                              [&bird](const Ref<BoomExtral>& bomb) { return bomb->data.birdParent.Get() == &bird; });
 }
 
-// Two birds of one kind: a bomb's bird and its pair first; while a bomb's bird stands behind others, a pair of those
-// nearest to it; then of a goal still open if it can, else of the kind that shows the most birds. No pair of a live
-// bomb's kind leaves the bomb's bird behind.
+// The bird that an obstacle's lesson points at, while its hand rests on it.
+Ref<BirdBase> LessonBird() {
+  const Ref<TutorialFunController>& lessons = GamePlayController::Instance()->tutExtralController;
+  if (!lessons) return nullptr;
+  for (const Ref<TutorialBase>& step : lessons->tutorials) {
+    const auto* const lesson = dynamic_cast<const TutorialExtral*>(step.Get());
+    if (lesson && lesson->IsTuting() && lesson->BirdFollow()) return lesson->BirdFollow();
+  }
+  return nullptr;
+}
+
+// Two birds of one kind: the bird a lesson points at and another of its kind, as a player follows the lesson; then
+// while a bomb's bird stands behind others, a pair of those nearest to it; then of a goal still open if it can, else of
+// the kind that shows the most birds. No pair of a live bomb's kind leaves the bomb's bird behind.
 std::optional<std::pair<Reachable, Reachable>> ChoosePair() {
   const auto reachable = ReachableBirds();
+  if (const Ref<BirdBase> pointed = LessonBird()) {
+    const auto found = reachable.find(pointed->id);
+    if (found != reachable.end()) {
+      const auto isPointed = [&pointed](const Reachable& r) { return r.bird == pointed; };
+      const auto shown = std::ranges::find_if(found->second, isPointed);
+      const auto other = std::ranges::find_if(found->second, std::not_fn(isPointed));
+      if (shown != found->second.end() && other != found->second.end()) return std::pair(*shown, *other);
+    }
+  }
   std::set<int> bombKinds;
   std::vector<Vec2> hiddenBombs;
   for (const Ref<BoomExtral>& bomb : LiveBombs()) {
