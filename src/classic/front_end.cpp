@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "classic/play/game_play_scene.h"
 #include "classic/scenes/scene_names.h"
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "foundation/localisation/localize_service.h"
 
 namespace pelmora {
 
@@ -17,6 +20,17 @@ std::string_view FrontEndScene(std::string_view part) {
   if (part == "prototype") return classic::FrontScenes::kPrototype;
   if (part == "grid") return classic::FrontScenes::kGrid;
   return classic::FrontScenes::kPreLoad;
+}
+
+void StartFrontEnd(std::string_view part) {
+  // The language that the player chose in the game, or on a first run the device's.
+  LocalizeService::Instance().Init();
+  Scenes::Load(FrontEndScene(part));
+}
+
+void PlayFrontEndLevel(int level) {
+  classic::GamePlayManager::askedLevel = level;
+  Scenes::Load(classic::FrontScenes::kPlay);
 }
 
 }  // namespace pelmora

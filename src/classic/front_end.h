@@ -12,6 +12,10 @@ namespace pelmora {
 std::string ParseFrontEnd(std::string_view option);
 // The scene at which that part starts.
 std::string_view FrontEndScene(std::string_view part);
+// Starts that part in the player's language.
+void StartFrontEnd(std::string_view part);
+// Opens the front end's "Play" on a level, as the level list does once its advert has closed.
+void PlayFrontEndLevel(int level);
 
 // NOLINTEND(readability-identifier-naming)
 

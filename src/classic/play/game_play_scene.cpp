@@ -17,6 +17,7 @@
 #include "engine/graphics/label.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "foundation/localisation/localize.h"
 
 namespace pelmora::classic {
 namespace {
@@ -82,7 +83,7 @@ void GamePlayScene::OnFirstFrame() {
   ui.board->lost.Listen({this, [this] { Routines::After(Seconds(kEndDelay), {this, &GamePlayScene::SetGameLose}); }});
   ui.board->matched.Listen({this, [this] { ui.starGroup->AddScore(); }});
   const int level = GamePlayManager::instance ? GamePlayManager::instance->Level() : 1;
-  ui.txtLevel->SetText(fmt::format("Level {}", level));
+  ui.txtLevel->SetText(Localize("s_front_level", level));
   ShowBoosterCounts();
   StartPlay();
 }
