@@ -118,7 +118,10 @@ class Game {
     bool isDrawn = false;
   };
 
-  explicit Game(bool redrawsWhole = false) : window(Window::Open({.isOffscreen = true, .redrawsWhole = redrawsWhole})) {
+  // With a front end named, the game starts it in place of the main flow, as `--front-end` does.
+  explicit Game(bool redrawsWhole = false, std::optional<std::string> frontEnd = {})
+      : player(Options(folder.path, std::move(frontEnd))),
+        window(Window::Open({.isOffscreen = true, .redrawsWhole = redrawsWhole})) {
     if (!window) throw std::runtime_error("there is no way to draw");
     // As in the real game, and unlike in the driver.
     Workers::SetSynchronous(false);
@@ -167,8 +170,14 @@ class Game {
             isDrawn};
   }
 
+  static drive::PlayerOptions Options(const std::filesystem::path& folder, std::optional<std::string> frontEnd) {
+    drive::PlayerOptions options = drive::PlayerOptions::Repeatable(folder);
+    options.app.frontEnd = std::move(frontEnd);
+    return options;
+  }
+
   Folder folder;
-  drive::Player player{drive::PlayerOptions::Repeatable(folder.path)};
+  drive::Player player;
   FramePace pace;
   std::unique_ptr<Window> window;
   std::vector<Frame> frames;
@@ -245,7 +254,8 @@ double Floor(const std::string& command) {
 }
 
 // The front end's menu, left to settle, from which "Play" opens on a level as its level list opens it.
-const std::initializer_list<std::string> kFrontEndMenu = {"front-end", "start", "until scene Menu", "wait 3"};
+const std::initializer_list<std::string> kFrontEndMenu = {"start", "until scene Menu", "wait 3"};
+constexpr std::string_view kFrontEnd = "menu";
 const std::initializer_list<std::string> kHomeAtLevel2 = {"pref CURRENT_LEVEL int 2", "start", "until scene HomeScene",
                                                           "wait 2"};
 
@@ -265,7 +275,7 @@ void MeasureLineOpenings() {
     birds.Play(kHomeAtLevel2);
     ReportOpening("a bird level", birds.Play({fmt::format("level {}", kBusyLevel), "until state Playing"}));
   });
-  Game front;
+  Game front(false, std::string(kFrontEnd));
   front.Play(kFrontEndMenu);
   ReportOpening("the front end's \"Play\"", front.Play({FrontPlay(kBusyLevel), "wait 1"}));
 }
@@ -282,7 +292,7 @@ void PlayLineScreens(const Measure& measure) {
     measure(birds, "a bird level, untouched", {untouched});
     measure(birds, "a bird level in play", {"win"});
   });
-  Game front;
+  Game front(false, std::string(kFrontEnd));
   front.Play(kFrontEndMenu);
   front.Play({FrontPlay(kBusyLevel), untouched});
   measure(front, "the front end's level, untouched", {untouched});
@@ -384,7 +394,7 @@ void PlayLargestLevel(int level = kLargestLevel) {
 // The same for the front end's "Play" on the level that plays the largest campaign file.
 void PlayLargestFrontLevel() {
   setenv("LP_NO_RAST", "1", 1);
-  Game game;
+  Game game(false, std::string(kFrontEnd));
   Workers::SetSynchronous(true);
   game.isDrawing = false;
   game.Play(kFrontEndMenu);
@@ -458,7 +468,7 @@ void Run() {
     MeasureOpenings(game, bare);
     MeasureLargestLevel();
     MeasureLargestLevel("--largest-bird-level", "largest bird level");
-    MeasureLargestLevel("--largest-front-level", "front end's largest level");
+    MeasureLargestLevel("--largest-front-level", "largest level of Play");
     Workers::SetSynchronous(true);
     MeasureManyLevels(game);
     Workers::SetSynchronous(false);

@@ -118,13 +118,12 @@ std::string IconOfPack(const ConfigPackData& pack) {
   return pack.configItemShopDatas.empty() ? "icon/shop" : ItemIcon(pack.configItemShopDatas.front().shopItemType);
 }
 
-// The product's name in the player's language; the store's own sheet keeps the listing's.
-std::string ProductTitle(Configs::IAP_ID id) { return Localize(fmt::format("s_front_product_{}", EnumName(id))); }
-
 ItemShopIAP& MakeProductCell(Node& parent, Configs::IAP_ID id) {
   const ProductListing& listing = TheCatalogue().Product(id);
-  const ShopCard card = MakeShopCard(parent, EnumName(id), IconOfPack(listing.pack), ProductTitle(id), Tone::Orange);
-  card.count.SetText(id == Configs::IAP_ID::removead ? "No more adverts" : PackSummary(listing.pack));
+  const ShopCard card =
+      MakeShopCard(parent, EnumName(id), IconOfPack(listing.pack), Localize(listing.title), Tone::Orange);
+  card.count.SetText(id == Configs::IAP_ID::removead ? Localize("s_front_no_adverts_forever")
+                                                     : PackSummary(listing.pack));
   return card.card.Add<ItemShopIAP>(listing.pack, ItemShopIAP::Links{card.button, card.price});
 }
 

@@ -96,8 +96,10 @@ void WinPrototype(Player& player) {
 void Front(Player& player, Arguments& arguments) {
   const std::string what = arguments.Word();
   if (what == "play") {
+    // From "Play" itself, the level open now has to go before the new one counts.
+    const Ref<GamePlayManager> before = GamePlayManager::instance;
     PlayFrontEndLevel(arguments.Integer());
-    if (!player.WaitUntil([] { return Scenes::Current() == classic::FrontScenes::kPlay; })) {
+    if (!player.WaitUntil([&before] { return !before && GamePlayManager::instance; })) {
       Fail("\"Play\" does not open from {}", Scenes::Current());
     }
     return;
