@@ -44,7 +44,7 @@ App::App(const AppOptions& options) : runtime(Configure(options)), frontEnd(opti
 }
 
 void App::Start() {
-  if (frontEnd) return Scenes::Load(FrontEndScene(*frontEnd));
+  if (frontEnd) return StartFrontEnd(*frontEnd);
   SegmentController::AwaitRemoteSections();
   ForgetDamagedValues();
   SubThreadController::Init();

@@ -25,7 +25,18 @@ int LevelConfig::GetTotalBird() const {
   return total;
 }
 
-std::optional<LevelConfig> LevelConfig::Parse(std::string_view text) { return FromJsonText<LevelConfig>(text); }
+std::optional<LevelConfig> LevelConfig::Parse(std::string_view text) {
+  std::optional<LevelConfig> config = FromJsonText<LevelConfig>(text);
+  if (!config) return config;
+  const Json file = *Json::Parse(text);
+  const Json& extrals = file["extralsConfig"];
+  for (size_t i = 0; i < config->extralsConfig.size() && i < extrals.Items().size(); ++i) {
+    const Json& values = extrals[i]["extralValues"];
+    config->extralsConfig[i].isEveryValueANumber =
+        values.IsNull() || (values.IsArray() && std::ranges::all_of(values.Items(), &Json::IsNumber));
+  }
+  return config;
+}
 
 std::string LevelConfig::ResourceName(int levelPlay) {
   const bool isHardSet = RemoteConfigController::GetBoolConfig(RemoteConfigKeys::IS_TEST_LEVEL_HARD, true);
@@ -76,8 +87,15 @@ std::string ExtralFault(const ExtralPlayData& entry, int perches, int kinds) {
   const auto isPerch = [perches](int perch) { return perch >= 0 && perch < perches; };
   const auto isKind = [kinds](int kind) { return kind >= 0 && kind < kinds; };
   const ExtralPositionData& at = entry.positionData;
+  if (!entry.isEveryValueANumber) return "its values are not all numbers";
   if (at.posType != ExtralPlayPosition::InBird) return "it is not carried by a bird";
   if (!isPerch(at.idCheckPoint)) return fmt::format("it stands on perch {}, which is not there", at.idCheckPoint);
+  // It sits on its bird: an offset past the garden's half width would keep it, and what flies to it, out of reach.
+  constexpr float kFurthestOffset = 16;
+  const auto isNear = [](float value) { return std::abs(value) <= kFurthestOffset; };
+  if (!isNear(at.localPosition.x) || !isNear(at.localPosition.y) || !isNear(at.localPosition.z)) {
+    return "it stands away from its bird";
+  }
   const std::vector<float>& values = entry.extralValues;
   // The values that name other birds: each pair a perch and a kind.
   size_t firstPair = 0;

@@ -62,6 +62,8 @@ struct ExtralPlayData {
   PELMORA_RECORD(type, positionData, extralValues)
   // The bird that carries it, once it is spawned.
   Ref<BirdBase> birdParent;
+  // False when the file gave a value that is no number, which a list would otherwise read as 0.
+  bool isEveryValueANumber = true;
 };
 
 // A bird-pair level, as its file gives it. The file may carry a tile level's fields as well, which are ignored.

@@ -72,10 +72,17 @@ std::string Spawner::CheckEntries() const {
   const int kinds = static_cast<int>(level.BirdKinds());
   const int perches = static_cast<int>(level.map->checkPoints.size());
   const auto isKind = [kinds](int kind) { return kind >= 0 && kind < kinds; };
+  // A count past what a garden can hold would take the spawn for ever; the validator holds the files to the same.
+  constexpr int kMostBirds = 300;
+  int birds = 0;
   for (const BirdLevelData& entry : config.birdLevelData) {
     if (!isKind(entry.idBird)) return fmt::format("it has no bird of kind {}", entry.idBird);
-    if (entry.total < 0) return fmt::format("it asks for {} birds of kind {}", entry.total, entry.idBird);
+    if (entry.total < 0 || entry.total > kMostBirds) {
+      return fmt::format("it asks for {} birds of kind {}", entry.total, entry.idBird);
+    }
+    birds += entry.total;
   }
+  if (birds > kMostBirds) return fmt::format("it asks for {} birds, more than a garden holds", birds);
   std::set<int> held;
   for (const CheckPointConfig& point : config.specialPoints) {
     if (!isKind(point.idBird)) return fmt::format("it has no bird of kind {}", point.idBird);
@@ -85,7 +92,9 @@ std::string Spawner::CheckEntries() const {
   std::set<int> seen;
   for (const RequriemntData& goal : config.requirements) {
     if (!isKind(goal.idBird)) return fmt::format("it has no bird of kind {}", goal.idBird);
-    if (goal.numRequire < 1) return fmt::format("its goal of kind {} asks for {} birds", goal.idBird, goal.numRequire);
+    if (goal.numRequire < 1 || goal.numRequire > kMostBirds) {
+      return fmt::format("its goal of kind {} asks for {} birds", goal.idBird, goal.numRequire);
+    }
     if (!seen.insert(goal.idBird).second) return fmt::format("it names the goal of kind {} twice", goal.idBird);
   }
   return {};

@@ -63,6 +63,8 @@ TEST(BirdRules, AnObstacleEntryMustNameWhatTheGardenHas) {
   };
   ExtralPlayData loose = entry(ExtralPlayType::Boom, {5});
   loose.positionData.posType = ExtralPlayPosition::InGamePlay;
+  ExtralPlayData away = entry(ExtralPlayType::LockBird, {4, 2});
+  away.positionData.localPosition.x = 1e9f;
   const struct {
     ExtralPlayData entry;
     bool isSound;
@@ -74,6 +76,7 @@ TEST(BirdRules, AnObstacleEntryMustNameWhatTheGardenHas) {
       {entry(ExtralPlayType::Boom, {5}, 40), false},
       {entry(ExtralPlayType::Boom, {5}, -1), false},
       {loose, false},
+      {away, false},
       {entry(ExtralPlayType::LockBird, {4, 2}), true},
       {entry(ExtralPlayType::LockBird, {4}), false},
       {entry(ExtralPlayType::LockBird, {4, 10}), false},

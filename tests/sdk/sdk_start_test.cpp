@@ -109,6 +109,51 @@ TEST_F(SdkStartTest, JunkCopiesAreReplacedAndEveryEntryRunsInOrder) {
   EXPECT_TRUE(sdk::ThreadUtils::IsOnMainThread());
 }
 
+// Copies damaged in any way, or a folder where a copy goes, are replaced by the shipped lists, and every entry runs.
+TEST_F(SdkStartTest, EveryKindOfDamageInTheCopiesIsReplaced) {
+  const std::string damage[] = {"",
+                                "null",
+                                "[]",
+                                "{}",
+                                R"({"runtimeInitializeInfos": 5, "requireProperties": "x"})",
+                                std::string(1 << 16, '['),
+                                std::string("\xff\xfe\x00\x01", 4)};
+  const std::string lists[] = {"RuntimeInitializeInfos.inz", "RequirePropertyInitiliazer.inz"};
+  for (const std::string& text : damage) {
+    SCOPED_TRACE(text.substr(0, 40));
+    for (const std::string& list : lists) PutCopy(list, text);
+    const int ranBefore = log.Count("All Initializer: 8");
+    Restart();
+    EXPECT_THAT(firstPhaseFailures, testing::IsEmpty());
+    for (const std::string& list : lists) EXPECT_EQ(Copy(list), Shipped(list));
+    EXPECT_EQ(log.Count("All Initializer: 8"), ranBefore + 1);
+  }
+  for (const std::string& list : lists) {
+    fs::remove(data / "sdk" / list);
+    fs::create_directories(data / "sdk" / list / "inner");
+  }
+  Restart();
+  EXPECT_THAT(firstPhaseFailures, testing::IsEmpty());
+  for (const std::string& list : lists) EXPECT_EQ(Copy(list), Shipped(list));
+}
+
+// A shipped list that does not read stops the first phase with a line that says which, and the game still plays.
+TEST_F(SdkStartTest, AShippedListThatDoesNotReadIsNamedAndTheGamePlaysOn) {
+  for (const std::string& list : {"RuntimeInitializeInfos.inz", "RequirePropertyInitiliazer.inz"}) {
+    SCOPED_TRACE(list);
+    ShipSdkFile(list, "{ not json");
+    Restart();
+    EXPECT_TRUE(std::ranges::any_of(firstPhaseFailures, [&](const std::string& line) {
+      return line.find(list.substr(0, list.find('.'))) != std::string::npos;
+    })) << testing::PrintToString(firstPhaseFailures);
+    player->Run("config sugget_buyer_config {}");
+    player->Run("level 7");
+    player->Run("until state Playing");
+    EXPECT_THAT(TakeContainedFailures(), testing::IsEmpty());
+    ShipSdkFile(list, Files::Read(*shippedRoot / "data/sdk" / list).value_or(""));
+  }
+}
+
 // The bindings are read while no scene exists: the segment's values are the fall-backs, and the id is not known yet.
 TEST_F(SdkStartTest, BindingsAnswerInTheFirstPhaseAndStayLive) {
   Boot();

@@ -33,6 +33,8 @@ constexpr int kLargestLevel = 240;
 constexpr int kLargestBirdLevel = 222;
 // The level that the processor figures are taken on: a full board with a story backdrop.
 constexpr int kBusyLevel = 24;
+// The front end's "Play" level whose campaign file is the largest level's.
+constexpr int kLargestFrontLevel = kLargestLevel;
 constexpr int kRuns = 5;
 // The processor figures are taken this often, each time with their floors.
 constexpr int kProcessorRuns = 4;
@@ -116,7 +118,10 @@ class Game {
     bool isDrawn = false;
   };
 
-  explicit Game(bool redrawsWhole = false) : window(Window::Open({.isOffscreen = true, .redrawsWhole = redrawsWhole})) {
+  // With a front end named, the game starts it in place of the main flow, as `--front-end` does.
+  explicit Game(bool redrawsWhole = false, std::optional<std::string> frontEnd = {})
+      : player(Options(folder.path, std::move(frontEnd))),
+        window(Window::Open({.isOffscreen = true, .redrawsWhole = redrawsWhole})) {
     if (!window) throw std::runtime_error("there is no way to draw");
     // As in the real game, and unlike in the driver.
     Workers::SetSynchronous(false);
@@ -165,8 +170,14 @@ class Game {
             isDrawn};
   }
 
+  static drive::PlayerOptions Options(const std::filesystem::path& folder, std::optional<std::string> frontEnd) {
+    drive::PlayerOptions options = drive::PlayerOptions::Repeatable(folder);
+    options.app.frontEnd = std::move(frontEnd);
+    return options;
+  }
+
   Folder folder;
-  drive::Player player{drive::PlayerOptions::Repeatable(folder.path)};
+  drive::Player player;
   FramePace pace;
   std::unique_ptr<Window> window;
   std::vector<Frame> frames;
@@ -242,6 +253,52 @@ double Floor(const std::string& command) {
   return percent;
 }
 
+// The front end's menu, left to settle, from which "Play" opens on a level as its level list opens it.
+const std::initializer_list<std::string> kFrontEndMenu = {"start", "until scene Menu", "wait 3"};
+constexpr std::string_view kFrontEnd = "menu";
+const std::initializer_list<std::string> kHomeAtLevel2 = {"pref CURRENT_LEVEL int 2", "start", "until scene HomeScene",
+                                                          "wait 2"};
+
+std::string FrontPlay(int level) { return fmt::format("front play {}", level); }
+
+// The bird line is a launch option; while it is on, every level is a bird level.
+void WithBirds(const std::function<void()>& measure) {
+  BirdLine::SetOn(true);
+  measure();
+  BirdLine::SetOn(false);
+}
+
+// The bird line's level and the front end's "Play" open as the tile board's level does.
+void MeasureLineOpenings() {
+  WithBirds([] {
+    Game birds;
+    birds.Play(kHomeAtLevel2);
+    ReportOpening("a bird level", birds.Play({fmt::format("level {}", kBusyLevel), "until state Playing"}));
+  });
+  Game front(false, std::string(kFrontEnd));
+  front.Play(kFrontEndMenu);
+  ReportOpening("the front end's \"Play\"", front.Play({FrontPlay(kBusyLevel), "wait 1"}));
+}
+
+using Measure = std::function<void(Game&, const std::string&, std::initializer_list<std::string>)>;
+
+// Each line's level is left alone for five seconds, measured for five more, and then played to a win.
+void PlayLineScreens(const Measure& measure) {
+  const std::string untouched = "wait 5";
+  WithBirds([&] {
+    Game birds;
+    birds.Play(kHomeAtLevel2);
+    birds.Play({fmt::format("level {}", kBusyLevel), "until state Playing", untouched});
+    measure(birds, "a bird level, untouched", {untouched});
+    measure(birds, "a bird level in play", {"win"});
+  });
+  Game front(false, std::string(kFrontEnd));
+  front.Play(kFrontEndMenu);
+  front.Play({FrontPlay(kBusyLevel), untouched});
+  measure(front, "the front end's level, untouched", {untouched});
+  measure(front, "the front end's level in play", {"front win"});
+}
+
 // Each screen is left alone for five seconds, and then measured for five more.
 void PlayScreens(Game& game,
                  const std::function<void(const std::string&, std::initializer_list<std::string>)>& measure) {
@@ -281,6 +338,11 @@ void MeasureProcessor() {
         costs[name].Add(frames);
       });
     }
+    PlayLineScreens([&](Game& game, const std::string& figure, std::initializer_list<std::string> commands) {
+      Frames frames;
+      figures[figure].Add(ProcessorPercent(game, commands, frames));
+      costs[figure].Add(frames);
+    });
   }
   fmt::print("Floors, in percent of a core at 60 frames a second, the best of {} runs:\n", kProcessorRuns);
   fmt::print("  450 sprites every frame: {:.1f} ({}); one full-screen picture every frame: {:.1f} ({})\n",
@@ -294,6 +356,14 @@ void MeasureProcessor() {
   Report("Processor, a level in play", figures["a level in play"].Best(), sprites.Best(), "%");
   Remark(fmt::format("of {}; drawn whole, as before: ", figures["a level in play"].Describe()),
          figures["a level in play, drawn whole"].Best(), "%");
+  for (const char* line : {"a bird level", "the front end's level"}) {
+    const std::string untouched = fmt::format("{}, untouched", line);
+    const std::string inPlay = fmt::format("{} in play", line);
+    Report(fmt::format("Processor, {}", untouched), figures[untouched].Best(), still, "%");
+    Remark(fmt::format("of {}", figures[untouched].Describe()), figures[untouched].Best(), "%");
+    Report(fmt::format("Processor, {}", inPlay), figures[inPlay].Best(), sprites.Best(), "%");
+    Remark(fmt::format("of {}", figures[inPlay].Describe()), figures[inPlay].Best(), "%");
+  }
 
   fmt::print("\nWhere the drawn frames went, on average{:>12}{:>10}{:>10}{:>10}{:>10}{:>7}\n", "frames", "logic ms",
              "raster ms", "redrawn", "overdraw", "calls");
@@ -319,6 +389,19 @@ void PlayLargestLevel(int level = kLargestLevel) {
   game.isDrawing = true;
   game.Play({"until state Playing"});
   for (const Game::Frame& frame : game.Play({"win"})) fmt::print("{} {}\n", frame.work, frame.drawCalls);
+}
+
+// The same for the front end's "Play" on the level that plays the largest campaign file.
+void PlayLargestFrontLevel() {
+  setenv("LP_NO_RAST", "1", 1);
+  Game game(false, std::string(kFrontEnd));
+  Workers::SetSynchronous(true);
+  game.isDrawing = false;
+  game.Play(kFrontEndMenu);
+  game.Play({FrontPlay(kLargestFrontLevel), "wait 1"});
+  Workers::SetSynchronous(false);
+  game.isDrawing = true;
+  for (const Game::Frame& frame : game.Play({"front win"})) fmt::print("{} {}\n", frame.work, frame.drawCalls);
 }
 
 // Every run starts cold and does the same work in the same frame, so a frame's best time is its cost without whatever
@@ -385,10 +468,12 @@ void Run() {
     MeasureOpenings(game, bare);
     MeasureLargestLevel();
     MeasureLargestLevel("--largest-bird-level", "largest bird level");
+    MeasureLargestLevel("--largest-front-level", "largest level of Play");
     Workers::SetSynchronous(true);
     MeasureManyLevels(game);
     Workers::SetSynchronous(false);
   }
+  MeasureLineOpenings();
   // Only one game, and one window, at a time.
   fmt::print("\n");
   MeasureProcessor();
@@ -443,6 +528,8 @@ int main(int argc, char** argv) try {
   } else if (part == "--largest-bird-level") {
     pelmora::BirdLine::SetOn(true);
     pelmora::bench::PlayLargestLevel(pelmora::bench::kLargestBirdLevel);
+  } else if (part == "--largest-front-level") {
+    pelmora::bench::PlayLargestFrontLevel();
   } else if (part == "--processor") {
     pelmora::bench::MeasureProcessorAlone();
   } else if (part == "--compare" && argc == 4) {

@@ -18,6 +18,7 @@
 #include "engine/graphics/label.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "foundation/localisation/localize.h"
 
 namespace pelmora::classic {
 namespace {
@@ -79,7 +80,7 @@ void GamePlayScene::OnFirstFrame() {
   ui.btnShuffle->OnPointerClickCallBack_Completed.Listen({this, &GamePlayScene::TouchShuffle});
   ui.btnPause->OnPointerClickCallBack_Completed.Listen({this, &GamePlayScene::TouchPause});
   const int level = GamePlayManager::instance ? GamePlayManager::instance->Level() : 1;
-  ui.txtLevel->SetText(fmt::format("Level {}", level));
+  ui.txtLevel->SetText(Localize("s_front_level", level));
   ShowBoosterCounts();
   // The HUD plays while the board deals; the board takes taps once its last tile has landed.
   ui.starGroup->InitStarGroup(ConfigLevelGame{});

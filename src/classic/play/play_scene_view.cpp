@@ -19,6 +19,7 @@
 #include "engine/graphics/label.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
+#include "foundation/localisation/localize.h"
 
 namespace pelmora::classic {
 namespace {
@@ -45,8 +46,8 @@ KQUIButton& BoosterButton(Node& parent, std::string name, float x, const std::st
 }
 
 WinPopup2& MakeWinPopup2(Node& parent) {
-  const FrontPopup popup =
-      MakeFrontPopup(parent, "WinPopup2", {.size = {920, 1180}, .title = "Level complete!", .hasClose = false});
+  const FrontPopup popup = MakeFrontPopup(
+      parent, "WinPopup2", {.size = {920, 1180}, .title = Localize("s_front_level_complete"), .hasClose = false});
   popup.panel.GetNode().SetActive(true);
   Image& light = skin::Sunburst(popup.content, "light", {.at = {0, 260}, .size = 700});
   popup.root.Add<BackLightRotateEffect>(popup.panel, light.GetNode());
@@ -78,8 +79,9 @@ WinPopup2& MakeWinPopup2(Node& parent) {
   skin::Icon(skin::FaceOf(claim.Button()), "coin", {.at = {-110, 0}, .size = 60, .sprite = "icon/coin"});
   KQUIView& action =
       AnimatedGroup(popup.content, "popupAction", {.at = {0, -120}, .size = {800, 420}}, "FadeIn", "FadeOut");
-  KQUIButton& next = KitButton(action.GetNode(), "btnNextLevel",
-                               {.at = {0, 60}, .size = {460, 160}, .tone = Tone::Green, .text = "Next level"});
+  KQUIButton& next =
+      KitButton(action.GetNode(), "btnNextLevel",
+                {.at = {0, 60}, .size = {460, 160}, .tone = Tone::Green, .text = Localize("s_front_next_level")});
   KQUIButton& home = KitButton(action.GetNode(), "btnHome",
                                {.at = {0, -120}, .size = {340, 120}, .tone = Tone::Purple, .icon = "icon/home"});
   return popup.root.Add<WinPopup2>(
@@ -88,8 +90,8 @@ WinPopup2& MakeWinPopup2(Node& parent) {
 }
 
 WinPopup& MakeWinPopup(Node& parent) {
-  const FrontPopup popup =
-      MakeFrontPopup(parent, "WinPopup", {.size = {920, 1300}, .title = "You win!", .hasClose = false});
+  const FrontPopup popup = MakeFrontPopup(
+      parent, "WinPopup", {.size = {920, 1300}, .title = Localize("s_front_you_win"), .hasClose = false});
   Image& light = skin::Sunburst(popup.content, "objLight", {.at = {0, 300}, .size = 700});
   std::vector<Ref<KQUIView>> stars;
   for (int i = 0; i < 3; ++i) {
@@ -125,33 +127,38 @@ WinPopup& MakeWinPopup(Node& parent) {
   ItemShopIAP& removeAd =
       offerCell.Add<ItemShopIAP>(listing.pack, ItemShopIAP::Links{buy, skin::LabelOf(buy.Button())});
   offerCell.SetActive(false);
-  KQUIButton& next = KitButton(popup.content, "btnNext",
-                               {.at = {0, 110}, .size = {440, 150}, .anchor = anchor::kBottom, .text = "Next"});
+  KQUIButton& next =
+      KitButton(popup.content, "btnNext",
+                {.at = {0, 110}, .size = {440, 150}, .anchor = anchor::kBottom, .text = Localize("s_front_next")});
   return popup.root.Add<WinPopup>(WinPopup::Links{popup.panel, reward, next, chest, light.GetNode(), std::move(stars),
                                                   coins, offer, offerShadow, removeAd, popup.lockGroup, chestText,
                                                   chestFill, std::move(flying)});
 }
 
 LosePopup2& MakeLosePopup2(Node& parent) {
-  const FrontPopup popup =
-      MakeFrontPopup(parent, "LosePopup2", {.size = {920, 1080}, .title = "Out of places!", .hasClose = false});
+  const FrontPopup popup = MakeFrontPopup(
+      parent, "LosePopup2", {.size = {920, 1080}, .title = Localize("s_front_out_of_places"), .hasClose = false});
   popup.panel.GetNode().SetActive(true);
   skin::Icon(popup.content, "sad", {.at = {0, 250}, .size = 220, .sprite = "shell/pleading"});
   KQUIView& offer =
       AnimatedGroup(popup.content, "popupReward", {.at = {0, -120}, .size = {800, 560}}, "PopIn", "PopOut");
   Label& clean = skin::Body(offer.GetNode(), "txtCleanAllBoxs", {.at = {0, 190}, .size = {760, 100}});
-  KQUIButton& video = AsKitButton(
-      skin::VideoButton(offer.GetNode(), "btnContinue_Video", {.at = {0, 60}, .size = {460, 140}, .text = "Go on"}));
+  KQUIButton& video = AsKitButton(skin::VideoButton(
+      offer.GetNode(), "btnContinue_Video", {.at = {0, 60}, .size = {460, 140}, .text = Localize("s_front_go_on")}));
   KQUIButton& coin = AsKitButton(skin::PriceButton(
       offer.GetNode(), "btnContinue_Coin",
       {.at = {0, -100}, .size = {460, 140}, .tone = Tone::Green, .text = std::to_string(Configs::PRICE_COIN_REVIVE)}));
-  KQUIButton& noThanks = KitButton(offer.GetNode(), "btnNoThanks",
-                                   {.at = {0, -235}, .size = {320, 100}, .tone = Tone::Grey, .text = "No, thanks"});
+  KQUIButton& noThanks =
+      KitButton(offer.GetNode(), "btnNoThanks",
+                {.at = {0, -235}, .size = {320, 100}, .tone = Tone::Grey, .text = Localize("s_front_no_thanks")});
   KQUIView& action =
       AnimatedGroup(popup.content, "popupAction", {.at = {0, -120}, .size = {800, 560}}, "PopIn", "PopOut");
-  KQUIButton& restart =
-      KitButton(action.GetNode(), "btnRestart",
-                {.at = {0, 80}, .size = {460, 160}, .tone = Tone::Green, .icon = "icon/retry", .text = "Retry"});
+  KQUIButton& restart = KitButton(action.GetNode(), "btnRestart",
+                                  {.at = {0, 80},
+                                   .size = {460, 160},
+                                   .tone = Tone::Green,
+                                   .icon = "icon/retry",
+                                   .text = Localize("s_front_retry")});
   KQUIButton& home = KitButton(action.GetNode(), "btnHome",
                                {.at = {0, -110}, .size = {340, 120}, .tone = Tone::Purple, .icon = "icon/home"});
   return popup.root.Add<LosePopup2>(
@@ -159,54 +166,70 @@ LosePopup2& MakeLosePopup2(Node& parent) {
 }
 
 LosePopup& MakeLosePopup(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(parent, "LosePopup", {.size = {860, 900}, .title = "Level failed"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "LosePopup", {.size = {860, 900}, .title = Localize("s_front_level_failed")});
   Label& level = skin::Heading(popup.content, "txtLevel", {.at = {0, 200}});
-  KQUIButton& revive =
-      AsKitButton(skin::VideoButton(popup.content, "btnRevive", {.at = {0, 20}, .size = {440, 150}, .text = "Revive"}));
-  KQUIButton& replay =
-      KitButton(popup.content, "btnReplay",
-                {.at = {0, -160}, .size = {400, 140}, .tone = Tone::Green, .icon = "icon/retry", .text = "Replay"});
+  KQUIButton& revive = AsKitButton(skin::VideoButton(
+      popup.content, "btnRevive", {.at = {0, 20}, .size = {440, 150}, .text = Localize("s_front_revive")}));
+  KQUIButton& replay = KitButton(popup.content, "btnReplay",
+                                 {.at = {0, -160},
+                                  .size = {400, 140},
+                                  .tone = Tone::Green,
+                                  .icon = "icon/retry",
+                                  .text = Localize("s_front_replay")});
   return popup.root.Add<LosePopup>(
       LosePopup::Links{popup.panel, revive, replay, *popup.closeBtn, level, popup.lockGroup});
 }
 
 PausePopup2& MakePausePopup2(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(parent, "PausePopup2", {.size = {860, 1000}, .title = "Paused"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "PausePopup2", {.size = {860, 1000}, .title = Localize("s_front_paused")});
   KQUIButton& sound = KitRoundButton(popup.content, "btnSound",
                                      {.at = {-210, 200}, .size = 170, .tone = Tone::Teal, .icon = "icon/sound"});
   KQUIButton& music = KitRoundButton(popup.content, "btnMusic",
                                      {.at = {0, 200}, .size = 170, .tone = Tone::Teal, .icon = "icon/music"});
   KQUIButton& rate = KitRoundButton(popup.content, "btnRate",
                                     {.at = {210, 200}, .size = 170, .tone = Tone::Orange, .icon = "icon/star"});
-  KQUIButton& restart =
-      KitButton(popup.content, "btnRestart",
-                {.at = {0, -20}, .size = {460, 140}, .tone = Tone::Green, .icon = "icon/retry", .text = "Restart"});
-  KQUIButton& home =
-      KitButton(popup.content, "btnHome",
-                {.at = {0, -190}, .size = {460, 140}, .tone = Tone::Purple, .icon = "icon/home", .text = "Menu"});
+  KQUIButton& restart = KitButton(popup.content, "btnRestart",
+                                  {.at = {0, -20},
+                                   .size = {460, 140},
+                                   .tone = Tone::Green,
+                                   .icon = "icon/retry",
+                                   .text = Localize("s_front_restart")});
+  KQUIButton& home = KitButton(popup.content, "btnHome",
+                               {.at = {0, -190},
+                                .size = {460, 140},
+                                .tone = Tone::Purple,
+                                .icon = "icon/home",
+                                .text = Localize("s_front_menu")});
   return popup.root.Add<PausePopup2>(PausePopup2::Links{popup.panel, music, sound, rate, home, restart, *popup.closeBtn,
                                                         skin::IconOf(sound.Button()), skin::IconOf(music.Button()),
                                                         popup.lockGroup});
 }
 
 PausePopup& MakePausePopup(Node& parent) {
-  const FrontPopup popup =
-      MakeFrontPopup(parent, "PausePopup", {.size = {860, 1000}, .title = "Paused", .hasClose = false});
+  const FrontPopup popup = MakeFrontPopup(
+      parent, "PausePopup", {.size = {860, 1000}, .title = Localize("s_front_paused"), .hasClose = false});
   Label& level = skin::Heading(popup.content, "txtLevel", {.at = {0, 250}});
-  KQUIButton& go = KitButton(popup.content, "btnContinue",
-                             {.at = {0, 110}, .size = {460, 130}, .tone = Tone::Green, .text = "Continue"});
-  KQUIButton& restart = KitButton(popup.content, "btnRestart",
-                                  {.at = {0, -40}, .size = {460, 130}, .tone = Tone::Blue, .text = "Restart"});
+  KQUIButton& go =
+      KitButton(popup.content, "btnContinue",
+                {.at = {0, 110}, .size = {460, 130}, .tone = Tone::Green, .text = Localize("s_front_continue")});
+  KQUIButton& restart =
+      KitButton(popup.content, "btnRestart",
+                {.at = {0, -40}, .size = {460, 130}, .tone = Tone::Blue, .text = Localize("s_front_restart")});
   KQUIButton& home =
-      KitButton(popup.content, "btnHome", {.at = {0, -190}, .size = {460, 130}, .tone = Tone::Purple, .text = "Menu"});
-  KQUIButton& levels = KitButton(popup.content, "btnLevelSelect",
-                                 {.at = {0, -340}, .size = {460, 130}, .tone = Tone::Teal, .text = "Levels"});
+      KitButton(popup.content, "btnHome",
+                {.at = {0, -190}, .size = {460, 130}, .tone = Tone::Purple, .text = Localize("s_front_menu")});
+  KQUIButton& levels =
+      KitButton(popup.content, "btnLevelSelect",
+                {.at = {0, -340}, .size = {460, 130}, .tone = Tone::Teal, .text = Localize("s_front_levels")});
   return popup.root.Add<PausePopup>(
       PausePopup::Links{popup.panel, go, restart, home, levels, level, popup.lockGroup, {}});
 }
 
 BuyItemPopup& MakeBuyItemPopup(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(parent, "BuyItemPopup", {.size = {860, 860}, .title = "More boosters"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "BuyItemPopup", {.size = {860, 860}, .title = Localize("s_front_more_boosters")});
   Image& icon = skin::Icon(popup.content, "icon", {.at = {0, 130}, .size = 220});
   Label& count = skin::Badge(icon.GetNode(), "txtCount", {.at = {90, -80}, .tone = Tone::Orange, .text = "1"}).label;
   KQUIButton& buy = AsKitButton(
@@ -217,11 +240,13 @@ BuyItemPopup& MakeBuyItemPopup(Node& parent) {
 }
 
 FreeItemPopup& MakeFreeItemPopup(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(parent, "FreeItemPopup", {.size = {860, 860}, .title = "Free booster"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "FreeItemPopup", {.size = {860, 860}, .title = Localize("s_front_free_booster")});
   Image& icon = skin::Icon(popup.content, "icon", {.at = {0, 130}, .size = 220});
   Label& count = skin::Badge(icon.GetNode(), "txtCount", {.at = {90, -80}, .tone = Tone::Orange, .text = "1"}).label;
   KQUIButton& watch = AsKitButton(skin::VideoButton(
-      popup.content, "btnWatchAds", {.at = {0, 110}, .size = {420, 150}, .anchor = anchor::kBottom, .text = "Free"}));
+      popup.content, "btnWatchAds",
+      {.at = {0, 110}, .size = {420, 150}, .anchor = anchor::kBottom, .text = Localize("s_front_free")}));
   return popup.root.Add<FreeItemPopup>(
       FreeItemPopup::Links{popup.panel, *popup.closeBtn, watch, popup.lockGroup, icon, count});
 }

@@ -11,6 +11,7 @@
 #include "classic/widgets/notification_popup.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/scenes.h"
+#include "foundation/localisation/localize.h"
 
 namespace pelmora::classic {
 namespace {
@@ -43,7 +44,7 @@ void LosePopup2::ShowLosePopup(int lostLevel, bool wasRevived) {
        {&ui.btnContinue_Video, &ui.btnContinue_Coin, &ui.btnNoThanks, &ui.btnRestart, &ui.btnHome}) {
     (*button)->GetNode().SetActive(false);
   }
-  ui.txtCleanAllBoxs->SetText(fmt::format("Clear {} places and go on", 3));
+  ui.txtCleanAllBoxs->SetText(Localize("s_front_clear_places", 3));
   StartRoutine(isRevive ? ActionSequence() : OfferSequence());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/scenes.h"
+#include "foundation/localisation/localize.h"
 
 namespace pelmora::classic {
 namespace {
@@ -52,12 +53,12 @@ void BuildPrototype() {
   Node& win = skin::Group(root, "WinPopUp");
   skin::Shade(win);
   skin::Picture(win, "panel", {.size = {760, 640}, .sprite = "ui/panel_purple"});
-  skin::Title(win, "title", {.at = {0, 150}, .tone = Tone::Orange, .text = "Cleared!"});
+  skin::Title(win, "title", {.at = {0, 150}, .tone = Tone::Orange, .text = Localize("s_front_cleared")});
   for (int i = 0; i < 3; ++i)
     skin::Icon(win, fmt::format("star{}", i + 1),
                {.at = {static_cast<float>(i - 1) * 170, 0}, .size = 150, .sprite = "classic/star_on"});
-  KQUIButton& next =
-      KitButton(win, "nextBtn", {.at = {0, -180}, .size = {420, 150}, .tone = Tone::Green, .text = "Next"});
+  KQUIButton& next = KitButton(
+      win, "nextBtn", {.at = {0, -180}, .size = {420, 150}, .tone = Tone::Green, .text = Localize("s_front_next")});
   win.SetActive(false);
 
   GameManager& manager = board.Add<GameManager>(win, tray, Template::At("classic/PrototypeTile"));

@@ -20,6 +20,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/localisation/localize.h"
 
 namespace pelmora::classic {
 namespace {
@@ -69,7 +70,8 @@ void BuildLevelRow(Node& row) {
 const RegisteredTemplate kLevelRow("classic/LevelRow", BuildLevelRow);
 
 LevelPopup& MakeLevelPopup(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(parent, "LevelPopup", {.size = {1000, 1560}, .title = "Levels"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "LevelPopup", {.size = {1000, 1560}, .title = Localize("s_front_levels")});
   Label& stars =
       skin::Heading(popup.content, "txtCounStar", {.at = {60, -40}, .anchor = anchor::kTop, .text = "0/3000"});
   skin::Icon(popup.content, "starIcon",
@@ -102,9 +104,10 @@ ShopCard MakeShopCard(Node& parent, std::string name, const std::string& icon, c
 std::string PackSummary(const ConfigPackData& pack) {
   std::string text;
   for (const ConfigItemShopData& item : pack.configItemShopDatas) {
-    static const char* const kNames[] = {"coins", "undo", "hint", "shuffle"};
-    text +=
-        fmt::format("{}{} {}", text.empty() ? "" : " · ", item.countItem, kNames[static_cast<int>(item.shopItemType)]);
+    static const char* const kCounts[] = {"s_front_n_coins", "s_front_n_undos", "s_front_n_hints",
+                                          "s_front_n_shuffles"};
+    text += fmt::format("{}{}", text.empty() ? "" : " · ",
+                        Localize(kCounts[static_cast<int>(item.shopItemType)], item.countItem));
   }
   return text;
 }
@@ -117,13 +120,16 @@ std::string IconOfPack(const ConfigPackData& pack) {
 
 ItemShopIAP& MakeProductCell(Node& parent, Configs::IAP_ID id) {
   const ProductListing& listing = TheCatalogue().Product(id);
-  const ShopCard card = MakeShopCard(parent, EnumName(id), IconOfPack(listing.pack), listing.title, Tone::Orange);
-  card.count.SetText(id == Configs::IAP_ID::removead ? "No more adverts" : PackSummary(listing.pack));
+  const ShopCard card =
+      MakeShopCard(parent, EnumName(id), IconOfPack(listing.pack), Localize(listing.title), Tone::Orange);
+  card.count.SetText(id == Configs::IAP_ID::removead ? Localize("s_front_no_adverts_forever")
+                                                     : PackSummary(listing.pack));
   return card.card.Add<ItemShopIAP>(listing.pack, ItemShopIAP::Links{card.button, card.price});
 }
 
 ShopPopup2& MakeShopPopup(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(parent, "ShopPopup2", {.size = {960, 1600}, .title = "Shop"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "ShopPopup2", {.size = {960, 1600}, .title = Localize("s_front_shop")});
   Node& viewport =
       popup.content.AddChild("scrollView", {.at = {0, -10}, .anchor = anchor::kTop, .pivot = anchor::kTop});
   viewport.StretchX().SetSize({viewport.Size().x, popup.content.Size().y - 20});
@@ -133,26 +139,28 @@ ShopPopup2& MakeShopPopup(Node& parent) {
       LayoutOptions{.spacing = 14, .padding = {.top = 10, .bottom = 20}, .align = anchor::kTop, .fitsContent = true});
 
   const Catalogue& catalogue = TheCatalogue();
-  const ShopCard free = MakeShopCard(list, "ItemShop_FreeCoin", "icon/gift", "Daily gift", Tone::Green);
-  free.price.SetText("Free");
+  const ShopCard free =
+      MakeShopCard(list, "ItemShop_FreeCoin", "icon/gift", Localize("s_front_daily_gift"), Tone::Green);
+  free.price.SetText(Localize("s_front_free"));
   free.card.Add<ItemShop_FreeCoin>(catalogue.freeCoin, ItemShop_FreeCoin::Links{free.count, free.button});
-  const ShopCard video = MakeShopCard(list, "ItemShop_VideoCoin", "icon/video", "Coins for a video", Tone::Orange);
+  const ShopCard video =
+      MakeShopCard(list, "ItemShop_VideoCoin", "icon/video", Localize("s_front_video_coins"), Tone::Orange);
   Label& left = skin::Caption(video.card, "txtCountVideo", {.at = {250, -70}, .size = {230, 36}});
-  video.price.SetText("Watch");
+  video.price.SetText(Localize("s_front_watch"));
   video.card.Add<ItemShop_VideoCoin>(catalogue.videoCoin,
                                      ItemShop_VideoCoin::Links{video.count, left, video.button, popup.lockGroup});
   for (int i = 0; i < std::ssize(catalogue.coinCells); ++i) {
     const ConfigItemShopData& item = catalogue.coinCells[i];
-    static const char* const kTitles[] = {"Coins", "Undo", "Hint", "Shuffle"};
+    static const char* const kTitles[] = {"s_front_coins", "s_front_undo", "s_front_hint", "s_front_shuffle"};
     const ShopCard cell = MakeShopCard(list, fmt::format("ItemShop{}", i + 1), ItemIcon(item.shopItemType),
-                                       kTitles[static_cast<int>(item.shopItemType)], Tone::Blue);
+                                       Localize(kTitles[static_cast<int>(item.shopItemType)]), Tone::Blue);
     skin::Icon(skin::FaceOf(cell.button.Button()), "coin", {.at = {-70, 0}, .size = 56, .sprite = "icon/coin"});
     cell.card.Add<ItemShop>(item, ItemShop::Links{cell.count, cell.price, cell.button});
   }
   std::vector<Ref<ItemShopIAP>> products;
   for (const Configs::IAP_ID id : catalogue.listShop) products.emplace_back(MakeProductCell(list, id));
-  KQUIButton& loadMore =
-      KitButton(list, "btnLoadMores", {.size = {520, 130}, .tone = Tone::Purple, .text = "More offers"});
+  KQUIButton& loadMore = KitButton(list, "btnLoadMores",
+                                   {.size = {520, 130}, .tone = Tone::Purple, .text = Localize("s_front_more_offers")});
   std::vector<Ref<Node>> more;
   for (const Configs::IAP_ID id : catalogue.loadMore) {
     ItemShopIAP& cell = MakeProductCell(list, id);
@@ -167,13 +175,20 @@ ShopPopup2& MakeShopPopup(Node& parent) {
 }
 
 ShopPopup& MakeTabbedShop(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(parent, "ShopPopup", {.size = {960, 1500}, .title = "Store"});
-  KQUIButton& coinTab = KitButton(
-      popup.content, "btnCoin",
-      {.at = {-200, -60}, .size = {340, 110}, .anchor = anchor::kTop, .tone = Tone::Blue, .text = "Boosters"});
-  KQUIButton& storeTab =
-      KitButton(popup.content, "btnStore",
-                {.at = {200, -60}, .size = {340, 110}, .anchor = anchor::kTop, .tone = Tone::Orange, .text = "Offers"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "ShopPopup", {.size = {960, 1500}, .title = Localize("s_front_store")});
+  KQUIButton& coinTab = KitButton(popup.content, "btnCoin",
+                                  {.at = {-200, -60},
+                                   .size = {340, 110},
+                                   .anchor = anchor::kTop,
+                                   .tone = Tone::Blue,
+                                   .text = Localize("s_front_boosters")});
+  KQUIButton& storeTab = KitButton(popup.content, "btnStore",
+                                   {.at = {200, -60},
+                                    .size = {340, 110},
+                                    .anchor = anchor::kTop,
+                                    .tone = Tone::Orange,
+                                    .text = Localize("s_front_offers")});
   Node& imageItem = skin::Icon(popup.content, "imageItem",
                                {.at = {-200, -60}, .size = 100, .anchor = anchor::kTop, .sprite = "icon/undo"})
                         .GetNode();
@@ -185,9 +200,9 @@ ShopPopup& MakeTabbedShop(Node& parent) {
   const Catalogue& catalogue = TheCatalogue();
   for (int i = 0; i < std::ssize(catalogue.coinCells); ++i) {
     const ConfigItemShopData& item = catalogue.coinCells[i];
-    static const char* const kTitles[] = {"Coins", "Undo", "Hint", "Shuffle"};
+    static const char* const kTitles[] = {"s_front_coins", "s_front_undo", "s_front_hint", "s_front_shuffle"};
     const ShopCard cell = MakeShopCard(items, fmt::format("ItemShop{}", i + 1), ItemIcon(item.shopItemType),
-                                       kTitles[static_cast<int>(item.shopItemType)], Tone::Blue);
+                                       Localize(kTitles[static_cast<int>(item.shopItemType)]), Tone::Blue);
     cell.card.Add<ItemShop>(item, ItemShop::Links{cell.count, cell.price, cell.button});
   }
   Node& offers = skin::Group(popup.content, "shopIAPGroup", {.at = {0, -40}, .size = {kShopWidth, 900}});
@@ -218,13 +233,14 @@ void BuildRewardRow(Node& row) {
 const RegisteredTemplate kRewardRow("classic/RewardItem", BuildRewardRow);
 
 RewardPopup& MakeRewardPopup(Node& parent) {
-  const FrontPopup popup =
-      MakeFrontPopup(parent, "RewardPopup", {.size = {920, 900}, .title = "Rewards", .hasClose = false});
+  const FrontPopup popup = MakeFrontPopup(
+      parent, "RewardPopup", {.size = {920, 900}, .title = Localize("s_front_rewards"), .hasClose = false});
   Image& light = skin::Sunburst(popup.content, "objLight", {.at = {0, 60}, .size = 760});
   Node& rows = skin::Group(popup.content, "contentReward", {.at = {0, 60}, .size = {800, 260}});
   rows.Add<RowLayout>(LayoutOptions{.spacing = 12});
-  KQUIButton& close = KitButton(popup.content, "btnClose",
-                                {.at = {0, 110}, .size = {400, 140}, .anchor = anchor::kBottom, .text = "Collect"});
+  KQUIButton& close =
+      KitButton(popup.content, "btnClose",
+                {.at = {0, 110}, .size = {400, 140}, .anchor = anchor::kBottom, .text = Localize("s_front_collect")});
   KQUIButton& twice = skin::VideoButton(popup.content, "btnWatchAds",
                                         {.at = {190, 110}, .size = {340, 140}, .anchor = anchor::kBottom, .text = "x2"})
                           .GetNode()
@@ -236,9 +252,10 @@ RewardPopup& MakeRewardPopup(Node& parent) {
 
 StartPackPopup& MakeStartPackPopup(Node& parent) {
   const ProductListing& listing = TheCatalogue().Product(Configs::IAP_ID::brimvale_starter_pack);
-  const FrontPopup popup = MakeFrontPopup(parent, "StartPackPopup", {.size = {920, 1120}, .title = "Starter pack"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "StartPackPopup", {.size = {920, 1120}, .title = Localize("s_front_starter_pack")});
   skin::Caption(popup.content, "noAds",
-                {.at = {0, -50}, .anchor = anchor::kTop, .text = "No more adverts, and all this:"});
+                {.at = {0, -50}, .anchor = anchor::kTop, .text = Localize("s_front_starter_pack_hint")});
   Label& ends = skin::Heading(popup.content, "txtTime", {.at = {0, -130}, .anchor = anchor::kTop, .tone = Tone::Red});
   ends.GetNode().Add<CountDownTimeGroupFake>(ends);
   Node& items = skin::Group(popup.content, "items", {.at = {0, 90}, .size = {800, 260}});
@@ -260,7 +277,8 @@ StartPackPopup& MakeStartPackPopup(Node& parent) {
 }
 
 PiggyBankPopup& MakePiggyBankPopup(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(parent, "PiggyBankPopup", {.size = {920, 1060}, .title = "Piggy bank"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "PiggyBankPopup", {.size = {920, 1060}, .title = Localize("s_front_piggy_bank")});
   skin::Icon(popup.content, "piggy", {.at = {0, 190}, .size = 280, .sprite = "classic/piggy"});
   Label& saved =
       skin::Title(popup.content, "txtCurrBankCoin", {.at = {0, 10}, .size = {600, 110}, .tone = Tone::Orange});
@@ -270,7 +288,7 @@ PiggyBankPopup& MakePiggyBankPopup(Node& parent) {
   fill.SetFillMode(FillMode::LeftToRight);
   Label& low = skin::Caption(popup.content, "txtMinBankCoin", {.at = {0, -140}, .size = {200, 50}});
   Label& high = skin::Caption(popup.content, "txtMaxBankCoin", {.at = {320, -140}, .size = {200, 50}});
-  skin::Caption(popup.content, "hint", {.at = {0, -200}, .text = "Every match drops 5 coins in. Open it from 1000."});
+  skin::Caption(popup.content, "hint", {.at = {0, -200}, .text = Localize("s_front_piggy_hint")});
   KQUIButton& buy = KitButton(popup.content, "btnBuy",
                               {.at = {0, 110}, .size = {460, 150}, .anchor = anchor::kBottom, .tone = Tone::Orange});
   return popup.root.Add<PiggyBankPopup>(PiggyBankPopup::Links{*popup.closeBtn, buy, popup.panel, popup.lockGroup, low,
@@ -287,7 +305,8 @@ void BuildSpinItem(Node& root) {
 const RegisteredTemplate kSpinItem("classic/SpinItem", BuildSpinItem);
 
 SpinPopup& MakeSpinPopup(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(parent, "SpinPopup", {.size = {960, 1400}, .title = "Lucky wheel"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "SpinPopup", {.size = {960, 1400}, .title = Localize("s_front_lucky_wheel")});
   Node& wheel = skin::Group(popup.content, "spinObj", {.at = {0, 120}, .size = {720, 720}});
   skin::Picture(wheel, "face", {.sprite = "classic/wheel"});
   std::vector<Ref<Node>> positions;
@@ -304,9 +323,9 @@ SpinPopup& MakeSpinPopup(Node& parent) {
     positions.emplace_back(position);
   }
   skin::Icon(popup.content, "pointer", {.at = {0, 500}, .size = 110, .sprite = "classic/pointer"});
-  KQUIButton& video = AsKitButton(
-      skin::VideoButton(popup.content, "btnWatchAds",
-                        {.at = {-200, 120}, .size = {360, 140}, .anchor = anchor::kBottom, .text = "Free spin"}));
+  KQUIButton& video = AsKitButton(skin::VideoButton(
+      popup.content, "btnWatchAds",
+      {.at = {-200, 120}, .size = {360, 140}, .anchor = anchor::kBottom, .text = Localize("s_front_free_spin")}));
   KQUIButton& coins = AsKitButton(skin::PriceButton(popup.content, "btnCoin",
                                                     {.at = {200, 120},
                                                      .size = {360, 140},
@@ -319,7 +338,8 @@ SpinPopup& MakeSpinPopup(Node& parent) {
 }
 
 ChestPopup& MakeChestPopup(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(parent, "ChestPopup", {.size = {920, 1000}, .title = "Star chest"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "ChestPopup", {.size = {920, 1000}, .title = Localize("s_front_star_chest")});
   Image& light = skin::Sunburst(popup.content, "objLight", {.at = {0, 190}, .size = 700});
   Node& opened =
       skin::Icon(popup.content, "objChest", {.at = {0, 190}, .size = 260, .sprite = "icon/chest_open_purple"})
@@ -329,7 +349,8 @@ ChestPopup& MakeChestPopup(Node& parent) {
   Node& rows = skin::Group(popup.content, "contentReward", {.at = {0, -50}, .size = {800, 260}});
   rows.Add<RowLayout>(LayoutOptions{.spacing = 12});
   KQUIButton& watch = AsKitButton(skin::VideoButton(
-      popup.content, "btnWatchAds", {.at = {0, 100}, .size = {420, 140}, .anchor = anchor::kBottom, .text = "Open"}));
+      popup.content, "btnWatchAds",
+      {.at = {0, 100}, .size = {420, 140}, .anchor = anchor::kBottom, .text = Localize("s_front_open")}));
   const auto effect = [&](std::string name, skin::Effect kind) -> Node& {
     Node& node = skin::Emitter(popup.content, std::move(name), {.at = {0, 150}, .size = 700, .effect = kind}).GetNode();
     node.SetActive(false);
@@ -345,29 +366,37 @@ ChestPopup& MakeChestPopup(Node& parent) {
 }
 
 SettingPopup& MakeSettingPopup(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(parent, "SettingPopup", {.size = {860, 900}, .title = "Settings"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "SettingPopup", {.size = {860, 900}, .title = Localize("s_front_settings")});
   KQUIButton& sound = KitRoundButton(popup.content, "btnSound",
                                      {.at = {-150, 130}, .size = 190, .tone = Tone::Teal, .icon = "icon/sound"});
   KQUIButton& music = KitRoundButton(popup.content, "btnMusic",
                                      {.at = {150, 130}, .size = 190, .tone = Tone::Teal, .icon = "icon/music"});
-  KQUIButton& rate =
-      KitButton(popup.content, "btnRate",
-                {.at = {0, -150}, .size = {420, 140}, .tone = Tone::Orange, .icon = "icon/star", .text = "Rate us"});
+  KQUIButton& rate = KitButton(popup.content, "btnRate",
+                               {.at = {0, -150},
+                                .size = {420, 140},
+                                .tone = Tone::Orange,
+                                .icon = "icon/star",
+                                .text = Localize("s_front_rate_us")});
   return popup.root.Add<SettingPopup>(SettingPopup::Links{popup.panel, *popup.closeBtn, rate, sound, music,
                                                           skin::IconOf(sound.Button()), skin::IconOf(music.Button()),
                                                           popup.lockGroup});
 }
 
 RatePopup& MakeRatePopup(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(parent, "RatePopup", {.size = {860, 820}, .title = "Enjoying it?"});
+  const FrontPopup popup =
+      MakeFrontPopup(parent, "RatePopup", {.size = {860, 820}, .title = Localize("s_front_enjoying")});
   for (int i = 0; i < 5; ++i) {
     skin::Icon(popup.content, fmt::format("star{}", i + 1),
                {.at = {static_cast<float>(i - 2) * 130, 110}, .size = 120, .sprite = "classic/star_on"});
   }
-  skin::Body(popup.content, "text", {.at = {0, -40}, .text = "Give us five stars in the store!"});
-  KQUIButton& like =
-      KitButton(popup.content, "btnLike",
-                {.at = {0, 110}, .size = {420, 140}, .anchor = anchor::kBottom, .tone = Tone::Green, .text = "Rate"});
+  skin::Body(popup.content, "text", {.at = {0, -40}, .text = Localize("s_front_rate_hint")});
+  KQUIButton& like = KitButton(popup.content, "btnLike",
+                               {.at = {0, 110},
+                                .size = {420, 140},
+                                .anchor = anchor::kBottom,
+                                .tone = Tone::Green,
+                                .text = Localize("s_front_rate")});
   const std::string link =
       fmt::format(fmt::runtime(Settings::Get("links")["store"].AsString()), Settings::Get("applicationId").AsString());
   return popup.root.Add<RatePopup>(link, RatePopup::Links{popup.panel, *popup.closeBtn, like, popup.lockGroup});
@@ -400,13 +429,17 @@ void BuildMenu() {
   coins.GetNode().Add<Menu_CoinGroup>(coinText, addCoin);
 
   KQUIButton& setting = SideButton(screen, "btnSetting", {-100, kTopY}, anchor::kTopRight, "icon/gear", Tone::Purple);
-  KQUIButton& play =
-      KitButton(screen, "btnPlay",
-                {.at = {0, -180}, .size = {560, 200}, .tone = Tone::Green, .icon = "icon/play", .text = "Play"});
+  KQUIButton& play = KitButton(screen, "btnPlay",
+                               {.at = {0, -180},
+                                .size = {560, 200},
+                                .tone = Tone::Green,
+                                .icon = "icon/play",
+                                .text = Localize("s_front_play")});
   KQUIButton& levels =
-      KitButton(screen, "btnLevel", {.at = {0, -420}, .size = {440, 150}, .tone = Tone::Teal, .text = "Levels"});
-  KQUIButton& party =
-      KitButton(screen, "btnParty", {.at = {0, -620}, .size = {300, 120}, .tone = Tone::Pink, .text = "Party"});
+      KitButton(screen, "btnLevel",
+                {.at = {0, -420}, .size = {440, 150}, .tone = Tone::Teal, .text = Localize("s_front_levels")});
+  KQUIButton& party = KitButton(
+      screen, "btnParty", {.at = {0, -620}, .size = {300, 120}, .tone = Tone::Pink, .text = Localize("s_front_party")});
 
   constexpr float kColumnX = 120;
   KQUIButton& gift = SideButton(screen, "btnGift", {kColumnX, 220}, anchor::kLeft, "icon/gift", Tone::Pink);

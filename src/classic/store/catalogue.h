@@ -16,7 +16,7 @@ struct ProductListing {
   ConfigPackData pack;
   // The price that a store without its own price list shows.
   std::string listPrice;
-  // Its title on a shop cell.
+  // The text key of its title on a shop cell.
   std::string title;
 };
 

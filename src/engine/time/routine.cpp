@@ -104,12 +104,15 @@ void Routines::StopAllOf(Owner host) {
   }
 }
 
+// The wait lives as long as the action's owner, so that its condition is never asked about what went with it.
 RoutineHandle Routines::After(Wait wait, Action action) {
-  return Start(Owner::Forever(), RunAfter(std::move(wait), std::move(action), false));
+  const Owner owner = action.GetOwner();
+  return Start(owner, RunAfter(std::move(wait), std::move(action), false));
 }
 
 RoutineHandle Routines::Every(Wait wait, Action action) {
-  return Start(Owner::Forever(), RunAfter(std::move(wait), std::move(action), true));
+  const Owner owner = action.GetOwner();
+  return Start(owner, RunAfter(std::move(wait), std::move(action), true));
 }
 
 void Routines::Step() {

@@ -324,19 +324,30 @@ void VSocket::OnReconnecting() {
 }
 
 void VSocket::OnMessageAsyn(const SocketArgs& args) {
-  const std::optional<MessageResponse> push = ReadReply(args);
-  if (!push) {
+  const auto drop = [this] {
     Note("unreadable push");
     Log::Warning("The game server pushed a message that cannot be read");
-    return;
-  }
-  Note("push " + push->Name);
+  };
+  const std::optional<MessageResponse> push = ReadReply(args);
+  if (!push) return drop();
+  // A body that is no record of its push is dropped too; a member of the wrong type reads as its default.
+  const auto read = [&push]<class T>(T& body) { return FromJson(push->Body, body); };
   if (push->Name == REMOTECONFIG_RESPONSE) {
-    VRemoteConfig::OnLoadConfig(FromJson<RemoteConfigResponse>(push->Body).Data);
+    RemoteConfigResponse config;
+    if (!read(config)) return drop();
+    Note("push " + push->Name);
+    VRemoteConfig::OnLoadConfig(config.Data);
   } else if (push->Name == DATA_CHANGED_RESPONSE) {
-    FromJson<DataChangedResponse>(push->Body);
+    DataChangedResponse changed;
+    if (!read(changed)) return drop();
+    Note("push " + push->Name);
   } else if (push->Name == ON_USER_LOGIN) {
-    VObservable::ThisRun().OnUserLogin.Post(FromJson<OnUserLogin>(push->Body));
+    OnUserLogin login;
+    if (!read(login)) return drop();
+    Note("push " + push->Name);
+    VObservable::ThisRun().OnUserLogin.Post(login);
+  } else {
+    Note("push " + push->Name);
   }
 }
 

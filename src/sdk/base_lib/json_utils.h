@@ -45,6 +45,16 @@ class JsonUtils {
     return value;
   }
 
+  // The same for a shipped file, whose name an error then carries.
+  template <class T>
+  static T FromJsonFile(std::string_view json, std::string_view fileName) {
+    try {
+      return FromJson<T>(json);
+    } catch (const JsonReadError& error) {
+      throw JsonReadError(fmt::format("{}: {}", fileName, error.what()));
+    }
+  }
+
   template <class T>
   static std::future<std::string> ToJsonAsync(T body, bool isPretty = false) {
     return std::async(std::launch::async, [body = std::move(body), isPretty] { return ToJson(body, isPretty); });

@@ -120,11 +120,12 @@ void RequirePropertyAttribute::SetFloatValue(std::string_view name, float value)
 
 void Initializer_RequireProperty::Initializer() {
   const std::string text = StreamingAssetUtils::ReadAllText(RequirePropertyInfo::FileName, false);
-  const auto json = JsonUtils::FromJson<Json>(text);
-  if (!json.IsObject()) throw JsonReadError("The binding file does not hold an object");
+  const auto json = JsonUtils::FromJsonFile<Json>(text, RequirePropertyInfo::FileName);
+  if (!json.IsObject()) throw JsonReadError(fmt::format("{} does not hold an object", RequirePropertyInfo::FileName));
   RequirePropertyAttribute::BindingTable table;
   for (const Json::Member& member : json.Members()) {
-    table.emplace_back(member.name, JsonUtils::FromJson<RequirePropertyInfo>(member.value.Dump()));
+    table.emplace_back(
+        member.name, JsonUtils::FromJsonFile<RequirePropertyInfo>(member.value.Dump(), RequirePropertyInfo::FileName));
   }
   RequirePropertyAttribute::Initialize(table);
 }

@@ -33,7 +33,8 @@ const std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack>& Initializ
 void Initialize_RuntimeCode::AfterAssembliesLoaded() {
   allInitializer.reset();
   const std::string text = StreamingAssetUtils::ReadAllText(RuntimeInitializeInfo::FileName, false);
-  allInitializer = JsonUtils::FromJson<RuntimeInitializeInfo::RuntimeInitializeInfoPack>(text);
+  allInitializer =
+      JsonUtils::FromJsonFile<RuntimeInitializeInfo::RuntimeInitializeInfoPack>(text, RuntimeInitializeInfo::FileName);
   const auto& pack = *allInitializer;
   Log::Debug("All Initializer: {}",
              pack.afterAssembliesLoaded.size() + pack.beforeSceneLoad.size() + pack.afterSceneLoad.size());

@@ -22,6 +22,11 @@ std::filesystem::path Inside(const std::filesystem::path& folder, std::string_vi
 bool WriteCopy(const std::filesystem::path& file, std::string_view bytes) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
+  // Whatever stands in the copy's place, a folder too, is the copy's to replace.
+  if (std::filesystem::is_directory(file, ignored)) {
+    Log::Warning("A folder stood in the place of {}; the copy replaces it", file.filename().string());
+    std::filesystem::remove_all(file, ignored);
+  }
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out.flush());

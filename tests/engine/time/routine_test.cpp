@@ -38,9 +38,17 @@ TEST_F(RoutineTest, StopsForGoodWithItsHost) {
   host.GetNode().SetActive(false).SetActive(true);
   host.StartRoutine(NoteAround(&journal, 'b', Seconds(0.1)));
   Routines::After(Seconds(0.1), {host, [this] { journal += 'T'; }});
+  // Once the action's owner is gone, nothing asks the wait's condition, which may lean on what went with it.
+  Routines::After(Until([this] {
+                    journal += '?';
+                    return false;
+                  }),
+                  {host, [this] { journal += 'U'; }});
   host.GetNode().Destroy();
   Pass(1);
   handle.Stop();
+  EXPECT_LE(std::ranges::count(journal, '?'), 1);
+  std::erase(journal, '?');
   EXPECT_EQ(journal, "ab");
 }
 

@@ -61,6 +61,23 @@ const cases = {
     socket.emit("msgAsync", reply("DATA_CHANGED_RESPONSE", 1, { Body: { DataVersion: 9, Message: "changed" } }));
     socket.emit("msgAsync", reply("ON_USER_LOGIN", 1, { Body: { FirstLoginToDay: true } }));
   }),
+  // Logs in, then pushes every kind of garbage, each a message of its own, before one good push.
+  garbage: (socket) => socket.on("msg", (envelope, acknowledge) => {
+    say("got", envelope.Name);
+    acknowledge(reply("MOBILE_LOGIN_REQUEST", 1, { Body: profile }));
+    const junk = [7, null, true, [], [1, 2], {}, "x".repeat(100000), Buffer.from([0xff, 0x00, 0xfe]),
+      { Name: 5 }, { Name: null, Body: {} }, { ...reply("ON_USER_LOGIN", 1), Body: "yes" },
+      reply("ON_USER_LOGIN", 1, { Body: { FirstLoginToDay: "yes" } }), reply("ON_USER_LOGIN", 1, { Body: [] }),
+      reply("REMOTECONFIG_RESPONSE", 1, { Body: { Data: 5 } }), reply("REMOTECONFIG_RESPONSE", 1, { Body: null }),
+      reply("DATA_CHANGED_RESPONSE", 1, { Body: { DataVersion: "nine", Message: 7 } }),
+      reply("DATA_CHANGED_RESPONSE", 1, { Body: { DataVersion: 1e300 } }), reply("NO_SUCH_PUSH", 1, { Body: {} }),
+      reply("ON_USER_LOGIN", "one", { Body: { FirstLoginToDay: false } }),
+      JSON.parse("[".repeat(500) + "]".repeat(500))];
+    for (const message of junk) socket.emit("msgAsync", message);
+    socket.emit("msgAsync", "a", "b", "c");
+    socket.emit("msgAsync");
+    socket.emit("msgAsync", reply("ON_USER_LOGIN", 1, { Body: { FirstLoginToDay: true } }));
+  }),
   // Sends back what it is given, on any event.
   echo: (socket) => socket.onAny((event, ...args) => {
     const acknowledge = typeof args.at(-1) === "function" ? args.pop() : null;

@@ -43,6 +43,17 @@ class VSocketTest : public GameTest {
     if (port != 0) arguments.push_back(std::to_string(port));
     return std::make_unique<NodePeer>(std::string(kPeer), arguments);
   }
+  // Connects, and gives what the login pushes said once the first has come.
+  std::vector<bool> LoginPushes(const NodePeer& peer) {
+    VObservable::ThisRun().OnUserLogin.Listen(
+        {Owner::Forever(), [this](const OnUserLogin& push) { logins.push_back(push.FirstLoginToDay); }});
+    client.Connect(peer.Url());
+    EXPECT_TRUE(RunUntil([this] { return !logins.empty(); }));
+    return logins;
+  }
+
+  std::vector<bool> logins;
+
   bool RunUntil(const std::function<bool()>& condition) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!condition()) {
@@ -178,18 +189,28 @@ TEST_F(VSocketTest, ASecondDeviceStopsThePlayWhoseYesQuits) {
 TEST_F(VSocketTest, ReadsTheThreePushesAndDropsABrokenOne) {
   LogCapture log;
   const auto peer = Serve("pushes");
-  std::vector<bool> logins;
-  VObservable::ThisRun().OnUserLogin.Listen(
-      {Owner::Forever(), [&logins](const OnUserLogin& push) { logins.push_back(push.FirstLoginToDay); }});
-  client.Connect(peer->Url());
-  ASSERT_TRUE(RunUntil([&] { return !logins.empty(); }));
-  EXPECT_EQ(logins, std::vector<bool>{true});
+  EXPECT_EQ(LoginPushes(*peer), std::vector<bool>{true});
   EXPECT_TRUE(log.Has("pushed a message that cannot be read"));
   const std::deque<std::string>& recent = client.RecentMessages();
   EXPECT_THAT(recent, Contains("unreadable push"));
   EXPECT_THAT(recent, Contains("push REMOTECONFIG_RESPONSE"));
   EXPECT_THAT(recent, Contains("push DATA_CHANGED_RESPONSE"));
   EXPECT_TRUE(client.IsLogined());
+}
+
+// Pushes of every shape but the right one are dropped, one warning each, and the client stays logged in and reads the
+// good push that follows them. A login push whose members are of the wrong type reads them as their defaults.
+TEST_F(VSocketTest, GarbagePushesAreDroppedOneByOne) {
+  LogCapture log;
+  const auto peer = Serve("garbage");
+  LoginPushes(*peer);
+  ASSERT_TRUE(RunUntil([this] { return std::ranges::find(logins, true) != logins.end(); }));
+  EXPECT_EQ(logins, (std::vector<bool>{false, false, true}));
+  EXPECT_TRUE(client.IsLogined());
+  const int dropped = log.Count("pushed a message that cannot be read");
+  std::printf("22 garbage pushes: %d dropped with a warning, 2 read with defaults, the rest of no known name\n",
+              dropped);
+  EXPECT_GE(dropped, 11);
 }
 
 TEST_F(VSocketTest, AServerThatGoesMidLoginFailsItAndTheClientComesBack) {

@@ -1,4 +1,6 @@
 // Commands that play a level of the menu-and-play front end by taps, as its player would.
+#include "classic/front_end.h"
+
 #include <map>
 
 #include "board/configs.h"
@@ -7,6 +9,7 @@
 #include "board/item_tile_slot.h"
 #include "classic/play/game_play_scene.h"
 #include "classic/prototype/prototype_board.h"
+#include "classic/scenes/scene_names.h"
 #include "drive/player.h"
 #include "drive/vocabulary.h"
 #include "engine/input/picking.h"
@@ -97,13 +100,22 @@ void WinPrototype(Player& player) {
 }
 
 // `front win` and `front lose` play the open level of the front end to that end; `front prototype` wins the open
-// level of the prototype board.
+// level of the prototype board; `front play N` opens "Play" on level N.
 void Front(Player& player, Arguments& arguments) {
   const std::string what = arguments.Word();
+  if (what == "play") {
+    // From "Play" itself, the level open now has to go before the new one counts.
+    const Ref<GamePlayManager> before = GamePlayManager::instance;
+    PlayFrontEndLevel(arguments.Integer());
+    if (!player.WaitUntil([&before] { return !before && GamePlayManager::instance; })) {
+      Fail("\"Play\" does not open from {}", Scenes::Current());
+    }
+    return;
+  }
   if (what == "win") return PlayTo(player, true);
   if (what == "lose") return PlayTo(player, false);
   if (what == "prototype") return WinPrototype(player);
-  Fail("front takes win, lose or prototype, not \"{}\"", what);
+  Fail("front takes win, lose, prototype or play, not \"{}\"", what);
 }
 
 const Word<Command> kFront("front", {Front});
