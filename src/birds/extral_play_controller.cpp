@@ -43,7 +43,7 @@ Routine ExtralPlayBase::BringToken(Node& token, Vec2 appearAt, BirdBase& bird, V
 void ExtralPlayBase::SolveWhenMerged(Ref<BirdBase> decider) {
   state = StateExtral::Success;
   m_ExtralSuccess.Stop();
-  m_ExtralSuccess = StartRoutine(EndWhenMerged(std::move(decider)));
+  m_ExtralSuccess = StartRoutine(EndWhenMerged(decider));
 }
 
 Routine ExtralPlayBase::EndWhenMerged(Ref<BirdBase> decider) {
