@@ -272,6 +272,10 @@ void MakeNativeAdPanel(Node& parent) {
 // The main game's tile board, fitted between the star meter and the bar.
 GameLevelScene& MakeTileBoard(Node& hud) {
   const BarParts bar = MakeBar();
+  // The tray's eighth place is the main game's extra place, which the front end does not sell: it stays shut.
+  constexpr Vec2 kEighthPlace{441, kBarY + 5};
+  skin::Icon(hud, "eighthPlaceLock",
+             {.at = kEighthPlace, .size = 92, .anchor = anchor::kBottom, .sprite = "board/place_lock"});
   return MakeBoard(bar, BoardFrame{
                             .root = hud,
                             .slotRect = hud.AddChild("slotRect", {.at = {0, kBarY}, .anchor = anchor::kBottom}),
