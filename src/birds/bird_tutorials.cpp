@@ -7,6 +7,7 @@
 #include "board/game_play_controller.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/notices/event_bus.h"
+#include "engine/scene/scenes.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
 
@@ -97,8 +98,20 @@ void TutorialExtral::Init(TutorialFunController& owner) {
 
 int TutorialExtral::ExtralKind() const {
   if (lesson.idBirdExtral >= 0 || !IsBirdLevelSpawned()) return lesson.idBirdExtral;
+  if (lesson.isExtralByKey) return PairKind(0);
   for (const ExtralPlayData& entry : TheLevel().levelConfig.extralsConfig) {
     if (entry.type == lesson.typeExtral && entry.birdParent) return entry.birdParent->id;
+  }
+  return -1;
+}
+
+int TutorialExtral::PairKind(size_t index) const {
+  // A stand's first value leads its pairs.
+  const size_t first = lesson.typeExtral == ExtralPlayType::LockStand ? 1 : 0;
+  for (const ExtralPlayData& entry : TheLevel().levelConfig.extralsConfig) {
+    if (entry.type != lesson.typeExtral) continue;
+    const std::vector<std::pair<int, int>> pairs = bird_rules::Pairs(entry.extralValues, first);
+    if (index < pairs.size()) return pairs[index].second;
   }
   return -1;
 }
@@ -106,12 +119,7 @@ int TutorialExtral::ExtralKind() const {
 int TutorialExtral::SolveKind() const {
   if (lesson.idBirdSolve >= 0 || !IsBirdLevelSpawned()) return lesson.idBirdSolve >= 0 ? lesson.idBirdSolve : -1;
   if (!lesson.isSolveByKey) return ExtralKind();
-  for (const ExtralPlayData& entry : TheLevel().levelConfig.extralsConfig) {
-    if (entry.type != lesson.typeExtral) continue;
-    const std::vector<std::pair<int, int>> pairs = bird_rules::Pairs(entry.extralValues, 0);
-    if (!pairs.empty()) return pairs.front().second;
-  }
-  return -1;
+  return PairKind(static_cast<size_t>(lesson.keyIndex));
 }
 
 int TutorialExtral::SolveBirdsInGarden() const { return BirdsInGarden(SolveKind()); }
@@ -207,6 +215,72 @@ void TutorialExtral::OnEndTut() {
     ui.handTut->SetActive(false);
     ui.parentTut->SetActive(false);
   }
+}
+
+void TutorialLockStandExtral::OnCreate() {
+  numIDBirdSolver = maxIDSlover;
+  Scenes::loaded.Listen({this, [this](const std::string&) { numIDBirdSolver = maxIDSlover; }});
+}
+
+void TutorialLockStandExtral::StartTut() {
+  const std::vector<Ref<BirdBase>> solve = SolveBirds();
+  if (solve.empty()) {
+    --numIDBirdSolver;
+    OnEndTut();
+    return;
+  }
+  ui.parentTut->SetActive(true);
+  if (IsFirstStep()) {
+    if (numIDBirdSolver >= maxIDSlover) {
+      if (const Ref<BirdBase> bound = FirstBoundBird()) ShowExplanation(*bound);
+    }
+    LockFlock();
+  } else {
+    FadeOut(*ui.tutObjExtral, false);
+  }
+  ui.handTut->SetActive(true);
+  const Ref<BirdBase>& leftmost = solve.front();
+  if (IsFirstStep()) {
+    HandTo(leftmost, numIDBirdSolver == maxIDSlover);
+    ui.tutObjSolve->GetNode().SetWorldPosition({0, ui.handTut->WorldPosition().y + kBelowHand.y});
+    FadeIn(*ui.tutObjSolve);
+  } else {
+    HandTo(leftmost, false);
+    FadeOut(*ui.tutObjSolve, true);
+  }
+  if (lesson.isTutBoom) ui.tutObjSolve->GetNode().SetActive(false);
+}
+
+void TutorialLockStandExtral::OnEndTut() {
+  isTuting = false;
+  if (SolveBirdsInGarden() > 0) return;
+  if (--numIDBirdSolver > 0) return;
+  ui.handTut->SetActive(false);
+  ui.parentTut->SetActive(false);
+  MarkDone();
+}
+
+void TutorialRopeExtral::StartTut() {
+  ui.parentTut->SetActive(true);
+  const Ref<BirdBase> bound = FirstBoundBird();
+  LockFlock();
+  if (!bound) return;
+  ShowExplanation(*bound);
+  birdFollow = bound;
+  Node& hand = *ui.handTut;
+  hand.KillTweens();
+  hand.SetActive(true);
+  hand.SetWorldPosition(bound->Position() + kOnBird);
+  ui.tutObjSolve->GetNode().SetWorldPosition({0, hand.WorldPosition().y + kBelowHand.y});
+  FadeIn(*ui.tutObjSolve);
+  isTuting = true;
+}
+
+void TutorialRopeExtral::OnEndTut() {
+  isTuting = false;
+  MarkDone();
+  ui.handTut->SetActive(false);
+  ui.parentTut->SetActive(false);
 }
 
 void TutorialExtralController::Init() {

@@ -1,6 +1,9 @@
 #include "birds/level_config.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "engine/core/text.h"
 #include "engine/storage/assets.h"
@@ -99,9 +102,92 @@ std::string ExtralFault(const ExtralPlayData& entry, int perches, int kinds) {
     default: return fmt::format("it is of no known type ({})", static_cast<int>(entry.type));
   }
   if (values.size() < leastValues) return fmt::format("it has {} values, and needs {}", values.size(), leastValues);
-  for (const auto& [perch, kind] : Pairs(values, firstPair)) {
+  const std::vector<std::pair<int, int>> pairs = Pairs(values, firstPair);
+  for (const auto& [perch, kind] : pairs) {
     if (!isPerch(perch)) return fmt::format("it names perch {}, which is not there", perch);
     if (!isKind(kind)) return fmt::format("it names a bird of kind {}, which is not there", kind);
+  }
+  if (entry.type == ExtralPlayType::LockStand) {
+    if (std::ssize(pairs) > kMostStandKeys)
+      return fmt::format("its stand has {} keys, and takes at most {}", pairs.size(), kMostStandKeys);
+    // The held bird cannot leave in the pair that would free it.
+    if (std::ranges::any_of(pairs, [&at](const auto& pair) { return pair.first == at.idCheckPoint; }))
+      return fmt::format("a key of its stand hangs on the bird it holds, at perch {}", at.idCheckPoint);
+  }
+  return {};
+}
+
+namespace {
+
+// Perches joined by ropes, each group named by one of its perches.
+class RopeGroups {
+ public:
+  int Of(int perch) {
+    auto found = leaders.find(perch);
+    if (found == leaders.end() || found->second == perch) return perch;
+    return found->second = Of(found->second);
+  }
+  void Join(int a, int b) { leaders[Of(a)] = Of(b); }
+
+ private:
+  std::map<int, int> leaders;
+};
+
+}  // namespace
+
+std::string TieFault(const LevelConfig& level) {
+  RopeGroups groups;
+  for (size_t i = 0; i < level.extralsConfig.size(); ++i) {
+    const ExtralPlayData& entry = level.extralsConfig[i];
+    const int carrier = entry.positionData.idCheckPoint;
+    if (entry.type == ExtralPlayType::Rope) {
+      const std::vector<std::pair<int, int>> tied = Pairs(entry.extralValues, 0);
+      if (tied.size() != 1) return fmt::format("rope {} ties {} birds, not two", i, tied.size() + 1);
+      groups.Join(carrier, tied.front().first);
+    }
+    if (entry.type == ExtralPlayType::LockStand) {
+      std::set<int> kinds;
+      for (const auto& [perch, kind] : Pairs(entry.extralValues, 1)) {
+        if (!kinds.insert(kind).second) return fmt::format("stand {} has two keys of kind {}", i, kind);
+      }
+    }
+  }
+  // Who waits for whom: a held bird for the birds that free it, a sleeper for the clock's bird.
+  std::multimap<int, int> waits;
+  for (const ExtralPlayData& entry : level.extralsConfig) {
+    const int carrier = groups.Of(entry.positionData.idCheckPoint);
+    switch (entry.type) {
+      case ExtralPlayType::LockBird:
+      case ExtralPlayType::EggLock:
+        for (const auto& [perch, kind] : Pairs(entry.extralValues, 0)) waits.emplace(carrier, groups.Of(perch));
+        break;
+      case ExtralPlayType::LockStand:
+        for (const auto& [perch, kind] : Pairs(entry.extralValues, 1)) waits.emplace(carrier, groups.Of(perch));
+        break;
+      case ExtralPlayType::SleepBird:
+        for (const auto& [perch, kind] : Pairs(entry.extralValues, 0)) waits.emplace(groups.Of(perch), carrier);
+        break;
+      default: break;
+    }
+  }
+  // A walk in depth that meets a bird still on its own path has found a ring.
+  std::map<int, int> marks;  // 1 on the path, 2 done.
+  std::function<std::optional<int>(int)> ring = [&](int bird) -> std::optional<int> {
+    marks[bird] = 1;
+    for (auto [at, end] = waits.equal_range(bird); at != end; ++at) {
+      const int next = at->second;
+      if (marks[next] == 1) return next;
+      if (marks[next] == 0) {
+        if (const std::optional<int> found = ring(next)) return found;
+      }
+    }
+    marks[bird] = 2;
+    return std::nullopt;
+  };
+  for (const auto& [bird, next] : waits) {
+    if (marks[bird] != 0) continue;
+    if (const std::optional<int> found = ring(bird))
+      return fmt::format("its locks wait on each other, round the bird at perch {}", *found);
   }
   return {};
 }

@@ -103,11 +103,18 @@ int ExtraBirds(float coNumber, int fillerTotal);
 int StarsFor(float timeRequire, float timePlayed);
 // The remote key of the time multiplier of a campaign level, or none for level 1.
 std::optional<std::string_view> TimeBandKey(int campaignLevel);
+// The keys that one locked stand can take.
+inline constexpr int kMostStandKeys = 3;
 // A list of obstacle values read as pairs from `first`; a trailing single value is ignored.
 std::vector<std::pair<int, int>> Pairs(const std::vector<float>& values, size_t first);
 // Why an obstacle entry cannot be set up in a garden of `perches` perches and `kinds` kinds of bird, or an empty text:
-// a perch or a kind out of range, or too few values for its type.
+// a perch or a kind out of range, too few values for its type, or a stand with more keys than it takes or with a key on
+// the bird it holds.
 std::string ExtralFault(const ExtralPlayData& entry, int perches, int kinds);
+// What in a level's ropes and locks the level checker lets pass but no level may hold, or an empty text: a rope that
+// ties other than exactly two birds, a stand with two keys of one kind, or locks that wait on each other, so that a
+// bird is held for good. A rope's birds count as one, since each is locked while any of them is.
+std::string TieFault(const LevelConfig& level);
 
 }  // namespace bird_rules
 

@@ -109,7 +109,11 @@ TEST(BirdLevelChecker, EveryShippedLevelPasses) {
     ASSERT_TRUE(text) << file;
     const std::optional<LevelConfig> config = LevelConfig::Parse(*text);
     ASSERT_TRUE(config) << file;
-    EXPECT_THAT(Createlevel2::CheckLevelHandle(*config, level), IsEmpty()) << level;
+    // A rope is always announced, and is no fault.
+    std::vector<std::string> lines = Createlevel2::CheckLevelHandle(*config, level);
+    std::erase(lines, fmt::format("Mode ROPE Level {}", level));
+    EXPECT_THAT(lines, IsEmpty()) << level;
+    EXPECT_EQ(bird_rules::TieFault(*config), "") << level;
     EXPECT_FALSE(config->requirements.empty()) << level;
     ++checked;
   }

@@ -83,11 +83,45 @@ TEST(BirdRules, AnObstacleEntryMustNameWhatTheGardenHas) {
       {entry(ExtralPlayType::SleepBird, {}), false},
       {entry(ExtralPlayType::LockStand, {0, 4, 2}), true},
       {entry(ExtralPlayType::LockStand, {4, 2}), false},
+      {entry(ExtralPlayType::LockStand, {0, 4, 2, 5, 1, 6, 0}), true},
+      {entry(ExtralPlayType::LockStand, {0, 4, 2, 5, 1, 6, 0, 7, 4}), false},
+      {entry(ExtralPlayType::LockStand, {0, 4, 2, 3, 1}), false},
       {entry(ExtralPlayType::None, {4, 2}), false},
   };
   for (const auto& [extral, isSound] : cases) {
     SCOPED_TRACE(fmt::format("type {} values {}", static_cast<int>(extral.type), extral.extralValues.size()));
     EXPECT_EQ(bird_rules::ExtralFault(extral, 40, 10).empty(), isSound);
+  }
+}
+
+TEST(BirdRules, RopesTieTwoStandKeysDifferAndNoLockWaitsOnItself) {
+  const auto obstacle = [](ExtralPlayType type, int perch, std::vector<float> values) {
+    return ExtralPlayData{.type = type, .positionData = {.idCheckPoint = perch}, .extralValues = std::move(values)};
+  };
+  using enum ExtralPlayType;
+  const struct {
+    std::vector<ExtralPlayData> obstacles;
+    std::string_view fault;
+  } cases[] = {
+      {{obstacle(Rope, 5, {6, 1}), obstacle(LockStand, 7, {0, 8, 1, 9, 2}), obstacle(LockBird, 10, {11, 3})}, ""},
+      {{obstacle(Rope, 5, {6, 1, 7, 2})}, "rope 0 ties 3 birds, not two"},
+      {{obstacle(Rope, 5, {6})}, "rope 0 ties 1 birds, not two"},
+      {{obstacle(LockStand, 7, {0, 8, 1, 9, 1})}, "stand 0 has two keys of kind 1"},
+      // A cage whose key bird is tied to the caged bird, and a stand whose key is caged by its own held bird's key.
+      {{obstacle(LockBird, 5, {6, 1}), obstacle(Rope, 6, {5, 0})},
+       "its locks wait on each other, round the bird at perch"},
+      {{obstacle(LockStand, 5, {0, 6, 1}), obstacle(LockBird, 6, {5, 0})},
+       "its locks wait on each other, round the bird at perch"},
+      // A sleeper that holds its own clock's key asleep.
+      {{obstacle(SleepBird, 5, {6, 1}), obstacle(LockBird, 5, {6, 1})},
+       "its locks wait on each other, round the bird at perch"},
+      // Locks in a chain that ends are sound.
+      {{obstacle(LockBird, 5, {6, 1}), obstacle(LockBird, 6, {7, 2}), obstacle(Rope, 7, {8, 3})}, ""},
+  };
+  for (const auto& [obstacles, fault] : cases) {
+    const std::string found = bird_rules::TieFault(LevelConfig{.extralsConfig = obstacles});
+    EXPECT_EQ(found.substr(0, fault.size()), fault) << found;
+    EXPECT_EQ(found.empty(), fault.empty()) << found;
   }
 }
 
