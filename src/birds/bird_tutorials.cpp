@@ -178,19 +178,26 @@ void TutorialExtral::HandTo(const Ref<BirdBase>& bird, bool isAtOnce) {
 }
 
 void TutorialExtral::StartTut() {
+  BeginStep(true);
+  PointAt(SolveBirds(), true);
+}
+
+void TutorialExtral::BeginStep(bool isExplained) {
   ui.parentTut->SetActive(true);
   if (IsFirstStep()) {
-    if (const Ref<BirdBase> bound = FirstBoundBird()) ShowExplanation(*bound);
+    if (const Ref<BirdBase> bound = isExplained ? FirstBoundBird() : nullptr) ShowExplanation(*bound);
     LockFlock();
   } else {
     FadeOut(*ui.tutObjExtral, false);
   }
-  const std::vector<Ref<BirdBase>> solve = SolveBirds();
+}
+
+void TutorialExtral::PointAt(const std::vector<Ref<BirdBase>>& solve, bool isAtOnce) {
   ui.handTut->SetActive(true);
   if (!solve.empty()) {
     const Ref<BirdBase>& leftmost = solve.front();
     if (IsFirstStep()) {
-      HandTo(leftmost, true);
+      HandTo(leftmost, isAtOnce);
       // Across the screen's middle, so that a bird at the side does not push it off the edge.
       ui.tutObjSolve->GetNode().SetWorldPosition({0, ui.handTut->WorldPosition().y + kBelowHand.y});
       FadeIn(*ui.tutObjSolve);
@@ -229,26 +236,9 @@ void TutorialLockStandExtral::StartTut() {
     OnEndTut();
     return;
   }
-  ui.parentTut->SetActive(true);
-  if (IsFirstStep()) {
-    if (numIDBirdSolver >= maxIDSlover) {
-      if (const Ref<BirdBase> bound = FirstBoundBird()) ShowExplanation(*bound);
-    }
-    LockFlock();
-  } else {
-    FadeOut(*ui.tutObjExtral, false);
-  }
-  ui.handTut->SetActive(true);
-  const Ref<BirdBase>& leftmost = solve.front();
-  if (IsFirstStep()) {
-    HandTo(leftmost, numIDBirdSolver == maxIDSlover);
-    ui.tutObjSolve->GetNode().SetWorldPosition({0, ui.handTut->WorldPosition().y + kBelowHand.y});
-    FadeIn(*ui.tutObjSolve);
-  } else {
-    HandTo(leftmost, false);
-    FadeOut(*ui.tutObjSolve, true);
-  }
-  if (lesson.isTutBoom) ui.tutObjSolve->GetNode().SetActive(false);
+  // Only the very first step explains the stand, and puts the hand on its bird at once.
+  BeginStep(numIDBirdSolver >= maxIDSlover);
+  PointAt(solve, numIDBirdSolver == maxIDSlover);
 }
 
 void TutorialLockStandExtral::OnEndTut() {

@@ -96,6 +96,11 @@ class TutorialExtral : public TutorialBase {
   void ShowExplanation(const BirdBase& bird);
   void FadeOut(CanvasGroup& panel, bool isHide);
   void HandTo(const Ref<BirdBase>& bird, bool isAtOnce);
+  // Shows the overlay; a first step explains the obstacle when told to and stops the flocks, a later one fades the
+  // explanation out.
+  void BeginStep(bool isExplained);
+  // The hand on the leftmost of the solve birds: in a first step with its panel, at once or gliding there.
+  void PointAt(const std::vector<Ref<BirdBase>>& solve, bool isAtOnce);
   void LockFlock() const;
 
   // The kind of the obstacle's pair number `index`, or -1.

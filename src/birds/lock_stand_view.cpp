@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, LockStandExtral::kMostKeys> kKeySprites{
     "extrals/stand_key_gold", "extrals/stand_key_blue", "extrals/stand_key_red"};
 constexpr float kRigScale = 1.0f / 55;
 // The band across the bars, in the bird's units.
-constexpr float kLockRowHeight = 0.96f;
+constexpr float kLockRowHeight = 0.86f;
 constexpr float kLockRowHalf = 0.95f;
 constexpr Vec2 kKeySize{0.5f, 0.75f};
 // In front of the bird it holds, and of the next perch's cover birds; a lock one step further.

@@ -10,7 +10,7 @@ constexpr std::string_view kPath = "Extrals/Rope";
 constexpr std::string_view kRopePath = "Extrals/RopeBridge";
 // Few points are enough for a rope that spans a perch or two, and they keep it stiff enough to read as a rope.
 constexpr int kPoints = 14;
-constexpr float kWidth = 0.2f;
+constexpr float kWidth = 0.26f;
 
 void BuildRope(Node& root) {
   Node& parentRopes = root.AddChild("parentRopes");

@@ -118,7 +118,7 @@ bool IsBombBird(const BirdBase& bird) {
 // Two birds of one kind: a bomb's bird and its pair first; while a bomb's bird stands behind others, a pair of those
 // nearest to it; then of a goal still open if it can, else of the kind that shows the most birds. No pair of a live
 // bomb's kind leaves the bomb's bird behind.
-std::optional<std::pair<Reachable, Reachable>> ChoosePair() {
+std::optional<std::pair<Reachable, Reachable>> ChooseAnyPair() {
   const auto reachable = ReachableBirds();
   std::set<int> bombKinds;
   std::vector<Vec2> hiddenBombs;
@@ -168,6 +168,13 @@ std::optional<std::pair<Reachable, Reachable>> ChoosePair() {
   }
   if (!best) return std::nullopt;
   return std::pair((*best)[0], (*best)[1]);
+}
+
+// The same, with a roped bird first: it needs both places of the house, and could not join a bird waiting there.
+std::optional<std::pair<Reachable, Reachable>> ChoosePair() {
+  std::optional<std::pair<Reachable, Reachable>> pair = ChooseAnyPair();
+  if (pair && pair->second.bird->isRoping) std::swap(pair->first, pair->second);
+  return pair;
 }
 
 bool IsHouseEmpty() {
@@ -254,8 +261,13 @@ void WinBirdLevel(Player& player, const std::function<void(Player&)>& clearTheWa
     }
     if (!player.WaitUntil([] { return HasWon() || (IsPlaying() && IsHouseEmpty()); }, kLongestWait)) {
       if (++interruptions > kMostInterruptions) {
-        Fail("the level stays paused or the house full: the state is {}, {} birds in the house",
-             EnumName(GamePlayController::Instance()->State()), TheLevel().slotController->GetBirdsInSlot().size());
+        std::string inHouse;
+        for (const Ref<BirdBase>& bird : TheLevel().slotController->GetBirdsInSlot()) {
+          inHouse += fmt::format(" {} of kind {} ({}{})", bird->GetNode().Name(), bird->id, EnumName(bird->state),
+                                 bird->isRoping ? ", roped" : "");
+        }
+        Fail("the level stays paused or the house full: the state is {}, birds in the house:{}",
+             EnumName(GamePlayController::Instance()->State()), inHouse);
       }
       clearTheWay(player);
       continue;
@@ -270,6 +282,8 @@ void WinBirdLevel(Player& player, const std::function<void(Player&)>& clearTheWa
     // A roped bird fills the house with the bird tied to it; its own pair follows once that one has been sent back.
     if (pair->first.bird->isRoping) {
       TapBird(player, pair->first.bird);
+      player.WaitUntil([] { return HasWon() || HasLost() || (IsPlaying() && (WaitingBird() || IsHouseEmpty())); },
+                       kLongestWait);
       continue;
     }
     for (const Reachable& target : {pair->first, pair->second}) TapBird(player, target.bird);
