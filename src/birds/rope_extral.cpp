@@ -259,7 +259,9 @@ void RopeExtral::ApearExtral() {
     rope.ChangeLayer(std::min(connect.birdOrigin->SortingOrder(), connect.birdConnect->SortingOrder()) - kBelowBirds,
                      bird_layer::kBird);
   }
-  SetReady();
+  // The rope hangs under its bird, outside the controller's branch, so it reports to the controller itself.
+  isReady = true;
+  Play().extralPlayController->IsExtralsReady();
 }
 
 void RopeExtral::OnUnlockMoveBird(const Ref<BirdBase>& birdUnlock) {

@@ -97,6 +97,13 @@ TEST_F(RopeTest, EitherBirdTakesTheGroupIntoAnEmptyHouseAndTheRopeGoesOnceBothHa
   EXPECT_FALSE(origin->IsLockMove());
 }
 
+TEST_F(RopeTest, ARopeAloneLetsPlayBeginAtOnce) {
+  // The fixture asserts that every obstacle is ready; the rope is the level's only one.
+  OpenRope({kTiedPerch, 1});
+  EXPECT_TRUE(TheRope().isReady);
+  EXPECT_TRUE(At(kTiedPerch).isRoping);
+}
+
 TEST_F(RopeTest, EachBirdKeepsItsOwnLocksAndTheGroupIsLockedWhileAnyHasOne) {
   OpenRope({kTiedPerch, 1},
            ExtralPlayData{.type = ExtralPlayType::LockBird,
