@@ -1,3 +1,4 @@
+#include "birds/bird_tutorials.h"
 #include "birds/extral_play_controller.h"
 #include "birds/lock_stand_extral.h"
 #include "engine/graphics/rig.h"
@@ -13,8 +14,9 @@ class StandTest : public BirdTest {
   static constexpr int kFirstKeyPerch = 6;
   static constexpr int kSecondKeyPerch = 7;
 
-  void OpenStand(int secondKeyKind, std::vector<float> values) {
-    LevelConfig level = Simple(3, 3);
+  // At `number`, and with `ones` birds of kind 1 beside the first key bird.
+  void OpenStand(int secondKeyKind, std::vector<float> values, int number = kLevel, int ones = 3) {
+    LevelConfig level = Simple(3, ones);
     level.requirements[0].numRequire = 4;
     level.birdLevelData.push_back({.idBird = 2, .total = 1});
     level.specialPoints = {{.idSlot = kHeldPerch, .idBird = 0},
@@ -23,7 +25,7 @@ class StandTest : public BirdTest {
     level.extralsConfig = {{.type = ExtralPlayType::LockStand,
                             .positionData = {.idCheckPoint = kHeldPerch, .idBird = 0},
                             .extralValues = std::move(values)}};
-    Open(level);
+    Open(level, number);
     Play("wait 3");
     ASSERT_TRUE(Controller().extralPlayController->IsAllExtralReady());
   }
@@ -134,6 +136,23 @@ TEST_F(StandTest, TwoKeyBirdsInOnePairClaimOnlyTheFirstKey) {
   TapBird(*ones[1]);
   EXPECT_TRUE(stand.KeyElements()[1].isClear);
   EXPECT_EQ(stand.state, StateExtral::Success);
+}
+
+// The lesson at the stand's first level: two steps for each key kind, one pair of each, and done after the last.
+TEST_F(StandTest, TheLessonTeachesEachKeyKindInTurnAndIsDoneOnlyAfterTheLast) {
+  OpenStand(2, {0, kFirstKeyPerch, 1, kSecondKeyPerch, 2}, 40, 1);
+  Play("until visible TutorialLockStand/tutObjExtral\n until visible TutorialLockStand/tutObjSolve");
+  EXPECT_EQ(TutorialLockStandExtral::numIDBirdSolver, 2);
+  TapBird(At(kFirstKeyPerch));
+  TapBird(*Plain(1).front());
+  // One key kind taught: the counter is down by one, and the lesson goes on with the other.
+  EXPECT_EQ(TutorialLockStandExtral::numIDBirdSolver, 1);
+  Play("expect absent IS_DONE_TUTtut_extral_6\n expect visible TutorialLockStand/handTut");
+  TapBird(At(kSecondKeyPerch));
+  Play("expect absent IS_DONE_TUTtut_extral_6");
+  TapBird(*Plain(2).front());
+  EXPECT_EQ(TutorialLockStandExtral::numIDBirdSolver, 0);
+  Play("expect pref IS_DONE_TUTtut_extral_6 1\n expect hidden TutorialLockStand");
 }
 
 }  // namespace
