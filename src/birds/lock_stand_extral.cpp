@@ -1,6 +1,7 @@
 #include "birds/lock_stand_extral.h"
 
 #include "birds/extral_play_controller.h"
+#include "birds/key_flight.h"
 #include "birds/level.h"
 #include "birds/map.h"
 #include "board/game_play_controller.h"
@@ -11,19 +12,10 @@
 namespace pelmora {
 namespace {
 
-constexpr Vec2 kKeyOnBird{0, -1.5f};
-constexpr Vec2 kKeyAppearAt{0, 1.5f};
+using namespace key_flight;
+
 // Where a key hangs once it has reached its bird: under its feet, as the cage's key.
-constexpr Vec2 kKeyHangs{0, -0.75f};
-constexpr float kGrow = 0.3f;
-constexpr float kTokenScale = 3;
-constexpr float kFlyDelay = 0.3f;
-constexpr float kFlyTime = 0.45f;
-constexpr float kShrinkTime = 0.4275f;
-constexpr float kKeyLift = 1.5f;
-constexpr float kKeyLiftTime = 0.35f;
-// As the cage's key: 5.5 garden units a second, 2.2 of ours each.
-constexpr float kKeySpeed = 5.5f * 2.2f;
+constexpr Vec2 kKeyHangs = kKeyOnBird * 0.5f;
 
 GamePlayController& Play() { return *GamePlayController::Instance(); }
 
