@@ -100,8 +100,8 @@ void RopeBridge::Init(Ref<Node> obj1, Ref<Node> obj2) {
     ropeSegments.push_back({point, point});
     point.y -= ropeSegLen;
   }
-  StartPoint = std::move(obj1);
-  EndPoint = std::move(obj2);
+  StartPoint = obj1;
+  EndPoint = obj2;
   startWidth = endWidth = lineWidth;
   unsimulated = 0;
   isInited = true;

@@ -18,7 +18,7 @@ class RopeBridge : public Graphic {
   };
 
   // The template's own start marker, where the rope is first laid out.
-  explicit RopeBridge(Ref<Node> startMarker) : StartPoint(std::move(startMarker)) {}
+  explicit RopeBridge(Ref<Node> startMarker) : StartPoint(startMarker) {}
 
   void Init(Ref<Node> obj1, Ref<Node> obj2);
   // Draws on the named bird layer, at the given order unless it is -1.
