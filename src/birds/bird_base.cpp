@@ -112,6 +112,12 @@ void BirdBase::SetLockMove(bool value) {
   if (!value) EventBus::Post(EventID::UNLOCK_MOVE_BIRD, Ref<BirdBase>(this));
 }
 
+bool BirdBase::IsLockMove() const {
+  return lockMoveCount > 0 || std::ranges::any_of(birdsDependence, [](const Ref<BirdBase>& other) {
+           return other && other->lockMoveCount > 0;
+         });
+}
+
 void BirdBase::SetHasExtral(bool value) {
   hasExtralCount = value ? hasExtralCount + 1 : std::max(0, hasExtralCount - 1);
 }

@@ -83,8 +83,9 @@ class BirdBase : public Component {
   virtual void Init(Vec2 posStart, Vec2 posMiddle, Vec2 posSpawn, Action actionCome, bool isFlyOut,
                     float delayTimeFlyOut = 0);
 
-  // Locks by count: each obstacle that pins the bird adds one and takes it away again.
-  bool IsLockMove() const { return lockMoveCount > 0; }
+  // Locks by count: each obstacle that pins the bird adds one and takes it away again. A bird tied to others is
+  // locked while any of them holds a lock of its own.
+  bool IsLockMove() const;
   void SetLockMove(bool value);
   bool IsHasExtral() const { return hasExtralCount > 0; }
   void SetHasExtral(bool value);

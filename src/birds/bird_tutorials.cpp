@@ -7,6 +7,7 @@
 #include "board/game_play_controller.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/notices/event_bus.h"
+#include "engine/scene/scenes.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
 
@@ -99,6 +100,7 @@ void TutorialExtral::Init(TutorialFunController& owner) {
 
 int TutorialExtral::ExtralKind() const {
   if (lesson.idBirdExtral >= 0 || !IsBirdLevelSpawned()) return lesson.idBirdExtral;
+  if (lesson.isExtralByKey) return PairKind(0);
   for (const ExtralPlayData& entry : TheLevel().levelConfig.extralsConfig) {
     if (entry.type != lesson.typeExtral || !entry.birdParent) continue;
     if (entry.birdParent->id >= 0) return entry.birdParent->id;
@@ -110,15 +112,21 @@ int TutorialExtral::ExtralKind() const {
   return -1;
 }
 
+int TutorialExtral::PairKind(size_t index) const {
+  // A stand's first value leads its pairs.
+  const size_t first = lesson.typeExtral == ExtralPlayType::LockStand ? 1 : 0;
+  for (const ExtralPlayData& entry : TheLevel().levelConfig.extralsConfig) {
+    if (entry.type != lesson.typeExtral) continue;
+    const std::vector<std::pair<int, int>> pairs = bird_rules::Pairs(entry.extralValues, first);
+    if (index < pairs.size()) return pairs[index].second;
+  }
+  return -1;
+}
+
 int TutorialExtral::SolveKind() const {
   if (lesson.idBirdSolve >= 0 || !IsBirdLevelSpawned()) return lesson.idBirdSolve >= 0 ? lesson.idBirdSolve : -1;
   if (!lesson.isSolveByKey) return ExtralKind();
-  for (const ExtralPlayData& entry : TheLevel().levelConfig.extralsConfig) {
-    if (entry.type != lesson.typeExtral) continue;
-    const std::vector<std::pair<int, int>> pairs = bird_rules::Pairs(entry.extralValues, 0);
-    if (!pairs.empty()) return pairs.front().second;
-  }
-  return -1;
+  return PairKind(static_cast<size_t>(lesson.keyIndex));
 }
 
 int TutorialExtral::SolveBirdsInGarden() const { return BirdsInGarden(SolveKind()); }
@@ -177,22 +185,30 @@ void TutorialExtral::HandTo(const Ref<BirdBase>& bird, bool isAtOnce) {
 }
 
 void TutorialExtral::StartTut() {
+  BeginStep(true);
+  PointAt(SolveBirds(), true);
+}
+
+void TutorialExtral::BeginStep(bool isExplained) {
   ui.parentTut->SetActive(true);
   if (IsFirstStep()) {
-    if (const Ref<BirdBase> bound = FirstBoundBird()) ShowExplanation(*bound);
+    if (const Ref<BirdBase> bound = isExplained ? FirstBoundBird() : nullptr) ShowExplanation(*bound);
     LockFlock();
   } else {
     FadeOut(*ui.tutObjExtral, false);
   }
-  const std::vector<Ref<BirdBase>> solve = SolveBirds();
+}
+
+void TutorialExtral::PointAt(const std::vector<Ref<BirdBase>>& solve, bool isAtOnce) {
   ui.handTut->SetActive(true);
   if (!solve.empty()) {
     const Ref<BirdBase>& leftmost = solve.front();
     if (IsFirstStep()) {
-      HandTo(leftmost, true);
+      HandTo(leftmost, isAtOnce);
       // Across the screen's middle, so that a bird at the side does not push it off the edge; when the bird to tap
       // stands just above the explanation, the hand's panel goes below the explanation rather than over it.
-      const float handY = ui.handTut->WorldPosition().y;
+      // Where the hand comes to rest, also while it is still gliding there.
+      const float handY = leftmost->Position().y + kOnBird.y;
       float panelY = handY + kBelowHand.y;
       const Node& explanation = ui.tutObjExtral->GetNode();
       if (explanation.IsActive() && std::abs(panelY - explanation.WorldPosition().y) < kPanelsApart) {
@@ -221,6 +237,55 @@ void TutorialExtral::OnEndTut() {
     ui.handTut->SetActive(false);
     ui.parentTut->SetActive(false);
   }
+}
+
+void TutorialLockStandExtral::OnCreate() {
+  numIDBirdSolver = maxIDSlover;
+  Scenes::loaded.Listen({this, [this](const std::string&) { numIDBirdSolver = maxIDSlover; }});
+}
+
+void TutorialLockStandExtral::StartTut() {
+  const std::vector<Ref<BirdBase>> solve = SolveBirds();
+  if (solve.empty()) {
+    --numIDBirdSolver;
+    OnEndTut();
+    return;
+  }
+  // Only the very first step explains the stand, and puts the hand on its bird at once.
+  BeginStep(numIDBirdSolver >= maxIDSlover);
+  PointAt(solve, numIDBirdSolver == maxIDSlover);
+}
+
+void TutorialLockStandExtral::OnEndTut() {
+  isTuting = false;
+  if (SolveBirdsInGarden() > 0) return;
+  if (--numIDBirdSolver > 0) return;
+  ui.handTut->SetActive(false);
+  ui.parentTut->SetActive(false);
+  MarkDone();
+}
+
+void TutorialRopeExtral::StartTut() {
+  ui.parentTut->SetActive(true);
+  const Ref<BirdBase> bound = FirstBoundBird();
+  LockFlock();
+  if (!bound) return;
+  ShowExplanation(*bound);
+  birdFollow = bound;
+  Node& hand = *ui.handTut;
+  hand.KillTweens();
+  hand.SetActive(true);
+  hand.SetWorldPosition(bound->Position() + kOnBird);
+  ui.tutObjSolve->GetNode().SetWorldPosition({0, hand.WorldPosition().y + kBelowHand.y});
+  FadeIn(*ui.tutObjSolve);
+  isTuting = true;
+}
+
+void TutorialRopeExtral::OnEndTut() {
+  isTuting = false;
+  MarkDone();
+  ui.handTut->SetActive(false);
+  ui.parentTut->SetActive(false);
 }
 
 void TutorialExtralController::Init() {

@@ -63,8 +63,12 @@ class TutorialExtral : public TutorialBase {
     // 1 marks a first step, 0 a last one.
     int numLeftBirdSolve = 0;
     bool isTutBoom = false;
-    // The birds to tap are of the kind that the obstacle's first pair names (a cage's key bird), not the carrier's.
+    // The birds to tap are of the kind that the obstacle's pair number `keyIndex` names (a cage's or a stand's key
+    // bird), not the carrier's.
     bool isSolveByKey = false;
+    int keyIndex = 0;
+    // The explanation stands at the bird that the obstacle's first pair names (a rope's tied bird).
+    bool isExtralByKey = false;
   };
 
   TutorialExtral(const Links& ui, const Lesson& lesson) : ui(ui), lesson(lesson) {}
@@ -92,12 +96,47 @@ class TutorialExtral : public TutorialBase {
   void ShowExplanation(const BirdBase& bird);
   void FadeOut(CanvasGroup& panel, bool isHide);
   void HandTo(const Ref<BirdBase>& bird, bool isAtOnce);
+  // Shows the overlay; a first step explains the obstacle when told to and stops the flocks, a later one fades the
+  // explanation out.
+  void BeginStep(bool isExplained);
+  // The hand on the leftmost of the solve birds: in a first step with its panel, at once or gliding there.
+  void PointAt(const std::vector<Ref<BirdBase>>& solve, bool isAtOnce);
   void LockFlock() const;
+
+  // The kind of the obstacle's pair number `index`, or -1.
+  int PairKind(size_t index) const;
 
   Links ui;
   Lesson lesson;
   bool isTuting = false;
   Ref<BirdBase> birdFollow;
+};
+
+// A lesson of the locked stand, in steps for each key kind. The steps share one counter of the key kinds still to be
+// taught, which their last steps count down; the lesson is done at none.
+class TutorialLockStandExtral : public TutorialExtral {
+ public:
+  TutorialLockStandExtral(const Links& ui, const Lesson& lesson, int maxIDSlover = 2)
+      : TutorialExtral(ui, lesson), maxIDSlover(maxIDSlover) {}
+
+  void StartTut() override;
+  void OnEndTut() override;
+
+  static inline int numIDBirdSolver = 2;
+  int maxIDSlover = 2;
+
+ private:
+  void OnCreate() override;
+};
+
+// The rope's one step: it points at the tied bird and ends at the next bird sent into the house, whichever it is.
+class TutorialRopeExtral : public TutorialExtral {
+ public:
+  using TutorialExtral::TutorialExtral;
+
+  void StartTut() override;
+  bool IsCanEndTut() override { return true; }
+  void OnEndTut() override;
 };
 
 // Starts the obstacle lessons once every obstacle of the level has shown itself.

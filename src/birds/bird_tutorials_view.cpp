@@ -1,5 +1,5 @@
-// The bird line's lessons: the bomb, the cage, the egg and the sleeping birds at their first levels, and a hint about
-// the goal cards in the first level.
+// The bird line's lessons: the bomb, the cage, the egg, the sleeping birds, the locked stand and the rope at their
+// first levels, and a hint about the goal cards in the first level.
 #include "birds/bird_line.h"
 #include "birds/bird_tutorials.h"
 #include "board/game_play_controller.h"
@@ -23,6 +23,12 @@ constexpr int kEggLevel = 22;
 constexpr int kEggLesson = 3;
 constexpr int kSleepLevel = 30;
 constexpr int kSleepLesson = 4;
+// The first locked stand, with a key of each of two kinds, and the first rope.
+constexpr int kStandLevel = 40;
+constexpr int kStandLesson = 6;
+constexpr int kStandKeyKinds = 2;
+constexpr int kRopeLevel = 50;
+constexpr int kRopeLesson = 5;
 constexpr Vec2 kPanelSize{900, 230};
 constexpr Vec2 kTapPanelSize{560, 150};
 
@@ -73,6 +79,27 @@ void MakeBirdTutorials(GamePlayController& play, Node& hud) {
          .isSolveByKey = true});
   teach("TutorialSleepBird", "s_tut_sleep",
         {.idExtral = kSleepLesson, .levelUnlockExtral = kSleepLevel, .typeExtral = ExtralPlayType::SleepBird});
+  // The stand is taught key kind by key kind, two steps each, the explanation only in the very first.
+  const TutorialExtral::Links stand = AddOverlay(hud, "TutorialLockStand", "s_tut_stand");
+  for (int key = 0; key < kStandKeyKinds; ++key) {
+    for (const int left : {1, 0}) {
+      lessons.tutorials.emplace_back(
+          node.Add<TutorialLockStandExtral>(stand,
+                                            TutorialExtral::Lesson{.idExtral = kStandLesson,
+                                                                   .levelUnlockExtral = kStandLevel,
+                                                                   .typeExtral = ExtralPlayType::LockStand,
+                                                                   .numLeftBirdSolve = left,
+                                                                   .isSolveByKey = true,
+                                                                   .keyIndex = key},
+                                            kStandKeyKinds));
+    }
+  }
+  // The rope in one step, at its tied bird.
+  lessons.tutorials.emplace_back(node.Add<TutorialRopeExtral>(AddOverlay(hud, "TutorialRope", "s_tut_rope"),
+                                                              TutorialExtral::Lesson{.idExtral = kRopeLesson,
+                                                                                     .levelUnlockExtral = kRopeLevel,
+                                                                                     .typeExtral = ExtralPlayType::Rope,
+                                                                                     .isExtralByKey = true}));
   play.tutExtralController = lessons;
 
   auto& hints = node.Add<TutorialFunController>();

@@ -78,7 +78,9 @@ void ExtralPlayBase::ReturnExtral() {
 
 void ExtralPlayBase::SetReady() {
   isReady = true;
-  if (auto* const controller = GetNode().GetInParents<ExtralPlayController>()) controller->IsExtralsReady();
+  // Asked of the level's controller, not looked for among the parents: an obstacle may hang under its bird.
+  if (const Ref<GamePlayController> play = GamePlayController::Instance(); play && play->extralPlayController)
+    play->extralPlayController->IsExtralsReady();
 }
 
 void ExtralPlayBase::OnFrame() {

@@ -119,9 +119,17 @@ std::string ExtralFault(const ExtralPlayData& entry, int perches, int kinds) {
     default: return fmt::format("it is of no known type ({})", static_cast<int>(entry.type));
   }
   if (values.size() < leastValues) return fmt::format("it has {} values, and needs {}", values.size(), leastValues);
-  for (const auto& [perch, kind] : Pairs(values, firstPair)) {
+  const std::vector<std::pair<int, int>> pairs = Pairs(values, firstPair);
+  for (const auto& [perch, kind] : pairs) {
     if (!isPerch(perch)) return fmt::format("it names perch {}, which is not there", perch);
     if (!isKind(kind)) return fmt::format("it names a bird of kind {}, which is not there", kind);
+  }
+  if (entry.type == ExtralPlayType::LockStand) {
+    if (std::ssize(pairs) > kMostStandKeys)
+      return fmt::format("its stand has {} keys, and takes at most {}", pairs.size(), kMostStandKeys);
+    // The held bird cannot leave in the pair that would free it.
+    if (std::ranges::any_of(pairs, [&at](const auto& pair) { return pair.first == at.idCheckPoint; }))
+      return fmt::format("a key of its stand hangs on the bird it holds, at perch {}", at.idCheckPoint);
   }
   return {};
 }

@@ -107,10 +107,13 @@ int StarsFor(float timeRequire, float timePlayed);
 std::optional<std::string_view> TimeBandKey(int campaignLevel);
 // The egg's skins, each with its hammer; a level's skin value counts them from 0.
 inline constexpr int kEggSkins = 3;
+// The keys that one locked stand can take.
+inline constexpr int kMostStandKeys = 3;
 // A list of obstacle values read as pairs from `first`; a trailing single value is ignored.
 std::vector<std::pair<int, int>> Pairs(const std::vector<float>& values, size_t first);
 // Why an obstacle entry cannot be set up in a garden of `perches` perches and `kinds` kinds of bird, or an empty text:
-// a perch or a kind out of range, too few values for its type, or an egg skin that is not there.
+// a perch or a kind out of range, too few values for its type, an egg skin that is not there, or a stand with more keys
+// than it takes or with a key on the bird it holds.
 std::string ExtralFault(const ExtralPlayData& entry, int perches, int kinds);
 
 }  // namespace bird_rules

@@ -260,6 +260,28 @@ void NoTokenInAnEgg(const LevelRuleInput& input, std::vector<std::string>& fault
   }
 }
 
+void RopesTieTwoBirds(const LevelRuleInput& input, std::vector<std::string>& faults) {
+  for (const ExtralPlayData& entry : input.level.extralsConfig) {
+    if (entry.type != ExtralPlayType::Rope) continue;
+    const size_t tied = Pairs(entry.extralValues, 0).size() + 1;
+    if (tied != 2)
+      faults.push_back(
+          fmt::format("the rope on perch {} ties {} birds, not two", entry.positionData.idCheckPoint, tied));
+  }
+}
+
+void StandKeysDiffer(const LevelRuleInput& input, std::vector<std::string>& faults) {
+  for (const ExtralPlayData& entry : input.level.extralsConfig) {
+    if (entry.type != ExtralPlayType::LockStand) continue;
+    std::set<int> kinds;
+    for (const auto& [perch, kind] : Pairs(entry.extralValues, 1)) {
+      if (!kinds.insert(kind).second)
+        faults.push_back(
+            fmt::format("the stand on perch {} has two keys of kind {}", entry.positionData.idCheckPoint, kind));
+    }
+  }
+}
+
 std::span<const NamedLevelRule> LevelRules() {
   static constexpr NamedLevelRule kRules[] = {
       {"special points on distinct perches in view", SpecialPointsInView},
@@ -270,6 +292,8 @@ std::span<const NamedLevelRule> LevelRules() {
       // Rules of single obstacles follow.
       {"an egg opens with its hammer bird's kind", EggOpensWithItsHammersKind},
       {"no token bird inside an egg", NoTokenInAnEgg},
+      {"a rope ties two birds", RopesTieTwoBirds},
+      {"a stand's keys differ in kind", StandKeysDiffer},
   };
   return kRules;
 }

@@ -60,5 +60,9 @@ void NoCircularLocks(const LevelRuleInput& input, std::vector<std::string>& faul
 void EggOpensWithItsHammersKind(const LevelRuleInput& input, std::vector<std::string>& faults);
 // No bird that carries a bomb, a key, a hammer or a clock, or holds a stand's key, is hidden in an egg.
 void NoTokenInAnEgg(const LevelRuleInput& input, std::vector<std::string>& faults);
+// A rope ties exactly two birds: its own and the one its values name.
+void RopesTieTwoBirds(const LevelRuleInput& input, std::vector<std::string>& faults);
+// The keys of one locked stand are each of a different kind.
+void StandKeysDiffer(const LevelRuleInput& input, std::vector<std::string>& faults);
 
 }  // namespace pelmora::bird_rules

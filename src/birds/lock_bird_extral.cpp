@@ -1,6 +1,7 @@
 #include "birds/lock_bird_extral.h"
 
 #include "birds/extral_play_controller.h"
+#include "birds/key_flight.h"
 #include "birds/level.h"
 #include "birds/map.h"
 #include "board/game_play_controller.h"
@@ -10,12 +11,7 @@
 namespace pelmora {
 namespace {
 
-constexpr Vec2 kKeyOnBird{0, -1.5f};
-constexpr Vec2 kKeyAppearAt{0, 1.5f};
-constexpr float kKeyLift = 1.5f;
-constexpr float kKeyLiftTime = 0.35f;
-// As the birds' flights, the key's pace is measured in garden units, 2.2 of ours each: the garden is large on screen.
-constexpr float kKeySpeed = 5.5f * 2.2f;
+using namespace key_flight;
 
 GamePlayController& Play() { return *GamePlayController::Instance(); }
 

@@ -102,7 +102,10 @@ TEST(BirdLevelChecker, ARopeThatTiesOneBirdTwiceSaysSoOnce) {
 TEST(BirdLevelChecker, EveryShippedLevelPasses) {
   for (const auto& [level, config] : ShippedBirdLevels()) {
     ASSERT_TRUE(config) << level;
-    EXPECT_THAT(Createlevel2::CheckLevelHandle(*config, level), IsEmpty()) << level;
+    // A rope is always announced, and is no fault.
+    std::vector<std::string> lines = Createlevel2::CheckLevelHandle(*config, level);
+    std::erase(lines, fmt::format("Mode ROPE Level {}", level));
+    EXPECT_THAT(lines, IsEmpty()) << level;
     EXPECT_FALSE(config->requirements.empty()) << level;
   }
 }

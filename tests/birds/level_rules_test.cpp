@@ -93,6 +93,9 @@ TEST(BirdRules, AnObstacleEntryMustNameWhatTheGardenHas) {
       {entry(ExtralPlayType::SleepBird, {}), false},
       {entry(ExtralPlayType::LockStand, {0, 4, 2}), true},
       {entry(ExtralPlayType::LockStand, {4, 2}), false},
+      {entry(ExtralPlayType::LockStand, {0, 4, 2, 5, 1, 6, 0}), true},
+      {entry(ExtralPlayType::LockStand, {0, 4, 2, 5, 1, 6, 0, 7, 4}), false},
+      {entry(ExtralPlayType::LockStand, {0, 4, 2, 3, 1}), false},
       {entry(ExtralPlayType::None, {4, 2}), false},
   };
   for (const auto& [extral, isSound] : cases) {
@@ -174,6 +177,43 @@ TEST(BirdRules, EggsLocksAndTheirBirdsKeepTheFilesRules) {
       rule({.level = level}, faults);
       EXPECT_EQ(faults.empty(), holds) << testing::PrintToString(faults);
     }
+  }
+}
+
+TEST(BirdRules, RopesTieTwoStandKeysDifferAndNoLockWaitsOnItself) {
+  const auto obstacle = [](ExtralPlayType type, int perch, std::vector<float> values) {
+    return ExtralPlayData{.type = type, .positionData = {.idCheckPoint = perch}, .extralValues = std::move(values)};
+  };
+  using enum ExtralPlayType;
+  const struct {
+    std::vector<ExtralPlayData> obstacles;
+    std::vector<std::string> faults;
+    bool circle;
+  } cases[] = {
+      {{obstacle(Rope, 5, {6, 1}), obstacle(LockStand, 7, {0, 8, 1, 9, 2}), obstacle(LockBird, 10, {11, 3})},
+       {},
+       false},
+      {{obstacle(Rope, 5, {6, 1, 7, 2})}, {"the rope on perch 5 ties 3 birds, not two"}, false},
+      {{obstacle(Rope, 5, {6})}, {"the rope on perch 5 ties 1 birds, not two"}, false},
+      {{obstacle(LockStand, 7, {0, 8, 1, 9, 1, 4, 1})},
+       {"the stand on perch 7 has two keys of kind 1", "the stand on perch 7 has two keys of kind 1"},
+       false},
+      // A stand whose key is caged by its own held bird's key.
+      {{obstacle(LockStand, 5, {0, 6, 1}), obstacle(LockBird, 6, {5, 0})}, {}, true},
+      // A sleeper that holds its own clock's key asleep.
+      {{obstacle(SleepBird, 5, {6, 1}), obstacle(LockBird, 5, {6, 1})}, {}, true},
+      // Locks in a chain that ends are sound, a rope at its end too.
+      {{obstacle(LockBird, 5, {6, 1}), obstacle(LockBird, 6, {7, 2}), obstacle(Rope, 7, {8, 3})}, {}, false},
+  };
+  for (const auto& [obstacles, expected, circle] : cases) {
+    const LevelConfig level{.extralsConfig = obstacles};
+    std::vector<std::string> faults;
+    RopesTieTwoBirds({.level = level}, faults);
+    StandKeysDiffer({.level = level}, faults);
+    EXPECT_EQ(faults, expected);
+    std::vector<std::string> circles;
+    NoCircularLocks({.level = level}, circles);
+    EXPECT_EQ(circles.empty(), !circle) << testing::PrintToString(circles);
   }
 }
 

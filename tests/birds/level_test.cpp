@@ -302,6 +302,13 @@ TEST_F(BirdLevelTest, LocksAreCountsThatNeverGoBelowNothing) {
 }
 
 TEST_F(BirdLevelTest, AnObstacleWithoutItsPictureStillBindsItsBirdAndLetsPlayBegin) {
+  // The rope's template is taken away for the test.
+  const std::optional<std::string> rope = ExtralPlayController::GetExtralTemplate(ExtralPlayType::Rope);
+  ExtralPlayController::RegisterTemplate(ExtralPlayType::Rope, "Extrals/Missing");
+  const struct Restore {
+    std::string path;
+    ~Restore() { ExtralPlayController::RegisterTemplate(ExtralPlayType::Rope, path); }
+  } restore{rope.value_or("")};
   LevelConfig level = Simple();
   level.specialPoints = {{.idSlot = 5, .idBird = 1}};
   level.birdLevelData[1].total = 3;

@@ -90,6 +90,18 @@ bool IsSpecialKind(const BirdFields& fields, int kind) {
 
 int Step3Up(int value) { return value - value % 3 + 3; }
 
+// A kind whose special points are all a stand's keys or a rope's birds.
+bool IsLateKind(const BirdFields& fields, int kind) {
+  return std::ranges::any_of(fields.obstacles, [kind](const BirdObstacle& obstacle) {
+    if (obstacle.type == kRopeObstacle) return obstacle.kind == kind || static_cast<int>(obstacle.values[1]) == kind;
+    if (obstacle.type != kStandObstacle) return false;
+    for (size_t v = 2; v < obstacle.values.size(); v += 2) {
+      if (static_cast<int>(obstacle.values[v]) == kind) return true;
+    }
+    return false;
+  });
+}
+
 // The birds that the game's spawn seats on perches of their own under one skill row: goals, special points, fillers
 // that hide no goal bird, the top-up in triples of the first listed fillers, and one more for each odd kind.
 int SeatedBirds(const BirdFields& fields, float coNumber, float coCover) {
@@ -138,6 +150,126 @@ int MostSeated(const BirdFields& fields) {
   for (const auto& [coNumber, coCover] : kSkillRows) most = std::max(most, SeatedBirds(fields, coNumber, coCover));
   return most;
 }
+
+bool HasStand(int level) {
+  return level == kFirstStandLevel || (level > kFirstStandLevel && level % 6 == kFirstStandLevel % 6);
+}
+
+bool HasRope(int level) {
+  return level == kFirstRopeLevel || (level > kFirstRopeLevel && level % 6 == kFirstRopeLevel % 6);
+}
+
+// Three keys now and then in the second half of the campaign, else two.
+int StandKeys(int level) { return level >= 100 && level % 12 == 10 ? 3 : 2; }
+
+// The stand and the rope come after every other obstacle, and take only what none of those took: perches that are
+// still free, and birds of their own. Their own dice keep the other obstacles' draws from moving them.
+class LatePlacements {
+ public:
+  LatePlacements(BirdFields& fields, std::set<int>& used, const std::vector<int>& kinds, int level, unsigned seed)
+      : fields(fields),
+        used(used),
+        kinds(kinds),
+        level(level),
+        dice(seed * 6151U + static_cast<unsigned>(level) * 31U) {}
+
+  // A goal bird held on a stand at a special point, with a key on each of birds of different kinds, each one of a pair.
+  void PlaceStand() {
+    const BirdGoal* held = nullptr;
+    int room = 0;
+    for (const BirdGoal& goal : fields.goals) {
+      const int left =
+          goal.count - static_cast<int>(std::ranges::count(fields.specials, goal.kind, &BirdSpecial::kind));
+      if (left > room) {
+        room = left;
+        held = &goal;
+      }
+    }
+    const std::vector<int> keyKinds = FreeKinds(StandKeys(level));
+    if (!held || keyKinds.empty()) return;
+    const int heldKind = held->kind;
+    const int heldPerch = FreePerch();
+    fields.specials.push_back({heldPerch, heldKind});
+    BirdObstacle stand{kStandObstacle, heldPerch, heldKind, {0}};
+    for (const int kind : keyKinds) {
+      const int perch = FreePerch();
+      AddPaired(perch, kind);
+      stand.values.push_back(static_cast<float>(perch));
+      stand.values.push_back(static_cast<float>(kind));
+    }
+    fields.obstacles.push_back(stand);
+  }
+
+  // Two birds of kinds of their own, each one of a pair, on perches of one row a step or two apart, so that the rope
+  // between them stays short.
+  void PlaceRope() {
+    const std::vector<int> ropeKinds = FreeKinds(2);
+    if (ropeKinds.size() < 2) return;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      const int origin = FreePerch(false);
+      const int column = origin % kPerRow;
+      const int step = dice.Between(1, 2) * (dice.Below(2) == 0 ? -1 : 1);
+      const int tied = origin + step;
+      if (column + step < kInnerFirst || column + step > kInnerLast || used.contains(tied)) continue;
+      used.insert(origin);
+      used.insert(tied);
+      AddPaired(origin, ropeKinds[0]);
+      AddPaired(tied, ropeKinds[1]);
+      fields.obstacles.push_back(
+          {kRopeObstacle, origin, ropeKinds[0], {static_cast<float>(tied), static_cast<float>(ropeKinds[1])}});
+      return;
+    }
+  }
+
+ private:
+  static constexpr int kAttempts = 200;
+
+  // A free inner perch, taken at once unless told otherwise.
+  int FreePerch(bool isTaken = true) {
+    int perch = 0;
+    do {
+      perch = dice.Between(0, kRows - 1) * kPerRow + dice.Between(kInnerFirst, kInnerLast);
+    } while (used.contains(perch));
+    if (isTaken) used.insert(perch);
+    return perch;
+  }
+
+  // Up to `count` kinds that no goal, no special point and so no earlier obstacle uses: first those the level lacks,
+  // then its fillers.
+  std::vector<int> FreeKinds(int count) const {
+    const auto isBusy = [this](int kind) {
+      return std::ranges::any_of(fields.goals, [kind](const BirdGoal& goal) { return goal.kind == kind; }) ||
+             std::ranges::any_of(fields.specials, [kind](const BirdSpecial& point) { return point.kind == kind; });
+    };
+    const auto isFiller = [this](int kind) {
+      return std::ranges::any_of(fields.kinds, [kind](const BirdKindCount& entry) { return entry.kind == kind; });
+    };
+    std::vector<int> free;
+    for (const bool wantsFiller : {false, true}) {
+      for (const int kind : kinds) {
+        if (std::ssize(free) < count && !isBusy(kind) && isFiller(kind) == wantsFiller) free.push_back(kind);
+      }
+    }
+    return free;
+  }
+
+  // A bird at a special point, and one more of its kind, so that it can leave in a pair.
+  void AddPaired(int perch, int kind) {
+    fields.specials.push_back({perch, kind});
+    const auto entry = std::ranges::find(fields.kinds, kind, &BirdKindCount::kind);
+    if (entry == fields.kinds.end()) {
+      fields.kinds.push_back({kind, 1});
+    } else {
+      ++entry->total;
+    }
+  }
+
+  BirdFields& fields;
+  std::set<int>& used;
+  const std::vector<int>& kinds;
+  const int level;
+  Dice dice;
+};
 
 }  // namespace
 
@@ -282,13 +414,19 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
       fields.obstacles.push_back({kSleepObstacle, clockPerch, clockKind, sleepers});
     }
   }
+  // Then the locked stand and the rope, in that order.
+  LatePlacements late(fields, used, kinds, level, seed);
+  if (HasStand(level)) late.PlaceStand();
+  if (HasRope(level)) late.PlaceRope();
   // A skill row that adds fillers can top the garden up past what a narrow screen shows: the largest filler kind gives
   // up a pair, down to the fillers that the hidden goal birds need, and then the largest goal, until every row fits.
+  // A filler kind that a stand's key or a rope took counts too: its birds beyond the special point are fillers still,
+  // and they are the first to hide goal birds.
   while (MostSeated(fields) > kInView) {
     BirdKindCount* filler = nullptr;
     int fillerTotal = 0;
     for (BirdKindCount& entry : fields.kinds) {
-      if (IsSpecialKind(fields, entry.kind)) continue;
+      if (IsSpecialKind(fields, entry.kind) && !IsLateKind(fields, entry.kind)) continue;
       fillerTotal += entry.total;
       if (!filler || entry.total > filler->total) filler = &entry;
     }
@@ -343,6 +481,7 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
     int hiddenBehind = 0;  // Cover birds still in front.
     int covers = -1;       // The hidden bird this one stands in front of.
     bool isGone = false;
+    int tied = -1;  // The bird a rope ties this one to, until the two are taken.
   };
   std::vector<Bird> birds;
   std::map<int, int> open;
@@ -367,6 +506,13 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
     lockOf[o] = locks.size();
     locks.emplace_back();
   }
+  // A bird on a stand cannot be taken until a pair has taken each of its key birds.
+  struct Stand {
+    int bird;
+    std::vector<int> keys;
+    std::set<int> claimed;
+  };
+  std::vector<Stand> stands;
   for (const BirdGoal& goal : fields.goals) {
     open[goal.kind] = goal.count;
     goalKinds.insert(goal.kind);
@@ -386,6 +532,7 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
       if (obstacle.kind != goal.kind || placed == goal.count) continue;
       if (obstacle.type == kBombObstacle) bombs.push_back({static_cast<int>(birds.size()), obstacle.values.front()});
       if (isLock(obstacle.type)) locks[lockOf[o]].held.push_back(static_cast<int>(birds.size()));
+      if (obstacle.type == kStandObstacle) stands.push_back({static_cast<int>(birds.size()), {}, {}});
       birds.push_back({goal.kind, 0});
       ++placed;
     }
@@ -405,6 +552,24 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
     if (!isLock(obstacle.type)) continue;
     locks[lockOf[o]].key = static_cast<int>(birds.size());
     birds.push_back({obstacle.type == kSleepObstacle ? obstacle.kind : static_cast<int>(obstacle.values[1]), 0});
+  }
+  // A stand's key birds and a rope's two birds, each on top of its kind's count as well.
+  size_t stand = 0;
+  for (const BirdObstacle& obstacle : fields.obstacles) {
+    if (obstacle.type == kStandObstacle) {
+      for (size_t v = 2; v < obstacle.values.size(); v += 2) {
+        if (stand < stands.size()) stands[stand].keys.push_back(static_cast<int>(birds.size()));
+        birds.push_back({static_cast<int>(obstacle.values[v]), 0});
+      }
+      ++stand;
+    }
+    if (obstacle.type == kRopeObstacle) {
+      const int origin = static_cast<int>(birds.size());
+      birds.push_back({obstacle.kind, 0});
+      birds.push_back({static_cast<int>(obstacle.values[1]), 0});
+      birds[origin].tied = origin + 1;
+      birds[origin + 1].tied = origin;
+    }
   }
   std::vector<int> fillerPool;
   for (const BirdKindCount& entry : fields.kinds) {
@@ -434,7 +599,16 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
       if (std::ranges::any_of(locks,
                               [i](const Lock& l) { return !l.isOpen && std::ranges::find(l.held, i) != l.held.end(); }))
         continue;
-      seen[birds[i].kind].push_back(i);
+      if (std::ranges::any_of(stands,
+                              [i](const Stand& st) { return st.bird == i && st.claimed.size() < st.keys.size(); }))
+        continue;
+      // A roped bird can only be the first of a pair: it needs the whole house.
+      std::vector<int>& list = seen[birds[i].kind];
+      if (birds[i].tied >= 0) {
+        list.insert(list.begin(), i);
+      } else {
+        list.push_back(i);
+      }
       ++inView;
     }
     std::vector<int>* pair = nullptr;
@@ -455,6 +629,18 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
       }
       if (!unlock.empty()) pair = &unlock;
     }
+    std::vector<int> claim;
+    for (const Stand& st : stands) {
+      for (const int key : st.keys) {
+        if (pair || st.claimed.contains(key) || birds[key].isGone) continue;
+        const std::vector<int>& list = seen[birds[key].kind];
+        if (std::ranges::find(list, key) == list.end()) continue;
+        for (const int other : list) {
+          if (other != key) claim = {key, other};
+        }
+        if (!claim.empty()) pair = &claim;
+      }
+    }
     for (auto& [kind, list] : seen) {
       if (!pair && list.size() >= 2 && open.contains(kind) && open[kind] > 0) pair = &list;
     }
@@ -467,17 +653,26 @@ double SimulatePlayer(const BirdFields& fields, unsigned seed) {
       pair = choices[dice.Below(static_cast<int>(choices.size()))];
       dice.Shuffle(*pair);
     }
+    if (birds[(*pair)[1]].tied >= 0) std::swap((*pair)[0], (*pair)[1]);
+    // Taking a roped bird sends the bird tied to it along, which comes back free: one placement more.
+    const int dragged = birds[(*pair)[0]].tied;
     seconds += kLookSeconds + kLookPerBird * inView + 2 * kTapSeconds;
     // Each bird sent counts a move on every bomb, but the one that pairs the bomb's own bird; none may reach 0.
     for (Bomb& bomb : bombs) {
       if (birds[bomb.bird].isGone) continue;
       const bool isDefused = (*pair)[0] == bomb.bird || (*pair)[1] == bomb.bird;
-      bomb.moves -= isDefused ? 1 : 2;
+      bomb.moves -= (isDefused ? 1 : 2) + (dragged >= 0 ? 1 : 0);
       if (bomb.moves <= 0) return kLost;
     }
     for (Lock& l : locks) {
       if ((*pair)[0] == l.key || (*pair)[1] == l.key) l.isOpen = true;
     }
+    for (Stand& st : stands) {
+      for (const int key : st.keys) {
+        if ((*pair)[0] == key || (*pair)[1] == key) st.claimed.insert(key);
+      }
+    }
+    if (dragged >= 0) birds[dragged].tied = birds[(*pair)[0]].tied = -1;
     for (int k = 0; k < 2; ++k) {
       Bird& bird = birds[(*pair)[k]];
       bird.isGone = true;

@@ -34,11 +34,15 @@ inline constexpr int kBombObstacle = 1;
 inline constexpr int kCageObstacle = 2;
 inline constexpr int kEggObstacle = 3;
 inline constexpr int kSleepObstacle = 4;
+inline constexpr int kRopeObstacle = 5;
+inline constexpr int kStandObstacle = 6;
 // The campaign level that first shows each obstacle, and so teaches it.
 inline constexpr int kFirstBombLevel = 8;
 inline constexpr int kFirstCageLevel = 15;
 inline constexpr int kFirstEggLevel = 22;
 inline constexpr int kFirstSleepLevel = 30;
+inline constexpr int kFirstStandLevel = 40;
+inline constexpr int kFirstRopeLevel = 50;
 
 struct BirdFields {
   int map = 1;

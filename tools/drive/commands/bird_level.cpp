@@ -9,6 +9,7 @@
 #include "birds/boom_extral.h"
 #include "birds/extral_play_controller.h"
 #include "birds/level.h"
+#include "birds/lock_stand_extral.h"
 #include "birds/slot_controller.h"
 #include "board/game_play_controller.h"
 #include "drive/arguments.h"
@@ -50,7 +51,9 @@ struct Reachable {
   Vec2 point;
 };
 
-// The birds that stand still in the garden with some part under no other, by kind in the order first seen.
+// The birds that stand still in the garden with some part under no other, by kind in the order first seen. A roped
+// bird comes first of its kind, since it can only begin a pair: it takes the house's two places with the bird tied to
+// it.
 std::map<int, std::vector<Reachable>> ReachableBirds() {
   std::map<int, std::vector<Reachable>> found;
   const TapMap taps;
@@ -59,6 +62,15 @@ std::map<int, std::vector<Reachable>> ReachableBirds() {
       if (!bird || !bird->isBirdInGadern || bird->isDie || !bird->onGround || bird->IsLockMove()) continue;
       if (const std::optional<Vec2> point = taps.PointOn(bird->GetNode())) found[kind].push_back({bird, *point});
     }
+  }
+  for (auto& [kind, birds] : found) {
+    std::vector<Reachable> ordered;
+    for (const bool isRoped : {true, false}) {
+      for (const Reachable& r : birds) {
+        if (r.bird->isRoping == isRoped) ordered.push_back(r);
+      }
+    }
+    birds = std::move(ordered);
   }
   return found;
 }
@@ -78,6 +90,27 @@ std::vector<Ref<BoomExtral>> LiveBombs() {
   return bombs;
 }
 
+// A key bird of a stand still shut, with a bird of its kind to pair it with: a pair that frees a bird the goals may
+// need.
+std::optional<std::pair<Reachable, Reachable>> StandKeyPair(const std::map<int, std::vector<Reachable>>& reachable) {
+  for (const Ref<ExtralPlayBase>& extral : GamePlayController::Instance()->extralPlayController->extralInGame) {
+    auto* const stand = dynamic_cast<LockStandExtral*>(extral.Get());
+    if (!stand || stand->state != StateExtral::Life) continue;
+    for (const LockStandExtral::KeyElement& element : stand->KeyElements()) {
+      const auto found = reachable.find(element.id);
+      if (element.isClear || found == reachable.end()) continue;
+      const auto isKeyBird = [&element](const Reachable& r) { return r.bird == element.birdHasKey; };
+      const auto key = std::ranges::find_if(found->second, isKeyBird);
+      const auto other = std::ranges::find_if(found->second, std::not_fn(isKeyBird));
+      if (key == found->second.end() || other == found->second.end()) continue;
+      // A roped bird goes first.
+      if (other->bird->isRoping) return std::pair(*other, *key);
+      return std::pair(*key, *other);
+    }
+  }
+  return std::nullopt;
+}
+
 bool IsBombBird(const BirdBase& bird) {
   return std::ranges::any_of(LiveBombs(),
                              [&bird](const Ref<BoomExtral>& bomb) { return bomb->data.birdParent.Get() == &bird; });
@@ -94,10 +127,11 @@ Ref<BirdBase> LessonBird() {
   return nullptr;
 }
 
-// Two birds of one kind: the bird a lesson points at and another of its kind, as a player follows the lesson; then
-// while a bomb's bird stands behind others, a pair of those nearest to it; then of a goal still open if it can, else of
-// the kind that shows the most birds. No pair of a live bomb's kind leaves the bomb's bird behind.
-std::optional<std::pair<Reachable, Reachable>> ChoosePair() {
+// Two birds of one kind: the bird a lesson points at and another of its kind, as a player follows the lesson; then a
+// bomb's bird and its pair; then a locked stand's key bird and its pair; while a bomb's bird stands behind others, a
+// pair of those nearest to it; then of a goal still open if it can, else of the kind that shows the most birds. No pair
+// of a live bomb's kind leaves the bomb's bird behind.
+std::optional<std::pair<Reachable, Reachable>> ChooseAnyPair() {
   const auto reachable = ReachableBirds();
   if (const Ref<BirdBase> pointed = LessonBird()) {
     const auto found = reachable.find(pointed->id);
@@ -122,6 +156,7 @@ std::optional<std::pair<Reachable, Reachable>> ChoosePair() {
     const auto other = std::ranges::find_if(found->second, std::not_fn(isCarrier));
     if (other != found->second.end()) return std::pair(*std::ranges::find_if(found->second, isCarrier), *other);
   }
+  if (const auto keys = StandKeyPair(reachable)) return keys;
   const auto isOpen = [&bombKinds](int kind) { return !bombKinds.contains(kind); };
   if (!hiddenBombs.empty()) {
     const auto nearness = [&hiddenBombs](const std::vector<Reachable>& birds) {
@@ -157,6 +192,13 @@ std::optional<std::pair<Reachable, Reachable>> ChoosePair() {
   return std::pair((*best)[0], (*best)[1]);
 }
 
+// The same, with a roped bird first: it needs both places of the house, and could not join a bird waiting there.
+std::optional<std::pair<Reachable, Reachable>> ChoosePair() {
+  std::optional<std::pair<Reachable, Reachable>> pair = ChooseAnyPair();
+  if (pair && pair->second.bird->isRoping) std::swap(pair->first, pair->second);
+  return pair;
+}
+
 bool IsHouseEmpty() {
   return TheLevel().slotController->GetNumSlotEmpty() == std::ssize(TheLevel().slotController->slots);
 }
@@ -182,11 +224,14 @@ bool TapBird(Player& player, const Ref<BirdBase>& bird) {
   return true;
 }
 
-// Pairs the bird that waits, or sends it back when no bird of its kind can be reached.
+// Pairs the bird that waits, or sends it back when no bird of its kind can be reached; a roped bird cannot join it.
 void ReleaseTheHouse(Player& player, const BirdBase& waiting) {
   const auto reachable = ReachableBirds();
   const auto found = reachable.find(waiting.id);
-  if (found != reachable.end() && TapBird(player, found->second.front().bird)) return;
+  if (found != reachable.end()) {
+    const auto free = std::ranges::find_if(found->second, [](const Reachable& r) { return !r.bird->isRoping; });
+    if (free != found->second.end() && TapBird(player, free->bird)) return;
+  }
   const TapMap taps;
   for (const Node* button : FindNodes("sendBackBtn")) {
     if (const std::optional<Vec2> point = taps.PointOn(*button)) return player.TapAt(*point);
@@ -221,7 +266,7 @@ void LoseBirdLevel(Player& player) {
     Ref<BirdBase> chosen;
     for (const auto& [kind, birds] : reachable) {
       for (const Reachable& target : birds) {
-        if (!chosen && !IsBombBird(*target.bird)) chosen = target.bird;
+        if (!chosen && !IsBombBird(*target.bird) && !target.bird->isRoping) chosen = target.bird;
       }
     }
     if (!chosen) {
@@ -243,8 +288,13 @@ void WinBirdLevel(Player& player, const std::function<void(Player&)>& clearTheWa
     }
     if (!player.WaitUntil([] { return HasWon() || (IsPlaying() && IsHouseEmpty()); }, kLongestWait)) {
       if (++interruptions > kMostInterruptions) {
-        Fail("the level stays paused or the house full: the state is {}, {} birds in the house",
-             EnumName(GamePlayController::Instance()->State()), TheLevel().slotController->GetBirdsInSlot().size());
+        std::string inHouse;
+        for (const Ref<BirdBase>& bird : TheLevel().slotController->GetBirdsInSlot()) {
+          inHouse += fmt::format(" {} of kind {} ({}{})", bird->GetNode().Name(), bird->id, EnumName(bird->state),
+                                 bird->isRoping ? ", roped" : "");
+        }
+        Fail("the level stays paused or the house full: the state is {}, birds in the house:{}",
+             EnumName(GamePlayController::Instance()->State()), inHouse);
       }
       clearTheWay(player);
       continue;
@@ -254,6 +304,13 @@ void WinBirdLevel(Player& player, const std::function<void(Player&)>& clearTheWa
     if (!pair) {
       // Birds that are still settling come within reach after a moment.
       player.Wait(kBetweenTaps);
+      continue;
+    }
+    // A roped bird fills the house with the bird tied to it; its own pair follows once that one has been sent back.
+    if (pair->first.bird->isRoping) {
+      TapBird(player, pair->first.bird);
+      player.WaitUntil([] { return HasWon() || HasLost() || (IsPlaying() && (WaitingBird() || IsHouseEmpty())); },
+                       kLongestWait);
       continue;
     }
     for (const Reachable& target : {pair->first, pair->second}) TapBird(player, target.bird);
