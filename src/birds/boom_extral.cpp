@@ -10,7 +10,6 @@
 #include "engine/graphics/label.h"
 #include "engine/graphics/rig.h"
 #include "foundation/audio/music_manager.h"
-#include "shell/game_controller.h"
 
 namespace pelmora {
 namespace {
@@ -30,7 +29,6 @@ constexpr int kForever = -1;
 const Color kWarningColor{1, 0, 0, 1};
 
 GamePlayController& Play() { return *GamePlayController::Instance(); }
-bool IsCampaign() { return GameController::ThisRun().modeGame == ModeGame::Campaign; }
 
 }  // namespace
 

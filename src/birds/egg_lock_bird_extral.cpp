@@ -8,7 +8,6 @@
 #include "board/game_play_controller.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/rig.h"
-#include "shell/game_controller.h"
 
 namespace pelmora {
 namespace {
@@ -30,7 +29,6 @@ constexpr float kShardsTo = 1.4f;
 constexpr float kShardsTime = 0.45f;
 
 GamePlayController& Play() { return *GamePlayController::Instance(); }
-bool IsCampaign() { return GameController::ThisRun().modeGame == ModeGame::Campaign; }
 
 }  // namespace
 

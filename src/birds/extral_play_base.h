@@ -46,6 +46,8 @@ class ExtralPlayBase : public Component {
   int LayerBase = 0;
 
  protected:
+  // Whether the level is the campaign's own, where an obstacle may offer the button that removes it.
+  static bool IsCampaign();
   // A key, a hammer or a clock comes to its bird: it shows at a point of the level's bird root, grows, then flies onto
   // the bird as it shrinks, and stays there under it. `playSound` runs as it sets off and as it lands.
   Routine BringToken(Node& token, Vec2 appearAt, BirdBase& bird, Vec2 onBird, std::function<void()> playSound);

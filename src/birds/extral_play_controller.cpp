@@ -6,6 +6,7 @@
 #include "board/game_play_controller.h"
 #include "engine/scene/template.h"
 #include "foundation/audio/music_manager.h"
+#include "shell/game_controller.h"
 
 namespace pelmora {
 namespace {
@@ -39,6 +40,8 @@ Routine ExtralPlayBase::BringToken(Node& token, Vec2 appearAt, BirdBase& bird, V
   token.SetParent(&bird.GetNode(), false);
   token.SetLocalPosition(onBird);
 }
+
+bool ExtralPlayBase::IsCampaign() { return GameController::ThisRun().modeGame == ModeGame::Campaign; }
 
 void ExtralPlayBase::SolveWhenMerged(Ref<BirdBase> decider) {
   state = StateExtral::Success;

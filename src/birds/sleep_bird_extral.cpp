@@ -6,7 +6,6 @@
 #include "board/game_play_controller.h"
 #include "engine/graphics/rig.h"
 #include "engine/scene/template.h"
-#include "shell/game_controller.h"
 
 namespace pelmora {
 namespace {
@@ -24,7 +23,6 @@ constexpr float kPutAway = 0.3f;
 constexpr float kSleepVolume = 0.4f;
 
 GamePlayController& Play() { return *GamePlayController::Instance(); }
-bool IsCampaign() { return GameController::ThisRun().modeGame == ModeGame::Campaign; }
 
 }  // namespace
 
