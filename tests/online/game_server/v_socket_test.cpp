@@ -63,6 +63,12 @@ class VSocketTest : public GameTest {
     }
     return true;
   }
+  // The peer reports what it heard on its own time, which may come after its answer: how many lines begin so, once
+  // at least the expected number has come or the wait is over.
+  static size_t Heard(const NodePeer& peer, const std::string& start, size_t expected) {
+    peer.WaitFor(start, expected);
+    return peer.Count(start);
+  }
   static std::optional<VErrorCode> FailureOf(LoginOutcome& login, std::string* message = nullptr) {
     if (!login.IsOver()) return std::nullopt;
     std::optional<VErrorCode> code;
@@ -96,7 +102,7 @@ TEST_F(VSocketTest, LogsInOnceForEveryoneWhoAsksAndSendsTheDevicesLogin) {
   EXPECT_EQ(Context::CurrentUserPlayfabProfile().VId, "v-1001");
   EXPECT_EQ(successes, 1);
 
-  ASSERT_EQ(peer->Count(std::string(kLogin)), 1U);
+  ASSERT_EQ(Heard(*peer, std::string(kLogin), 1), 1U);
   const Json envelope = *Json::Parse(peer->Lines(std::string(kLogin))[0].substr(kLogin.size() + 1));
   EXPECT_EQ(envelope["Name"].AsString(), "MOBILE_LOGIN_REQUEST");
   EXPECT_EQ(envelope["Route"].AsString(), "msg");
@@ -146,7 +152,8 @@ TEST_P(VSocketLoginErrorTest, ShowsTheErrorsBoxOnlyToAPlayerWhoAsked) {
     Play("expect text messegerText " + box);
   }
   // A banned client asks the server nothing more.
-  EXPECT_EQ(peer->Count(std::string(kLogin)), GetParam().code == VErrorCode::AccountBanned ? 1U : 2U);
+  const size_t asked = GetParam().code == VErrorCode::AccountBanned ? 1U : 2U;
+  EXPECT_EQ(Heard(*peer, std::string(kLogin), asked), asked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,7 +288,7 @@ TEST_F(VSocketTest, OfflineOrLoggedOutNothingIsSent) {
   EXPECT_EQ(refused, VErrorCode::NotLogin);
 
   Play("service network off");
-  const size_t sent = peer->Count("got");
+  const size_t sent = Heard(*peer, "got", 1);
   const auto login = VSocket::Instance().SendLoginRequest(false);
   EXPECT_TRUE(login->IsOver());
   EXPECT_EQ(FailureOf(*login), VErrorCode::CheckInternet);
@@ -305,7 +312,7 @@ TEST_F(VSocketTest, SendsAfterLoggingInAndGivesUpAfterItsTime) {
   ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
   EXPECT_EQ(answer->DisplayName, "Robin");
   EXPECT_EQ(answer->DataVersion, 7);
-  EXPECT_EQ(peer->Count("got SET_NAME"), 1U);
+  EXPECT_EQ(Heard(*peer, "got SET_NAME", 1), 1U);
   Pass(0.5);
   Play("expect hidden WaitingBox");
 }
@@ -321,7 +328,7 @@ TEST_F(VSocketTest, ATimedCallEndsByItselfWhenNoAnswerComes) {
   ASSERT_TRUE(RunUntil([&] { return call->IsOver(); }));
   EXPECT_TRUE(timedOut);
   EXPECT_EQ(FailureOf(*call), VErrorCode::ServerDown);
-  EXPECT_EQ(peer->Count("got SET_NAME"), 1U);
+  EXPECT_EQ(Heard(*peer, "got SET_NAME", 1), 1U);
 }
 
 TEST_F(VSocketTest, KeepsAddressesCodesAndTokensOutOfTheLog) {
