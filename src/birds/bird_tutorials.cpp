@@ -16,11 +16,15 @@ namespace {
 
 constexpr float kFade = 0.3f;
 constexpr float kHandGlide = 0.5f;
-// The explanation stands above its bird, the hand's panel below the hand.
-constexpr Vec2 kAboveBird{0, 3.7f};
-constexpr Vec2 kBelowHand{0, -2.3f};
+// From a bird's feet to the centre of a panel that stands above or below it, clear of the bird and of the hand.
+constexpr float kExplanationAbove = 3.7f;
+constexpr float kExplanationBelow = -3.3f;
+constexpr float kTapAbove = 3.2f;
+constexpr float kTapBelow = -2.1f;
 // Centre to centre, what keeps the hand's panel clear of the explanation.
-constexpr float kPanelsApart = 3.4f;
+constexpr float kPanelsApart = 3.9f;
+// Birds this close in height stand in one row, and the explanation goes above.
+constexpr float kOneRow = 1.0f;
 // A bird's position is at its feet; the finger rests just above them, so that the hand hangs below the bird.
 constexpr Vec2 kOnBird{0.15f, 0.2f};
 
@@ -156,9 +160,11 @@ std::vector<Ref<BirdBase>> TutorialExtral::SolveBirds() const {
   return birds;
 }
 
-void TutorialExtral::ShowExplanation(const BirdBase& bird) {
-  Node& panel = ui.tutObjExtral->GetNode();
-  panel.SetWorldPosition({0, bird.Position().y + kAboveBird.y});
+void TutorialExtral::ShowExplanation(const BirdBase& bird, const BirdBase* tapped) {
+  const Vec2 feet = bird.Position();
+  // Where the hand points higher up, the explanation goes below its bird, so that each panel keeps to its own bird.
+  const bool isAbove = !tapped || tapped->Position().y < feet.y + kOneRow;
+  StandPanelBy(*ui.tutObjExtral, feet, feet.y + (isAbove ? kExplanationAbove : kExplanationBelow), isAbove);
   FadeIn(*ui.tutObjExtral);
 }
 
@@ -185,14 +191,17 @@ void TutorialExtral::HandTo(const Ref<BirdBase>& bird, bool isAtOnce) {
 }
 
 void TutorialExtral::StartTut() {
-  BeginStep(true);
-  PointAt(SolveBirds(), true);
+  const std::vector<Ref<BirdBase>> solve = SolveBirds();
+  BeginStep(true, solve);
+  PointAt(solve, true);
 }
 
-void TutorialExtral::BeginStep(bool isExplained) {
+void TutorialExtral::BeginStep(bool isExplained, const std::vector<Ref<BirdBase>>& solve) {
   ui.parentTut->SetActive(true);
   if (IsFirstStep()) {
-    if (const Ref<BirdBase> bound = isExplained ? FirstBoundBird() : nullptr) ShowExplanation(*bound);
+    if (const Ref<BirdBase> bound = isExplained ? FirstBoundBird() : nullptr) {
+      ShowExplanation(*bound, solve.empty() ? nullptr : solve.front().Get());
+    }
     LockFlock();
   } else {
     FadeOut(*ui.tutObjExtral, false);
@@ -205,16 +214,19 @@ void TutorialExtral::PointAt(const std::vector<Ref<BirdBase>>& solve, bool isAtO
     const Ref<BirdBase>& leftmost = solve.front();
     if (IsFirstStep()) {
       HandTo(leftmost, isAtOnce);
-      // Across the screen's middle, so that a bird at the side does not push it off the edge; when the bird to tap
-      // stands just above the explanation, the hand's panel goes below the explanation rather than over it.
-      // Where the hand comes to rest, also while it is still gliding there.
-      const float handY = leftmost->Position().y + kOnBird.y;
-      float panelY = handY + kBelowHand.y;
+      // Below the hand, where it comes to rest (also while it is still gliding there); over the bird instead where
+      // the explanation stands below it, and never on the explanation.
+      const Vec2 feet = leftmost->Position();
+      bool isAbove = false;
+      float panelY = feet.y + kTapBelow;
       const Node& explanation = ui.tutObjExtral->GetNode();
-      if (explanation.IsActive() && std::abs(panelY - explanation.WorldPosition().y) < kPanelsApart) {
-        panelY = explanation.WorldPosition().y + (handY > explanation.WorldPosition().y ? -kPanelsApart : kPanelsApart);
+      const float explanationY = explanation.WorldPosition().y;
+      if (explanation.IsActive() && std::abs(panelY - explanationY) < kPanelsApart) {
+        isAbove = explanationY < feet.y;
+        panelY = isAbove ? std::max(feet.y + kTapAbove, explanationY + kPanelsApart)
+                         : std::min(panelY, explanationY - kPanelsApart);
       }
-      ui.tutObjSolve->GetNode().SetWorldPosition({0, panelY});
+      StandPanelBy(*ui.tutObjSolve, feet, panelY, isAbove);
       FadeIn(*ui.tutObjSolve);
     } else {
       HandTo(leftmost, false);
@@ -252,7 +264,7 @@ void TutorialLockStandExtral::StartTut() {
     return;
   }
   // Only the very first step explains the stand, and puts the hand on its bird at once.
-  BeginStep(numIDBirdSolver >= maxIDSlover);
+  BeginStep(numIDBirdSolver >= maxIDSlover, solve);
   PointAt(solve, numIDBirdSolver == maxIDSlover);
 }
 
@@ -270,13 +282,13 @@ void TutorialRopeExtral::StartTut() {
   const Ref<BirdBase> bound = FirstBoundBird();
   LockFlock();
   if (!bound) return;
-  ShowExplanation(*bound);
+  ShowExplanation(*bound, bound.Get());
   birdFollow = bound;
   Node& hand = *ui.handTut;
   hand.KillTweens();
   hand.SetActive(true);
   hand.SetWorldPosition(bound->Position() + kOnBird);
-  ui.tutObjSolve->GetNode().SetWorldPosition({0, hand.WorldPosition().y + kBelowHand.y});
+  StandPanelBy(*ui.tutObjSolve, bound->Position(), bound->Position().y + kTapBelow, false);
   FadeIn(*ui.tutObjSolve);
   isTuting = true;
 }

@@ -15,6 +15,10 @@ class CanvasGroup;
 // True while a bird level's garden and obstacles are set up; a tile level never is.
 bool IsBirdLevelSpawned();
 
+// Stands a lesson's panel at the height `panelY`, above or below `target`, wholly on screen across and as near
+// above or below it as that allows, with its tail turned to it.
+void StandPanelBy(CanvasGroup& panel, Vec2 target, float panelY, bool isAbove);
+
 // A one-panel hint of the first bird level, once every bird of its kind has left the garden.
 class TutorialGamePlay2 : public TutorialBase {
  public:
@@ -93,12 +97,13 @@ class TutorialExtral : public TutorialBase {
   Ref<BirdBase> FirstBoundBird() const;
   // The solve birds still in the garden, left to right.
   std::vector<Ref<BirdBase>> SolveBirds() const;
-  void ShowExplanation(const BirdBase& bird);
+  // Explains the obstacle at its bird, on the side away from the bird that the hand will point at, if any.
+  void ShowExplanation(const BirdBase& bird, const BirdBase* tapped);
   void FadeOut(CanvasGroup& panel, bool isHide);
   void HandTo(const Ref<BirdBase>& bird, bool isAtOnce);
   // Shows the overlay; a first step explains the obstacle when told to and stops the flocks, a later one fades the
   // explanation out.
-  void BeginStep(bool isExplained);
+  void BeginStep(bool isExplained, const std::vector<Ref<BirdBase>>& solve);
   // The hand on the leftmost of the solve birds: in a first step with its panel, at once or gliding there.
   void PointAt(const std::vector<Ref<BirdBase>>& solve, bool isAtOnce);
   void LockFlock() const;

@@ -31,6 +31,9 @@ constexpr int kRopeLevel = 50;
 constexpr int kRopeLesson = 5;
 constexpr Vec2 kPanelSize{900, 230};
 constexpr Vec2 kTapPanelSize{560, 150};
+// What a panel keeps from the screen's sides, and its tail from the panel's rounded corners.
+constexpr float kScreenMargin = 16;
+constexpr float kTailFromCorner = 70;
 
 CanvasGroup& AddPanel(Node& parent, std::string name, std::string key, skin::Tail tail, Vec2 size = kPanelSize) {
   Node& panel = skin::Group(parent, std::move(name));
@@ -50,6 +53,19 @@ TutorialExtral::Links AddOverlay(Node& hud, std::string name, std::string explan
 }
 
 }  // namespace
+
+void StandPanelBy(CanvasGroup& panel, Vec2 target, float panelY, bool isAbove) {
+  Node& group = panel.GetNode();
+  Node& bubble = *group.Find("note");
+  const Rect screen = group.Parent()->WorldRect();
+  const float scale = bubble.WorldScale().x;
+  const float half = bubble.Size().x * scale / 2 + kScreenMargin * scale;
+  const float x =
+      screen.Size().x > 2 * half ? std::clamp(target.x, screen.min.x + half, screen.max.x - half) : screen.Centre().x;
+  group.SetWorldPosition({x, panelY});
+  const float reach = bubble.Size().x / 2 - kTailFromCorner;
+  skin::AimTail(bubble, isAbove ? skin::Tail::Down : skin::Tail::Up, std::clamp((target.x - x) / scale, -reach, reach));
+}
 
 void MakeBirdTutorials(GamePlayController& play, Node& hud) {
   Node& node = play.GetNode().AddChild("BirdTutorials");

@@ -55,17 +55,6 @@ Labelled Sign(Node& parent, std::string name, const SignOptions& options, std::s
                        .fontSize = size.y * lettering.fontSize})};
 }
 
-void AddTail(Node& bubble, Tail tail, float offset) {
-  const auto add = [&](Vec2 anchor, Vec2 at, float degrees) {
-    Picture(bubble, "tail", {at, kTailSize, anchor, "ui/bubble_tail"}).GetNode().SetRotation(degrees);
-  };
-  // Each overlaps the bubble's rim, which is thicker at the bottom.
-  if (tail == Tail::Down) add(anchor::kBottom, {offset, -9}, 0);
-  if (tail == Tail::Up) add(anchor::kTop, {offset, 19}, 180);
-  if (tail == Tail::Left) add(anchor::kLeft, {-18, offset}, -90);
-  if (tail == Tail::Right) add(anchor::kRight, {18, offset}, 90);
-}
-
 }  // namespace
 
 PopupParts Popup(Node& root, const PopupOptions& options) {
@@ -132,9 +121,27 @@ Labelled Badge(Node& parent, std::string name, const SignOptions& options) {
   return Sign(parent, std::move(name), options, "ui/badge", {64, 64}, {0.58f, 0.12f, 0.04f});
 }
 
+void AimTail(Node& bubble, Tail tail, float offset) {
+  Node* const old = bubble.Find("tail");
+  if (tail == Tail::None) {
+    if (old) old->SetActive(false);
+    return;
+  }
+  Node& node = old ? old->SetActive(true)
+                   : Picture(bubble, "tail", {{}, kTailSize, anchor::kCentre, "ui/bubble_tail"}).GetNode();
+  const auto place = [&node](Vec2 anchor, Vec2 at, float degrees) {
+    node.SetAnchor(anchor).SetPosition(at).SetRotation(degrees);
+  };
+  // Each overlaps the bubble's rim, which is thicker at the bottom.
+  if (tail == Tail::Down) place(anchor::kBottom, {offset, -9}, 0);
+  if (tail == Tail::Up) place(anchor::kTop, {offset, 19}, 180);
+  if (tail == Tail::Left) place(anchor::kLeft, {-18, offset}, -90);
+  if (tail == Tail::Right) place(anchor::kRight, {18, offset}, 90);
+}
+
 Labelled Bubble(Node& parent, std::string name, const BubbleOptions& options) {
   Node& node = Picture(parent, std::move(name), {options.at, options.size, options.anchor, "ui/bubble"}).GetNode();
-  AddTail(node, options.tail, options.tailOffset);
+  AimTail(node, options.tail, options.tailOffset);
   Label& label = Body(node, "label", {.text = options.text, .key = options.key});
   label.GetNode().Stretch({36, 20, 36, 28});
   return {node, label};

@@ -82,5 +82,7 @@ struct BubbleOptions {
   float tailOffset = 0;
 };
 Labelled Bubble(Node& parent, std::string name, const BubbleOptions& options);
+// Turns a bubble's tail to another side, or moves it along its side, from the middle of that side.
+void AimTail(Node& bubble, Tail tail, float offset = 0);
 
 }  // namespace pelmora::skin

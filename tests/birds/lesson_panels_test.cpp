@@ -1,0 +1,93 @@
+#include <limits>
+
+#include "birds/bird_tutorials.h"
+#include "drive/stage.h"
+#include "support/bird_test.h"
+
+namespace pelmora {
+namespace {
+
+// Where each obstacle is first taught, in the campaign's own levels, and the name of its lesson's overlay.
+struct LessonCase {
+  int level;
+  std::string overlay;
+  // The bomb's lesson has no panel at the hand.
+  bool hasTapPanel = true;
+};
+void PrintTo(const LessonCase& lesson, std::ostream* out) { *out << "level " << lesson.level; }
+
+class LessonPanelsTest : public BirdTest, public testing::WithParamInterface<LessonCase> {
+ protected:
+  static Node& Only(const std::string& path) {
+    const std::vector<Node*> found = drive::FindNodes(path);
+    EXPECT_EQ(found.size(), 1U) << path;
+    if (found.empty()) throw std::runtime_error(path + " is missing");
+    return *found.front();
+  }
+  // The point of a panel's tail, at the far end from its bubble.
+  static Vec2 TailTip(const Node& bubble) {
+    const Rect tail = bubble.Find("tail")->WorldRect();
+    const bool isBelow = tail.Centre().y < bubble.WorldRect().Centre().y;
+    return {tail.Centre().x, isBelow ? tail.min.y : tail.max.y};
+  }
+  // The bird in the garden whose body lies nearest to a point.
+  static Ref<BirdBase> NearestBird(Vec2 point) {
+    Ref<BirdBase> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& [kind, birds] : TheLevel().birdsInLevel) {
+      for (const Ref<BirdBase>& bird : birds) {
+        if (!bird || !bird->isBirdInGadern) continue;
+        constexpr Vec2 kBody{0, 0.8f};
+        const Vec2 apart = bird->Position() + kBody - point;
+        if (const float distance = apart.x * apart.x + apart.y * apart.y; distance < best) {
+          best = distance;
+          nearest = bird;
+        }
+      }
+    }
+    return nearest;
+  }
+  static Ref<BirdBase> HandsBird() {
+    for (const Ref<TutorialBase>& lesson : Controller().tutExtralController->tutorials) {
+      const auto* const step = dynamic_cast<const TutorialExtral*>(lesson.Get());
+      if (step && step->BirdFollow()) return step->BirdFollow();
+    }
+    return nullptr;
+  }
+};
+
+// Each panel points at its own bird: the explanation at a bird that carries the obstacle, the hand's panel at the
+// hand's bird. Neither covers the other, and both lie wholly on screen.
+TEST_P(LessonPanelsTest, EachPanelPointsAtItsOwnBirdAndTheyStayApart) {
+  const LessonCase& lesson = GetParam();
+  Play(fmt::format("start\n level {}\n until state Playing\n until visible {}/tutObjExtral", lesson.level,
+                   lesson.overlay));
+  if (lesson.hasTapPanel) Play(fmt::format("until visible {}/tutObjSolve", lesson.overlay));
+  Play("wait 1");
+
+  const Rect screen = Only(lesson.overlay).WorldRect();
+  const Node& explanation = Only(lesson.overlay + "/tutObjExtral/note");
+  const Ref<BirdBase> explained = NearestBird(TailTip(explanation));
+  ASSERT_TRUE(explained);
+  EXPECT_TRUE(explained->IsHasExtral()) << "the explanation points at a bird without the obstacle";
+  EXPECT_TRUE(screen.Contains(explanation.WorldRect().min) && screen.Contains(explanation.WorldRect().max));
+  if (!lesson.hasTapPanel) return;
+
+  const Node& tap = Only(lesson.overlay + "/tutObjSolve/note");
+  const Ref<BirdBase> handsBird = HandsBird();
+  ASSERT_TRUE(handsBird);
+  const Ref<BirdBase> pointed = NearestBird(TailTip(tap));
+  ASSERT_TRUE(pointed);
+  EXPECT_EQ(pointed->GetNode().Name(), handsBird->GetNode().Name()) << "the hand's panel points elsewhere";
+  EXPECT_FALSE(tap.WorldRect().Overlaps(explanation.WorldRect()));
+  EXPECT_TRUE(screen.Contains(tap.WorldRect().min) && screen.Contains(tap.WorldRect().max));
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, LessonPanelsTest,
+                         testing::Values(LessonCase{8, "TutorialBoom", false}, LessonCase{15, "TutorialLockBird"},
+                                         LessonCase{22, "TutorialEggLock"}, LessonCase{30, "TutorialSleepBird"},
+                                         LessonCase{40, "TutorialLockStand"}, LessonCase{50, "TutorialRope"}),
+                         [](const testing::TestParamInfo<LessonCase>& info) { return info.param.overlay; });
+
+}  // namespace
+}  // namespace pelmora
