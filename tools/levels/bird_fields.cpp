@@ -300,7 +300,7 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
   int ownKinds = kKinds - goalKinds - fillerKinds - (isLessonBomb ? 1 : 0) - (isCaged ? 1 : 0);
   const bool isEgg = HasEgg(level) && ownKinds-- > 0;
   const bool isSleep = HasSleep(level) && ownKinds-- > 0;
-  const int room = kMostPerched - goalsTotal + needed - 2 * ((isEgg ? 1 : 0) + (isSleep ? 1 : 0));
+  const int room = kMostPerched - goalsTotal + needed - 2 * ((isCaged ? 1 : 0) + (isEgg ? 1 : 0) + (isSleep ? 1 : 0));
   int fillers = std::min(wanted, room - room % 2);
   fillers = std::max(fillers, needed + (needed % 2));
   for (int f = 0; f < fillerKinds; ++f) {
@@ -336,8 +336,9 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
                         (bombs > 1 ? kSecondBombMoves : 0);
     fields.obstacles.push_back({kBombObstacle, perch, kind, {moves}});
   }
-  // A cage holds a goal bird at a special point; its key hangs on a bird of a kind of its own (one of a pair), at
-  // another special point.
+  // A cage holds a goal bird at a special point; its key hangs on one of a pair of birds of a kind of their own. Both
+  // of the pair stand at special points and the kind is listed nowhere else, as the hammer's below, so that the pair
+  // is in the garden from the start and the cage's lesson points at both.
   const auto freePerch = [&] {
     int perch = 0;
     do {
@@ -355,7 +356,7 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
     const int keyPerch = freePerch();
     fields.specials.push_back({cagePerch, caged});
     fields.specials.push_back({keyPerch, keyKind});
-    fields.kinds.push_back({keyKind, 1});
+    fields.specials.push_back({freePerch(), keyKind});
     fields.obstacles.push_back(
         {kCageObstacle, cagePerch, caged, {static_cast<float>(keyPerch), static_cast<float>(keyKind)}});
   }
