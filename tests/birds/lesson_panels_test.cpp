@@ -47,10 +47,11 @@ class LessonPanelsTest : public BirdTest, public testing::WithParamInterface<Les
     }
     return nearest;
   }
+  // The bird that the step under way holds the hand on.
   static Ref<BirdBase> HandsBird() {
     for (const Ref<TutorialBase>& lesson : Controller().tutExtralController->tutorials) {
       const auto* const step = dynamic_cast<const TutorialExtral*>(lesson.Get());
-      if (step && step->BirdFollow()) return step->BirdFollow();
+      if (step && step->IsTuting()) return step->BirdFollow();
     }
     return nullptr;
   }
@@ -81,6 +82,25 @@ TEST_P(LessonPanelsTest, EachPanelPointsAtItsOwnBirdAndTheyStayApart) {
   EXPECT_EQ(pointed->GetNode().Name(), handsBird->GetNode().Name()) << "the hand's panel points elsewhere";
   EXPECT_FALSE(tap.WorldRect().Overlaps(explanation.WorldRect()));
   EXPECT_TRUE(screen.Contains(tap.WorldRect().min) && screen.Contains(tap.WorldRect().max));
+}
+
+// After the first tap, the hand goes on to another bird of the same kind that the player can tap now.
+TEST_P(LessonPanelsTest, TheSecondStepPointsAtAPairThatCanBeTapped) {
+  const LessonCase& lesson = GetParam();
+  if (lesson.overlay == "TutorialRope") GTEST_SKIP() << "the rope is taught in one step";
+  Play(fmt::format("start\n level {}\n until state Playing\n until visible {}/tutObjExtral\n wait 1", lesson.level,
+                   lesson.overlay));
+  const Ref<BirdBase> first = HandsBird();
+  ASSERT_TRUE(first);
+  const int kind = first->id;
+  TapBird(*first);
+  Play("wait 1");
+  const Ref<BirdBase> second = HandsBird();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->id, kind);
+  EXPECT_TRUE(second->isBirdInGadern);
+  EXPECT_TRUE(second->IsCanSellect());
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LessonPanelsTest,
