@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "board/state_game.h"
 #include "engine/scene/node.h"
@@ -33,6 +34,9 @@ class BoardOwner : public Component {
   // Where such a three bursts.
   virtual void BurstAt(Vec2) {}
   virtual bool IsVibrationOn() const = 0;
+  // The board's sounds, by their clip names: "deal", "tile_pick", "tile_land", "merge", "warning", "denied" and
+  // "revive". The campaign plays them as named.
+  virtual void PlayBoardSound(const std::string& clip);
 
   // Tutorials, and what live events put on the tiles.
   virtual bool IsCoreTutorial() const { return false; }

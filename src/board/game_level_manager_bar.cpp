@@ -7,7 +7,6 @@
 #include "board/level_data_configs.h"
 #include "engine/core/log.h"
 #include "events/challenges/item_challenge.h"
-#include "foundation/audio/music_manager.h"
 #include "platform/haptics/haptics.h"
 
 namespace pelmora {
@@ -83,7 +82,7 @@ Routine GameLevelManager::IE_Merge(Slots match) {
   });
   for (int i = 0; i < kMatchSize; ++i) RemoveSlot(*match[i], i == kMatchSize / 2);
   SetGlowSlot();
-  PlaySound("merge");
+  owner->PlayBoardSound("merge");
   if (owner->IsVibrationOn()) Haptics::Get().Play(HapticKind::Selection);
   RewardCombo();
   SetListItemSlot_ResetPosition();
@@ -106,7 +105,7 @@ void GameLevelManager::RewardCombo() {
 
 void GameLevelManager::SetGlowSlot() {
   Log::Debug("SetGlowSlot");
-  gameLevelScene->ShowBar(std::ssize(listItemSlots) >= maxSlot - 1);
+  if (gameLevelScene->ShowBar(std::ssize(listItemSlots) >= maxSlot - 1)) owner->PlayBoardSound("warning");
 }
 
 void GameLevelManager::SetListItemSlot_ResetPosition() { StartRoutine(CloseUpBarAfter(kCloseUpDelay)); }

@@ -9,7 +9,6 @@
 #include "board/take_at_random.h"
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
-#include "foundation/audio/music_manager.h"
 
 namespace pelmora {
 namespace {
@@ -73,7 +72,7 @@ Routine GameLevelManager::FloorGenerateItemTileDatas() {
   }
   owner->OnDealt();
 
-  PlaySound("deal");
+  owner->PlayBoardSound("deal");
   for (const TileData& entry : SortTilesByPosition(listItemTileDatas, false)) {
     entry.itemTile->ShowTile();
     co_await Seconds(kDropInterval);

@@ -3,7 +3,6 @@
 #include "board/game_level_scene.h"
 #include "board/item_tile.h"
 #include "engine/core/log.h"
-#include "foundation/audio/music_manager.h"
 
 namespace pelmora {
 namespace {
@@ -65,6 +64,7 @@ bool GameLevelManager::CheckGameOver() const {
 Routine GameLevelManager::SetGameOver() {
   Log::Debug("GAME OVER");
   owner->OnBarFull();
+  owner->PlayBoardSound("denied");
   gameLevelScene->ShakeBar();
   co_await Seconds(kLossDelay);
   Lose(kFullBar, true);
@@ -81,7 +81,7 @@ Routine GameLevelManager::ReviveHandle() {
   co_await Seconds(kReviveUndoDelay);
   // A magnet that overfilled the bar never made its merge, and would make undo refuse.
   isSuggeting = false;
-  PlaySound("revive");
+  owner->PlayBoardSound("revive");
   for (int i = 0; i < kReviveUndos; ++i) SetUndo(true);
   co_await Seconds(kReviveShuffleDelay);
   SetShuffle(true);

@@ -8,7 +8,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/particles.h"
-#include "foundation/audio/music_manager.h"
 
 namespace pelmora {
 namespace {
@@ -73,15 +72,13 @@ void GameLevelScene::OnLateFrame() {
 void GameLevelScene::SetLayerUIBG() { ui.bgSprite->SetSorting({Layer::UI, kLiftedBarOrder}); }
 void GameLevelScene::SetLayerDefaultBG() { ui.bgSprite->SetSorting({Layer::Default, 0}); }
 
-void GameLevelScene::ShowBar(bool isNearlyFull) {
-  if (isNearlyFull && !ui.glowSlotObj->IsActive()) PlaySound("warning");
+bool GameLevelScene::ShowBar(bool isNearlyFull) {
+  const bool isNew = isNearlyFull && !ui.glowSlotObj->IsActive();
   ui.glowSlotObj->SetActive(isNearlyFull);
+  return isNew;
 }
 
-void GameLevelScene::ShakeBar() {
-  PlaySound("denied");
-  ui.slotGroupTrans->Tween().Wobble(kShakeDegrees, kShakeTime);
-}
+void GameLevelScene::ShakeBar() { ui.slotGroupTrans->Tween().Wobble(kShakeDegrees, kShakeTime); }
 
 void GameLevelScene::ShowStars(int count) {
   const int lost = static_cast<int>(ui.stars.size()) - count;

@@ -63,7 +63,8 @@ class GameLevelScene : public Component {
   void SetLayerUIBG();
   void SetLayerDefaultBG();
 
-  void ShowBar(bool isNearlyFull);
+  // True when the glow of a nearly full bar comes on.
+  bool ShowBar(bool isNearlyFull);
   void ShakeBar();
   void ShowStars(int count);
   void SparkleAt(Vec2 worldPosition);

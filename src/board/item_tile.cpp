@@ -9,7 +9,6 @@
 #include "engine/graphics/image.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_area.h"
-#include "foundation/audio/music_manager.h"
 #include "platform/haptics/haptics.h"
 
 namespace pelmora {
@@ -106,7 +105,7 @@ void ItemTile::OnPointerUp(const Pointer&) {
   if (wasPressed) ScalePress(1);
   if (!TakesFinger()) return;
 
-  PlaySound("tile_pick");
+  level->Owner().PlayBoardSound("tile_pick");
   if (level->Owner().IsVibrationOn()) Haptics::Get().Play(HapticKind::Selection);
   if (wasPressed) SetTouchItemTile(false);
   level->NextTileTut();

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/graphics/image.h"
-#include "foundation/audio/music_manager.h"
 
 namespace pelmora {
 namespace {
@@ -78,7 +77,7 @@ void ItemTile::SetMoveToSlot(int indexSlot, bool isTut) {
                .Join(Tween().Scale(1, seconds))
                .Join(Tween().Move({}, seconds))
                .Join(Tween().Turn(0, seconds))
-               .Call({this, [] { PlaySound("tile_land"); }})
+               .Call({this, [this] { level->Owner().PlayBoardSound("tile_land"); }})
                .Append(Tween().Turn(-side * kWobbleTilt, kWobbleTime).Loops(2, Loop::Yoyo))
                .Then({this, [this] {
                         itemTileState = State::SLOT;

@@ -4,6 +4,7 @@
 #include "classic/play/game_play_scene.h"
 #include "classic/widgets/native_ad_panel.h"
 #include "drive/stage.h"
+#include "engine/audio/audio.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/storage/prefs.h"
@@ -70,6 +71,19 @@ TEST_F(PlayBoardTest, BoostersSpendTheFrontEndsCounts) {
   Play("tap GamePlayManager/hud/btnUndo\nwait 1\nexpect pref UNDO 100");
   Play("tap GamePlayManager/hud/btnSuggest\nwait 2\nexpect pref SUGGEST 99");
   EXPECT_EQ(board.DoneTile(), 3);
+}
+
+// The board sounds with the front end's own effects: its deal, each tile's landing, the clear of a three.
+TEST_F(PlayBoardTest, TheBoardPlaysTheFrontEndsSounds) {
+  // The signal outlives the test, so the listener shares the list rather than borrowing it.
+  const auto heard = std::make_shared<std::vector<std::string>>();
+  Audio::Played().Listen({Owner::Forever(), [heard](const std::string& clip, float) { heard->push_back(clip); }});
+  const std::vector<std::string>& clips = *heard;
+  Play("start\nuntil scene Menu\ntap MenuManager/screen/btnPlay\nuntil scene Play\nwait 3");
+  EXPECT_THAT(clips, Contains("deal"));
+  Play("tap GamePlayManager/hud/btnSuggest\nwait 2");
+  EXPECT_THAT(clips, Contains("tile_land"));
+  EXPECT_THAT(clips, Contains("classic/clear"));
 }
 
 // A native advert fills the panel, which then tells the advert what shows each part; only a call to action opens it.

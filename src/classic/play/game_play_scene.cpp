@@ -129,6 +129,14 @@ std::optional<float> GamePlayScene::OnMatch() {
 
 void GamePlayScene::OnTileReleased() { PlayFrontSound(&SoundManager::PlaySound_BlockClick); }
 
+// The front end's own click and clear come with the release and the match; its effects stand in for the rest.
+void GamePlayScene::PlayBoardSound(const std::string& clip) {
+  if (clip == "deal") PlayFrontSound(&SoundManager::PlaySound_ShowBoard);
+  if (clip == "tile_land") PlayFrontSound(&SoundManager::PlaySound_BlockMoveFinish);
+  if (clip == "warning") PlayFrontSound(&SoundManager::PlaySound_NoMoreMove);
+  if (clip == "revive") PlayFrontSound(&SoundManager::PlaySound_FreeBlock);
+}
+
 void GamePlayScene::OnStartPlay() { SetState(StateGame::Playing); }
 
 void GamePlayScene::OnWin(GameLevelManager&) {

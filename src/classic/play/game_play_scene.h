@@ -98,6 +98,7 @@ class GamePlayScene : public BoardOwner {
   std::optional<float> OnMatch() override;
   bool IsVibrationOn() const override { return false; }
   void OnTileReleased() override;
+  void PlayBoardSound(const std::string& clip) override;
   void OnStartPlay() override;
   void OnWin(GameLevelManager& board) override;
   void OnLose(GameLevelManager& board, int type, bool isLoseExtral) override;
