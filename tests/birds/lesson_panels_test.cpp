@@ -84,10 +84,12 @@ TEST_P(LessonPanelsTest, EachPanelPointsAtItsOwnBirdAndTheyStayApart) {
   EXPECT_TRUE(screen.Contains(tap.WorldRect().min) && screen.Contains(tap.WorldRect().max));
 }
 
+// The lessons taught in two steps, which is all but the rope's.
+using LessonStepsTest = LessonPanelsTest;
+
 // After the first tap, the hand goes on to another bird of the same kind that the player can tap now.
-TEST_P(LessonPanelsTest, TheSecondStepPointsAtAPairThatCanBeTapped) {
+TEST_P(LessonStepsTest, TheSecondStepPointsAtAPairThatCanBeTapped) {
   const LessonCase& lesson = GetParam();
-  if (lesson.overlay == "TutorialRope") GTEST_SKIP() << "the rope is taught in one step";
   Play(fmt::format("start\n level {}\n until state Playing\n until visible {}/tutObjExtral\n wait 1", lesson.level,
                    lesson.overlay));
   const Ref<BirdBase> first = HandsBird();
@@ -103,11 +105,18 @@ TEST_P(LessonPanelsTest, TheSecondStepPointsAtAPairThatCanBeTapped) {
   EXPECT_TRUE(second->IsCanSellect());
 }
 
+const LessonCase kTwoStepLessons[] = {{8, "TutorialBoom", false},
+                                      {15, "TutorialLockBird"},
+                                      {22, "TutorialEggLock"},
+                                      {30, "TutorialSleepBird"},
+                                      {40, "TutorialLockStand"}};
+std::string LessonName(const testing::TestParamInfo<LessonCase>& info) { return info.param.overlay; }
+
 INSTANTIATE_TEST_SUITE_P(Campaign, LessonPanelsTest,
-                         testing::Values(LessonCase{8, "TutorialBoom", false}, LessonCase{15, "TutorialLockBird"},
-                                         LessonCase{22, "TutorialEggLock"}, LessonCase{30, "TutorialSleepBird"},
-                                         LessonCase{40, "TutorialLockStand"}, LessonCase{50, "TutorialRope"}),
-                         [](const testing::TestParamInfo<LessonCase>& info) { return info.param.overlay; });
+                         testing::Values(kTwoStepLessons[0], kTwoStepLessons[1], kTwoStepLessons[2], kTwoStepLessons[3],
+                                         kTwoStepLessons[4], LessonCase{50, "TutorialRope"}),
+                         LessonName);
+INSTANTIATE_TEST_SUITE_P(Campaign, LessonStepsTest, testing::ValuesIn(kTwoStepLessons), LessonName);
 
 }  // namespace
 }  // namespace pelmora
