@@ -32,7 +32,7 @@ TEST_F(FlockTest, IdleBirdsFlockOnLaterLevelsButNeverInTheFirstNorDuringALesson)
     Play("wait 1.5");
     const std::vector<Vec2> before = Perches();
     // Longer than the longest wait between two flights.
-    Play("wait 11");
+    Play(fmt::format("wait {}", TheLevel().map->flockController->maxTimeCallFlock + 1));
     EXPECT_EQ(Perches() != before, isFlocking);
     EXPECT_EQ(TheLevel().map->flockController->isLockFlock, !isFlocking);
   }
