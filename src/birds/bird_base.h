@@ -172,6 +172,9 @@ class BirdBase : public Component {
   Routine FlyInLater(float delay, Vec2 posSpawn);
   Routine HideBodyLater();
   Routine GroundWhenNear(Vec2 posCome);
+  // A bird that others hide keeps still, since the player would hardly see it move, and looks about once it is seen.
+  bool IsKeptOutOfSight() const;
+  Routine LookAboutOnceSeen();
   bool BeginFlight();
   void Drop(Vec2 posTrans, Action actionCome, Ref<StandingBase> standing);
   void Face(bool isRight);

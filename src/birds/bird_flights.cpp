@@ -1,5 +1,6 @@
 // The movements and clips of a bird: onto a perch, along a curve, into the house and back, out of the garden, the
 // merge of a pair and the lightning's strike.
+#include <algorithm>
 #include <numeric>
 
 #include "birds/bird_base.h"
@@ -274,7 +275,24 @@ void BirdBase::PlayAnim(std::string_view nameAnim, bool isLoop, Action actionDon
 
 void BirdBase::PlayAnimIdle() {
   if (isDie) return;
+  if (IsKeptOutOfSight()) {
+    body->ClearTracks();
+    StartRoutine(LookAboutOnceSeen());
+    return;
+  }
   PlayAnim(Random::Range(0, 10) % 2 != 0 ? IDLE : IDLE_2, false, {this, [this] { PlayAnimIdle(); }});
+}
+
+bool BirdBase::IsKeptOutOfSight() const {
+  if (!isBirdInCover || !checkPointIn || checkPointIn->checkPointsCover.empty()) return false;
+  return std::ranges::all_of(checkPointIn->checkPointsCover,
+                             [](const Ref<CheckPointTran>& cover) { return !cover->IsEmpty(); });
+}
+
+// Another clip, such as a flight after a chase, ends the wait.
+Routine BirdBase::LookAboutOnceSeen() {
+  co_await Until([this] { return !IsKeptOutOfSight() || !body->CurrentClip().empty(); });
+  if (body->CurrentClip().empty()) PlayAnimIdle();
 }
 
 void BirdBase::GroundingHandle(Vec2 /*posCome*/) {

@@ -18,7 +18,8 @@ constexpr Vec2 kHitPoint{0, 0.8f};
 constexpr float kSpeedMove = 11;
 constexpr float kSpeedMoveToSlot = 12;
 constexpr float kSpeedMoveInGadern = 3.3f;
-constexpr float kSpeedMovePathInGadern = 1.8f;
+// Along a curve as fast as straight across, so that a flight round the garden is over in a few seconds.
+constexpr float kSpeedMovePathInGadern = kSpeedMoveInGadern;
 constexpr float kSpeedMerge = 5.5f;
 
 void BuildBird(Node& root, int kind) {

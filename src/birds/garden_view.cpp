@@ -17,6 +17,11 @@ constexpr float kCoverSpread = 0.46f;
 constexpr int kCoverLayerStep = 50;
 constexpr int kBehindBirds = 10;
 constexpr std::array kRowHeights{7.4f, 4.25f, 1.1f, -2.05f, -5.2f};
+// A few birds take off now and then, so that a player thinking over the garden sees it calm rather than always astir.
+constexpr float kFewestSecondsBetweenFlocks = 7;
+constexpr float kMostSecondsBetweenFlocks = 13;
+// One more than the largest group.
+constexpr int kFlockGroupBound = 4;
 
 struct RowLook {
   std::string sprite;
@@ -59,7 +64,13 @@ class Builder {
     picture.SetSorting(Sorting{FloorLayer(0), 0});
   }
 
-  void Finish() { root.Add<Map>(perches, root.Add<FlockController>()); }
+  void Finish() {
+    FlockController& flock = root.Add<FlockController>();
+    flock.minTimeCallFlock = kFewestSecondsBetweenFlocks;
+    flock.maxTimeCallFlock = kMostSecondsBetweenFlocks;
+    flock.maxNumBirdFlock = kFlockGroupBound;
+    root.Add<Map>(perches, flock);
+  }
 
  private:
   CheckPointTran& AddPerch(Node& stand, Vec2 at, StandingBase& branch) {

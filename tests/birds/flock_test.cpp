@@ -7,6 +7,9 @@ namespace {
 
 using FlockTest = BirdTest;
 
+// A touch on the level's title, which takes none.
+constexpr const char* kTouch = "tap 270 40";
+
 // Where every bird of the level stands.
 std::vector<Vec2> Perches() {
   std::vector<Vec2> at;
@@ -31,8 +34,11 @@ TEST_F(FlockTest, IdleBirdsFlockOnLaterLevelsButNeverInTheFirstNorDuringALesson)
     Open(level, number);
     Play("wait 1.5");
     const std::vector<Vec2> before = Perches();
-    // Longer than the longest wait between two flights.
-    Play("wait 11");
+    // Longer than the longest wait between two flights, with a finger on the screen now and then.
+    for (float waited = 0; waited <= TheLevel().map->flockController->maxTimeCallFlock; waited += 2) {
+      Play(kTouch);
+      Play("wait 2");
+    }
     EXPECT_EQ(Perches() != before, isFlocking);
     EXPECT_EQ(TheLevel().map->flockController->isLockFlock, !isFlocking);
   }
@@ -57,6 +63,25 @@ TEST_F(FlockTest, AFlockTakesOnlyBirdsCloserThanItsReachToTheLeader) {
   flock.percentFlyAround = 100;
   flock.FlockRandomType({c});
   EXPECT_EQ(c->fsm->state, FSMBird::StateFSM::FlyAroundCheckPoint);
+}
+
+TEST_F(FlockTest, AGardenLeftAloneSettlesAndStirsAgainAtATouch) {
+  Open(Simple(2, 4));
+  FlockController& flock = *TheLevel().map->flockController;
+  // So that no flight resets the clock.
+  flock.timeCallFlock = 1000;
+  const auto clockOver = [&](const std::string& wait) {
+    const float before = flock.timerCallFlock;
+    Play(wait);
+    return flock.timerCallFlock - before;
+  };
+  constexpr float kFrames = 0.05f;
+  Play(kTouch);
+  EXPECT_NEAR(clockOver("wait 2"), 2, kFrames);
+  Play("wait 3");
+  EXPECT_NEAR(clockOver("wait 3"), 3 * FlockController::kSettledPace, kFrames);
+  Play(kTouch);
+  EXPECT_NEAR(clockOver("wait 2"), 2, kFrames);
 }
 
 }  // namespace

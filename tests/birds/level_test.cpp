@@ -8,6 +8,7 @@
 #include "birds/return_controller.h"
 #include "board/boosters/item_controller.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/rig.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -69,6 +70,22 @@ TEST_F(BirdLevelTest, EveryKindIsEvenAndHiddenGoalBirdsSitBehindTwoFillers) {
   }
   // A hidden bird cannot be reached until the two in front of it have gone.
   EXPECT_THROW(Tap(0), std::exception);
+}
+
+TEST_F(BirdLevelTest, AHiddenBirdKeepsStillUntilTheBirdsInFrontOfItHaveGone) {
+  LevelConfig level = Simple(3, 8);
+  level.percentRequirementCover = 0.5f;
+  Open(level);
+  Play("wait 1");
+  const BirdBase& hidden = Bird(0);
+  ASSERT_TRUE(hidden.isBirdInCover);
+  EXPECT_EQ(hidden.Body().CurrentClip(), "");
+  // A goal bird in sight looks about.
+  EXPECT_THAT(Bird(2).Body().CurrentClip(), testing::AnyOf(BirdBase::IDLE, BirdBase::IDLE_2));
+  const std::vector<Ref<CheckPointTran>> covers = hidden.checkPointIn->checkPointsCover;
+  TapBird(*covers.front()->birdOn);
+  Play("wait 1");
+  EXPECT_THAT(hidden.Body().CurrentClip(), testing::AnyOf(BirdBase::IDLE, BirdBase::IDLE_2));
 }
 
 TEST_F(BirdLevelTest, WhenTheCoverBirdsRunOutOneMoreGoalBirdOfTheKindCountsAsHiddenAndNoMore) {
