@@ -28,7 +28,7 @@ constexpr float kMostOfDesktop = 0.94f;
 constexpr float kMostPartlyDrawn = 0.5f;
 // Where there is no graphics card, Mesa fills the pixels on a thread for each core, and wakes them all for every frame
 // however little it draws: on a screen where only a button pulses, waking fifteen cost more than the drawing. Four
-// still draw the busiest whole frame in under half of a frame's time.
+// still draw the busiest whole frame well within a frame.
 constexpr const char* kRasteriserThreads = "LP_NUM_THREADS";
 constexpr unsigned kFewRasteriserThreads = 4;
 
