@@ -71,8 +71,9 @@ std::optional<Rect> OpaquePixels(const std::array<Vertex, 4>& quad, const Textur
   const bool isUpright = (std::abs(uvAlongSide.x) <= tilt || std::abs(uvAlongSide.y) <= tilt) &&
                          (std::abs(uvAcrossSide.x) <= tilt || std::abs(uvAcrossSide.y) <= tilt);
   if (!isUpright) return std::nullopt;
-  for (const Rect& part : texture.OpaqueParts()) {
-    if (!part.Overlaps(uv)) continue;
+  std::optional<Rect> found;
+  texture.VisitOpaquePartsNear(uv, [&](const Rect& part) {
+    if (!part.Overlaps(uv)) return false;
     const Rect shown = part.Intersection(uv);
     const Vec2 a = toWindow(shown.min);
     const Vec2 b = toWindow(shown.max);
@@ -81,9 +82,10 @@ std::optional<Rect> OpaquePixels(const std::array<Vertex, 4>& quad, const Textur
     // The pixels whose centres lie inside.
     const Rect pixels{{std::floor(opaque.min.x - 0.5f) + 1, std::floor(opaque.min.y - 0.5f) + 1},
                       {std::ceil(opaque.max.x - 0.5f), std::ceil(opaque.max.y - 0.5f)}};
-    if (pixels.min.x < pixels.max.x && pixels.min.y < pixels.max.y) return pixels;
-  }
-  return std::nullopt;
+    if (pixels.min.x < pixels.max.x && pixels.min.y < pixels.max.y) found = pixels;
+    return found.has_value();
+  });
+  return found;
 }
 
 // So that joining cannot grow without end.

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -19,14 +22,60 @@ class Texture {
 
   // Parts in texture coordinates where whatever is drawn shows only opaque texels, however it is filtered, so that it
   // hides what lies beneath. Whoever fills a part forgets what was known of it.
-  void MarkOpaque(const Rect& uv) { opaqueParts.push_back(uv); }
+  void MarkOpaque(const Rect& uv) {
+    opaqueParts.push_back(uv);
+    Index(opaqueParts.size() - 1);
+  }
   void ForgetOpaque(const Rect& uv) {
-    std::erase_if(opaqueParts, [&](const Rect& part) { return part.Overlaps(uv); });
+    if (std::erase_if(opaqueParts, [&](const Rect& part) { return part.Overlaps(uv); }) == 0) return;
+    for (std::vector<size_t>& cell : cells) cell.clear();
+    for (size_t i = 0; i < opaqueParts.size(); ++i) Index(i);
   }
   std::span<const Rect> OpaqueParts() const { return opaqueParts; }
+  // Shows `visit` the parts that may overlap `uv`, in the order in which they were marked, until it answers true. A
+  // shared page holds hundreds, and a frame looks up hundreds of quads twice.
+  template <typename Visit>
+  void VisitOpaquePartsNear(const Rect& uv, Visit&& visit) const {
+    const auto [left, right] = CellsAlong(uv.min.x, uv.max.x);
+    const auto [top, bottom] = CellsAlong(uv.min.y, uv.max.y);
+    near.clear();
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x)
+        near.insert(near.end(), cells[y * kCells + x].begin(), cells[y * kCells + x].end());
+    }
+    if (left != right || top != bottom) {
+      std::ranges::sort(near);
+      near.erase(std::ranges::unique(near).begin(), near.end());
+    }
+    for (const size_t i : near) {
+      if (visit(opaqueParts[i])) return;
+    }
+  }
 
  private:
+  // Parts are found through a grid over the texture, each listed in every cell that it reaches.
+  static constexpr int kCells = 16;
+
+  static std::pair<int, int> CellsAlong(float min, float max) {
+    const auto cell = [](float at) {
+      const float scaled = std::floor(at * kCells);
+      return scaled >= kCells - 1 ? kCells - 1 : scaled > 0 ? static_cast<int>(scaled) : 0;
+    };
+    return {cell(min), cell(max)};
+  }
+
+  void Index(size_t part) {
+    const auto [left, right] = CellsAlong(opaqueParts[part].min.x, opaqueParts[part].max.x);
+    const auto [top, bottom] = CellsAlong(opaqueParts[part].min.y, opaqueParts[part].max.y);
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) cells[y * kCells + x].push_back(part);
+    }
+  }
+
   std::vector<Rect> opaqueParts;
+  std::array<std::vector<size_t>, static_cast<size_t>(kCells* kCells)> cells;
+  // Kept between look-ups, which come from the main thread only.
+  mutable std::vector<size_t> near;
 };
 
 // A part of a texture that was filled anew, in fractions of its size with y down, as texture coordinates are. A new
