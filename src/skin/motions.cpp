@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/graphics/camera.h"
 #include "engine/time/frame_time.h"
 #include "skin/pictures.h"
 
@@ -18,6 +19,14 @@ float Wave(float turns) { return std::sin(turns * 2 * std::numbers::pi_v<float>)
 float Swell(float t) { return Wave(t / 2) * Wave(t / 2); }
 float ActivePart(float phase) { return Clamp01((phase - (1 - kActiveShare)) / kActiveShare); }
 
+// The window pixels that one unit of the node's own position spans.
+float PixelsPerUnitIn(const Node* parent) {
+  return (parent ? std::abs(parent->WorldScale().x) : 1) * Camera::PixelsPerUnit();
+}
+// A share of a motion whose full swing spans `pixels`, in whole pixels of that swing: a slow motion then changes the
+// picture only a few times a second, where it would otherwise shift by a fraction of a pixel every frame.
+float InWholePixels(float share, float pixels) { return pixels < 1 ? share : std::round(share * pixels) / pixels; }
+
 }  // namespace
 
 void IdleMotion::OnFrame() {
@@ -31,11 +40,19 @@ void IdleMotion::OnDisable() {
 }
 
 void Pulse::Pose(float phase) {
-  GetNode().SetScale(scale.Apply(GetNode().Scale(), [&](Vec2 rest) { return rest * (1 + growth * Swell(phase)); }));
+  Node& node = GetNode();
+  node.SetScale(scale.Apply(node.Scale(), [&](Vec2 rest) {
+    const float widest = std::max(node.Size().x * std::abs(rest.x), node.Size().y * std::abs(rest.y));
+    const float pixels = growth * widest * PixelsPerUnitIn(node.Parent());
+    return rest * (1 + growth * InWholePixels(Swell(phase), pixels));
+  }));
 }
 
 void Bob::Pose(float phase) {
-  GetNode().SetPosition(position.Apply(GetNode().Position(), [&](Vec2 rest) { return rest + reach * Wave(phase); }));
+  Node& node = GetNode();
+  const float pixels = std::hypot(reach.x, reach.y) * PixelsPerUnitIn(node.Parent());
+  node.SetPosition(
+      position.Apply(node.Position(), [&](Vec2 rest) { return rest + reach * InWholePixels(Wave(phase), pixels); }));
 }
 
 void Wiggle::Pose(float phase) {

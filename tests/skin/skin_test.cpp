@@ -1,6 +1,9 @@
 #include "skin/skin.h"
 
+#include <set>
+
 #include "engine/data/json.h"
+#include "engine/graphics/camera.h"
 #include "engine/storage/files.h"
 #include "engine/text/text_table.h"
 #include "engine/time/frame_time.h"
@@ -87,6 +90,30 @@ TEST_F(Skin, AnIdleMotionRestsWhereTheNodeWasLastPut) {
   Pass(0.3);
   bob.SetEnabled(false);
   EXPECT_EQ(node.Position(), Vec2(100, 0));
+}
+
+// A slow bob or pulse moves in whole window pixels, so that most frames show the same picture as the one before.
+TEST_F(Skin, ASlowMotionMovesInWholePixels) {
+  Node& bobbing = canvas.AddChild("ship", {.at = {0, 0}});
+  bobbing.Add<Bob>(Vec2(0, 10), 2.4f);
+  Node& pulsing = canvas.AddChild("button", {.size = {560, 150}});
+  pulsing.Add<Pulse>(0.03f, 1.3f);
+  const float pixels = canvas.WorldScale().x * Camera::PixelsPerUnit();
+  std::set<float> heights;
+  std::set<float> widths;
+  constexpr int kFrames = 144;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    Step();
+    const float height = bobbing.Position().y * pixels;
+    const float width = pulsing.Scale().x * 560 * pixels;
+    EXPECT_NEAR(height, std::round(height), 1e-3f);
+    EXPECT_NEAR(width, std::round(width), 1e-3f);
+    heights.insert(std::round(height));
+    widths.insert(std::round(width));
+  }
+  // Both move the whole of their swing, one pixel at a time.
+  EXPECT_EQ(heights.size(), static_cast<size_t>(2 * std::lround(10 * pixels) + 1));
+  EXPECT_EQ(widths.size(), static_cast<size_t>(std::lround(0.03f * 560 * pixels) + 1));
 }
 
 TEST_F(Skin, AnEffectPlayedOnceRemovesItself) {
