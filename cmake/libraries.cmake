@@ -25,5 +25,5 @@ target_link_libraries(SQLiteCpp INTERFACE ${SQLITECPP_LIBRARY} PkgConfig::sqlite
 
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE
-  PkgConfig::system PNG::PNG SQLiteCpp spdlog::spdlog nlohmann_json::nlohmann_json Boost::headers PkgConfig::tls
+  PkgConfig::system PNG::PNG SQLiteCpp spdlog::spdlog_header_only nlohmann_json::nlohmann_json Boost::headers PkgConfig::tls
   opened_late_headers ${CMAKE_DL_LIBS})

@@ -108,29 +108,17 @@ PangoContext* MakeContext(bool withEastAsian) {
   return context;
 }
 
-// Opens the faces of the latin fonts in every weight, as shaping does the first time.
-void OpenFaces(PangoContext* context) {
-  const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context));
-  const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-  pango_font_description_set_family(font.get(), std::string(kFamilies).c_str());
-  pango_font_description_set_absolute_size(font.get(), kShapingSize);
-  for (const FontWeight weight : {FontWeight::SemiBold, FontWeight::Bold, FontWeight::ExtraBold}) {
-    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(weight));
-    pango_layout_set_font_description(layout.get(), font.get());
-    pango_layout_set_text(layout.get(), "Pelmora 0123456789", -1);
-    pango_layout_get_lines_readonly(layout.get());
-  }
-}
-
-// The context for all but East Asian text, when it is being made ahead.
-std::future<PangoContext*>& SmallContextAhead() {
-  static std::future<PangoContext*> ahead;
-  return ahead;
+// The context for all but East Asian text, made once: ahead, on a thread of its own, if the first to ask is the one
+// that prepares ahead; otherwise by the first text.
+std::shared_future<PangoContext*> SmallContext(bool isAhead) {
+  static const std::shared_future<PangoContext*> context =
+      std::async(isAhead ? std::launch::async : std::launch::deferred, [] { return MakeContext(false); });
+  return context;
 }
 
 // The East Asian font is slow to open, so it waits for a text that needs it.
 PangoContext* ContextFor(bool isEastAsian) {
-  static PangoContext* const small = SmallContextAhead().valid() ? SmallContextAhead().get() : MakeContext(false);
+  static PangoContext* const small = SmallContext(false).get();
   if (!isEastAsian) return small;
   static PangoContext* const full = MakeContext(true);
   return full;
@@ -197,15 +185,8 @@ class Stencil {
 
 }  // namespace
 
-// Nothing else here touches the fonts until the context is taken from the future, on the main thread.
-void Fonts::PrepareAhead() {
-  if (SmallContextAhead().valid()) return;
-  SmallContextAhead() = std::async(std::launch::async, [] {
-    PangoContext* const context = MakeContext(false);
-    if (context) OpenFaces(context);
-    return context;
-  });
-}
+// Nothing else here touches the fonts until the first text takes the context, on the main thread.
+void Fonts::PrepareAhead() { SmallContext(true); }
 
 std::vector<ShapedLine> Fonts::Shape(const std::string& text, FontWeight weight, Breaks breaks, float width) {
   const auto valid = MakeValid(text);

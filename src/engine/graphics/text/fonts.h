@@ -50,7 +50,7 @@ class Fonts {
  public:
   enum class Breaks { None, BetweenWords, Anywhere };
 
-  // Opens the fonts on a thread of their own, while the window opens; the first text waits for them.
+  // Reads the font files on a thread of their own, while the window opens; the first text waits for them.
   static void PrepareAhead();
   // `width` is in font sizes. Bytes that are not UTF-8 and characters that no font has are harmless.
   static std::vector<ShapedLine> Shape(const std::string& text, FontWeight weight, Breaks breaks, float width);
