@@ -2,10 +2,12 @@
 
 if(NOT PELMORA_SANITIZE)
   pkg_check_modules(bare REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+  # The bench itself starts as the game does, without the picture library.
+  pkg_check_modules(bench_window REQUIRED IMPORTED_TARGET sdl2)
   add_executable(pelmora-bare ${PROJECT_SOURCE_DIR}/tools/bench/bare.cpp)
   target_link_libraries(pelmora-bare PRIVATE PkgConfig::bare)
 
   add_executable(pelmora-bench ${PROJECT_SOURCE_DIR}/tools/bench/main.cpp)
-  target_link_libraries(pelmora-bench PRIVATE drive PkgConfig::bare)
+  target_link_libraries(pelmora-bench PRIVATE drive PkgConfig::bench_window)
   add_dependencies(pelmora-bench assets pelmora-bare)
 endif()

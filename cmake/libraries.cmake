@@ -13,11 +13,17 @@ find_package(Boost 1.81 REQUIRED)
 pkg_check_modules(tls REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image pangocairo pangoft2 fontconfig icu-uc openal sndfile libcurl libzip libsecret-1)
+  sdl2 pangocairo pangoft2 fontconfig sndfile gio-2.0)
+# Only their headers: these are opened when first used, so that a launch need not load them and what they need.
+pkg_check_modules(opened_late REQUIRED IMPORTED_TARGET libcurl SDL2_image icu-uc libzip libsecret-1 openal)
+add_library(opened_late_headers INTERFACE)
+target_include_directories(opened_late_headers
+  INTERFACE $<TARGET_PROPERTY:PkgConfig::opened_late,INTERFACE_INCLUDE_DIRECTORIES>)
 
 add_library(SQLiteCpp INTERFACE)
 target_link_libraries(SQLiteCpp INTERFACE ${SQLITECPP_LIBRARY} PkgConfig::sqlite)
 
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE
-  PkgConfig::system PNG::PNG SQLiteCpp spdlog::spdlog nlohmann_json::nlohmann_json Boost::headers PkgConfig::tls)
+  PkgConfig::system PNG::PNG SQLiteCpp spdlog::spdlog_header_only nlohmann_json::nlohmann_json Boost::headers PkgConfig::tls
+  opened_late_headers ${CMAKE_DL_LIBS})

@@ -6,6 +6,7 @@
 #include "birds/bird_tools.h"
 #include "classic/front_end.h"
 #include "engine/core/log.h"
+#include "engine/graphics/text/fonts.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/device.h"
 #include "engine/system/settings.h"
@@ -38,6 +39,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
 }  // namespace
 
 App::App(const AppOptions& options) : runtime(Configure(options)), frontEnd(options.frontEnd) {
+  Fonts::PrepareAhead();
   if (!frontEnd) ReadLoadingPicturesAhead();
   PickOutsideServices();
   skin::Clicked().Listen({Owner::Forever(), [] { PlayClickSound(); }});

@@ -451,7 +451,8 @@ void SetPaths() {
   setenv("PELMORA_PICTURE", Assets::PathOf("sprites/board/backdrop_meadow.png").c_str(), 1);
 }
 
-void Run() {
+// Prints the launch beside the bare window's, and gives the bare window's figures.
+Launch MeasureLaunch() {
   SetPaths();
   Launch bare;
   Launch launch;
@@ -462,7 +463,11 @@ void Run() {
   fmt::print("A bare window: {:.0f} ms to its first picture, {:.0f} MiB\n\n", bare.seconds * kMs, bare.peakMiB);
   fmt::print("{:<58}{:>9}{:>9}\n", "", "measured", "budget");
   Report("Launch to first picture", launch.seconds * kMs, 1.5 * bare.seconds * kMs, "ms");
+  return bare;
+}
 
+void Run() {
+  const Launch bare = MeasureLaunch();
   {
     Game game;
     MeasureOpenings(game, bare);
@@ -477,6 +482,13 @@ void Run() {
   // Only one game, and one window, at a time.
   fmt::print("\n");
   MeasureProcessor();
+}
+
+// Only the launch and the openings, with the peak memory that they reach.
+void MeasureOpeningsAlone() {
+  const Launch bare = MeasureLaunch();
+  Game game;
+  MeasureOpenings(game, bare);
 }
 
 // Only the processor figures, which take the longest to settle.
@@ -530,6 +542,8 @@ int main(int argc, char** argv) try {
     pelmora::bench::PlayLargestLevel(pelmora::bench::kLargestBirdLevel);
   } else if (part == "--largest-front-level") {
     pelmora::bench::PlayLargestFrontLevel();
+  } else if (part == "--openings") {
+    pelmora::bench::MeasureOpeningsAlone();
   } else if (part == "--processor") {
     pelmora::bench::MeasureProcessorAlone();
   } else if (part == "--compare" && argc == 4) {

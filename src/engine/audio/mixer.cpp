@@ -11,6 +11,7 @@
 #include <map>
 
 #include "engine/audio/clip_reader.h"
+#include "engine/core/late_library.h"
 #include "engine/core/log.h"
 
 namespace pelmora {
@@ -22,50 +23,80 @@ constexpr size_t kBlocks = 4;
 constexpr std::chrono::milliseconds kRefillPeriod(50);
 constexpr size_t kMostVoices = 32;
 
+// The sound library is opened by the mixer's own thread, when it starts, not at launch.
+struct SoundLibrary {
+  LateLibrary library{"libopenal.so.1"};
+  PELMORA_LATE_FUNCTION(library, alcOpenDevice);
+  PELMORA_LATE_FUNCTION(library, alcCreateContext);
+  PELMORA_LATE_FUNCTION(library, alcMakeContextCurrent);
+  PELMORA_LATE_FUNCTION(library, alcDestroyContext);
+  PELMORA_LATE_FUNCTION(library, alcCloseDevice);
+  PELMORA_LATE_FUNCTION(library, alGenSources);
+  PELMORA_LATE_FUNCTION(library, alGenBuffers);
+  PELMORA_LATE_FUNCTION(library, alDeleteSources);
+  PELMORA_LATE_FUNCTION(library, alDeleteBuffers);
+  PELMORA_LATE_FUNCTION(library, alSourcef);
+  PELMORA_LATE_FUNCTION(library, alSourcePause);
+  PELMORA_LATE_FUNCTION(library, alSourceUnqueueBuffers);
+  PELMORA_LATE_FUNCTION(library, alSourcePlay);
+  PELMORA_LATE_FUNCTION(library, alGetSourcei);
+  PELMORA_LATE_FUNCTION(library, alBufferData);
+  PELMORA_LATE_FUNCTION(library, alSourceQueueBuffers);
+};
+
+// None where it cannot be opened; then there is no sound device.
+const SoundLibrary* TheSoundLibrary() {
+  static SoundLibrary library;
+  static const bool isReady = library.library.HasAll();
+  return isReady ? &library : nullptr;
+}
+
 // The sound device, if there is one.
 class Output {
  public:
-  Output() : device(alcOpenDevice(nullptr)) {
+  Output() : al(TheSoundLibrary()), device(al ? al->alcOpenDevice(nullptr) : nullptr) {
     // Nothing is placed in space, and headphone filtering would only colour the sound.
     constexpr std::array<ALCint, 3> kAttributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
-    if (device) context = alcCreateContext(device, kAttributes.data());
-    if (context) alcMakeContextCurrent(context);
+    if (device) context = al->alcCreateContext(device, kAttributes.data());
+    if (context) al->alcMakeContextCurrent(context);
   }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
   ~Output() {
-    alcMakeContextCurrent(nullptr);
-    if (context) alcDestroyContext(context);
-    if (device) alcCloseDevice(device);
+    if (!al) return;
+    al->alcMakeContextCurrent(nullptr);
+    if (context) al->alcDestroyContext(context);
+    if (device) al->alcCloseDevice(device);
   }
 
   bool IsOpen() const { return context != nullptr; }
 
  private:
+  const SoundLibrary* al;
   ALCdevice* device;
   ALCcontext* context = nullptr;
 };
 
-// One clip on its way from its file to the device.
+// One clip on its way from its file to the device. There are streams only while the device is open, and so the library.
 class Stream {
  public:
   explicit Stream(const std::filesystem::path& file) : reader(file) {
-    alGenSources(1, &source);
-    alGenBuffers(kBlocks, blocks.data());
+    al.alGenSources(1, &source);
+    al.alGenBuffers(kBlocks, blocks.data());
     spare.assign(blocks.begin(), blocks.end());
   }
   Stream(const Stream&) = delete;
   Stream& operator=(const Stream&) = delete;
   ~Stream() {
-    alDeleteSources(1, &source);
-    alDeleteBuffers(kBlocks, blocks.data());
+    al.alDeleteSources(1, &source);
+    al.alDeleteBuffers(kBlocks, blocks.data());
   }
 
   void Apply(const VoiceSettings& next) {
     settings = next;
-    alSourcef(source, AL_GAIN, std::max(settings.gain, 0.0f));
-    alSourcef(source, AL_PITCH, settings.pitch);
-    if (settings.isPaused) alSourcePause(source);
+    al.alSourcef(source, AL_GAIN, std::max(settings.gain, 0.0f));
+    al.alSourcef(source, AL_PITCH, settings.pitch);
+    if (settings.isPaused) al.alSourcePause(source);
   }
 
   // Keeps the device supplied; false once the last block has been heard.
@@ -74,18 +105,18 @@ class Stream {
     // Asked first: a source that runs dry later in this call must not be restarted on blocks it has already played.
     const bool wasPlaying = Ask(AL_SOURCE_STATE) == AL_PLAYING;
     for (ALint played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
-      alSourceUnqueueBuffers(source, 1, &spare.emplace_back());
+      al.alSourceUnqueueBuffers(source, 1, &spare.emplace_back());
     }
     while (!spare.empty() && Queue(spare.back())) spare.pop_back();
     if (spare.size() == kBlocks) return false;
-    if (!wasPlaying) alSourcePlay(source);
+    if (!wasPlaying) al.alSourcePlay(source);
     return true;
   }
 
  private:
   ALint Ask(ALenum question) const {
     ALint answer = 0;
-    alGetSourcei(source, question, &answer);
+    al.alGetSourcei(source, question, &answer);
     return answer;
   }
 
@@ -97,12 +128,13 @@ class Stream {
       count = reader.Read(samples);
     }
     if (count == 0) return false;
-    alBufferData(block, reader.IsStereo() ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(count * sizeof(float)), reader.Rate());
-    alSourceQueueBuffers(source, 1, &block);
+    al.alBufferData(block, reader.IsStereo() ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples.data(),
+                    static_cast<ALsizei>(count * sizeof(float)), reader.Rate());
+    al.alSourceQueueBuffers(source, 1, &block);
     return true;
   }
 
+  const SoundLibrary& al = *TheSoundLibrary();
   ClipReader reader;
   VoiceSettings settings;
   ALuint source = 0;

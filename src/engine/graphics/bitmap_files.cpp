@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 
+#include "engine/core/late_library.h"
 #include "engine/graphics/bitmap.h"
 
 namespace pelmora {
@@ -14,6 +16,21 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+// SDL's picture library, and the decoders of the half a dozen formats that it needs, are opened at the first JPEG read
+// or PNG written, neither of which a launch needs.
+struct PictureLibrary {
+  LateLibrary library{"libSDL2_image-2.0.so.0"};
+  PELMORA_LATE_FUNCTION(library, IMG_LoadJPG_RW);
+  PELMORA_LATE_FUNCTION(library, IMG_SavePNG_RW);
+};
+
+// None where the library cannot be opened.
+const PictureLibrary* ThePictureLibrary() {
+  static PictureLibrary library;
+  static const bool isReady = library.library.HasAll();
+  return isReady ? &library : nullptr;
+}
 
 // A few bytes from outside can claim to be gigabytes of pixels.
 constexpr uint32_t kLongestSide = 4096;
@@ -90,8 +107,10 @@ std::optional<Bitmap> DecodePng(std::string_view bytes) {
 std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
   static std::mutex sdlImage;
   const std::scoped_lock lock(sdlImage);
+  const PictureLibrary* const library = ThePictureLibrary();
+  if (!library) return std::nullopt;
   const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-  Surface surface(stream ? IMG_LoadJPG_RW(stream.get()) : nullptr, SDL_FreeSurface);
+  Surface surface(stream ? library->IMG_LoadJPG_RW(stream.get()) : nullptr, SDL_FreeSurface);
   if (!surface) return std::nullopt;
   Bitmap bitmap(surface->w, surface->h);
   surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -121,7 +140,8 @@ std::string Bitmap::ToPng() const {
   constexpr size_t kRoomForHeaders = 1024;
   std::string png(2 * pixels.size() * sizeof(Pixel) + kRoomForHeaders, '\0');
   const Stream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
-  if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) return {};
+  const PictureLibrary* const library = ThePictureLibrary();
+  if (!library || !surface || !stream || library->IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) return {};
   png.resize(SDL_RWtell(stream.get()));
   return png;
 }

@@ -83,8 +83,14 @@ const Region& Painter::RegionOf(const GlyphImage& glyph) {
   const Atlas::Key key{Atlas::Kind::Glyph, pack(glyph.font, glyph.index),
                        pack(glyph.size, glyph.outline * GlyphImage::kSteps + glyph.shift)};
   if (const Region* region = atlas.Find(key)) return *region;
-  const RenderedGlyph rendered = Fonts::Render(glyph);
-  return atlas.Add(key, rendered.bitmap, rendered.corner);
+  // Large glyphs, as a title's, are rendered by the workers alongside the frame's new sprites; small ones cost less
+  // than handing them over.
+  constexpr int kLeastPixelsHandedOver = 64 * 64;
+  GlyphPlan plan = Fonts::Plan(glyph);
+  if (plan.width * plan.height >= kLeastPixelsHandedOver) {
+    return sprites.MakeLater(key, SpriteJob(plan.width, plan.height, std::move(plan.render)), plan.corner);
+  }
+  return atlas.Add(key, plan.render(), plan.corner);
 }
 
 void Painter::Paint(const Patch& patch, const Rect& cut, const Brush& brush) {

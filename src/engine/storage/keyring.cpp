@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/core/late_library.h"
 #include "engine/core/log.h"
 
 namespace pelmora {
@@ -37,11 +38,27 @@ bool HasSessionBus() {
   return runtimeFolder && std::filesystem::is_socket(std::filesystem::path(runtimeFolder) / "bus", error);
 }
 
+// Opened at the first secret, which no launch needs before its first picture.
+struct SecretLibrary {
+  LateLibrary library{"libsecret-1.so.0"};
+  PELMORA_LATE_FUNCTION(library, secret_password_lookup_sync);
+  PELMORA_LATE_FUNCTION(library, secret_password_store_sync);
+  PELMORA_LATE_FUNCTION(library, secret_password_clear_sync);
+  PELMORA_LATE_FUNCTION(library, secret_password_free);
+};
+
+// None where it cannot be opened; then secrets last for the run only.
+const SecretLibrary* TheSecretLibrary() {
+  static SecretLibrary library;
+  static const bool isReady = library.library.HasAll();
+  return isReady ? &library : nullptr;
+}
+
 // Runs `request(folder, cancellable, error)` against the keyring and gives its text. Any failure ends the keyring's
 // use for this run. The request has a thread of its own because connecting to a bus cannot always be cancelled.
 template <class Request>
 std::string Ask(Request request) {
-  if (isMemoryOnly || openFolder.empty() || !HasSessionBus()) return {};
+  if (isMemoryOnly || openFolder.empty() || !HasSessionBus() || !TheSecretLibrary()) return {};
   const std::shared_ptr<GCancellable> cancellable(g_cancellable_new(), g_object_unref);
   std::packaged_task task([request, cancellable, folder = openFolder]() -> std::optional<std::string> {
     GError* error = nullptr;
@@ -73,10 +90,11 @@ void Keyring::UseMemoryOnly() { isMemoryOnly = true; }
 std::string Keyring::Get(const std::string& name) {
   if (const auto found = known.find(name); found != known.end()) return found->second;
   return known[name] = Ask([name](const char* folder, GCancellable* cancellable, GError** error) {
-           const std::unique_ptr<gchar, decltype(&secret_password_free)> secret(
-               secret_password_lookup_sync(&kSchema, cancellable, error, "folder", folder, "name", name.c_str(),
-                                           nullptr),
-               &secret_password_free);
+           const SecretLibrary& library = *TheSecretLibrary();
+           const std::unique_ptr<gchar, decltype(library.secret_password_free)> secret(
+               library.secret_password_lookup_sync(&kSchema, cancellable, error, "folder", folder, "name", name.c_str(),
+                                                   nullptr),
+               library.secret_password_free);
            return std::string(secret ? secret.get() : "");
          });
 }
@@ -84,11 +102,12 @@ std::string Keyring::Get(const std::string& name) {
 void Keyring::Set(const std::string& name, const std::string& secret) {
   known[name] = secret;
   Ask([name, secret](const char* folder, GCancellable* cancellable, GError** error) {
+    const SecretLibrary& library = *TheSecretLibrary();
     if (secret.empty()) {
-      secret_password_clear_sync(&kSchema, cancellable, error, "folder", folder, "name", name.c_str(), nullptr);
+      library.secret_password_clear_sync(&kSchema, cancellable, error, "folder", folder, "name", name.c_str(), nullptr);
     } else {
-      secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Pelmora", secret.c_str(), cancellable, error,
-                                 "folder", folder, "name", name.c_str(), nullptr);
+      library.secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Pelmora", secret.c_str(), cancellable,
+                                         error, "folder", folder, "name", name.c_str(), nullptr);
     }
     return std::string();
   });

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/net/address.h"
 #include "engine/storage/files.h"
 #include "engine/system/settings.h"
 #include "support/drain_until.h"
@@ -83,6 +84,23 @@ TEST_F(WebRequestTest, FileAddressesAnswerInTheNextDrainEvenOfflineUnlessRefused
   MainThread::Drain();
   EXPECT_EQ(file.Response().body, "private");
   EXPECT_TRUE(web.IsDone() && !web.Response().Succeeded());
+}
+
+TEST_F(WebRequestTest, AFileAddressNamesItsPathAsAWebAddressWould) {
+  Workers::SetSynchronous(true);
+  Files::Write(folder / "with space", "spaced");
+  const std::string path = folder.Path().string();
+  for (const auto& [url, body] : {std::pair{"file://localhost" + path + "/local", "private"},
+                                  {"file:" + path + "/local", "private"},
+                                  {"file://" + path + "/new/./../local?fresh=1#top", "private"},
+                                  {"file://" + EscapeAddressPath(path + "/with space"), "spaced"},
+                                  {"file://" + path + "/with%2space", ""},
+                                  {"file://elsewhere" + path + "/local", ""},
+                                  {"file://" + path + "/local%00", ""},
+                                  {"file:local", ""}}) {
+    const WebResponse response = Fetch(url);
+    EXPECT_EQ(response.Succeeded() ? response.body : "", body) << url;
+  }
 }
 
 TEST_F(WebRequestTest, AbortingAndQuittingEndAStalledRequest) {

@@ -19,17 +19,21 @@ SDL_BlendMode PremultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// Made on the card when first filled or drawn: making one clears all its memory, which for the atlas's shared page
+// takes some milliseconds that are better spent while the workers make the first frame's pictures.
 class SdlTexture final : public Texture {
  public:
-  SdlTexture(SDL_Renderer* renderer, int width, int height)
-      : texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
-                SDL_DestroyTexture) {
-    if (!texture) Log::ErrorOnce(fmt::format("cannot make a texture: {}", SDL_GetError()));
-    SDL_SetTextureBlendMode(Get(), PremultipliedBlend());
-    SDL_SetTextureScaleMode(Get(), SDL_ScaleModeLinear);
-  }
+  SdlTexture(SDL_Renderer* renderer, int width, int height) : renderer(renderer), width(width), height(height) {}
 
-  SDL_Texture* Get() const { return texture.get(); }
+  SDL_Texture* Get() const {
+    if (texture || isMissing) return texture.get();
+    texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    isMissing = !texture;
+    if (isMissing) Log::ErrorOnce(fmt::format("cannot make a texture: {}", SDL_GetError()));
+    SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture.get();
+  }
 
   void Upload(int left, int top, const Bitmap& bitmap) override {
     const SDL_Rect area{left, top, bitmap.Width(), bitmap.Height()};
@@ -37,7 +41,11 @@ class SdlTexture final : public Texture {
   }
 
  private:
-  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture;
+  SDL_Renderer* renderer;
+  int width;
+  int height;
+  mutable std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, SDL_DestroyTexture};
+  mutable bool isMissing = false;
 };
 
 Rect BoundsOf(const SDL_Vertex* corners) {

@@ -51,10 +51,12 @@ const Region& SpriteCache::Get(const Sprite& sprite, SpriteLook look, float scal
 
 // The workers take the jobs from the front, and this thread helps from the back.
 bool SpriteCache::EndFrame() {
-  while (!reservations.empty() && reservations.front().job.IsDone()) {
-    atlas.Fill(reservations.front().key, reservations.front().job.Take());
-    reservations.pop_front();
-  }
+  // Every picture made is uploaded at once, so that its pixels are freed before the next ones are made.
+  std::erase_if(reservations, [this](Reservation& reservation) {
+    if (!reservation.job.IsDone()) return false;
+    atlas.Fill(reservation.key, reservation.job.Take());
+    return true;
+  });
   // Workers that wait for this thread would never finish meanwhile.
   const bool mayGoUnshown = !isExactFrame && !Workers::IsSynchronous() && framesUnshown < kMostFramesUnshown;
   if (!reservations.empty() && mayGoUnshown) {
@@ -94,6 +96,11 @@ const Region* SpriteCache::Refine(const Sprite& sprite, SpriteLook look, int lev
   const bool isSettled = wish.lastFrame - wish.firstFrame >= kFramesToSettle;
   if (!wish.job && isSettled && refinementsLeft-- > 0) wish.job.emplace(sprite, look, ScaleOf(level));
   return nullptr;
+}
+
+const Region& SpriteCache::MakeLater(const Atlas::Key& key, SpriteJob job, Vec2 corner) {
+  const SpriteJob& queued = reservations.emplace_back(key, std::move(job)).job;
+  return atlas.Reserve(key, queued.Width(), queued.Height(), corner);
 }
 
 const Region& SpriteCache::Make(const Sprite& sprite, SpriteLook look, int level) {

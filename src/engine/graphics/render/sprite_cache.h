@@ -22,6 +22,8 @@ class SpriteCache {
   void BeginFrame(bool isExact);
   // Scales are screen pixels to one of the sprite's: now, and where a sprite that is popping up will likely end.
   const Region& Get(const Sprite& sprite, SpriteLook look, float scale, float restingScale);
+  // Another picture, which a worker makes as it makes sprites.
+  const Region& MakeLater(const Atlas::Key& key, SpriteJob job, Vec2 corner);
   // Only now do all the frame's regions hold their pixels, if it says so. Otherwise the frame must not be shown.
   bool EndFrame();
 

@@ -32,10 +32,16 @@ struct SpriteJob::Work {
 
 // Asking for the size here settles it, so that the worker only reads the sprite.
 SpriteJob::SpriteJob(const Sprite& sprite, SpriteLook look, float scale)
-    : width(static_cast<int>(std::ceil(sprite.Size().x * scale))),
-      height(static_cast<int>(std::ceil(sprite.Size().y * scale))),
-      work(std::make_shared<Work>()) {
-  work->task = std::packaged_task<Bitmap()>(std::bind_front(Render, sprite, look, width, height));
+    : SpriteJob(sprite, look,
+                {static_cast<int>(std::ceil(sprite.Size().x * scale)),
+                 static_cast<int>(std::ceil(sprite.Size().y * scale))}) {}
+
+SpriteJob::SpriteJob(const Sprite& sprite, SpriteLook look, std::pair<int, int> size)
+    : SpriteJob(size.first, size.second, std::bind_front(Render, sprite, look, size.first, size.second)) {}
+
+SpriteJob::SpriteJob(int width, int height, std::function<Bitmap()> make)
+    : width(width), height(height), work(std::make_shared<Work>()) {
+  work->task = std::packaged_task<Bitmap()>(std::move(make));
   picture = work->task.get_future();
   Workers::Run([wanted = std::weak_ptr(work)] {
     if (const std::shared_ptr<Work> work = wanted.lock()) work->RunOnce();

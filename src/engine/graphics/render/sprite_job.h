@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
+#include <utility>
 
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/sprite.h"
@@ -14,6 +16,8 @@ enum class SpriteLook { Plain, Greyscale, Silhouette };
 class SpriteJob {
  public:
   SpriteJob(const Sprite& sprite, SpriteLook look, float scale);
+  // Any other picture of the given size, which `make` must be safe to make on any thread.
+  SpriteJob(int width, int height, std::function<Bitmap()> make);
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -26,6 +30,8 @@ class SpriteJob {
 
  private:
   struct Work;
+
+  SpriteJob(const Sprite& sprite, SpriteLook look, std::pair<int, int> size);
 
   int width;
   int height;

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <future>
 #include <memory>
 
 #include "engine/graphics/text/phrases.h"
@@ -107,9 +108,17 @@ PangoContext* MakeContext(bool withEastAsian) {
   return context;
 }
 
+// The context for all but East Asian text, made once: ahead, on a thread of its own, if the first to ask is the one
+// that prepares ahead; otherwise by the first text.
+std::shared_future<PangoContext*> SmallContext(bool isAhead) {
+  static const std::shared_future<PangoContext*> context =
+      std::async(isAhead ? std::launch::async : std::launch::deferred, [] { return MakeContext(false); });
+  return context;
+}
+
 // The East Asian font is slow to open, so it waits for a text that needs it.
 PangoContext* ContextFor(bool isEastAsian) {
-  static PangoContext* const small = MakeContext(false);
+  static PangoContext* const small = SmallContext(false).get();
   if (!isEastAsian) return small;
   static PangoContext* const full = MakeContext(true);
   return full;
@@ -148,9 +157,9 @@ ShapedLine ReadLine(const PangoLayoutLine& line) {
 // A surface for coverage alone, with a glyph's shape as its path.
 class Stencil {
  public:
-  Stencil(const GlyphImage& glyph, int width, int height, double originX, double originY)
+  Stencil(cairo_font_face_t* face, const GlyphImage& glyph, int width, int height, double originX, double originY)
       : surface(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height)), cairo(cairo_create(surface.get())) {
-    cairo_set_font_face(Cairo(), Faces().at(glyph.font));
+    cairo_set_font_face(Cairo(), face);
     cairo_set_font_options(Cairo(), Unhinted());
     cairo_set_font_size(Cairo(), static_cast<double>(glyph.size) / GlyphImage::kSteps);
     const cairo_glyph_t placed{glyph.index, originX + static_cast<double>(glyph.shift) / GlyphImage::kSteps, originY};
@@ -175,6 +184,9 @@ class Stencil {
 };
 
 }  // namespace
+
+// Nothing else here touches the fonts until the first text takes the context, on the main thread.
+void Fonts::PrepareAhead() { SmallContext(true); }
 
 std::vector<ShapedLine> Fonts::Shape(const std::string& text, FontWeight weight, Breaks breaks, float width) {
   const auto valid = MakeValid(text);
@@ -213,13 +225,16 @@ std::vector<ShapedLine> Fonts::Shape(const std::string& text, FontWeight weight,
   return lines;
 }
 
-RenderedGlyph Fonts::Render(const GlyphImage& glyph) {
+// The face is looked up here, on the main thread; each of its faces lives as long as the process, and the font library
+// guards what its faces share, so the picture may be made on any thread.
+GlyphPlan Fonts::Plan(const GlyphImage& glyph) {
+  cairo_font_face_t* const face = Faces().at(glyph.font);
   double minX = 0;
   double minY = 0;
   double maxX = 0;
   double maxY = 0;
-  cairo_path_extents(Stencil(glyph, 1, 1, 0, 0).Cairo(), &minX, &minY, &maxX, &maxY);
-  if (minX >= maxX) return {};
+  cairo_path_extents(Stencil(face, glyph, 1, 1, 0, 0).Cairo(), &minX, &minY, &maxX, &maxY);
+  if (minX >= maxX) return {.render = [] { return Bitmap(); }};
 
   // One clear pixel all round lets a turned glyph fade out smoothly.
   const double outline = static_cast<double>(glyph.outline) / GlyphImage::kSteps;
@@ -227,15 +242,19 @@ RenderedGlyph Fonts::Render(const GlyphImage& glyph) {
   const int top = static_cast<int>(std::floor(minY - outline)) - 1;
   const int right = static_cast<int>(std::ceil(maxX + outline)) + 1;
   const int bottom = static_cast<int>(std::ceil(maxY + outline)) + 1;
-
-  const Stencil stencil(glyph, right - left, bottom - top, -left, -top);
-  cairo_fill_preserve(stencil.Cairo());
-  if (outline > 0) {
-    cairo_set_line_width(stencil.Cairo(), 2 * outline);
-    cairo_set_line_join(stencil.Cairo(), CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(stencil.Cairo());
-  }
-  return {stencil.ToBitmap(), {left, -bottom}};
+  return {.width = right - left,
+          .height = bottom - top,
+          .corner = {left, -bottom},
+          .render = [face, glyph, outline, left, top, width = right - left, height = bottom - top] {
+            const Stencil stencil(face, glyph, width, height, -left, -top);
+            cairo_fill_preserve(stencil.Cairo());
+            if (outline > 0) {
+              cairo_set_line_width(stencil.Cairo(), 2 * outline);
+              cairo_set_line_join(stencil.Cairo(), CAIRO_LINE_JOIN_ROUND);
+              cairo_stroke(stencil.Cairo());
+            }
+            return stencil.ToBitmap();
+          }};
 }
 
 bool Fonts::IsTall(const std::string& text) {

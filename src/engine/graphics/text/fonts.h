@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,14 @@ struct GlyphImage {
   uint32_t shift = 0;
 };
 
-struct RenderedGlyph {
-  // In white.
-  Bitmap bitmap;
+// A glyph's place, measured, and the way to render it later.
+struct GlyphPlan {
+  int width = 0;
+  int height = 0;
   // The lower left one, in pixels from the glyph's origin.
   Vec2 corner;
+  // In white. Safe on any thread, and it gives a bitmap of the planned size.
+  std::function<Bitmap()> render;
 };
 
 // Shapes and renders text in the game's own fonts, and in no others.
@@ -46,9 +50,12 @@ class Fonts {
  public:
   enum class Breaks { None, BetweenWords, Anywhere };
 
+  // Reads the font files on a thread of their own, while the window opens; the first text waits for them.
+  static void PrepareAhead();
   // `width` is in font sizes. Bytes that are not UTF-8 and characters that no font has are harmless.
   static std::vector<ShapedLine> Shape(const std::string& text, FontWeight weight, Breaks breaks, float width);
-  static RenderedGlyph Render(const GlyphImage& glyph);
+  // On the main thread, as every call here but the plan's `render`.
+  static GlyphPlan Plan(const GlyphImage& glyph);
   // Whether the text is in a script that needs more room between its lines.
   static bool IsTall(const std::string& text);
 

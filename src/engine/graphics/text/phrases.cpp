@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/late_library.h"
+
 namespace pelmora {
 namespace {
 
@@ -49,24 +51,43 @@ bool BelongTogether(Kind before, Kind after, bool isJapanese) {
   return !(before == Kind::Hiragana && after != Kind::Hiragana);
 }
 
+// The Unicode library is opened at the first Chinese or Japanese text, not at launch.
+struct UnicodeLibrary {
+  LateLibrary library{"libicuuc.so." PELMORA_LATE_NAME(U_ICU_VERSION_MAJOR_NUM)};
+  PELMORA_LATE_FUNCTION(library, u_strFromUTF8);
+  PELMORA_LATE_FUNCTION(library, ubrk_open);
+  PELMORA_LATE_FUNCTION(library, ubrk_first);
+  PELMORA_LATE_FUNCTION(library, ubrk_next);
+  PELMORA_LATE_FUNCTION(library, ubrk_close);
+};
+
+// None where it cannot be opened.
+const UnicodeLibrary* TheUnicodeLibrary() {
+  static UnicodeLibrary library;
+  static const bool isReady = library.library.HasAll();
+  return isReady ? &library : nullptr;
+}
+
 // Where each word of the text starts, by character (not byte), from the Unicode library's dictionary of Chinese and
 // Japanese words. Empty when the text cannot be read; then only the rules above decide.
 std::vector<bool> WordStarts(std::string_view text, bool isJapanese) {
+  const UnicodeLibrary* const unicode = TheUnicodeLibrary();
+  if (!unicode) return {};
   UErrorCode status = U_ZERO_ERROR;
   int32_t units = 0;
-  u_strFromUTF8(nullptr, 0, &units, text.data(), static_cast<int32_t>(text.size()), &status);
+  unicode->u_strFromUTF8(nullptr, 0, &units, text.data(), static_cast<int32_t>(text.size()), &status);
   if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return {};
   std::u16string wide(static_cast<size_t>(units), u'\0');
   status = U_ZERO_ERROR;
-  u_strFromUTF8(wide.data(), units, nullptr, text.data(), static_cast<int32_t>(text.size()), &status);
+  unicode->u_strFromUTF8(wide.data(), units, nullptr, text.data(), static_cast<int32_t>(text.size()), &status);
   if (U_FAILURE(status)) return {};
 
-  UBreakIterator* const words = ubrk_open(UBRK_WORD, isJapanese ? "ja" : "zh", wide.data(), units, &status);
+  UBreakIterator* const words = unicode->ubrk_open(UBRK_WORD, isJapanese ? "ja" : "zh", wide.data(), units, &status);
   if (U_FAILURE(status)) return {};
   std::vector<bool> isStartOfUnit(static_cast<size_t>(units) + 1, false);
-  for (int32_t at = ubrk_first(words); at != UBRK_DONE; at = ubrk_next(words))
+  for (int32_t at = unicode->ubrk_first(words); at != UBRK_DONE; at = unicode->ubrk_next(words))
     isStartOfUnit[static_cast<size_t>(at)] = true;
-  ubrk_close(words);
+  unicode->ubrk_close(words);
 
   // From UTF-16 units to characters: a pair of surrogates is one character.
   std::vector<bool> starts;
