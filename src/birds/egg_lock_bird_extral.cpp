@@ -4,7 +4,6 @@
 
 #include "birds/extral_play_controller.h"
 #include "birds/level.h"
-#include "birds/map.h"
 #include "board/game_play_controller.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/rig.h"
@@ -55,15 +54,7 @@ void EggLockBirdExtral::Init(const ExtralPlayData& entry, int index) {
   idBirdHasKey = static_cast<int>(entry.extralValues.at(1));
   const auto skin = static_cast<size_t>(entry.extralValues.at(2));
   if (skin < hammerIcon.size()) hammerImg->SetSprite(hammerIcon[skin]);
-  Level& level = *Play().level;
-  const Ref<CheckPointTran> perch = level.map->FindById(static_cast<int>(entry.extralValues.at(0)));
-  birdHasKey = perch ? perch->birdOn : nullptr;
-  if (birdHasKey) {
-    birdHasKey->SetHasExtral(true);
-    level.AddBirdHasExtral(birdHasKey->id, *birdHasKey);
-    hammer->SetParent(&birdHasKey->GetNode(), false);
-    hammer->SetLocalPosition(kHammerOnBird);
-  }
+  birdHasKey = HangToken(entry.extralValues.at(0), *hammer, kHammerOnBird);
   skeEgg->SetSkin(fmt::format("skin-{}", skin + 1));
   skeEgg->GetNode().SetActive(false);
   hammer->SetActive(false);

@@ -51,6 +51,9 @@ class ExtralPlayBase : public Component {
   // A key, a hammer or a clock comes to its bird: it shows at a point of the level's bird root, grows, then flies onto
   // the bird as it shrinks, and stays there under it. `playSound` runs as it sets off and as it lands.
   Routine BringToken(Node& token, Vec2 appearAt, BirdBase& bird, Vec2 onBird, std::function<void()> playSound);
+  // The bird on the perch that the level file numbers, marked as carrying this obstacle's key or hammer, which hangs
+  // under it at `onBird`; none where the perch is unknown or empty.
+  static Ref<BirdBase> HangToken(float perch, Node& token, Vec2 onBird);
 
   // Solved: the obstacle turns `Success` and runs its end once the deciding bird's pair has merged. A new solved step
   // stops the one before.

@@ -41,6 +41,18 @@ Routine ExtralPlayBase::BringToken(Node& token, Vec2 appearAt, BirdBase& bird, V
   token.SetLocalPosition(onBird);
 }
 
+Ref<BirdBase> ExtralPlayBase::HangToken(float perch, Node& token, Vec2 onBird) {
+  Level& level = *GamePlayController::Instance()->level;
+  const Ref<CheckPointTran> point = level.map->FindById(static_cast<int>(perch));
+  const Ref<BirdBase> bird = point ? point->birdOn : nullptr;
+  if (!bird) return nullptr;
+  bird->SetHasExtral(true);
+  level.AddBirdHasExtral(bird->id, *bird);
+  token.SetParent(&bird->GetNode(), false);
+  token.SetLocalPosition(onBird);
+  return bird;
+}
+
 bool ExtralPlayBase::IsCampaign() { return GameController::ThisRun().modeGame == ModeGame::Campaign; }
 
 void ExtralPlayBase::SolveWhenMerged(Ref<BirdBase> decider) {

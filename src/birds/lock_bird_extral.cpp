@@ -3,7 +3,6 @@
 #include "birds/extral_play_controller.h"
 #include "birds/key_flight.h"
 #include "birds/level.h"
-#include "birds/map.h"
 #include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/rig.h"
@@ -28,16 +27,8 @@ LockBirdExtral::LockBirdExtral(const Links& ui)
 void LockBirdExtral::Init(const ExtralPlayData& entry, int index) {
   ExtralPlayBase::Init(entry, index);
   if (data.birdParent) data.birdParent->SetLockMove(true);
-  Level& level = *Play().level;
-  const Ref<CheckPointTran> perch = level.map->FindById(static_cast<int>(entry.extralValues.at(0)));
-  birdHasKey = perch ? perch->birdOn : nullptr;
-  if (birdHasKey) {
-    birdHasKey->SetHasExtral(true);
-    idBirdHasKey = birdHasKey->id;
-    level.AddBirdHasExtral(birdHasKey->id, *birdHasKey);
-    key->SetParent(&birdHasKey->GetNode(), false);
-    key->SetLocalPosition(kKeyOnBird);
-  }
+  birdHasKey = HangToken(entry.extralValues.at(0), *key, kKeyOnBird);
+  if (birdHasKey) idBirdHasKey = birdHasKey->id;
   skeGrade->GetNode().SetActive(false);
   key->SetActive(false);
   keyLayer->Init(LayerBase);
