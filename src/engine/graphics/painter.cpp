@@ -51,7 +51,9 @@ bool Painter::PaintWorld(Mesh& into, bool isExact) {
     const bool hasRoom = clip.min.x < clip.max.x && clip.min.y < clip.max.y;
     if (hasRoom && tint.a > kFaintest) item.graphic->Draw(*this, item.rect);
   }
-  return sprites.EndFrame();
+  const bool isWhole = sprites.EndFrame();
+  atlas.EndFrame(isWhole);
+  return isWhole;
 }
 
 void Painter::Begin(const DrawItem& item, const Affine& worldToWindow) {

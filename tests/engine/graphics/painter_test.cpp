@@ -231,6 +231,8 @@ TEST_F(PainterTest, MemoryStaysFlatWhilePicturesComeAndGoAndWhatStaysIsUnharmed)
   canvas.AddChild("stays", {.at = {0, 800}, .size = {200, 200}}).Add<Image>(Flag(64));
   Node& passing = canvas.AddChild("passing").SetScale(4);
   Image& image = passing.Add<Image>();
+  // The first picture has a page of its own.
+  window->Render();
   window->Render();
   const size_t bytes = window->Stats().textureBytes;
   for (int i = 0; i < 80; ++i) {
@@ -239,6 +241,19 @@ TEST_F(PainterTest, MemoryStaysFlatWhilePicturesComeAndGoAndWhatStaysIsUnharmed)
   }
   EXPECT_EQ(window->Stats().textureBytes, bytes);
   EXPECT_THAT(PixelsAt({{-80, 880}, {80, 880}, {0, 0}}), testing::ElementsAre(kBlue, kRed, kRed));
+}
+
+// Making a texture clears all its memory, so the first picture makes a small page, and the frame after it the full one.
+TEST_F(PainterTest, TheFirstPictureHasASmallPageAndThePicturesMoveWholeToTheFullOne) {
+  canvas.AddChild("flag", {.at = {-200, 600}, .size = {200, 200}}).Add<Image>(Flag(64));
+  canvas.AddChild("title", {.at = {0, -600}, .size = {600, 200}}).Add<Label>("Pelmora");
+  ASSERT_TRUE(window->Render());
+  const size_t firstBytes = window->Stats().textureBytes;
+  const Bitmap first = window->ShownPicture();
+  ASSERT_TRUE(window->Render());
+  EXPECT_GT(window->Stats().textureBytes, firstBytes);
+  EXPECT_TRUE(std::ranges::equal(first.Pixels(), window->ShownPicture().Pixels()));
+  EXPECT_THAT(PixelsAt({{-280, 680}, {-120, 520}}), testing::ElementsAre(kBlue, kRed));
 }
 
 }  // namespace

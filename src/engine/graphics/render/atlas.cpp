@@ -14,11 +14,15 @@ constexpr float kLargestShare = 1.0f / 12;
 
 float Area(Vec2 size) { return size.x * size.y; }
 
-// Room for about three screens of pictures.
-Vec2 SharedPageSize() {
-  constexpr Vec2 kSizes[] = {{1024, 2048}, {2048, 2048}, {4096, 2048}};
-  for (const Vec2 size : kSizes) {
-    if (Area(size) >= 3 * Area(Screen::Size())) return size;
+// Room for about three screens of pictures, and never less than the third size. Making a texture clears all its
+// memory, which for the full page takes milliseconds that the first picture should not wait for: until it is whole,
+// the page has room for one screen.
+Vec2 SharedPageSize(bool isFirstPicture) {
+  constexpr Vec2 kSizes[] = {{1024, 512}, {1024, 1024}, {1024, 2048}, {2048, 2048}, {4096, 2048}};
+  constexpr size_t kSmallestFull = 2;
+  const float screens = isFirstPicture ? 1 : 3;
+  for (size_t i = isFirstPicture ? 0 : kSmallestFull; i < std::size(kSizes); ++i) {
+    if (Area(kSizes[i]) >= screens * Area(Screen::Size())) return kSizes[i];
   }
   return std::end(kSizes)[-1];
 }
@@ -38,11 +42,13 @@ std::optional<Rect> SafelyOpaque(const Rect& core, Vec2 size) {
 }  // namespace
 
 void Atlas::BeginFrame() {
-  // A window that has grown needs all its pictures anew anyway.
-  if (pages.empty() || Area(pages.front().size) < Area(SharedPageSize())) {
+  // A window that has grown needs all its pictures anew anyway, and after the first picture so few are made again
+  // that the workers have them at once.
+  const Vec2 shared = SharedPageSize(!hasWholeFrame);
+  if (pages.empty() || Area(pages.front().size) < Area(shared)) {
     entries.clear();
     pages.clear();
-    AddPage(static_cast<int>(SharedPageSize().x), static_cast<int>(SharedPageSize().y));
+    AddPage(static_cast<int>(shared.x), static_cast<int>(shared.y));
   }
   if (++frame % kSweepInterval == 0) Evict(kOwnTextureAge, true);
 }

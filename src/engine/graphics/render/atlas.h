@@ -46,6 +46,8 @@ class Atlas {
 
   // Regions last until the next call.
   void BeginFrame();
+  // Whether the frame had all its pictures. One that shows none is not yet the first picture.
+  void EndFrame(bool isWhole) { hasWholeFrame |= isWhole && !entries.empty(); }
   int64_t Frame() const { return frame; }
 
   const Region* Find(const Key& key);
@@ -84,6 +86,7 @@ class Atlas {
   std::list<Page> pages;
   std::unordered_map<Key, Entry, KeyHash> entries;
   int64_t frame = 0;
+  bool hasWholeFrame = false;
   int uploadCount = 0;
   std::vector<TextureChange> changes;
 };
