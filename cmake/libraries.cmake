@@ -8,7 +8,8 @@ find_package(nlohmann_json REQUIRED)
 find_package(PNG REQUIRED)
 find_package(CLI11 REQUIRED)
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
-# Of Boost only the header-only WebSocket protocol and the network layer beneath it.
+# Of Boost only the header-only WebSocket protocol and the network layer beneath it, which only the WebSocket library
+# uses.
 find_package(Boost 1.81 REQUIRED)
 pkg_check_modules(tls REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
@@ -25,5 +26,5 @@ target_link_libraries(SQLiteCpp INTERFACE ${SQLITECPP_LIBRARY} PkgConfig::sqlite
 
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE
-  PkgConfig::system PNG::PNG SQLiteCpp spdlog::spdlog_header_only nlohmann_json::nlohmann_json Boost::headers PkgConfig::tls
-  opened_late_headers ${CMAKE_DL_LIBS})
+  PkgConfig::system PNG::PNG SQLiteCpp spdlog::spdlog_header_only nlohmann_json::nlohmann_json opened_late_headers
+  ${CMAKE_DL_LIBS})
