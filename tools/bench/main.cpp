@@ -401,6 +401,8 @@ void PlayLargestFrontLevel() {
   game.Play({FrontPlay(kLargestFrontLevel), "wait 1"});
   Workers::SetSynchronous(false);
   game.isDrawing = true;
+  // As for the campaign's level, the frames that draw a run's first picture are not counted.
+  game.Play({"wait 1"});
   for (const Game::Frame& frame : game.Play({"front win"})) fmt::print("{} {}\n", frame.work, frame.drawCalls);
 }
 
