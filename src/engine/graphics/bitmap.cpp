@@ -88,6 +88,12 @@ Bitmap Bitmap::BorderedRows(int first, int count) const {
   return bordered;
 }
 
+Bitmap Bitmap::Column(int x) const {
+  Bitmap column(1, height);
+  for (int y = 0; y < height; ++y) column.At(0, y) = At(x, y);
+  return column;
+}
+
 void Bitmap::MakeGreyscale() {
   for (Pixel& pixel : pixels) {
     const auto luma = static_cast<uint8_t>((pixel.r * 30 + pixel.g * 59 + pixel.b * 11) / 100);

@@ -48,6 +48,8 @@ class Bitmap {
   Bitmap Shrunk(int newWidth, int newHeight) const;
   // Some rows of the picture made one pixel larger all round, by repeating its edge.
   Bitmap BorderedRows(int first, int count) const;
+  // One column of pixels, top to bottom.
+  Bitmap Column(int x) const;
   void MakeGreyscale();
   // Keeps only the shape, in white.
   void MakeSilhouette();

@@ -81,25 +81,33 @@ const Region& Atlas::Reserve(const Key& key, int width, int height, Vec2 corner)
   return entries.emplace(key, entry).first->second.region;
 }
 
-void Atlas::Fill(const Key& key, const Bitmap& bitmap) {
+void Atlas::Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore) {
   // A picture that took some frames to make may have been forgotten meanwhile.
   const auto found = entries.find(key);
   if (found == entries.end() || !found->second.page) return;
   const Entry& entry = found->second;
-  // In strips, so that a backdrop is never in memory twice.
-  constexpr int kStripRows = 64;
-  const int rows = bitmap.Height() + 2;
-  for (int row = 0; row < rows; row += kStripRows) {
-    const Bitmap strip = bitmap.BorderedRows(row, std::min(kStripRows, rows - row));
-    entry.page->texture->Upload(entry.box.left, entry.box.top + row, strip);
+  Texture& texture = *entry.page->texture;
+  const int left = entry.box.left;
+  const int top = entry.box.top;
+  // The border repeats the picture's edge. A small picture goes up bordered at once; a large one, which should never
+  // be in memory twice, goes up as it is, and its border a side at a time.
+  constexpr int kLargestCopied = 64;
+  if (bitmap.Height() <= kLargestCopied) {
+    texture.Upload(left, top, bitmap.BorderedRows(0, bitmap.Height() + 2));
+  } else {
+    texture.Upload(left + 1, top + 1, bitmap);
+    texture.Upload(left, top, bitmap.BorderedRows(0, 1));
+    texture.Upload(left, top + bitmap.Height() + 1, bitmap.BorderedRows(bitmap.Height() + 1, 1));
+    texture.Upload(left, top + 1, bitmap.Column(0));
+    texture.Upload(left + bitmap.Width() + 1, top + 1, bitmap.Column(bitmap.Width() - 1));
   }
   const Vec2 texel(1 / entry.page->size.x, 1 / entry.page->size.y);
   const Vec2 upperLeft(entry.box.left, entry.box.top);
   const Vec2 size(bitmap.Width(), bitmap.Height());
   const Rect filled{upperLeft * texel, (upperLeft + size + Vec2(2, 2)) * texel};
-  entry.page->texture->ForgetOpaque(filled);
-  if (const std::optional<Rect> opaque = SafelyOpaque(bitmap.OpaqueCore(), size)) {
-    entry.page->texture->MarkOpaque({(upperLeft + opaque->min) * texel, (upperLeft + opaque->max) * texel});
+  texture.ForgetOpaque(filled);
+  if (const std::optional<Rect> opaque = SafelyOpaque(opaqueCore, size)) {
+    texture.MarkOpaque({(upperLeft + opaque->min) * texel, (upperLeft + opaque->max) * texel});
   }
   changes.push_back({entry.page->texture.get(), filled});
   ++uploadCount;

@@ -56,7 +56,9 @@ class Atlas {
   // Adding in two steps, for a picture that is still being made. It must be filled before a frame that shows it is
   // drawn; one that has been forgotten meanwhile is not filled.
   const Region& Reserve(const Key& key, int width, int height, Vec2 corner = {});
-  void Fill(const Key& key, const Bitmap& bitmap);
+  void Fill(const Key& key, const Bitmap& bitmap) { Fill(key, bitmap, bitmap.OpaqueCore()); }
+  // With the bitmap's `OpaqueCore`, which a worker may have found.
+  void Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore);
 
   int UploadCount() const { return uploadCount; }
   // What was filled since the last call.

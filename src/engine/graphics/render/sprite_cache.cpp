@@ -54,7 +54,8 @@ bool SpriteCache::EndFrame() {
   // Every picture made is uploaded at once, so that its pixels are freed before the next ones are made.
   std::erase_if(reservations, [this](Reservation& reservation) {
     if (!reservation.job.IsDone()) return false;
-    atlas.Fill(reservation.key, reservation.job.Take());
+    const MadePicture made = reservation.job.Take();
+    atlas.Fill(reservation.key, made.pixels, made.opaqueCore);
     return true;
   });
   // Workers that wait for this thread would never finish meanwhile.
@@ -72,7 +73,8 @@ bool SpriteCache::EndFrame() {
     const bool isFirstDone = reservations.front().job.IsDone();
     Reservation next = std::move(isFirstDone ? reservations.front() : reservations.back());
     isFirstDone ? reservations.pop_front() : reservations.pop_back();
-    atlas.Fill(next.key, next.job.Take());
+    const MadePicture made = next.job.Take();
+    atlas.Fill(next.key, made.pixels, made.opaqueCore);
   }
   return true;
 }
@@ -92,7 +94,12 @@ const Region* SpriteCache::Refine(const Sprite& sprite, SpriteLook look, int lev
   const Atlas::Key key = KeyOf(sprite, look, level);
   Wish& wish = wishes.try_emplace(key, Wish{.firstFrame = atlas.Frame()}).first->second;
   wish.lastFrame = atlas.Frame();
-  if (wish.job && wish.job->IsDone()) return &atlas.Add(key, std::exchange(wish.job, std::nullopt)->Take());
+  if (wish.job && wish.job->IsDone()) {
+    const MadePicture made = std::exchange(wish.job, std::nullopt)->Take();
+    const Region& region = atlas.Reserve(key, made.pixels.Width(), made.pixels.Height());
+    atlas.Fill(key, made.pixels, made.opaqueCore);
+    return &region;
+  }
   const bool isSettled = wish.lastFrame - wish.firstFrame >= kFramesToSettle;
   if (!wish.job && isSettled && refinementsLeft-- > 0) wish.job.emplace(sprite, look, ScaleOf(level));
   return nullptr;

@@ -26,7 +26,7 @@ struct SpriteJob::Work {
     return true;
   }
 
-  std::packaged_task<Bitmap()> task;
+  std::packaged_task<MadePicture()> task;
   std::atomic<bool> isTaken = false;
 };
 
@@ -41,7 +41,11 @@ SpriteJob::SpriteJob(const Sprite& sprite, SpriteLook look, std::pair<int, int> 
 
 SpriteJob::SpriteJob(int width, int height, std::function<Bitmap()> make)
     : width(width), height(height), work(std::make_shared<Work>()) {
-  work->task = std::packaged_task<Bitmap()>(std::move(make));
+  work->task = std::packaged_task<MadePicture()>([make = std::move(make)] {
+    Bitmap pixels = make();
+    const Rect core = pixels.OpaqueCore();
+    return MadePicture{std::move(pixels), core};
+  });
   picture = work->task.get_future();
   Workers::Run([wanted = std::weak_ptr(work)] {
     if (const std::shared_ptr<Work> work = wanted.lock()) work->RunOnce();
@@ -52,7 +56,7 @@ bool SpriteJob::IsDone() const { return picture.wait_for(std::chrono::seconds(0)
 
 bool SpriteJob::TryMakeHere() { return work->RunOnce(); }
 
-Bitmap SpriteJob::Take() {
+MadePicture SpriteJob::Take() {
   work->RunOnce();
   return picture.get();
 }

@@ -12,6 +12,12 @@ namespace pelmora {
 
 enum class SpriteLook { Plain, Greyscale, Silhouette };
 
+// A picture as a worker hands it over, with the large opaque rectangle that the atlas keeps of it.
+struct MadePicture {
+  Bitmap pixels;
+  Rect opaqueCore;
+};
+
 // Decodes and shrinks one sprite on a worker, or on the main thread if that comes to need it first.
 class SpriteJob {
  public:
@@ -26,7 +32,7 @@ class SpriteJob {
   // Makes the picture on this thread, unless a worker has begun it already.
   bool TryMakeHere();
   // Makes the picture or waits for it, once. It has the promised size, and is clear if the sprite cannot be read.
-  Bitmap Take();
+  MadePicture Take();
 
  private:
   struct Work;
@@ -36,7 +42,7 @@ class SpriteJob {
   int width;
   int height;
   std::shared_ptr<Work> work;
-  std::future<Bitmap> picture;
+  std::future<MadePicture> picture;
 };
 
 }  // namespace pelmora
