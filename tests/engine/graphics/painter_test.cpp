@@ -245,6 +245,7 @@ TEST_F(PainterTest, MemoryStaysFlatWhilePicturesComeAndGoAndWhatStaysIsUnharmed)
 
 // Making a texture clears all its memory, so the first picture makes a small page, and the frame after it the full one.
 TEST_F(PainterTest, TheFirstPictureHasASmallPageAndThePicturesMoveWholeToTheFullOne) {
+  canvas.AddChild("backdrop", {.at = {200, 0}, .size = {600, 1600}}).Add<Image>(Flag(400));
   canvas.AddChild("flag", {.at = {-200, 600}, .size = {200, 200}}).Add<Image>(Flag(64));
   canvas.AddChild("title", {.at = {0, -600}, .size = {600, 200}}).Add<Label>("Pelmora");
   ASSERT_TRUE(window->Render());

@@ -42,13 +42,21 @@ std::optional<Rect> SafelyOpaque(const Rect& core, Vec2 size) {
 }  // namespace
 
 void Atlas::BeginFrame() {
-  // A window that has grown needs all its pictures anew anyway, and after the first picture so few are made again
-  // that the workers have them at once.
   const Vec2 shared = SharedPageSize(!hasWholeFrame);
   if (pages.empty() || Area(pages.front().size) < Area(shared)) {
-    entries.clear();
-    pages.clear();
-    AddPage(static_cast<int>(shared.x), static_cast<int>(shared.y));
+    if (isFirstPage && hasWholeFrame) {
+      // After the first picture only what lay on its page is made again, which is so little that the workers have it
+      // at once.
+      const Page* const first = &pages.front();
+      std::erase_if(entries, [first](const auto& keyAndEntry) { return keyAndEntry.second.page == first; });
+      pages.pop_front();
+    } else {
+      // A window that has grown needs all its pictures anew anyway.
+      entries.clear();
+      pages.clear();
+    }
+    AddPage(static_cast<int>(shared.x), static_cast<int>(shared.y), true);
+    isFirstPage = !hasWholeFrame;
   }
   if (++frame % kSweepInterval == 0) Evict(kOwnTextureAge, true);
 }
@@ -143,10 +151,11 @@ void Atlas::FindRoom(Entry& entry, int width, int height) {
   takeFrom(AddPage(static_cast<int>(shared.size.x), std::max(height, static_cast<int>(shared.size.y) / 2)));
 }
 
-Atlas::Page& Atlas::AddPage(int width, int height) {
-  pages.push_back({renderer.MakeTexture(width, height), {width, height}, {width, height}});
-  changes.push_back({pages.back().texture.get(), {{0, 0}, {1, 1}}});
-  return pages.back();
+Atlas::Page& Atlas::AddPage(int width, int height, bool isShared) {
+  Page page{renderer.MakeTexture(width, height), {width, height}, {width, height}};
+  Page& added = isShared ? pages.emplace_front(std::move(page)) : pages.emplace_back(std::move(page));
+  changes.push_back({added.texture.get(), {{0, 0}, {1, 1}}});
+  return added;
 }
 
 void Atlas::Evict(int64_t unusedFrames, bool sparesSharedPage) {

@@ -80,7 +80,8 @@ class Atlas {
   };
 
   void FindRoom(Entry& entry, int width, int height);
-  Page& AddPage(int width, int height);
+  // The shared page goes first.
+  Page& AddPage(int width, int height, bool isShared = false);
   void Evict(int64_t unusedFrames, bool sparesSharedPage);
 
   Renderer& renderer;
@@ -89,6 +90,8 @@ class Atlas {
   std::unordered_map<Key, Entry, KeyHash> entries;
   int64_t frame = 0;
   bool hasWholeFrame = false;
+  // The shared page is still the first picture's.
+  bool isFirstPage = false;
   int uploadCount = 0;
   std::vector<TextureChange> changes;
 };
