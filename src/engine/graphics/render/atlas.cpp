@@ -14,6 +14,11 @@ constexpr float kLargestShare = 1.0f / 12;
 
 float Area(Vec2 size) { return size.x * size.y; }
 
+// Whether a picture of that size, with its border, gets a texture of its own rather than a place on the shared page.
+bool IsLarge(Vec2 size, Vec2 sharedPage) {
+  return Area(size) > Area(sharedPage) * kLargestShare || size.x > sharedPage.x || size.y > sharedPage.y;
+}
+
 // Room for about three screens of pictures, and never less than the third size. Making a texture clears all its
 // memory, which for the full page takes milliseconds that the first picture should not wait for: until it is whole,
 // the page has room for one screen.
@@ -45,11 +50,14 @@ void Atlas::BeginFrame() {
   const Vec2 shared = SharedPageSize(!hasWholeFrame);
   if (pages.empty() || Area(pages.front().size) < Area(shared)) {
     if (isFirstPage && hasWholeFrame) {
-      // After the first picture only what lay on its page is made again, which is so little that the workers have it
-      // at once.
-      const Page* const first = &pages.front();
-      std::erase_if(entries, [first](const auto& keyAndEntry) { return keyAndEntry.second.page == first; });
-      pages.pop_front();
+      // After the first picture only what lay on shared pages is made again, which is so little that the workers
+      // have it at once; pictures that are large beside the full page too keep their own.
+      const auto isKept = [shared](const Page& page) { return page.isOwn && IsLarge(page.size, shared); };
+      std::erase_if(entries, [&isKept](const auto& keyAndEntry) {
+        const Page* const page = keyAndEntry.second.page;
+        return page && !isKept(*page);
+      });
+      pages.remove_if([&isKept](const Page& page) { return !isKept(page); });
     } else {
       // A window that has grown needs all its pictures anew anyway.
       entries.clear();
@@ -136,10 +144,11 @@ void Atlas::FindRoom(Entry& entry, int width, int height) {
   };
 
   Page& shared = pages.front();
-  const Vec2 size(width, height);
-  if (Area(size) > Area(shared.size) * kLargestShare || size.x > shared.size.x || size.y > shared.size.y) {
+  if (IsLarge(Vec2(width, height), shared.size)) {
     if (static_cast<float>(TextureBytes()) > 2 * Area(shared.size) * sizeof(Pixel)) Evict(1, true);
-    takeFrom(AddPage(width, height));
+    Page& own = AddPage(width, height);
+    own.isOwn = true;
+    takeFrom(own);
     return;
   }
   if (takeFrom(shared)) return;

@@ -70,6 +70,8 @@ class Atlas {
     std::unique_ptr<Texture> texture;
     Vec2 size;
     ShelfPacker packer;
+    // Made for one large picture.
+    bool isOwn = false;
   };
 
   struct Entry {
