@@ -257,5 +257,16 @@ TEST_F(PainterTest, TheFirstPictureHasASmallPageAndThePicturesMoveWholeToTheFull
   EXPECT_THAT(PixelsAt({{-280, 680}, {-120, 520}}), testing::ElementsAre(kBlue, kRed));
 }
 
+// A picture too large for the first picture's page, but not for the full one, shares the full page with the rest.
+TEST_F(PainterTest, AfterTheFirstPictureAPictureOfMiddleSizeDrawsInOneBatchWithTheRest) {
+  canvas.AddChild("middle", {.at = {-200, 0}, .size = {1000, 1000}}).Add<Image>(Flag(250));
+  canvas.AddChild("small", {.at = {300, 600}, .size = {256, 256}}).Add<Image>(Flag(64));
+  ASSERT_TRUE(window->Render());
+  EXPECT_GT(window->Stats().drawCalls, 1);
+  window->Render();
+  window->TakePicture();
+  EXPECT_EQ(window->Stats().drawCalls, 1);
+}
+
 }  // namespace
 }  // namespace pelmora
