@@ -418,7 +418,10 @@ void MeasureLargestLevel(std::string_view part = "--largest-level", std::string_
       latest.push_back(frame);
     }
     if (run == 0) best = latest;
-    if (latest.empty() || latest.size() != best.size()) throw std::runtime_error("the largest level did not repeat");
+    if (latest.empty() || latest.size() != best.size()) {
+      throw std::runtime_error(
+          fmt::format("the {} did not repeat: {} frames, then {}", what, best.size(), latest.size()));
+    }
     for (size_t i = 0; i < best.size(); ++i) best[i].work = std::min(best[i].work, latest[i].work);
   }
   Report(fmt::format("Logic and batching, {}, 99th percentile", what), PercentileMs(best, &Game::Frame::work, 99), 1,
