@@ -20,10 +20,12 @@ async function collectJobs(source) {
   const self = fileURLToPath(import.meta.url);
   const folder = path.dirname(self);
   const steps = fs.readdirSync(folder).map((name) => path.join(folder, name));
+  // Every picture that a job makes is stored as that module has it.
+  const pictures = fileURLToPath(new URL('lib/png.mjs', import.meta.url));
   const jobs = [];
   for (const step of steps.filter((file) => file.endsWith('.mjs') && file !== self)) {
     const { default: plan } = await import(pathToFileURL(step));
-    for (const job of await plan(source)) jobs.push({ ...job, inputs: [...job.inputs, step] });
+    for (const job of await plan(source)) jobs.push({ ...job, inputs: [...job.inputs, step, pictures] });
   }
   return jobs;
 }
