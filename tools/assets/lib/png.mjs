@@ -7,6 +7,21 @@ const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 const channelsOf = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 };
 const kUp = 2;
 
+// The chunks' checksum; the zlib module of the oldest Node that the build runs on has none.
+const crcTable = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+
+function crc32(...parts) {
+  let crc = 0xffffffff;
+  for (const part of parts) {
+    for (const byte of part) crc = crcTable[(crc ^ byte) & 0xff] ^ (crc >>> 8);
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
 function chunks(png) {
   const found = [];
   for (let at = signature.length; at + 12 <= png.length; ) {
@@ -22,7 +37,7 @@ function chunk(type, data) {
   head.writeUInt32BE(data.length, 0);
   head.write(type, 4, 'latin1');
   const crc = Buffer.alloc(4);
-  crc.writeUInt32BE(zlib.crc32(data, zlib.crc32(head.subarray(4))), 0);
+  crc.writeUInt32BE(crc32(head.subarray(4), data), 0);
   return Buffer.concat([head, data, crc]);
 }
 
