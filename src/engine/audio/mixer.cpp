@@ -45,11 +45,7 @@ struct SoundLibrary {
 };
 
 // None where it cannot be opened; then there is no sound device.
-const SoundLibrary* TheSoundLibrary() {
-  static SoundLibrary library;
-  static const bool isReady = library.library.HasAll();
-  return isReady ? &library : nullptr;
-}
+const SoundLibrary* TheSoundLibrary() { return LateLibrary::OpenOnce<SoundLibrary>(); }
 
 // The sound device, if there is one.
 class Output {

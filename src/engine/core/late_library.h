@@ -19,6 +19,15 @@ class LateLibrary {
   // Whether the library opened and had every function asked for.
   bool HasAll() const { return hasAll; }
 
+  // A process's one table of a library's functions, made at the first call: a struct with a `LateLibrary library` and
+  // its functions after it. None where the library or one of the functions is missing.
+  template <class Functions>
+  static const Functions* OpenOnce() {
+    static const Functions functions;
+    static const bool isReady = functions.library.HasAll();
+    return isReady ? &functions : nullptr;
+  }
+
  private:
   void* Symbol(const char* name) const;
 

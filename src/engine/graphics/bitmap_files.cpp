@@ -26,11 +26,7 @@ struct PictureLibrary {
 };
 
 // None where the library cannot be opened.
-const PictureLibrary* ThePictureLibrary() {
-  static PictureLibrary library;
-  static const bool isReady = library.library.HasAll();
-  return isReady ? &library : nullptr;
-}
+const PictureLibrary* ThePictureLibrary() { return LateLibrary::OpenOnce<PictureLibrary>(); }
 
 // A few bytes from outside can claim to be gigabytes of pixels.
 constexpr uint32_t kLongestSide = 4096;

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/net/web_socket_link.h"
+#include "engine/storage/files.h"
 #include "engine/system/settings.h"
 
 namespace pelmora {
@@ -52,11 +53,9 @@ std::optional<WebSocketAddress> ParseAddress(std::string_view url) {
 
 // Beside the program, or in ../lib/pelmora when it is installed.
 std::filesystem::path LinkLibraryFile() {
-  std::error_code error;
-  const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-  const std::filesystem::path beside = programFolder / kWebSocketLibrary;
-  const std::filesystem::path installed = programFolder.parent_path() / "lib/pelmora" / kWebSocketLibrary;
-  return !std::filesystem::exists(beside, error) && std::filesystem::exists(installed, error) ? installed : beside;
+  const std::filesystem::path beside = Files::ProgramFolder() / kWebSocketLibrary;
+  const std::filesystem::path installed = Files::ProgramFolder().parent_path() / "lib/pelmora" / kWebSocketLibrary;
+  return !Files::Exists(beside) && Files::Exists(installed) ? installed : beside;
 }
 
 OpenWebSocketLink LinkOpener() {

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 fs::path FindRoot() {
   std::error_code error;
-  const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+  const fs::path programFolder = Files::ProgramFolder();
   const fs::path beside = programFolder / "assets";
   const fs::path installed = programFolder.parent_path() / "share/pelmora";
   return !fs::is_directory(beside, error) && fs::is_directory(installed, error) ? installed : beside;

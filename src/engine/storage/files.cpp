@@ -11,6 +11,11 @@ namespace pelmora {
 
 namespace fs = std::filesystem;
 
+fs::path Files::ProgramFolder() {
+  std::error_code error;
+  return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
 bool Files::Exists(const fs::path& file) {
   std::error_code error;
   return fs::is_regular_file(file, error);

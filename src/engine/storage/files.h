@@ -24,6 +24,9 @@ class Files {
   static bool Delete(const std::filesystem::path& file);
   static bool MakeFolder(const std::filesystem::path& folder);
 
+  // The folder of the running program, where its data and libraries lie, or their installed places beside it.
+  static std::filesystem::path ProgramFolder();
+
   // Joins a name that came from outside to a folder; none if it would lead anywhere but into that folder.
   static std::optional<std::filesystem::path> Inside(const std::filesystem::path& folder, std::string_view name);
 };

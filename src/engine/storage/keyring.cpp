@@ -48,11 +48,7 @@ struct SecretLibrary {
 };
 
 // None where it cannot be opened; then secrets last for the run only.
-const SecretLibrary* TheSecretLibrary() {
-  static SecretLibrary library;
-  static const bool isReady = library.library.HasAll();
-  return isReady ? &library : nullptr;
-}
+const SecretLibrary* TheSecretLibrary() { return LateLibrary::OpenOnce<SecretLibrary>(); }
 
 // Runs `request(folder, cancellable, error)` against the keyring and gives its text. Any failure ends the keyring's
 // use for this run. The request has a thread of its own because connecting to a bus cannot always be cancelled.

@@ -29,11 +29,7 @@ struct ZipLibrary {
 };
 
 // None where it cannot be opened; then no archive can be read.
-const ZipLibrary* TheZipLibrary() {
-  static ZipLibrary library;
-  static const bool isReady = library.library.HasAll();
-  return isReady ? &library : nullptr;
-}
+const ZipLibrary* TheZipLibrary() { return LateLibrary::OpenOnce<ZipLibrary>(); }
 
 }  // namespace
 

@@ -62,11 +62,7 @@ struct UnicodeLibrary {
 };
 
 // None where it cannot be opened.
-const UnicodeLibrary* TheUnicodeLibrary() {
-  static UnicodeLibrary library;
-  static const bool isReady = library.library.HasAll();
-  return isReady ? &library : nullptr;
-}
+const UnicodeLibrary* TheUnicodeLibrary() { return LateLibrary::OpenOnce<UnicodeLibrary>(); }
 
 // Where each word of the text starts, by character (not byte), from the Unicode library's dictionary of Chinese and
 // Japanese words. Empty when the text cannot be read; then only the rules above decide.
