@@ -6,7 +6,7 @@ import { fileURLToPath } from 'node:url';
 
 import { Bundle } from './lib/bundle.mjs';
 import { exec, listFiles } from './lib/files.mjs';
-import { withUpFilter } from './lib/png.mjs';
+import { storeWithUpFilter } from './lib/png.mjs';
 import { Scene } from './lib/scene.mjs';
 
 // Where the static-resource store looks for downloads, below its base address.
@@ -21,10 +21,7 @@ const sourcesOf = (folder) =>
 
 // Pictures are packed already; they are stored as the rest of the game's are.
 async function zip(folder, file) {
-  for (const name of listFiles(folder).filter((picture) => picture.endsWith('.png'))) {
-    const picture = path.join(folder, name);
-    fs.writeFileSync(picture, withUpFilter(fs.readFileSync(picture)));
-  }
+  for (const picture of listFiles(folder, '.png')) storeWithUpFilter(path.join(folder, picture));
   await exec('zip', ['-q', '-X', '-n', '.png', `${file}.zip`, ...listFiles(folder)], { cwd: folder });
   fs.renameSync(`${file}.zip`, file);
 }

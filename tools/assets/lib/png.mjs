@@ -1,6 +1,7 @@
 // Stores a PNG's rows with one filter, "up", whatever its encoder chose. The encoders' own choice, mostly "Paeth",
 // packs a little tighter but takes the game about twice as long to decode, and the largest pictures are decoded while
 // a screen opens. The pixels do not change.
+import fs from 'node:fs';
 import zlib from 'node:zlib';
 
 const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
@@ -70,7 +71,7 @@ function unfilter(raw, height, rowBytes, pixelBytes) {
   }
 }
 
-export function withUpFilter(png) {
+function withUpFilter(png) {
   if (!png.subarray(0, signature.length).equals(signature)) return png;
   const all = chunks(png);
   const header = all.find(({ type }) => type === 'IHDR')?.data;
@@ -94,4 +95,9 @@ export function withUpFilter(png) {
   const data = zlib.deflateSync(filtered, { level: 9 });
   const kept = all.filter(({ type }) => type !== 'IDAT' && type !== 'IEND').map(({ type, data }) => chunk(type, data));
   return Buffer.concat([signature, ...kept, chunk('IDAT', data), chunk('IEND', Buffer.alloc(0))]);
+}
+
+// Stores a PNG file anew, as `withUpFilter` has it.
+export function storeWithUpFilter(file) {
+  fs.writeFileSync(file, withUpFilter(fs.readFileSync(file)));
 }

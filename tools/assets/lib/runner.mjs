@@ -5,7 +5,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import { listFiles } from './files.mjs';
-import { withUpFilter } from './png.mjs';
+import { storeWithUpFilter } from './png.mjs';
 
 const cacheRoot = path.join(process.env.XDG_CACHE_HOME || path.join(os.homedir(), '.cache'), 'pelmora-assets');
 
@@ -53,9 +53,7 @@ async function perform(job, output) {
     } else {
       for (const folder of [scratch, ...files.map(path.dirname)]) fs.mkdirSync(folder, { recursive: true });
       await job.run(files, scratch);
-      for (const file of files.filter((name) => name.endsWith('.png'))) {
-        fs.writeFileSync(file, withUpFilter(fs.readFileSync(file)));
-      }
+      for (const file of files.filter((name) => name.endsWith('.png'))) storeWithUpFilter(file);
       if (entry) remember(job, made, entry);
     }
     for (const file of job.outputs) {
