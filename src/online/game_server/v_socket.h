@@ -106,8 +106,12 @@ class VSocket : public Object {
   static MobileLoginRequest LoginRequest();
   void OnLoginSucess(const MessageResponse& reply);
   void OnLogin(const ProfileModel& profile);
+  // A login asks nothing more of the game yet.
+  void DoLoginAction(const ProfileModel& /*profile*/) {}
   void OnLoginError(const std::optional<VError>& error, bool showLoading);
   void OnMultipleDevice();
+  // Google sign-in is not offered on this platform, so there is nothing to start.
+  void LoginGoogle() {}
   void OnLoginGoogle(const std::string& ID, const std::string& DisplayName, const std::string& ImageUrl,
                      const std::string& authCode);
   void HandleConfirmDataLocal_GG();
