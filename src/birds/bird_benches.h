@@ -65,6 +65,9 @@ class Createlevel : public BirdBench {
  public:
   using BirdBench::BirdBench;
 
+  // The number that the tool scene gives it, which it does not read: it always plays the test level.
+  int level = 0;
+
  protected:
   bool Prepare() override;
   std::vector<Ref<BirdBase>> LineUp() override;

@@ -1,6 +1,7 @@
 #include "birds/level.h"
 
 #include "birds/bird_base.h"
+#include "birds/bird_line.h"
 #include "birds/extral_play_controller.h"
 #include "birds/fsm_bird.h"
 #include "birds/map.h"
@@ -369,6 +370,15 @@ Ref<BirdBase> PoolBirds::GetBird(int id) {
 void PoolBirds::BackToPool(BirdBase& bird) {
   bird.GetNode().SetActive(false);
   bird.GetNode().SetParent(parentPool.Get());
+}
+
+PoolController& PoolController::AddTo(Node& root) {
+  Node& parentPool = root.AddChild("PoolBirds");
+  std::vector<std::string> templates;
+  for (int kind = 0; kind < kBirdKinds; ++kind) templates.push_back(BirdTemplatePath(kind));
+  PoolBirds& poolBirds = parentPool.Add<PoolBirds>(parentPool, std::move(templates));
+  for (int kind = 0; kind < kBirdKinds; ++kind) poolBirds.pools.push_back({.id = kind});
+  return root.Add<PoolController>(poolBirds);
 }
 
 }  // namespace pelmora
