@@ -299,9 +299,10 @@ void BuildPlay() {
   KQUIButton& pause = KitRoundButton(
       hud, "btnPause",
       {.at = {100, -90}, .size = 130, .anchor = anchor::kTopLeft, .tone = Tone::Purple, .icon = "icon/pause"});
+  // The title keeps to the middle, clear of the coins on its right, and shrinks to fit there.
   Label& level =
-      skin::Title(hud, "txtLevel", {.at = {0, -90}, .size = {500, 110}, .anchor = anchor::kTop, .tone = Tone::Purple});
-  Node& coins = skin::Group(hud, "coinGroup", {.at = {-190, -90}, .size = {300, 90}, .anchor = anchor::kTopRight});
+      skin::Title(hud, "txtLevel", {.at = {0, -90}, .size = {380, 110}, .anchor = anchor::kTop, .tone = Tone::Purple});
+  Node& coins = skin::Group(hud, "coinGroup", {.at = {-165, -90}, .size = {300, 90}, .anchor = anchor::kTopRight});
   skin::Strip(coins, "plate", {.size = {300, 86}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
   skin::Icon(coins, "coin", {.at = {-120, 0}, .size = 90, .sprite = "icon/coin"});
   coins.Add<CoinGroup>(skin::Number(coins, "txtCoin", {.at = {20, 0}, .size = {200, 80}}));

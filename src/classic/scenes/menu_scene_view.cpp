@@ -94,9 +94,14 @@ struct ShopCard {
 ShopCard MakeShopCard(Node& parent, std::string name, const std::string& icon, const std::string& title, Tone tone) {
   Node& card = skin::Card(parent, std::move(name), {.size = {kShopWidth, kShopRow - 16}}).GetNode();
   skin::Icon(card, "icon", {.at = {-300, 0}, .size = 120, .sprite = icon});
+  // Between the icon and the button, with a margin on each side, so that a long title shrinks rather than runs under.
+  constexpr Vec2 kTextAt{-58, 0};
+  constexpr float kTextWidth = 330;
   Label& heading = skin::Heading(
-      card, "title", {.at = {-40, 28}, .size = {380, 60}, .text = title, .fontSize = 46, .align = TextAlign::Left});
-  Label& count = skin::Caption(card, "count", {.at = {-40, -34}, .size = {380, 50}, .align = TextAlign::Left});
+      card, "title",
+      {.at = kTextAt + Vec2(0, 28), .size = {kTextWidth, 60}, .text = title, .fontSize = 46, .align = TextAlign::Left});
+  Label& count =
+      skin::Caption(card, "count", {.at = kTextAt + Vec2(0, -34), .size = {kTextWidth, 50}, .align = TextAlign::Left});
   KQUIButton& button = AsKitButton(skin::Button(card, "btnBuy", {.at = {250, 0}, .size = {230, 110}, .tone = tone}));
   return {card, heading, count, button, skin::LabelOf(button.Button())};
 }
@@ -145,7 +150,10 @@ ShopPopup2& MakeShopPopup(Node& parent) {
   free.card.Add<ItemShop_FreeCoin>(catalogue.freeCoin, ItemShop_FreeCoin::Links{free.count, free.button});
   const ShopCard video =
       MakeShopCard(list, "ItemShop_VideoCoin", "icon/video", Localize("s_front_video_coins"), Tone::Orange);
-  Label& left = skin::Caption(video.card, "txtCountVideo", {.at = {250, -70}, .size = {230, 36}});
+  // The videos left today, on the button's corner.
+  Label& left = skin::Badge(skin::FaceOf(video.button.Button()), "txtCountVideo",
+                            {.at = {104, 44}, .tone = Tone::Red, .text = "10"})
+                    .label;
   video.price.SetText(Localize("s_front_watch"));
   video.card.Add<ItemShop_VideoCoin>(catalogue.videoCoin,
                                      ItemShop_VideoCoin::Links{video.count, left, video.button, popup.lockGroup});
