@@ -261,12 +261,13 @@ RewardPopup& MakeRewardPopup(Node& parent) {
 StartPackPopup& MakeStartPackPopup(Node& parent) {
   const ProductListing& listing = TheCatalogue().Product(Configs::IAP_ID::brimvale_starter_pack);
   const FrontPopup popup =
-      MakeFrontPopup(parent, "StartPackPopup", {.size = {920, 1120}, .title = Localize("s_front_starter_pack")});
-  skin::Caption(popup.content, "noAds",
-                {.at = {0, -50}, .anchor = anchor::kTop, .text = Localize("s_front_starter_pack_hint")});
-  Label& ends = skin::Heading(popup.content, "txtTime", {.at = {0, -130}, .anchor = anchor::kTop, .tone = Tone::Red});
+      MakeFrontPopup(parent, "StartPackPopup", {.size = {920, 1000}, .title = Localize("s_front_starter_pack")});
+  skin::Body(
+      popup.content, "noAds",
+      {.at = {0, -60}, .size = {760, 70}, .anchor = anchor::kTop, .text = Localize("s_front_starter_pack_hint")});
+  Label& ends = skin::Heading(popup.content, "txtTime", {.at = {0, -150}, .anchor = anchor::kTop, .tone = Tone::Red});
   ends.GetNode().Add<CountDownTimeGroupFake>(ends);
-  Node& items = skin::Group(popup.content, "items", {.at = {0, 90}, .size = {800, 260}});
+  Node& items = skin::Group(popup.content, "items", {.at = {0, 10}, .size = {800, 260}});
   items.Add<RowLayout>(LayoutOptions{.spacing = 12});
   std::vector<Ref<ItemPack>> packs;
   for (const ConfigItemShopData& item : listing.pack.configItemShopDatas) {
@@ -294,9 +295,9 @@ PiggyBankPopup& MakePiggyBankPopup(Node& parent) {
   skin::Strip(bar, "track", {.size = {700, 60}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
   Image& fill = skin::Strip(bar, "imgBankCoinProgress", {.size = {690, 50}, .sprite = "ui/pill", .tint = skin::kGold});
   fill.SetFillMode(FillMode::LeftToRight);
-  Label& low = skin::Caption(popup.content, "txtMinBankCoin", {.at = {0, -140}, .size = {200, 50}});
-  Label& high = skin::Caption(popup.content, "txtMaxBankCoin", {.at = {320, -140}, .size = {200, 50}});
-  skin::Caption(popup.content, "hint", {.at = {0, -200}, .text = Localize("s_front_piggy_hint")});
+  Label& low = skin::Body(popup.content, "txtMinBankCoin", {.at = {0, -145}, .size = {200, 60}});
+  Label& high = skin::Body(popup.content, "txtMaxBankCoin", {.at = {320, -145}, .size = {200, 60}});
+  skin::Body(popup.content, "hint", {.at = {0, -235}, .size = {760, 110}, .text = Localize("s_front_piggy_hint")});
   KQUIButton& buy = KitButton(popup.content, "btnBuy",
                               {.at = {0, 110}, .size = {460, 150}, .anchor = anchor::kBottom, .tone = Tone::Orange});
   return popup.root.Add<PiggyBankPopup>(PiggyBankPopup::Links{*popup.closeBtn, buy, popup.panel, popup.lockGroup, low,
