@@ -54,4 +54,20 @@ void FrontBackdrop(Node& parent) {
   skin::Picture(parent, "backdrop", {.sprite = "classic/backdrop"}).SetTakesTaps(true);
 }
 
+void PanelFitsShown::OnLateFrame() {
+  constexpr float kResizeTime = 0.2f;
+  for (const Step& step : steps) {
+    if (!step.group || !step.group->IsActive() || step.height == height) continue;
+    const bool isFirst = height == 0;
+    height = step.height;
+    const Vec2 size{GetNode().Size().x, height};
+    if (isFirst || !GetNode().IsActiveInTree()) {
+      GetNode().SetSize(size);
+    } else {
+      GetNode().Tween().Resize(size, kResizeTime);
+    }
+    return;
+  }
+}
+
 }  // namespace pelmora::classic

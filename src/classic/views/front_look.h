@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "classic/kit/kq_ui_button.h"
 #include "classic/kit/kq_ui_view.h"
@@ -49,6 +50,26 @@ KQUIView& AnimatedGroup(Node& parent, std::string name, const Place& place, std:
 
 // The screen behind the front end's menu and play screen.
 void FrontBackdrop(Node& parent);
+
+// A popup whose steps hold different things keeps its panel to the height of the step that shows: while one of the
+// groups is active, the panel grows or shrinks to that group's height.
+class PanelFitsShown : public Component {
+ public:
+  struct Step {
+    Ref<Node> group;
+    float height;
+  };
+
+  explicit PanelFitsShown(std::vector<Step> steps) : steps(std::move(steps)) {}
+
+ private:
+  void OnLateFrame() override;
+  // A popup opened again takes its first step's height at once.
+  void OnDisable() override { height = 0; }
+
+  std::vector<Step> steps;
+  float height = 0;
+};
 
 // NOLINTEND(readability-identifier-naming)
 
