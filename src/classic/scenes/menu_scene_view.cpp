@@ -418,13 +418,16 @@ KQUIButton& SideButton(Node& parent, std::string name, Vec2 at, Vec2 anchor, con
 void BuildMenu() {
   Node& root = Node::MakeRoot("MenuManager");
   Canvas::AddTo(root, {Layer::UI});
-  FrontBackdrop(root);
+  FrontScene(root);
   Node& screen = skin::Group(root, "screen");
   Node& popups = skin::Group(root, "popups");
 
   KQUIView& logo = AnimatedGroup(screen, "logo", {.at = {0, 480}, .size = {820, 380}}, "RiseIn");
   skin::Picture(logo.GetNode(), "picture", {.sprite = "classic/logo"});
-  Label& level = skin::Title(screen, "txtLevel", {.at = {0, 200}, .tone = Tone::Purple, .text = "Level:1"});
+  skin::Strip(screen, "levelPlate",
+              {.at = {0, 200}, .size = {460, 120}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
+  Label& level =
+      skin::Title(screen, "txtLevel", {.at = {0, 200}, .size = {420, 110}, .tone = Tone::Purple, .text = "Level:1"});
 
   // The coins, top left.
   KQUIView& coins = AnimatedGroup(screen, "coinGroup",

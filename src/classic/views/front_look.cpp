@@ -2,6 +2,7 @@
 
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
+#include "skin/motions.h"
 
 namespace pelmora::classic {
 
@@ -52,6 +53,27 @@ KQUIView& AnimatedGroup(Node& parent, std::string name, const Place& place, std:
 
 void FrontBackdrop(Node& parent) {
   skin::Picture(parent, "backdrop", {.sprite = "classic/backdrop"}).SetTakesTaps(true);
+}
+
+void FrontScene(Node& parent) {
+  // Drawn for the tallest and the widest window, with the lawn at the foot of every one.
+  constexpr Vec2 kSceneSize{1440, 2520};
+  skin::Picture(parent, "backdrop", {.size = kSceneSize, .sprite = "classic/menu_scene"}).SetTakesTaps(true);
+  struct Balloon {
+    Vec2 at;
+    float size;
+    float tilt;
+    float period;
+  };
+  // Tied to the towers of tiles at either side of the lawn, clear of the buttons.
+  static constexpr Balloon kBalloons[] = {{{-440, -520}, 140, 8, 3.1f}, {{440, -500}, 120, -6, 2.7f}};
+  for (const Balloon& balloon : kBalloons) {
+    Node& node =
+        skin::Icon(parent, "balloon", {.at = balloon.at, .size = balloon.size, .sprite = "classic/balloon_red"})
+            .GetNode();
+    node.SetRotation(balloon.tilt);
+    node.Add<skin::Bob>(Vec2(0, 12), balloon.period);
+  }
 }
 
 void PanelFitsShown::OnLateFrame() {

@@ -50,6 +50,8 @@ KQUIView& AnimatedGroup(Node& parent, std::string name, const Place& place, std:
 
 // The screen behind the front end's menu and play screen.
 void FrontBackdrop(Node& parent);
+// The evening party behind the menu and its loading screen, with balloons that float on the air.
+void FrontScene(Node& parent);
 
 // A popup whose steps hold different things keeps its panel to the height of the step that shows: while one of the
 // groups is active, the panel grows or shrinks to that group's height.
