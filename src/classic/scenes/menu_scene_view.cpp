@@ -287,17 +287,17 @@ StartPackPopup& MakeStartPackPopup(Node& parent) {
 
 PiggyBankPopup& MakePiggyBankPopup(Node& parent) {
   const FrontPopup popup =
-      MakeFrontPopup(parent, "PiggyBankPopup", {.size = {920, 1060}, .title = Localize("s_front_piggy_bank")});
-  skin::Icon(popup.content, "piggy", {.at = {0, 190}, .size = 280, .sprite = "classic/piggy"});
+      MakeFrontPopup(parent, "PiggyBankPopup", {.size = {920, 1160}, .title = Localize("s_front_piggy_bank")});
+  skin::Icon(popup.content, "piggy", {.at = {0, 230}, .size = 280, .sprite = "classic/piggy"});
   Label& saved =
-      skin::Title(popup.content, "txtCurrBankCoin", {.at = {0, 10}, .size = {600, 110}, .tone = Tone::Orange});
-  Node& bar = skin::Group(popup.content, "bar", {.at = {0, -80}, .size = {700, 60}});
+      skin::Title(popup.content, "txtCurrBankCoin", {.at = {0, 40}, .size = {600, 110}, .tone = Tone::Orange});
+  Node& bar = skin::Group(popup.content, "bar", {.at = {0, -50}, .size = {700, 60}});
   skin::Strip(bar, "track", {.size = {700, 60}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
   Image& fill = skin::Strip(bar, "imgBankCoinProgress", {.size = {690, 50}, .sprite = "ui/pill", .tint = skin::kGold});
   fill.SetFillMode(FillMode::LeftToRight);
-  Label& low = skin::Body(popup.content, "txtMinBankCoin", {.at = {0, -145}, .size = {200, 60}});
-  Label& high = skin::Body(popup.content, "txtMaxBankCoin", {.at = {320, -145}, .size = {200, 60}});
-  skin::Body(popup.content, "hint", {.at = {0, -235}, .size = {760, 110}, .text = Localize("s_front_piggy_hint")});
+  Label& low = skin::Body(popup.content, "txtMinBankCoin", {.at = {0, -115}, .size = {200, 60}});
+  Label& high = skin::Body(popup.content, "txtMaxBankCoin", {.at = {320, -115}, .size = {200, 60}});
+  skin::Body(popup.content, "hint", {.at = {0, -215}, .size = {760, 110}, .text = Localize("s_front_piggy_hint")});
   KQUIButton& buy = KitButton(popup.content, "btnBuy",
                               {.at = {0, 110}, .size = {460, 150}, .anchor = anchor::kBottom, .tone = Tone::Orange});
   return popup.root.Add<PiggyBankPopup>(PiggyBankPopup::Links{*popup.closeBtn, buy, popup.panel, popup.lockGroup, low,
