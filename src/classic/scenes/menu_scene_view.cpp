@@ -152,7 +152,7 @@ ShopPopup2& MakeShopPopup(Node& parent) {
       MakeShopCard(list, "ItemShop_VideoCoin", "icon/video", Localize("s_front_video_coins"), Tone::Orange);
   // The videos left today, on the button's corner.
   Label& left = skin::Badge(skin::FaceOf(video.button.Button()), "txtCountVideo",
-                            {.at = {104, 44}, .tone = Tone::Red, .text = "10"})
+                            {.at = {112, 60}, .tone = Tone::Red, .text = "10"})
                     .label;
   video.price.SetText(Localize("s_front_watch"));
   video.card.Add<ItemShop_VideoCoin>(catalogue.videoCoin,
