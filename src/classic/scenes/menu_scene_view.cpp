@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "classic/popups/buy_item_popup.h"
 #include "classic/popups/level_popup.h"
 #include "classic/popups/reward_popup.h"
@@ -91,17 +93,30 @@ struct ShopCard {
   Label& price;
 };
 
-ShopCard MakeShopCard(Node& parent, std::string name, const std::string& icon, const std::string& title, Tone tone) {
-  Node& card = skin::Card(parent, std::move(name), {.size = {kShopWidth, kShopRow - 16}}).GetNode();
+// A card of `lines` lines under its title: a pack lists each of its goods, which takes two or three.
+ShopCard MakeShopCard(Node& parent, std::string name, const std::string& icon, const std::string& title, Tone tone,
+                      int lines = 1) {
+  constexpr float kLineHeight = 42;
+  constexpr float kTitleHeight = 60;
+  constexpr float kMargin = 12;
+  const float height = kShopRow - 16 + static_cast<float>(lines - 1) * kLineHeight;
+  Node& card = skin::Card(parent, std::move(name), {.size = {kShopWidth, height}}).GetNode();
   skin::Icon(card, "icon", {.at = {-300, 0}, .size = 120, .sprite = icon});
   // Between the icon and the button, with a margin on each side, so that a long title shrinks rather than runs under.
-  constexpr Vec2 kTextAt{-58, 0};
+  constexpr float kTextX = -58;
   constexpr float kTextWidth = 330;
-  Label& heading = skin::Heading(
-      card, "title",
-      {.at = kTextAt + Vec2(0, 28), .size = {kTextWidth, 60}, .text = title, .fontSize = 46, .align = TextAlign::Left});
-  Label& count =
-      skin::Caption(card, "count", {.at = kTextAt + Vec2(0, -34), .size = {kTextWidth, 50}, .align = TextAlign::Left});
+  const float titleY = height / 2 - kMargin - kTitleHeight / 2 - 17;
+  const float countTop = titleY - kTitleHeight / 2 - 7;
+  const float countHeight = 50 + static_cast<float>(lines - 1) * kLineHeight;
+  Label& heading = skin::Heading(card, "title",
+                                 {.at = {kTextX, titleY},
+                                  .size = {kTextWidth, kTitleHeight},
+                                  .text = title,
+                                  .fontSize = 46,
+                                  .align = TextAlign::Left});
+  Label& count = skin::Caption(
+      card, "count",
+      {.at = {kTextX, countTop - countHeight / 2}, .size = {kTextWidth, countHeight}, .align = TextAlign::Left});
   KQUIButton& button = AsKitButton(skin::Button(card, "btnBuy", {.at = {250, 0}, .size = {230, 110}, .tone = tone}));
   return {card, heading, count, button, skin::LabelOf(button.Button())};
 }
@@ -123,10 +138,13 @@ std::string IconOfPack(const ConfigPackData& pack) {
   return pack.configItemShopDatas.empty() ? "icon/shop" : ItemIcon(pack.configItemShopDatas.front().shopItemType);
 }
 
-ItemShopIAP& MakeProductCell(Node& parent, Configs::IAP_ID id) {
+// In a list that scrolls, a pack of several kinds lists its goods on a line for each kind, up to three; elsewhere
+// they shrink into one.
+ItemShopIAP& MakeProductCell(Node& parent, Configs::IAP_ID id, bool scrolls = true) {
   const ProductListing& listing = TheCatalogue().Product(id);
+  const int lines = scrolls ? std::clamp(static_cast<int>(listing.pack.configItemShopDatas.size()), 1, 3) : 1;
   const ShopCard card =
-      MakeShopCard(parent, EnumName(id), IconOfPack(listing.pack), Localize(listing.title), Tone::Orange);
+      MakeShopCard(parent, EnumName(id), IconOfPack(listing.pack), Localize(listing.title), Tone::Orange, lines);
   card.count.SetText(id == Configs::IAP_ID::removead ? Localize("s_front_no_adverts_forever")
                                                      : PackSummary(listing.pack));
   return card.card.Add<ItemShopIAP>(listing.pack, ItemShopIAP::Links{card.button, card.price});
@@ -218,10 +236,10 @@ ShopPopup& MakeTabbedShop(Node& parent) {
   std::vector<Ref<ItemShopIAP>> cells;
   for (const Configs::IAP_ID id :
        {Configs::IAP_ID::coin_500, Configs::IAP_ID::combo_10, Configs::IAP_ID::mega_bundle}) {
-    cells.emplace_back(MakeProductCell(offers, id));
+    cells.emplace_back(MakeProductCell(offers, id, false));
   }
-  ItemShopIAP& removeAd = MakeProductCell(offers, Configs::IAP_ID::removead);
-  ItemShopIAP& removeAdCombo = MakeProductCell(offers, Configs::IAP_ID::removead_and_combo10);
+  ItemShopIAP& removeAd = MakeProductCell(offers, Configs::IAP_ID::removead, false);
+  ItemShopIAP& removeAdCombo = MakeProductCell(offers, Configs::IAP_ID::removead_and_combo10, false);
   cells.emplace_back(removeAd);
   cells.emplace_back(removeAdCombo);
   ShopIAPGroup& group = offers.Add<ShopIAPGroup>(ShopIAPGroup::Links{std::move(cells), removeAd, removeAdCombo});
