@@ -51,13 +51,18 @@ KQUIView& AnimatedGroup(Node& parent, std::string name, const Place& place, std:
   return skin::Group(parent, std::move(name), place).Add<KQUIView>(std::move(showPreset), std::move(hidePreset));
 }
 
+namespace {
+
+// Drawn for the tallest and the widest window, with the lawn at the foot of every one.
+constexpr Vec2 kSceneSize{1440, 2520};
+
+}  // namespace
+
 void FrontBackdrop(Node& parent) {
-  skin::Picture(parent, "backdrop", {.sprite = "classic/backdrop"}).SetTakesTaps(true);
+  skin::Picture(parent, "backdrop", {.size = kSceneSize, .sprite = "classic/play_scene"}).SetTakesTaps(true);
 }
 
 void FrontScene(Node& parent) {
-  // Drawn for the tallest and the widest window, with the lawn at the foot of every one.
-  constexpr Vec2 kSceneSize{1440, 2520};
   skin::Picture(parent, "backdrop", {.size = kSceneSize, .sprite = "classic/menu_scene"}).SetTakesTaps(true);
   struct Balloon {
     Vec2 at;

@@ -48,7 +48,7 @@ Node& LockGroup(Node& parent);
 KQUIView& AnimatedGroup(Node& parent, std::string name, const Place& place, std::string showPreset,
                         std::string hidePreset = {});
 
-// The screen behind the front end's menu and play screen.
+// The evening lawn behind the front end's boards and its first screen.
 void FrontBackdrop(Node& parent);
 // The evening party behind the menu and its loading screen, with balloons that float on the air.
 void FrontScene(Node& parent);
