@@ -93,27 +93,36 @@ struct ShopCard {
   Label& price;
 };
 
-// A card of `lines` lines under its title: a pack lists each of its goods, which takes two or three.
+// A card of `lines` lines under its title: a pack lists each of its goods, which takes two or three, and its title
+// may wrap onto a second line above them.
 ShopCard MakeShopCard(Node& parent, std::string name, const std::string& icon, const std::string& title, Tone tone,
                       int lines = 1) {
   constexpr float kLineHeight = 42;
-  constexpr float kTitleHeight = 60;
+  constexpr float kTitleLine = 53;
   constexpr float kMargin = 12;
-  const float height = kShopRow - 16 + static_cast<float>(lines - 1) * kLineHeight;
+  const bool isPack = lines > 1;
+  const float titleHeight = isPack ? 2 * kTitleLine : 60;
+  const float countHeight = 50 + static_cast<float>(lines - 1) * kLineHeight;
+  const float height = isPack ? titleHeight + countHeight + 3 * kMargin : kShopRow - 16;
   Node& card = skin::Card(parent, std::move(name), {.size = {kShopWidth, height}}).GetNode();
   skin::Icon(card, "icon", {.at = {-300, 0}, .size = 120, .sprite = icon});
   // Between the icon and the button, with a margin on each side, so that a long title shrinks rather than runs under.
   constexpr float kTextX = -58;
   constexpr float kTextWidth = 330;
-  const float titleY = height / 2 - kMargin - kTitleHeight / 2 - 17;
-  const float countTop = titleY - kTitleHeight / 2 - 7;
-  const float countHeight = 50 + static_cast<float>(lines - 1) * kLineHeight;
+  const float titleTop = height / 2 - (isPack ? kMargin : kMargin + 17);
+  const float countTop = titleTop - titleHeight - (isPack ? 0 : 7);
   Label& heading = skin::Heading(card, "title",
-                                 {.at = {kTextX, titleY},
-                                  .size = {kTextWidth, kTitleHeight},
+                                 {.at = {kTextX, titleTop - titleHeight / 2},
+                                  .size = {kTextWidth, titleHeight},
                                   .text = title,
                                   .fontSize = 46,
                                   .align = TextAlign::Left});
+  if (isPack) {
+    TextStyle style = heading.Style();
+    style.wrap = true;
+    style.verticalAlign = VerticalAlign::Bottom;
+    heading.SetStyle(style);
+  }
   Label& count = skin::Caption(
       card, "count",
       {.at = {kTextX, countTop - countHeight / 2}, .size = {kTextWidth, countHeight}, .align = TextAlign::Left});
