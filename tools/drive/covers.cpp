@@ -16,8 +16,8 @@ namespace {
 // by less than a stroke does not.
 constexpr float kThinnest = 2;
 constexpr float kLeastCover = 4;
-constexpr float kOpaqueEnough = 0.5f;
-constexpr uint8_t kOpaquePixel = 128;
+// Mostly opaque: a glint that sweeps across a button is fainter.
+constexpr float kOpaqueEnough = 0.7f;
 // A ground leaves no more than this of the view uncovered, at its edges.
 constexpr float kGroundShortfall = 0.02f;
 constexpr int kMostSamples = 64;
@@ -115,7 +115,7 @@ class Pixels {
     for (int row = 0; row < rows; ++row) {
       for (int column = 0; column < columns; ++column) {
         const Vec2 corner = area.min + cell * Vec2(static_cast<float>(column), static_cast<float>(row));
-        if (!IsOpaque(*bitmap, picture, image->Flip(), toLocal.Map(corner + cell / 2))) continue;
+        if (!IsOpaque(*bitmap, picture, image->Flip(), toLocal.Map(corner + cell / 2), AlphaOf(item))) continue;
         const Rect sample{corner, corner + cell};
         opaque = opaque ? Rect{{std::min(opaque->min.x, sample.min.x), std::min(opaque->min.y, sample.min.y)},
                                {std::max(opaque->max.x, sample.max.x), std::max(opaque->max.y, sample.max.y)}}
@@ -126,14 +126,15 @@ class Pixels {
   }
 
  private:
-  static bool IsOpaque(const Bitmap& bitmap, const Rect& picture, Vec2 flip, Vec2 local) {
+  // Through the tint and the groups, as drawn.
+  static bool IsOpaque(const Bitmap& bitmap, const Rect& picture, Vec2 flip, Vec2 local, float alpha) {
     const Vec2 centre = picture.Centre();
     const Vec2 point = centre + (local - centre) * flip;
     const float across = (point.x - picture.min.x) / picture.Size().x;
     const float down = (picture.max.y - point.y) / picture.Size().y;
     const int x = std::clamp(static_cast<int>(across * static_cast<float>(bitmap.Width())), 0, bitmap.Width() - 1);
     const int y = std::clamp(static_cast<int>(down * static_cast<float>(bitmap.Height())), 0, bitmap.Height() - 1);
-    return bitmap.At(x, y).a >= kOpaquePixel;
+    return static_cast<float>(bitmap.At(x, y).a) / UINT8_MAX * alpha >= kOpaqueEnough;
   }
 
   const std::optional<Bitmap>& Read(const Sprite& sprite) {

@@ -12,10 +12,10 @@ namespace pelmora::drive {
 // The texts in sight whose letters lie under something else: a neighbour's picture or text, drawn later across them.
 //
 // What covers a label is a picture or a text, drawn after it, that is neither above the label in the tree nor below it
-// (a button's own face, or a label's own badge, is the label's to arrange), that shows at least half opaque through its
+// (a button's own face, or a label's own badge, is the label's to arrange), that shows mostly opaque through its
 // groups, that adds no light, and whose opaque pixels lie over the letters' bodies (baseline to capitals) by a line of
-// a pixel or two, such as a caret. A plain colour is opaque throughout; a picture counts by its own pixels, so the
-// clear margin of an icon does not.
+// a pixel or two, such as a caret. A plain colour is opaque throughout; a picture counts by its own pixels, each mostly
+// opaque as drawn, so neither the clear margin of an icon nor a soft glint across a button does.
 //
 // A text also may not lie across the edge of a neighbour's frame or field drawn before it, partly on it and partly off
 // it, as a notice that rises across a text field does: a text belongs on its ground or off it.
