@@ -133,9 +133,12 @@ pelmora::Button& SideIcon(Node& parent, std::string name, const SideIconOptions&
   // Wider than the medal, so that a count-down of days, hours and minutes reads on a phone.
   const Vec2 size = Vec2(1.7f, 0.38f) * options.size;
   Image& pill = Strip(*look.face, "pill", {.size = size, .anchor = anchor::kBottom, .sprite = "ui/track"});
-  look.label = Number(
-      pill.GetNode(), "label",
-      {.size = size * 0.86f, .text = options.text, .key = options.key, .on = On::Dark, .fontSize = size.y * 0.72f});
+  look.label = Number(pill.GetNode(), "label",
+                      {.size = Vec2(0.92f, 0.86f) * size,
+                       .text = options.text,
+                       .key = options.key,
+                       .on = On::Dark,
+                       .fontSize = size.y * 0.72f});
   look.tonesLabel = false;
   look.face->Add<PillBehind>(pill, *look.label);
   return button;
