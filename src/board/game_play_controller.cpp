@@ -96,7 +96,8 @@ void GamePlayController::LoadLevelGame() {
 void GamePlayController::RefuseLevel() {
   currentLevel->gameLevelScene->ConvertSlotGroupPosition();
   ConfirmBox::Setup().AddMessageYes(Localize("s_level_broken_title"), Localize("s_level_broken"),
-                                    {this, [] { GameController::Instance()->LoadScene(SceneName::HOME_SCENE); }});
+                                    {this, [] { GameController::Instance()->LoadScene(SceneName::HOME_SCENE); }},
+                                    Localize("s_home_home"));
 }
 
 void GamePlayController::PauseForPopup() {

@@ -275,7 +275,7 @@ void VSocket::OnLoginError(const std::optional<VError>& error, bool showLoading)
 void VSocket::OnMultipleDevice() {
   BoxController::Instance().isLockEscape = true;
   ConfirmBox::Setup().AddMessageYes(Localize("tit_warning"), Localize("lb_cant_play_multiple_device"),
-                                    {Owner::Forever(), [] { Context::ExitGame(); }});
+                                    {Owner::Forever(), [] { Context::ExitGame(); }}, Localize("s_quit"));
 }
 
 void VSocket::OnLoginGoogle(const std::string& /*id*/, const std::string& displayName, const std::string& imageUrl,

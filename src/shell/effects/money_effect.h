@@ -35,6 +35,12 @@ class MoneyEffect : public Component {
  public:
   enum class TypeMoveEffect { MoveToCome, FlyUp };
 
+  // In canvas units: a player's notice starts this far above its spawn point and rises this much further, on a plate
+  // this high.
+  static constexpr float kNoticeLift = 110;
+  static constexpr float kNoticeRise = 190;
+  static constexpr float kNoticePlateHeight = 104;
+
   struct Links {
     Link<CanvasGroup> canvasGroup;
     // Scales and moves, while the effect's own node stays where it was spawned.

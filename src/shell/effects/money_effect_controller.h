@@ -54,5 +54,8 @@ class MoneyEffectController : public Component {
 // The two common uses of the root's controller: a claimed reward, and a video that could not be shown.
 void FlyUpReward(Vec2 from, const RewardRandom& reward);
 void ShowNoVideoNotice(Vec2 from);
+// Beneath the popup that holds the button, where the screen has room for it, so that it hides none of the popup's
+// words.
+void ShowNoVideoNotice(const Node& button);
 
 }  // namespace pelmora
