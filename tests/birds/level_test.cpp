@@ -166,6 +166,18 @@ TEST_F(BirdLevelTest, APairMeetsTheGoalAndTheLastLevelStaysTheLast) {
   EXPECT_EQ(Bird(2).state, StateBird::MoveRandom);
 }
 
+// A bird level's win pays no coins, so its box shows none and offers no video to multiply them.
+TEST_F(BirdLevelTest, TheWinBoxShowsNoCoinsSinceTheWinPaysNone) {
+  Open(Simple());
+  const int coins = UseProfile::Coin();
+  Tap(0);
+  Tap(1);
+  Play("until visible WinBox\n wait 1.5");
+  Play(
+      "expect hidden WinBox/coinRewardEndLevelObj\n expect hidden WinBox/stopArrowBtn\n expect visible WinBox/nextBtn");
+  EXPECT_EQ(UseProfile::Coin(), coins);
+}
+
 TEST_F(BirdLevelTest, ABirdOfAnotherKindShakesTheHouseAndFliesBack) {
   Open(Simple());
   Tap(0);
