@@ -54,6 +54,7 @@ class BirdBench : public Component {
   void OnFrame() override;
   Routine Run();
   void LockMap();
+  float LineUpHalfHeight() const;
   void PlayOnAll(std::string_view clip, bool isLoop, std::string_view then = {});
   void OnDestroy() override { StopRoutines(); }
 

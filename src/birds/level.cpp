@@ -20,6 +20,7 @@
 #include "events/challenges/challenge_gameplay_controller.h"
 #include "events/iq/score_iq_controller.h"
 #include "foundation/audio/music_manager.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/saturating.h"
@@ -148,8 +149,8 @@ void Level::Match2Bird(BirdBase& b1, BirdBase& b2) {
       score.AddScore();
       if (const ComboData* combo = score.GetCurrentComboData()) {
         GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(
-            right->Position() + kComboTextRise, fmt::format("+{} IQ", combo->score), kComboTextColor,
-            {.isSpawnItemPlayer = true});
+            right->Position() + kComboTextRise, fmt::format("+{} {}", combo->score, Localize("s_gift_iq")),
+            kComboTextColor, {.isSpawnItemPlayer = true, .parent = Play().gameScene->GetNode()});
       }
     };
     bird->FlyMerge(meeting, {this, arrive}, bird->speedMerge, false, false);

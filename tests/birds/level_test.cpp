@@ -7,6 +7,7 @@
 #include "birds/lightning.h"
 #include "birds/return_controller.h"
 #include "board/boosters/item_controller.h"
+#include "board/game_scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/rig.h"
 #include "engine/input/touch_area.h"
@@ -164,6 +165,29 @@ TEST_F(BirdLevelTest, APairMeetsTheGoalAndTheLastLevelStaysTheLast) {
   Play("until visible WinBox");
   // The birds that were left fly out of the garden.
   EXPECT_EQ(Bird(2).state, StateBird::MoveRandom);
+}
+
+// The IQ that a pair earns rises in the level's own canvas, under any popup that opens over the level.
+TEST_F(BirdLevelTest, APairsIQFloatRisesInTheLevelsCanvasUnderThePopups) {
+  Open(Simple(4, 4));
+  Tap(0);
+  Tap(1);
+  Play("wait 1.6");
+  const Node* const effect = Controller().gameScene->GetNode().Find("MoneyEffect");
+  ASSERT_NE(effect, nullptr);
+  EXPECT_TRUE(effect->IsActiveInTree());
+}
+
+// A bird level's win pays no coins, so its box shows none and offers no video to multiply them.
+TEST_F(BirdLevelTest, TheWinBoxShowsNoCoinsSinceTheWinPaysNone) {
+  Open(Simple());
+  const int coins = UseProfile::Coin();
+  Tap(0);
+  Tap(1);
+  Play("until visible WinBox\n wait 1.5");
+  Play(
+      "expect hidden WinBox/coinRewardEndLevelObj\n expect hidden WinBox/stopArrowBtn\n expect visible WinBox/nextBtn");
+  EXPECT_EQ(UseProfile::Coin(), coins);
 }
 
 TEST_F(BirdLevelTest, ABirdOfAnotherKindShakesTheHouseAndFliesBack) {

@@ -19,6 +19,8 @@ struct FlyOptions {
   Ref<Node> objectFollow;
   // The amount is a time in seconds.
   bool isUnlimitedItem = false;
+  // A canvas of the scene for a float of play, which stays under the popups; none puts the effect above them all.
+  Ref<Node> parent;
 };
 
 // How an icon swells and arcs on its way to a counter.

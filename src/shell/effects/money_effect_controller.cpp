@@ -79,7 +79,7 @@ void MoneyEffectController::SpawnEffect_FlyUp(Vec2 posSpawn, GiftType itemType, 
 
 void MoneyEffectController::SpawnEffectText_FlyUp(Vec2 posSpawn, std::string_view value, Color colorText,
                                                   const FlyOptions& options) {
-  MoneyEffect& effect = Spawn(Kind::FlyUp, posSpawn);
+  MoneyEffect& effect = Spawn(Kind::FlyUp, posSpawn, options.parent);
   if (options.isSpawnItemPlayer) {
     effect.SetMoveTextFlyUpTypePlayer(value, colorText, options);
   } else {
@@ -111,6 +111,7 @@ void MoneyEffectController::SpawnEffect_GoDestinationScale(Vec2 posSpawn, GiftTy
 }
 
 MoneyEffect& MoneyEffectController::GetPool(Kind kind) {
+  std::erase_if(poolEffect, [](const Ref<MoneyEffect>& effect) { return !effect; });
   for (const Ref<MoneyEffect>& effect : poolEffect) {
     if (effect->typeMoveEffect == kind && !effect->GetNode().IsActive()) return *effect;
   }
@@ -120,8 +121,9 @@ MoneyEffect& MoneyEffectController::GetPool(Kind kind) {
   return made;
 }
 
-MoneyEffect& MoneyEffectController::Spawn(Kind kind, Vec2 at) {
+MoneyEffect& MoneyEffectController::Spawn(Kind kind, Vec2 at, const Ref<Node>& parent) {
   MoneyEffect& effect = GetPool(kind);
+  effect.GetNode().SetParent(parent ? parent.Get() : parentPool.Get(), false);
   effect.GetNode().SetActive(true).SetWorldPosition(at);
   return effect;
 }
