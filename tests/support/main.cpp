@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/environment.h"
+
 namespace {
 
 bool PassesAlone(const std::string& test) {
@@ -44,6 +46,7 @@ class OneProcessEach : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pelmora::Environment::PrepareForLibraries();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new OneProcessEach);
   return RUN_ALL_TESTS();
