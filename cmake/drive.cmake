@@ -6,7 +6,9 @@ add_library(drive OBJECT ${drive_sources})
 target_link_libraries(drive PUBLIC app levels)
 target_precompile_headers(drive PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
 
-add_executable(pelmora-drive ${PROJECT_SOURCE_DIR}/tools/drive/main.cpp ${PROJECT_SOURCE_DIR}/tests/support/known_leaks.cpp)
+add_executable(pelmora-drive ${PROJECT_SOURCE_DIR}/tools/drive/main.cpp ${PROJECT_SOURCE_DIR}/tests/support/known_leaks.cpp
+               ${PROJECT_SOURCE_DIR}/tests/support/environment_guard.cpp)
 target_include_directories(pelmora-drive PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(pelmora-drive PRIVATE drive CLI11::CLI11)
 add_dependencies(pelmora-drive assets)
+pelmora_guard_environment(pelmora-drive)

@@ -47,6 +47,8 @@ class OneProcessEach : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   pelmora::Environment::PrepareForLibraries();
+  // The loopback servers of the tests are reached directly, whatever proxy the machine names.
+  setenv("no_proxy", "127.0.0.1", /*replace=*/1);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new OneProcessEach);
   return RUN_ALL_TESTS();
