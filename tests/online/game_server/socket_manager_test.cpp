@@ -221,6 +221,8 @@ struct CertificateCase {
   bool connects;
 };
 
+void PrintTo(const CertificateCase& given, std::ostream* out) { *out << given.name; }
+
 // Trust comes from the system's list, which this variable replaces. It is written before the engine starts a thread,
 // since the network threads read it.
 class TrustedCertificate {
