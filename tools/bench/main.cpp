@@ -20,6 +20,7 @@
 #include "engine/core/main_thread.h"
 #include "engine/input/input.h"
 #include "engine/storage/assets.h"
+#include "engine/system/environment.h"
 #include "engine/system/frame_pace.h"
 #include "engine/system/window.h"
 #include "engine/time/thread_time.h"
@@ -536,6 +537,7 @@ void ShowFirstPicture() {
 }  // namespace pelmora::bench
 
 int main(int argc, char** argv) try {
+  pelmora::Environment::PrepareForLibraries();
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string_view part = argc > 1 ? argv[1] : "";
   if (part == "--first-picture") {
