@@ -17,6 +17,7 @@
 #include "sdk/base_lib/thread_utils.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace pelmora::sdk {
 namespace {
@@ -235,8 +236,54 @@ TEST_F(SdkBaseLibTest, ACopyIsReadWithoutFetchingOnlyWhenTheCacheIsUsed) {
   Files::Write(PathUtils::GetPersistentDataFullPath("RuntimeInitializeInfos.inz"), "kept");
   EXPECT_EQ(StreamingAssetUtils::ReadAllTextAsync("RuntimeInitializeInfos.inz", true).get(), "kept");
   EXPECT_NE(StreamingAssetUtils::ReadAllText("RuntimeInitializeInfos.inz", false), "kept");
-  EXPECT_THROW(StreamingAssetUtils::ReadAllText("Nothing.inz", false), std::runtime_error);
   EXPECT_THROW(StreamingAssetUtils::ReadAllText("../settings.json", false), std::invalid_argument);
+}
+
+// Mend: a link planted in the copy's place, or in its folder's, is replaced; what it points at is never written or
+// read.
+TEST_F(SdkBaseLibTest, ALinkInTheCopysPlaceIsReplacedNeverFollowed) {
+  namespace fs = std::filesystem;
+  const std::string name = "RuntimeInitializeInfos.inz";
+  const fs::path copy = PathUtils::GetPersistentDataFullPath(name);
+  const fs::path outside = dataFolder / "elsewhere.txt";
+  const std::string shipped = StreamingAssetUtils::ReadAllText(name, false);
+  for (const bool isUseCache : {false, true}) {
+    SCOPED_TRACE(isUseCache);
+    Files::Write(outside, "the player's own");
+    fs::remove(copy);
+    fs::create_symlink(outside, copy);
+    EXPECT_EQ(StreamingAssetUtils::ReadAllText(name, isUseCache), shipped);
+    EXPECT_EQ(Files::Read(outside), "the player's own");
+    EXPECT_FALSE(fs::is_symlink(copy));
+  }
+  TempFolder elsewhere;
+  fs::remove_all(copy.parent_path());
+  fs::create_directory_symlink(elsewhere.Path(), copy.parent_path());
+  EXPECT_EQ(StreamingAssetUtils::ReadAllText(name, false), shipped);
+  EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+  EXPECT_FALSE(fs::is_symlink(copy.parent_path()));
+  EXPECT_TRUE(log.Has("A link stood in the place of"));
+}
+
+// Mend: a shipped file that is missing and a copy that cannot be written are told apart, each with its path.
+TEST_F(SdkBaseLibTest, AReadThatFailsSaysWhichFileAndWhy) {
+  const auto failure = [](const std::string& name) {
+    try {
+      StreamingAssetUtils::ReadAllText(name, false);
+    } catch (const std::runtime_error& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_THAT(failure("Nothing.inz"), testing::StartsWith("Cannot read the shipped file "));
+  EXPECT_THAT(failure("Nothing.inz"), testing::EndsWith("data/sdk/Nothing.inz"));
+  // A file where the copies' folder goes.
+  const std::filesystem::path folder = PathUtils::GetPersistentDataFullPath("x").parent_path();
+  std::filesystem::remove_all(folder);
+  Files::Write(folder, "not a folder");
+  EXPECT_THAT(failure("RuntimeInitializeInfos.inz"),
+              testing::MatchesRegex("Cannot write the copy .*sdk/RuntimeInitializeInfos.inz: Not a directory"));
+  EXPECT_TRUE(log.Has("Error: Cannot write the copy"));
 }
 
 TEST(SdkCountryCodeTest, TheSdksOwnTableInItsOwnOrder) {

@@ -1,7 +1,13 @@
 #include "sdk/base_lib/streaming_asset_utils.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/storage/assets.h"
@@ -18,18 +24,58 @@ std::filesystem::path Inside(const std::filesystem::path& folder, std::string_vi
   return *file;
 }
 
-// A copy is rewritten at every read that does not use it, so it needs no proof against a power cut.
-bool WriteCopy(const std::filesystem::path& file, std::string_view bytes) {
-  std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
-  // Whatever stands in the copy's place, a folder too, is the copy's to replace.
-  if (std::filesystem::is_directory(file, ignored)) {
-    Log::Warning("A folder stood in the place of {}; the copy replaces it", file.filename().string());
-    std::filesystem::remove_all(file, ignored);
+// Writes a new file, never through a link; the error number, or 0.
+int WriteNew(const std::filesystem::path& file, std::string_view bytes) {
+  unlink(file.c_str());
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (descriptor < 0) return errno;
+  int failure = 0;
+  while (failure == 0 && !bytes.empty()) {
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    if (written < 0 && errno != EINTR) failure = errno;
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out.flush());
+  if (close(descriptor) != 0 && failure == 0) failure = errno;
+  return failure;
+}
+
+// The copy's place is the SDK's own: a link planted there, or a folder, is replaced, never written through. The copy
+// is written under a temporary name beside it and renamed over it. None on success, else why it failed.
+std::optional<std::string> WriteCopy(const std::filesystem::path& file, std::string_view bytes) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path folder = file.parent_path();
+  if (fs::is_symlink(folder, error)) {
+    Log::Warning("A link stood in the place of the folder {}; a folder replaces it", folder.string());
+    fs::remove(folder, error);
+  }
+  fs::create_directories(folder, error);
+  const fs::file_status standing = fs::symlink_status(file, error);
+  if (fs::is_directory(standing)) {
+    Log::Warning("A folder stood in the place of {}; the copy replaces it", file.filename().string());
+    fs::remove_all(file, error);
+  } else if (fs::is_symlink(standing)) {
+    Log::Warning("A link stood in the place of {}; the copy replaces it", file.filename().string());
+  }
+  // Named as the engine names its pending files, so that a kill's leftover is swept; one name a thread.
+  const fs::path temporary =
+      fmt::format("{}.{}-{}.tmp", file.string(), getpid(), std::hash<std::thread::id>{}(std::this_thread::get_id()));
+  int failure = WriteNew(temporary, bytes);
+  if (failure == 0 && std::rename(temporary.c_str(), file.c_str()) != 0) failure = errno;
+  if (failure == 0) return std::nullopt;
+  unlink(temporary.c_str());
+  return std::generic_category().message(failure);
+}
+
+// A copy that is a link is not the SDK's: it counts as no copy.
+bool HasCopy(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error));
+}
+
+[[noreturn]] void Fail(const std::string& error) {
+  Log::Error("Error: {}", error);
+  throw std::runtime_error(error);
 }
 
 }  // namespace
@@ -46,17 +92,15 @@ std::string StreamingAssetUtils::ReadAllBytes(std::string_view path, bool isUseC
   const std::filesystem::path source = PathUtils::GetStreamingAssetFullPath(path);
   const std::filesystem::path copy = PathUtils::GetPersistentDataFullPath(path);
   Log::Debug("StreamingAssetUtils.ReadAllBytesAsync: {} {}", source.string(), copy.string());
-  if (!isUseCache || !Files::Exists(copy)) {
+  if (!isUseCache || !HasCopy(copy)) {
     const std::optional<std::string> shipped = Files::Read(source);
-    const bool isCopied = shipped && WriteCopy(copy, *shipped);
-    if (!isCopied) {
-      const std::string error = fmt::format("Cannot copy {}", source.string());
-      Log::Error("Error: {}", error);
-      throw std::runtime_error(error);
+    if (!shipped) Fail(fmt::format("Cannot read the shipped file {}", source.string()));
+    if (const std::optional<std::string> error = WriteCopy(copy, *shipped)) {
+      Fail(fmt::format("Cannot write the copy {}: {}", copy.string(), *error));
     }
   }
   std::optional<std::string> bytes = Files::Read(copy);
-  if (!bytes) throw std::runtime_error(fmt::format("Cannot read {}", copy.string()));
+  if (!bytes) Fail(fmt::format("Cannot read the copy {}", copy.string()));
   return std::move(*bytes);
 }
 
