@@ -13,6 +13,7 @@
 #include "sdk/base_lib/network_utils.h"
 #include "sdk/base_lib/require_property.h"
 #include "sdk/base_lib/routine_runner.h"
+#include "sdk/base_lib/runtime_initialize.h"
 #include "sdk/base_lib/streaming_asset_utils.h"
 #include "sdk/base_lib/thread_utils.h"
 #include "support/engine_test.h"
@@ -174,6 +175,26 @@ TEST_F(SdkBaseLibTest, JsonLeavesOutNullsAndIgnoresUnknownMembers) {
   EXPECT_EQ(sample.count, 3);
   EXPECT_THROW(JsonUtils::FromJson<Sample>("{ not json"), JsonReadError);
   EXPECT_THROW(JsonUtils::FromJson<Sample>("[1, 2]"), JsonReadError);
+  EXPECT_EQ(JsonUtils::FromJson<Sample>(R"({"name": null})").name, "");
+}
+
+// Mend: a member of the wrong type, at any depth, is named rather than read as its default.
+TEST_F(SdkBaseLibTest, JsonNamesAMemberOfTheWrongType) {
+  using Pack = RuntimeInitializeInfo::RuntimeInitializeInfoPack;
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {R"({"name": 5})", "the member name is of the wrong type: it holds a number"},
+      {R"({"afterAssembliesLoaded": "all"})", "the member afterAssembliesLoaded is of the wrong type: it holds text"},
+      {R"({"beforeSceneLoad": [{"TypeName": "T", "MethodName": "M"}, {"TypeName": "T", "MethodName": {}}]})",
+       "the member beforeSceneLoad[1].MethodName is of the wrong type: it holds an object"},
+      {R"({"afterSceneLoad": [7]})", "the member afterSceneLoad[0] is of the wrong type: it holds a number"},
+  };
+  for (const auto& [json, message] : cases) {
+    const auto read = [&json] {
+      if (json.starts_with(R"({"name")")) return static_cast<void>(JsonUtils::FromJson<Sample>(json));
+      static_cast<void>(JsonUtils::FromJsonFile<Pack>(json, "List.inz"));
+    };
+    EXPECT_THAT(read, testing::ThrowsMessage<JsonReadError>(HasSubstr(message))) << json;
+  }
 }
 
 // The callback form ends in exactly one of its two actions, whatever the body holds.

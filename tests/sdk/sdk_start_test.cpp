@@ -193,6 +193,36 @@ TEST_F(SdkStartTest, TheAttributionRoutineIsRefusedAtStart) {
   EXPECT_FALSE(Prefs::Has("QX_first_open"));
 }
 
+// Mend: a list whose member is of the wrong type, or whose entry lacks a name, says which file, entry and member.
+TEST_F(SdkStartTest, AListThatDoesNotReadNamesTheEntryAndTheMember) {
+  const std::string entry = R"({"AssemblyName": "VexloSDK.Core.BaseLib",
+                                "TypeName": "VexloSDK.Core.BaseLib.Utils.ThreadUtils", "MethodName": "MainThreadRegister"})";
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+      {"RuntimeInitializeInfos.inz", R"({"afterAssembliesLoaded": {"first": 1}})",
+       "RuntimeInitializeInfos.inz: the member afterAssembliesLoaded is of the wrong type: it holds an object"},
+      {"RuntimeInitializeInfos.inz",
+       R"({"afterAssembliesLoaded": [)" + entry +
+           R"(, {"TypeName": "VexloSDK.Core.VexloSDKConfig", "MethodName": 9}]})",
+       "the member afterAssembliesLoaded[1].MethodName is of the wrong type: it holds a number"},
+      {"RuntimeInitializeInfos.inz",
+       R"({"afterAssembliesLoaded": [)" + entry + R"(, {"AssemblyName": "VexloSDK.Core", "TypeName": "T"}]})",
+       "RuntimeInitializeInfos.inz, afterAssembliesLoaded[1]: the entry has no MethodName"},
+      {"RequirePropertyInitiliazer.inz",
+       R"({"CurrentLevel": {"AssemblyName": "Pelmora", "TypeName": "UseProfile", "PropertyName": ["CurrentLevel"]}})",
+       "RequirePropertyInitiliazer.inz, entry CurrentLevel: the member PropertyName is of the wrong type: it holds a "
+       "list"},
+      {"RequirePropertyInitiliazer.inz", R"({"CurrentLevel": {"AssemblyName": "Pelmora", "TypeName": "UseProfile"}})",
+       "RequirePropertyInitiliazer.inz, entry CurrentLevel: the entry has no PropertyName"},
+  };
+  for (const auto& [list, text, message] : cases) {
+    SCOPED_TRACE(text);
+    ShipSdkFile(list, text);
+    Restart();
+    EXPECT_THAT(firstPhaseFailures, ElementsAre(HasSubstr(message)));
+    ShipSdkFile(list, Files::Read(*shippedRoot / "data/sdk" / list).value_or(""));
+  }
+}
+
 TEST_F(SdkStartTest, AnEntryThatNamesNothingEndsItsPhaseAndTheGamePlaysOn) {
   ShipSdkFile("RuntimeInitializeInfos.inz", R"({
     "afterAssembliesLoaded": [

@@ -22,6 +22,83 @@ class JsonReadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+namespace json_detail {
+
+// "text", "a number", "an object"…
+inline std::string_view KindOf(const Json& json) {
+  if (json.IsNull()) return "null";
+  if (json.IsBool()) return "a truth value";
+  if (json.IsNumber()) return "a number";
+  if (json.IsString()) return "text";
+  return json.IsArray() ? "a list" : "an object";
+}
+
+// A member, item or value that does not read as its field's type: its path, such as "beforeSceneLoad[2].MethodName"
+// ("" for the value itself), and what it holds.
+struct WrongMember {
+  std::string path;
+  std::string_view kind;
+
+  // The same member seen from the value that holds it under `step`, a name or "[index]".
+  WrongMember Under(std::string_view step) && {
+    const bool isJoined = path.empty() || path.front() == '[';
+    path = isJoined ? std::string(step) + path : fmt::format("{}.{}", step, path);
+    return std::move(*this);
+  }
+};
+
+// The first such member, in field order; none when every one reads. A null member counts as absent.
+template <class T>
+std::optional<WrongMember> FirstWrongMember(const Json& json);
+
+// Visits a record's fields, which it is handed by value: what it finds goes to `wrong`, outside it.
+struct MemberChecker {
+  template <class... Fields>
+  void operator()(std::string_view names, const Fields&... fields) {
+    (Check(record_detail::TakeName(names), fields), ...);
+  }
+
+  template <class T>
+  void Check(std::string_view name, const T&) {
+    if (wrong || !json.Has(name) || json[name].IsNull()) return;
+    if (std::optional<WrongMember> inner = FirstWrongMember<T>(json[name])) wrong = std::move(*inner).Under(name);
+  }
+
+  const Json& json;
+  std::optional<WrongMember>& wrong;
+};
+
+template <class T>
+concept List = !std::same_as<T, std::string> && !record_detail::Map<T> && requires(T list) {
+  typename T::value_type;
+  list.clear();
+};
+
+template <class T>
+std::optional<WrongMember> FirstWrongMember(const Json& json) {
+  if constexpr (record_detail::Record<T>) {
+    if (!json.IsObject()) return WrongMember{"", KindOf(json)};
+    std::optional<WrongMember> wrong;
+    const T blank{};
+    blank.VisitFields(MemberChecker{json, wrong});
+    return wrong;
+  } else if constexpr (List<T>) {
+    if (!json.IsArray()) return WrongMember{"", KindOf(json)};
+    for (size_t i = 0; i < json.Items().size(); ++i) {
+      if (std::optional<WrongMember> inner = FirstWrongMember<typename T::value_type>(json.Items()[i])) {
+        return std::move(*inner).Under(fmt::format("[{}]", i));
+      }
+    }
+    return std::nullopt;
+  } else {
+    T value{};
+    if (!pelmora::FromJson(json, value)) return WrongMember{"", KindOf(json)};
+    return std::nullopt;
+  }
+}
+
+}  // namespace json_detail
+
 // JSON with the SDK's shared rules: null members are left out when writing, and members that the type lacks are
 // ignored when reading.
 class JsonUtils {
@@ -35,13 +112,19 @@ class JsonUtils {
     }
   }
 
-  // Throws `JsonReadError` when the text is not JSON, or not JSON of the type's shape.
+  // Throws `JsonReadError` when the text is not JSON, or not JSON of the type's shape; for a record, also when a
+  // member, at any depth, is of another type than its field, naming that member.
   template <class T>
   static T FromJson(std::string_view json) {
     const std::optional<Json> parsed = Json::Parse(json);
     if (!parsed) throw JsonReadError("The text is not JSON");
     T value{};
     if (!pelmora::FromJson(*parsed, value)) throw JsonReadError("The JSON does not read as the type asked for");
+    if constexpr (record_detail::Record<T>) {
+      if (const std::optional<json_detail::WrongMember> wrong = json_detail::FirstWrongMember<T>(*parsed)) {
+        throw JsonReadError(fmt::format("the member {} is of the wrong type: it holds {}", wrong->path, wrong->kind));
+      }
+    }
     return value;
   }
 

@@ -1,6 +1,9 @@
 #include "sdk/base_lib/name_registry.h"
 
+#include <fmt/format.h>
+
 #include <map>
+#include <stdexcept>
 #include <tuple>
 
 namespace pelmora::sdk {
@@ -47,6 +50,12 @@ const std::function<void()>* NameRegistry::FindOperation(std::string_view module
 const NamedProperty* NameRegistry::FindProperty(std::string_view module, std::string_view type, std::string_view name) {
   const auto found = Properties().find(MakeKey(module, type, name));
   return found == Properties().end() ? nullptr : &found->second;
+}
+
+void RequireNames(std::initializer_list<std::pair<std::string_view, std::string_view>> names) {
+  for (const auto& [member, name] : names) {
+    if (name.empty()) throw std::runtime_error(fmt::format("the entry has no {}", member));
+  }
 }
 
 }  // namespace pelmora::sdk

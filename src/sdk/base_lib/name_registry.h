@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,5 +46,9 @@ class NameRegistry {
                                                     std::string_view name);
   static const NamedProperty* FindProperty(std::string_view module, std::string_view type, std::string_view name);
 };
+
+// Throws "the entry has no …" for the first of a wiring entry's names, given with its member's name, that is empty:
+// the file left it out, and looking it up would only say that a blank name is unknown.
+void RequireNames(std::initializer_list<std::pair<std::string_view, std::string_view>> names);
 
 }  // namespace pelmora::sdk

@@ -89,6 +89,7 @@ void Set(std::string_view name, T value) {
 }  // namespace
 
 const NamedProperty& RequirePropertyInfo::Initialize() const {
+  RequireNames({{"AssemblyName", AssemblyName}, {"TypeName", TypeName}, {"PropertyName", PropertyName}});
   const NamedProperty* property = NameRegistry::FindProperty(AssemblyName, TypeName, PropertyName);
   if (!property) throw std::runtime_error(fmt::format("Property {} not found in type {}", PropertyName, TypeName));
   Log::Debug("Require Property Initialized: {}.{}| {}", TypeName, PropertyName, AsText(property->get()));
@@ -99,7 +100,11 @@ void RequirePropertyAttribute::Initialize(const BindingTable& table) {
   Table().clear();
   Json written = Json::Object();
   for (const auto& [name, info] : table) {
-    Table()[name] = &info.Initialize();
+    try {
+      Table()[name] = &info.Initialize();
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error(fmt::format("{}, entry {}: {}", RequirePropertyInfo::FileName, name, error.what()));
+    }
     written.Set(name, ToJson(info));
   }
   Log::Debug("Init Require Property\n{}", JsonUtils::ToJson(written, true));
@@ -124,8 +129,8 @@ void Initializer_RequireProperty::Initializer() {
   if (!json.IsObject()) throw JsonReadError(fmt::format("{} does not hold an object", RequirePropertyInfo::FileName));
   RequirePropertyAttribute::BindingTable table;
   for (const Json::Member& member : json.Members()) {
-    table.emplace_back(
-        member.name, JsonUtils::FromJsonFile<RequirePropertyInfo>(member.value.Dump(), RequirePropertyInfo::FileName));
+    const std::string entry = fmt::format("{}, entry {}", RequirePropertyInfo::FileName, member.name);
+    table.emplace_back(member.name, JsonUtils::FromJsonFile<RequirePropertyInfo>(member.value.Dump(), entry));
   }
   RequirePropertyAttribute::Initialize(table);
 }

@@ -12,14 +12,21 @@ namespace {
 
 std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack> allInitializer;
 
-// An entry that fails leaves the phase: those after it are not called.
-void RunPhase(const std::vector<RuntimeInitializeInfo>& entries) {
-  for (const RuntimeInitializeInfo& entry : entries) entry.Initialize();
+// An entry that fails leaves the phase: those after it are not called. Its error names the list, phase and entry.
+void RunPhase(std::string_view phase, const std::vector<RuntimeInitializeInfo>& entries) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    try {
+      entries[i].Initialize();
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error(fmt::format("{}, {}[{}]: {}", RuntimeInitializeInfo::FileName, phase, i, error.what()));
+    }
+  }
 }
 
 }  // namespace
 
 void RuntimeInitializeInfo::Initialize() const {
+  RequireNames({{"AssemblyName", AssemblyName}, {"TypeName", TypeName}, {"MethodName", MethodName}});
   const std::function<void()>* operation = NameRegistry::FindOperation(AssemblyName, TypeName, MethodName);
   if (!operation) throw std::runtime_error(fmt::format("Method {} not found in type {}", MethodName, TypeName));
   Log::Debug("Runtime Initialized: {}.{}", TypeName, MethodName);
@@ -39,19 +46,19 @@ void Initialize_RuntimeCode::AfterAssembliesLoaded() {
   Log::Debug("All Initializer: {}",
              pack.afterAssembliesLoaded.size() + pack.beforeSceneLoad.size() + pack.afterSceneLoad.size());
   Log::Debug("After Asm Initialize\nCount: {}", pack.afterAssembliesLoaded.size());
-  RunPhase(pack.afterAssembliesLoaded);
+  RunPhase("afterAssembliesLoaded", pack.afterAssembliesLoaded);
 }
 
 void Initialize_RuntimeCode::BeforeSceneLoad() {
   if (!allInitializer) return;
   Log::Debug("Before Scene Initialize\nCount: {}", allInitializer->beforeSceneLoad.size());
-  RunPhase(allInitializer->beforeSceneLoad);
+  RunPhase("beforeSceneLoad", allInitializer->beforeSceneLoad);
 }
 
 void Initialize_RuntimeCode::AfterSceneLoad() {
   if (!allInitializer) return;
   Log::Debug("After Scene Initialize\nCount: {}", allInitializer->afterSceneLoad.size());
-  RunPhase(allInitializer->afterSceneLoad);
+  RunPhase("afterSceneLoad", allInitializer->afterSceneLoad);
 }
 
 }  // namespace pelmora::sdk
