@@ -11,6 +11,7 @@
 #include "sdk/base_lib/local_storage_utils.h"
 #include "sdk/base_lib/runtime_initialize.h"
 #include "sdk/integrations/admob_auto_bid_ads.h"
+#include "sdk/integrations/integration_configs.h"
 #include "sdk/integrations/max_ads.h"
 #include "support/log_capture.h"
 #include "support/services_test.h"
@@ -215,6 +216,26 @@ TEST_F(SdkAdsTest, TheFallBackInterstitialPaysOnlyWhenShown) {
   AdsController::ShowRewardedVideo(Record("reward"), Record("not ready"), Record("close"), "booster");
   Step(3);
   EXPECT_THAT(ran, ElementsAre("not ready"));
+}
+
+// Mend: the service is the game's too. What it holds before this network has started, or for another unit, is not
+// this network's, and an interstitial that is not shown never runs the close action that pays.
+TEST_F(SdkAdsTest, NoRewardIsPaidForAnAdvertThatWasNotShown) {
+  Mediation::Get().Interstitial().Load(MaxConfig::Instance()->InterstitialAdUnitId());
+  Step(3);
+  ASSERT_TRUE(Mediation::Get().Interstitial().IsReady(MaxConfig::Instance()->InterstitialAdUnitId()));
+  EXPECT_FALSE(maxAds.IsLoadedInterstitial());
+  AdsController::ShowRewardedVideo(Record("reward"), Record("not ready"), Record("close"), "booster");
+  maxAds.SetInterstitialDisplayFailed(Record("not shown"));
+  maxAds.ShowInterstitial(Record("paid"), "rw_booster");
+  Pass(3);
+  EXPECT_THAT(ran, ElementsAre("not ready", "not shown"));
+
+  ASSERT_TRUE(maxAds.IsInitialized());
+  ASSERT_TRUE(maxAds.IsLoadedInterstitial());
+  Mediation::Get().Interstitial().Load("the game's own unit");
+  Step(3);
+  EXPECT_FALSE(maxAds.IsLoadedInterstitial());
 }
 
 TEST_F(SdkAdsTest, NothingReadyIsNotReady) {

@@ -57,9 +57,10 @@ void BaseAdsIntegration::LoadInterstitial() {
   LoadInterstitialImpl();
 }
 
+// An interstitial that is not shown ends through the display-failed action, when one is set: a close action may pay.
 void BaseAdsIntegration::ShowInterstitial(Action onClose, std::string placement) {
   if (!isInitialized) {
-    onClose();
+    EndUnshownInterstitial(onClose);
     return InitializeImpl({});
   }
   if (IsLoadedInterstitial()) {
@@ -68,8 +69,15 @@ void BaseAdsIntegration::ShowInterstitial(Action onClose, std::string placement)
     AdsDatabase::SetNumberAdsThisSession(AdsDatabase::NumberAdsThisSession() + 1);
     return;
   }
-  onClose();
+  EndUnshownInterstitial(onClose);
   LoadInterstitialImpl();
+}
+
+void BaseAdsIntegration::EndUnshownInterstitial(Action& onClose) {
+  Action onFail = std::exchange(onInterstitialDisplayFailed, {});
+  Action close = std::exchange(onClose, {});
+  if (onFail) return onFail();
+  close();
 }
 
 void BaseAdsIntegration::LoadRewardedVideo() {

@@ -36,6 +36,12 @@ class BaseAdsIntegration : public Object {
 
   bool IsInitialized() const { return isInitialized; }
 
+  // The action to run in place of the close action if the next interstitial is not shown, before it starts or when
+  // it cannot be displayed; none for the close action itself. A close action that pays needs one.
+  void SetInterstitialDisplayFailed(Action onDisplayFailed) {
+    onInterstitialDisplayFailed = std::move(onDisplayFailed);
+  }
+
   void Initialize(Action onSuccess);
   void ShowBanner();
   void HideBanner();
@@ -68,6 +74,11 @@ class BaseAdsIntegration : public Object {
   bool onLoadingOpenAds = false;
   bool onInitializing = false;
   bool isInitialized = false;
+
+  // Runs the display-failed action, when one is set, or else the close action.
+  void EndUnshownInterstitial(Action& onClose);
+
+  Action onInterstitialDisplayFailed;
 };
 
 }  // namespace pelmora::sdk

@@ -46,11 +46,14 @@ RoutineHandle MaxAds::RetryLater(int& failures, void (MaxAds::*guard)()) {
       delay);
 }
 
+// The service is shared with the game's own adverts: what it holds before this network has started is theirs.
 bool MaxAds::IsLoadedInterstitial() const {
-  return Mediation::Get().Interstitial().IsReady(Units().InterstitialAdUnitId());
+  return isInitialized && Mediation::Get().Interstitial().IsReady(Units().InterstitialAdUnitId());
 }
 
-bool MaxAds::IsLoadedRewardedVideo() const { return Mediation::Get().Rewarded().IsReady(Units().RewardedAdUnitId()); }
+bool MaxAds::IsLoadedRewardedVideo() const {
+  return isInitialized && Mediation::Get().Rewarded().IsReady(Units().RewardedAdUnitId());
+}
 
 void MaxAds::InitializeImpl(Action onSuccess) {
   if (onInitializing) return LogUtils::Log("MaxSDK already on initializing");
@@ -132,13 +135,7 @@ void MaxAds::ListenToInterstitial() {
   format.displayFailed.Listen({this, [this](const Mediation::Notice& notice) {
                                  LogUtils::LogError(
                                      fmt::format("Interstitial failed to display with error: {}", notice.errorCode));
-                                 Action onFail = std::exchange(onInterstitialDisplayFailed, {});
-                                 Action onClose = std::exchange(onInterstitialClose, {});
-                                 if (onFail) {
-                                   onFail();
-                                 } else {
-                                   onClose();
-                                 }
+                                 EndUnshownInterstitial(onInterstitialClose);
                                  LoadInterstitial();
                                }});
   format.displayed.Listen({this, [this](const Mediation::Notice&) {

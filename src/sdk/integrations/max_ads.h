@@ -13,15 +13,10 @@ namespace pelmora::sdk {
 class MaxAds final : public BaseAdsIntegration {
  public:
   std::string IntegrationName() const override { return "MaxAds"; }
+  // Only once started, and only for this network's own unit.
   bool IsLoadedInterstitial() const override;
   bool IsLoadedRewardedVideo() const override;
   bool IsLoadedOpenAds() const override { return false; }
-
-  // The action to run in place of the close action if the next interstitial cannot be displayed; none for the close
-  // action itself.
-  void SetInterstitialDisplayFailed(Action onDisplayFailed) {
-    onInterstitialDisplayFailed = std::move(onDisplayFailed);
-  }
 
   double InterstitialPredictedRevenue() const { return interstitialPredictedRevenue; }
   double RewardPredictedRevenue() const { return rewardPredictedRevenue; }
@@ -58,7 +53,6 @@ class MaxAds final : public BaseAdsIntegration {
   RoutineHandle bannerRetryRoutine;
   int interstitialRetryCount = 0;
   Action onInterstitialClose;
-  Action onInterstitialDisplayFailed;
   std::string interstitialPlacement;
   double interstitialPredictedRevenue = 0;
   int rewardRetryCount = 0;

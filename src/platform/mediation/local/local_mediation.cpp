@@ -22,22 +22,27 @@ void LocalMediation::Initialize() {
 
 void LocalMediation::FullScreen::Load(std::string_view unitId) {
   const auto respond = [this, unit = std::string(unitId)](Outcome outcome) {
-    isLoaded = outcome == Outcome::Ok;
-    if (isLoaded) return loaded.Post({unit, 0, kRevenue});
+    loadedUnit.reset();
+    if (outcome == Outcome::Ok) {
+      loadedUnit = unit;
+      return loaded.Post({unit, 0, kRevenue});
+    }
     loadFailed.Post({unit, kNoFill});
   };
   service.Answer(Name() + "_load", {service, respond});
 }
 
-bool LocalMediation::FullScreen::IsReady(std::string_view) const {
-  return isLoaded && Reachability::Get().IsReachable();
+bool LocalMediation::FullScreen::IsReady(std::string_view unitId) const {
+  return loadedUnit == unitId && Reachability::Get().IsReachable();
 }
 
 void LocalMediation::FullScreen::Show(std::string_view unitId, std::string_view placement) {
   const Impression impression{kNetworkName, std::string(unitId),
                               kind == TestAdvertKind::Rewarded ? "REWARDED" : "INTER", std::string(placement),
                               kRevenue};
-  const auto respond = [this, impression, wasLoaded = std::exchange(isLoaded, false)](Outcome outcome) {
+  const bool wasLoaded = loadedUnit == unitId;
+  if (wasLoaded) loadedUnit.reset();
+  const auto respond = [this, impression, wasLoaded](Outcome outcome) {
     if (!wasLoaded || outcome == Outcome::Error) return displayFailed.Post({impression.unitId, kDisplayError});
     Display(impression, outcome == Outcome::Cancel);
   };

@@ -8,9 +8,9 @@
 
 namespace pelmora {
 
-// Serves test adverts, whatever the unit. Scripted as "mediation", with the requests "interstitial_load",
-// "interstitial_show", "rewarded_load", "rewarded_show" and "banner_load", and "initialize", which only a script
-// of its own name affects. A cancelled show is closed early.
+// Serves test adverts for any unit, each ready only for the unit it was loaded for. Scripted as "mediation", with the
+// requests "interstitial_load", "interstitial_show", "rewarded_load", "rewarded_show" and "banner_load", and
+// "initialize", which only a script of its own name affects. A cancelled show is closed early.
 class LocalMediation final : public Mediation, public StandIn {
  public:
   LocalMediation() : StandIn("mediation", Needs::Network) {}
@@ -41,7 +41,8 @@ class LocalMediation final : public Mediation, public StandIn {
 
     LocalMediation& service;
     TestAdvertKind kind;
-    bool isLoaded = false;
+    // The unit whose advert is loaded, if any: an advert is ready for the unit it was loaded for only.
+    std::optional<std::string> loadedUnit;
   };
 
   class Strip final : public BannerFormat {
