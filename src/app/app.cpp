@@ -46,6 +46,7 @@ App::App(const AppOptions& options) : runtime(Configure(options)), frontEnd(opti
 }
 
 void App::Start() {
+  runtime.BeginStartUp();
   if (frontEnd) return StartFrontEnd(*frontEnd);
   SegmentController::AwaitRemoteSections();
   ForgetDamagedValues();

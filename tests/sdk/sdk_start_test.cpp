@@ -54,9 +54,10 @@ class SdkStartTest : public testing::Test {
   std::string Copy(const std::string& name) const { return Files::Read(data / "sdk" / name).value_or(""); }
   static std::string Shipped(const std::string& name) { return Assets::ReadText("data/sdk/" + name).value_or(""); }
 
-  // Makes the engine, which runs the first phase, and starts the game, which runs the other two in its first frame.
+  // Makes the engine and runs the first phase, then starts the game, which runs the other two in its first frame.
   void Boot() {
     player.emplace(drive::PlayerOptions::Repeatable(data.Path()));
+    player->BeginStartUp();
     firstPhaseFailures = TakeContainedFailures();
     player->Start();
   }
@@ -171,6 +172,14 @@ TEST_F(SdkStartTest, BindingsAnswerInTheFirstPhaseAndStayLive) {
   player->Run("level 7");
   EXPECT_EQ(sdk::CurrentLevelAttribute::Value(), 7);
   EXPECT_EQ(sdk::CurrentLevelModeAttribute::Value(), "Normal");
+}
+
+// Mend: what the driver stores before the first start is there when the first phase reads it.
+TEST_F(SdkStartTest, APreferenceStoredBeforeTheStartIsReadByTheFirstPhase) {
+  player.emplace(drive::PlayerOptions::Repeatable(data.Path()));
+  player->Run("pref CURRENT_LEVEL int 12");
+  player->Run("start");
+  EXPECT_TRUE(log.Has("Require Property Initialized: UseProfile.CurrentLevel| 12"));
 }
 
 // The counter of this run starts again; the count of the day is never cleared.

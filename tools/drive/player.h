@@ -44,6 +44,8 @@ class Player {
 
   void Start();
   void SetFocus(bool hasFocus) { app.GetRuntime().SetFocus(hasFocus); }
+  // The first start-up phase alone, which `Start` runs otherwise: for a look at what it did before the first frame.
+  void BeginStartUp() { app.GetRuntime().BeginStartUp(); }
 
   void Step();
   void Wait(double seconds);

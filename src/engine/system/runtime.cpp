@@ -66,6 +66,11 @@ Runtime::Runtime(const RuntimeOptions& options) {
     Keyring::Open(options.dataFolder);
     Audio::Open();
   }
+}
+
+void Runtime::BeginStartUp() {
+  if (nextPhase != StartUpPhase::AfterModulesLoaded) return;
+  nextPhase = StartUpPhase::BeforeFirstScene;
   StartUp::Run(StartUpPhase::AfterModulesLoaded);
 }
 
@@ -82,6 +87,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Step(double seconds) {
+  BeginStartUp();
   FrameTime::BeginFrame(seconds);
   Clock::Advance(seconds);
   MainThread::Drain();

@@ -19,8 +19,9 @@ struct RuntimeOptions {
   std::optional<DateTime> clock;
 };
 
-// The engine from start to quit, and the order of a frame. It runs the hooks of `StartUp`: the first phase as it is
-// made, the other two around the building of the first scene. One lives at a time, and each begins with fresh
+// The engine from start to quit, and the order of a frame. It runs the hooks of `StartUp`: the first phase when the
+// game begins, at `BeginStartUp` or the first frame, so that whoever owns it may first prepare the saves; the other
+// two around the building of the first scene. One lives at a time, and each begins with fresh
 // `RunRecords`. It neither draws nor waits: whoever
 // owns it decides when a frame happens and how long it lasts.
 class Runtime {
@@ -34,6 +35,8 @@ class Runtime {
   // Quits: tells the game, destroys every node, joins the workers and commits the saves.
   ~Runtime();
 
+  // Runs the first start-up phase, once; the first frame does it if nothing did before.
+  void BeginStartUp();
   void Step(double seconds = kFixedStep);
   // Losing focus also pauses the app, as on a phone, and commits the saves.
   void SetFocus(bool focus);
@@ -45,7 +48,7 @@ class Runtime {
  private:
   bool hasFocus = true;
   // None once all have run.
-  std::optional<StartUpPhase> nextPhase = StartUpPhase::BeforeFirstScene;
+  std::optional<StartUpPhase> nextPhase = StartUpPhase::AfterModulesLoaded;
 };
 
 }  // namespace pelmora

@@ -41,9 +41,13 @@ class StartUpPhaseTest : public testing::Test {
   TempFolder dataFolder;
 };
 
+// The first phase waits for the game to begin, so that what its owner stores first is there for it.
 TEST_F(StartUpPhaseTest, EachPhaseRunsOnceAroundTheFirstScene) {
   Runtime runtime({.dataFolder = dataFolder.Path(), .isHeadless = true, .seed = 1});
+  EXPECT_THAT(seen, testing::IsEmpty());
+  runtime.Step();
   EXPECT_THAT(seen, ElementsAre("modules"));
+  runtime.BeginStartUp();
   runtime.Step();
   EXPECT_THAT(seen, ElementsAre("modules"));
 
@@ -59,6 +63,7 @@ TEST_F(StartUpPhaseTest, AFailingHookEndsOnlyItself) {
   StartUp::Add(StartUpPhase::AfterModulesLoaded, "failing", [] { throw std::runtime_error("no list"); });
   StartUp::Add(StartUpPhase::AfterModulesLoaded, "later", [this] { seen.push_back("later"); });
   Runtime runtime({.dataFolder = dataFolder.Path(), .isHeadless = true, .seed = 1});
+  runtime.BeginStartUp();
   EXPECT_THAT(TakeContainedFailures(), ElementsAre(testing::HasSubstr("no list")));
   EXPECT_THAT(seen, ElementsAre("modules", "later"));
   StartUp::Add(StartUpPhase::AfterModulesLoaded, "failing", [] {});
