@@ -10,7 +10,9 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/system/settings.h"
 #include "sdk/ads/base_ads_integration.h"
+#include "sdk/analytics/sdk_analytics.h"
 #include "sdk/base_lib/require_property.h"
 #include "sdk/base_lib/runtime_initialize.h"
 #include "sdk/base_lib/thread_utils.h"
@@ -192,14 +194,27 @@ TEST_F(SdkStartTest, EachStartClearsTheCountOfThisRunOnly) {
   EXPECT_EQ(sdk::AdsDatabase::NumberAdsToday(), 5);
 }
 
-// The first-phase hooks ask for a routine before the runners exist: both refusal lines, and no report is sent.
-TEST_F(SdkStartTest, TheAttributionRoutineIsRefusedAtStart) {
+// Mend: the first phase asks for the attribution report before the routine runner exists; it is sent once the runner
+// does, to the stand-in, with no error, and only once across starts.
+TEST_F(SdkStartTest, TheAttributionReportIsSentOnceTheRunnerExists) {
   Boot();
   player->Wait(2);
-  EXPECT_EQ(log.Count("RoutineRunner is not initialized"), 1);
-  EXPECT_EQ(log.Count("RoutineRunner is not on main thread"), 1);
-  EXPECT_FALSE(log.Has("QXAttribution"));
-  EXPECT_FALSE(Prefs::Has("QX_first_open"));
+  EXPECT_FALSE(log.Has("RoutineRunner is not"));
+  EXPECT_EQ(log.Count("QXAttribution CallAppOpen: success"), 1);
+  EXPECT_EQ(Prefs::GetInt(sdk::FirebaseLog::FirstOpenKey), 1);
+  Restart();
+  player->Wait(2);
+  EXPECT_EQ(log.Count("QXAttribution CallAppOpen: success"), 1);
+}
+
+// A report that fails counts one try of five; the last try ends them.
+TEST_F(SdkStartTest, AFailedAttributionReportCountsATry) {
+  Settings::Set("sdk.attributionUrl", "file:///nowhere");
+  Boot();
+  player->Wait(2);
+  EXPECT_EQ(log.Count("QXAttribution CallAppOpen: Failed\nProtocolError"), 1);
+  EXPECT_EQ(Prefs::GetInt(sdk::FirebaseLog::FirstOpenKey), 0);
+  Settings::Set("sdk.attributionUrl", "file://{assets}/static/attribution");
 }
 
 // Mend: a list whose member is of the wrong type, or whose entry lacks a name, says which file, entry and member.

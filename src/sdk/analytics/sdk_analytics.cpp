@@ -66,7 +66,8 @@ void AnalyticsController::InitializeLogEventTallywick() {
     AddLevelStartHook(&FirebaseLog::OnLevelStartInitialize);
     AddLevelEndHook(&FirebaseLog::OnLevelEndInitialize);
   }
-  RoutineUtils::StartRoutine(FirebaseLog::AttributionLog());
+  // This phase comes before the routine runner, which would refuse the report.
+  RoutineRunner::StartWhenReady(&FirebaseLog::AttributionLog);
 }
 
 void AnalyticsController::AddLevelStartHook(Hook hook) { LevelStartHooks().push_back(std::move(hook)); }
@@ -110,16 +111,21 @@ Routine FirebaseLog::AttributionLog() {
   Analytics::Get().RequestAppInstanceId(
       {Owner::Forever(), [instanceId](const std::optional<std::string>& id) { *instanceId = id; }});
   co_await Until([instanceId] { return instanceId->has_value(); });
-  if (!**instanceId) co_return;
+  if (!**instanceId) {
+    SetIsFirstOpen(true);
+    co_return;
+  }
   const std::string& id = ***instanceId;
   Log::Debug("{} - {}: {}", bundleId, platform, id);
   const std::string address = Settings::Text("sdk.attributionUrl");
   const WebRequest request =
       WebRequest::Get(fmt::format("{}/appopen?bundle_id={}&platform={}&firebase_app_instance_id={}", address,
                                   EscapeAddressPart(bundleId), EscapeAddressPart(platform), EscapeAddressPart(id)),
-                      {}, {.timeout = 0, .httpOnly = true});
+                      {}, {.timeout = 0});
   co_await Until([request] { return request.IsDone(); });
   const WebResponse& response = request.Response();
+  // A report that was sent is done; one that failed counts a try, up to the last.
+  SetIsFirstOpen(!response.Succeeded());
   if (response.Succeeded()) {
     Log::Debug("QXAttribution CallAppOpen: success");
   } else {

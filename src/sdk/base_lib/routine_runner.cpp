@@ -1,6 +1,7 @@
 #include "sdk/base_lib/routine_runner.h"
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 #include "sdk/base_lib/log_utils.h"
 #include "sdk/base_lib/thread_utils.h"
 
@@ -22,6 +23,16 @@ void RoutineRunner::Initialize() {
   Node& node = Node::MakeRoot("Routine Runner");
   node.KeepAcrossScenes();
   instance = node.Add<Runner>();
+  for (const std::function<Routine()>& makeRoutine : std::exchange(ThisRun().waiting, {})) {
+    StartRoutine(makeRoutine());
+  }
+}
+
+RoutineRunner::Run& RoutineRunner::ThisRun() { return RunRecords::Of<Run>(); }
+
+void RoutineRunner::StartWhenReady(std::function<Routine()> makeRoutine) {
+  if (instance && ThreadUtils::IsOnMainThread()) return static_cast<void>(StartRoutine(makeRoutine()));
+  ThisRun().waiting.push_back(std::move(makeRoutine));
 }
 
 RoutineHandle RoutineRunner::StartRoutine(Routine routine) {

@@ -33,6 +33,15 @@ class RoutineRunner {
   // Empty, with a line in the log, before the runner exists or off the main thread; the routine then never runs.
   static RoutineHandle StartRoutine(Routine routine);
   static void StopRoutine(const RoutineHandle& handle);
+  // For start-up operations that come before the runner: starts the routine now when the runner can, else as soon
+  // as the runner exists. Main thread only.
+  static void StartWhenReady(std::function<Routine()> makeRoutine);
+
+ private:
+  struct Run {
+    std::vector<std::function<Routine()>> waiting;
+  };
+  static Run& ThisRun();
 };
 
 class RoutineUtils {
