@@ -14,6 +14,10 @@ namespace {
 constexpr std::string_view kServerPath = "/socket.io/";
 constexpr std::string_view kProtocolQuery = "EIO=4&transport=websocket";
 
+// The transport's own limit on opening lies this far past the manager's, so that a handshake that never ends is this
+// manager's time-out rather than a failure of the transport.
+constexpr double kTransportGrace = 1;
+
 // Until the server's welcome says otherwise.
 constexpr auto kDefaultPingAllowance = std::chrono::milliseconds(45000);
 
@@ -136,9 +140,13 @@ void SocketManager::Connect() {
     Lose("not a server address", /*mayRetry=*/false);
     return;
   }
-  transport = WebSocket::Open(transportUrl, {.opened = {this, &SocketManager::OnTransportOpened},
-                                             .received = {this, &SocketManager::OnTransportMessage},
-                                             .closed = {this, &SocketManager::OnTransportClosed}});
+  WebSocketOptions limits;
+  if (options.timeout > 0) limits.openTimeout = options.timeout + kTransportGrace;
+  transport = WebSocket::Open(transportUrl,
+                              {.opened = {this, &SocketManager::OnTransportOpened},
+                               .received = {this, &SocketManager::OnTransportMessage},
+                               .closed = {this, &SocketManager::OnTransportClosed}},
+                              limits);
 }
 
 void SocketManager::OnTransportOpened() {

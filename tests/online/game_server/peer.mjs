@@ -3,6 +3,7 @@
 import { readFileSync } from "node:fs";
 import { createServer as createPlainServer } from "node:http";
 import { createServer as createSecureServer } from "node:https";
+import { createServer as createTcpServer } from "node:net";
 import { Server } from "socket.io";
 
 const [caseName, port = "0", keyFile, certFile] = process.argv.slice(2);
@@ -94,16 +95,33 @@ const guards = {
   silent: () => {},
 };
 
-const options = keyFile ? { key: readFileSync(keyFile), cert: readFileSync(certFile) } : {};
-const web = keyFile ? createSecureServer(options) : createPlainServer();
-const io = new Server(web, { transports: ["websocket"], pingInterval: 300, pingTimeout: 1000 });
-if (guards[caseName]) io.use(guards[caseName]);
-io.on("connection", (socket) => {
-  say("connected");
-  socket.on("disconnect", (reason) => say("disconnected", reason));
-  cases[caseName]?.(socket);
-});
-web.listen(Number(port), "127.0.0.1", () => say("port", web.address().port));
+// Takes the connection and never says a word, not even to the WebSocket's opening.
+function serveMute() {
+  const tcp = createTcpServer((connection) => {
+    say("connected");
+    connection.on("error", () => {});
+  });
+  tcp.listen(Number(port), "127.0.0.1", () => say("port", tcp.address().port));
+}
+
+function serveSocketIo() {
+  const options = keyFile ? { key: readFileSync(keyFile), cert: readFileSync(certFile) } : {};
+  const web = keyFile ? createSecureServer(options) : createPlainServer();
+  const io = new Server(web, { transports: ["websocket"], pingInterval: 300, pingTimeout: 1000 });
+  if (guards[caseName]) io.use(guards[caseName]);
+  io.on("connection", (socket) => {
+    say("connected");
+    socket.on("disconnect", (reason) => say("disconnected", reason));
+    cases[caseName]?.(socket);
+  });
+  web.listen(Number(port), "127.0.0.1", () => say("port", web.address().port));
+}
+
+if (caseName === "mute") {
+  serveMute();
+} else {
+  serveSocketIo();
+}
 process.on("SIGTERM", () => process.exit(0));
 // A test that dies leaves no server behind.
 const parent = process.ppid;

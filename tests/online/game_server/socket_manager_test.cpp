@@ -64,8 +64,8 @@ class SocketManagerTest : public EngineTest {
                           }});
     }
   }
-  bool RunUntil(const std::function<bool()>& condition) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool RunUntil(const std::function<bool()>& condition, std::chrono::seconds patience = std::chrono::seconds(20)) {
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
     while (!condition()) {
       if (std::chrono::steady_clock::now() > giveUp) return false;
       Step();
@@ -182,6 +182,17 @@ TEST_F(SocketManagerTest, ReportsEachWayOfNotConnecting) {
   Make("not an address");
   manager->Open();
   EXPECT_THAT(events, ElementsAre("connect_error \"not a server address\""));
+}
+
+// Mend: the transport is given the manager's limit, so a server that takes the connection and never answers the
+// WebSocket's opening ends as this manager's time-out. The transport's own limit was 20 s, so the test must pass it.
+TEST_F(SocketManagerTest, AnOpeningThatNeverEndsIsTheManagersTimeOut) {
+  NodePeer peer("online/game_server/peer.mjs", {"mute"});
+  Make(peer.Url(), {.reconnection = false, .timeout = 21});
+  manager->Open();
+  ASSERT_TRUE(RunUntil([&] { return !events.empty(); }, std::chrono::seconds(25)));
+  EXPECT_THAT(events, ElementsAre("connect_timeout 21000"));
+  EXPECT_EQ(peer.Count("connected"), 1U);
 }
 
 // A key and a certificate for `name`, written as PEM files into `folder`.
