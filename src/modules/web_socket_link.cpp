@@ -3,6 +3,7 @@
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -84,15 +85,31 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
   }
 
  private:
-  static std::string Reason(const std::exception_ptr& failure) {
+  std::string Reason(const std::exception_ptr& failure) const {
     try {
       std::rethrow_exception(failure);
     } catch (const beast::system_error& error) {
       if (error.code() == websocket::error::closed) return "closed by the server";
+      if (error.code() == websocket::error::message_too_big) return kWebSocketMessageTooLarge;
+      if (!certificateProblem.empty()) return "the server's certificate was refused: " + certificateProblem;
       return error.code().message();
     } catch (const std::exception& error) {
       return error.what();
     }
+  }
+
+  // Checks the chain and then the name, and keeps why a certificate was refused, which the TLS error does not say.
+  bool VerifyCertificate(bool isTrusted, asio::ssl::verify_context& context) {
+    if (!isTrusted) {
+      const int error = X509_STORE_CTX_get_error(context.native_handle());
+      certificateProblem = X509_verify_cert_error_string(error);
+      return false;
+    }
+    if (!asio::ssl::host_name_verification(address.host)(isTrusted, context)) {
+      certificateProblem = "it is for another host name";
+      return false;
+    }
+    return true;
   }
 
   template <class Stream>
@@ -108,7 +125,8 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
         throw beast::system_error(
             beast::error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()));
       }
-      open.next_layer().set_verify_callback(asio::ssl::host_name_verification(address.host));
+      open.next_layer().set_verify_callback(
+          [this](bool isTrusted, asio::ssl::verify_context& context) { return VerifyCertificate(isTrusted, context); });
       co_await open.next_layer().async_handshake(asio::ssl::stream_base::client, asio::use_awaitable);
     }
     // From here on the WebSocket's own limits apply.
@@ -118,6 +136,7 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
     limits.idle_timeout = websocket::stream_base::none();
     limits.keep_alive_pings = false;
     open.set_option(limits);
+    open.read_message_max(kWebSocketMessageMax);
     open.set_option(websocket::stream_base::decorator(
         [](websocket::request_type& request) { request.set(beast::http::field::user_agent, "Pelmora"); }));
     co_await open.async_handshake(address.authority, address.target, asio::use_awaitable);
@@ -198,6 +217,7 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
   bool isWriting = false;
   bool isShutting = false;
   bool isEnded = false;
+  std::string certificateProblem;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/callback.h"
+#include "engine/net/web_socket_link.h"
 
 namespace pelmora {
 
@@ -15,7 +16,9 @@ struct WebSocketOptions {
 };
 
 // What a connection tells its owner, on the main thread and in order. After `opened`, any number of `received`; then
-// `closed` once, with why, whether or not it ever opened. The reason never holds the address, which may carry a key.
+// `closed` once, with why, whether or not it ever opened: a refused certificate, a refused connection, a message over
+// `kWebSocketMessageMax` (then the reason is `kWebSocketMessageTooLarge`)… The reason never holds the address, which
+// may carry a key.
 struct WebSocketEvents {
   Action opened;
   Callback<const std::string&> received;

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace pelmora {
+
+// The largest message that a connection takes, in bytes. A larger one ends the connection, with the reason below: no
+// message of this game comes near it, and holding one would cost its size again and again.
+inline constexpr size_t kWebSocketMessageMax = size_t{4} << 20;
+inline constexpr const char* kWebSocketMessageTooLarge = "a message larger than the 4 MiB that the game takes";
 
 // Where a WebSocket connects, once its address has been checked.
 struct WebSocketAddress {

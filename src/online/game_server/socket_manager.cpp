@@ -239,13 +239,16 @@ void SocketManager::OnNamespaceConnected() {
   Fire("connect");
 }
 
+// A server that sent a message too large would send it again on the next connection: that one is not tried again.
 void SocketManager::OnTransportClosed(const std::string& reason) {
   if (state == State::Closed || state == State::Waiting) return;
-  Lose(state == State::Open ? "transport close" : reason, /*mayRetry=*/true);
+  const bool isTooLarge = reason == kWebSocketMessageTooLarge;
+  if (isTooLarge) Log::Warning("The game server sent {}; the client stays away until it is opened again", reason);
+  Lose(state == State::Open ? "transport close" : reason, /*mayRetry=*/!isTooLarge, reason);
 }
 
 // Ends this connection, tells why, and tries again when that may help.
-void SocketManager::Lose(const std::string& reason, bool mayRetry) {
+void SocketManager::Lose(const std::string& reason, bool mayRetry, const std::string& details) {
   const State was = state;
   transport.Close();
   isHandshaken = false;
@@ -254,7 +257,8 @@ void SocketManager::Lose(const std::string& reason, bool mayRetry) {
   acknowledgements.clear();
   state = State::Closed;
   if (was == State::Open) {
-    Fire("disconnect", {Json(reason)});
+    Fire("disconnect",
+         details.empty() || details == reason ? SocketArgs{Json(reason)} : SocketArgs{Json(reason), Json(details)});
   } else {
     Fire("connect_error", {Json(reason)});
   }

@@ -46,10 +46,12 @@ struct SocketOptions {
 // A client of a Socket.IO server over WebSocket alone, on its default namespace unless the address names another.
 // Events and acknowledgements arrive on the main thread, and nothing here waits on the network.
 //
-// Beside the server's own events it reports "connect", "disconnect" (the reason), "reconnecting" (the try's number),
+// Beside the server's own events it reports "connect", "disconnect" (the reason, and what the transport said, when it
+// says more), "reconnecting" (the try's number),
 // "reconnect" (the number of tries it took, just before the next "connect"), "connect_error" (why) and
 // "connect_timeout" (the limit, in milliseconds). A connection lost by the transport is tried again; one that the
-// server refused or ended, or that the client closed, is not. A handler must not destroy the manager.
+// server refused or ended, or that the client closed, is not, nor one lost to a message over the transport's limit. A
+// handler must not destroy the manager.
 class SocketManager : public Object {
  public:
   enum class State { Closed, Opening, Open, Waiting };
@@ -80,7 +82,8 @@ class SocketManager : public Object {
   void OnSocketPacket(const SocketPacket& packet);
   void OnHandshake(const std::string& data);
   void OnNamespaceConnected();
-  void Lose(const std::string& reason, bool mayRetry);
+  // `details` says more than the reason, when the transport knows more.
+  void Lose(const std::string& reason, bool mayRetry, const std::string& details = {});
   void ScheduleRetry();
   void Tick();
   void SendPacket(const SocketPacket& packet);

@@ -87,6 +87,8 @@ const cases = {
   }),
   // Ends the client's connection from its side.
   kick: (socket) => setTimeout(() => socket.disconnect(true), 100),
+  // Pushes a message of 30 MB as soon as a client connects, every time.
+  huge: (socket) => socket.emit("msgAsync", "x".repeat(30_000_000)),
 };
 
 // Two cases turn the client away before it connects.

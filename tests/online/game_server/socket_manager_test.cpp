@@ -195,6 +195,23 @@ TEST_F(SocketManagerTest, AnOpeningThatNeverEndsIsTheManagersTimeOut) {
   EXPECT_EQ(peer.Count("connected"), 1U);
 }
 
+// Mend: a message over the limit ends the connection with that reason, once: the server would only send it again.
+TEST_F(SocketManagerTest, AMessageOverTheLimitEndsTheConnectionAndIsNotTriedAgain) {
+  NodePeer peer("online/game_server/peer.mjs", {"huge"});
+  std::vector<std::string> details;
+  Make(peer.Url());
+  manager->On("disconnect", {Owner::Forever(), [&details](const SocketArgs& args) {
+                               if (args.size() > 1) details.push_back(args[1].AsString());
+                             }});
+  manager->Open();
+  ASSERT_TRUE(RunUntil([&] { return events.size() >= 2; }));
+  RunFor(std::chrono::milliseconds(1500));
+  EXPECT_THAT(events, ElementsAre("connect", "disconnect \"transport close\""));
+  EXPECT_THAT(details, ElementsAre(kWebSocketMessageTooLarge));
+  EXPECT_EQ(peer.Count("connected"), 1U);
+  EXPECT_EQ(manager->CurrentState(), SocketManager::State::Closed);
+}
+
 // A key and a certificate for `name`, written as PEM files into `folder`.
 void WriteCertificate(const std::filesystem::path& folder, const std::string& name) {
   const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), &EVP_PKEY_free);
@@ -230,6 +247,8 @@ struct CertificateCase {
   std::string certifiedName;
   bool isTrusted;
   bool connects;
+  // Why the connection failed, as the client tells it.
+  std::string reason;
 };
 
 void PrintTo(const CertificateCase& given, std::ostream* out) { *out << given.name; }
@@ -264,18 +283,19 @@ TEST_P(SocketCertificateTest, ChecksTheServersCertificateAndName) {
     EXPECT_THAT(events, ElementsAre("connect"));
   } else {
     ASSERT_THAT(events, ElementsAre(HasSubstr("connect_error")));
-    EXPECT_THAT(events[0], HasSubstr("certificate"));
+    EXPECT_THAT(events[0], HasSubstr(given.reason));
     EXPECT_EQ(peer.Count("connected"), 0U);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCertificate, SocketCertificateTest,
-                         testing::Values(CertificateCase{"Trusted", "127.0.0.1", /*isTrusted=*/true, /*connects=*/true},
-                                         CertificateCase{"Untrusted", "127.0.0.1", /*isTrusted=*/false,
-                                                         /*connects=*/false},
-                                         CertificateCase{"ForAnotherName", "elsewhere.example", /*isTrusted=*/true,
-                                                         /*connects=*/false}),
-                         [](const testing::TestParamInfo<CertificateCase>& given) { return given.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    EachCertificate, SocketCertificateTest,
+    testing::Values(CertificateCase{"Trusted", "127.0.0.1", /*isTrusted=*/true, /*connects=*/true, ""},
+                    CertificateCase{"Untrusted", "127.0.0.1", /*isTrusted=*/false,
+                                    /*connects=*/false, "certificate was refused: self"},
+                    CertificateCase{"ForAnotherName", "elsewhere.example", /*isTrusted=*/true,
+                                    /*connects=*/false, "certificate was refused: it is for another host name"}),
+    [](const testing::TestParamInfo<CertificateCase>& given) { return given.param.name; });
 
 }  // namespace
 }  // namespace pelmora
