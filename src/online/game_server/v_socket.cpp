@@ -31,7 +31,25 @@ std::unique_ptr<VSocket>& TheSocket() {
 
 std::string CheckInternetText() { return Localize("lb_check_internet_v2"); }
 
+// What the server said with a connection's end: its first argument, and the second when there is one.
+std::string ReasonOf(const SocketArgs& args) {
+  std::string reason = args.empty() ? "no reason given" : args[0].AsString(args[0].Dump());
+  if (args.size() > 1) reason += fmt::format(" ({})", args[1].AsString(args[1].Dump()));
+  return reason;
+}
+
 constexpr size_t kRecentMessages = 12;
+// The reason of an end that this client asked for.
+constexpr std::string_view kClientDisconnect = "io client disconnect";
+
+void LogConnectionEnd(const SocketArgs& args) {
+  const std::string reason = ReasonOf(args);
+  if (reason == kClientDisconnect) {
+    Log::Debug("The client left the game server");
+  } else {
+    Log::Warning("The game server connection ended: {}", reason);
+  }
+}
 
 }  // namespace
 
@@ -97,8 +115,12 @@ void VSocket::Connect(const std::string& serverUri) {
     socketManager->On("reconnecting", {this, &VSocket::OnReconnecting});
     socketManager->On("reconnect", {this, &VSocket::OnReconnect});
     socketManager->On("msgAsync", {this, &VSocket::OnMessageAsyn});
-    socketManager->On("connect_error", {this, [] { Log::Error("connect_error"); }});
-    socketManager->On("connect_timeout", {this, [] { Log::Error("connect_timeout"); }});
+    socketManager->On("connect_error",
+                      {this, [](const SocketArgs& args) { Log::Error("connect_error: {}", ReasonOf(args)); }});
+    socketManager->On("connect_timeout", {this, [](const SocketArgs& args) {
+                                            Log::Error("connect_timeout: no answer within {} ms", ReasonOf(args));
+                                          }});
+    socketManager->On("disconnect", {this, &LogConnectionEnd});
   }
   socketManager->Open();
 }

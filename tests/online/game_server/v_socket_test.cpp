@@ -182,6 +182,23 @@ TEST_F(VSocketTest, AClosedAccountThatMustForgetItsDataDoesSoWithoutAsking) {
   Play("expect hidden ConfirmBox");
 }
 
+// Mend: the log says why a connection was not made or was lost.
+TEST_F(VSocketTest, TheLogSaysWhyAConnectionFailedOrEnded) {
+  LogCapture log;
+  const auto closed = Serve("login_ok");
+  const std::string refused = closed->Url();
+  closed->Stop();
+  client.Connect(refused);
+  ASSERT_TRUE(RunUntil([&] { return log.Has("connect_error: "); }));
+  EXPECT_TRUE(log.Has("connect_error: Connection refused"));
+  VSocket::Forget();
+
+  const auto peer = Serve("kick");
+  VSocket::Instance().Connect(peer->Url());
+  ASSERT_TRUE(RunUntil([&] { return log.Has("connection ended"); }));
+  EXPECT_TRUE(log.Has("The game server connection ended: io server disconnect"));
+}
+
 TEST_F(VSocketTest, ASecondDeviceStopsThePlayWhoseYesQuits) {
   const auto peer = Serve("multi_device");
   Play("gameserver connect " + peer->Url());
