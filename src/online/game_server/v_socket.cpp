@@ -31,6 +31,12 @@ std::unique_ptr<VSocket>& TheSocket() {
 
 std::string CheckInternetText() { return Localize("lb_check_internet_v2"); }
 
+// A wait of the client, in real seconds: the setting of that name under "gameServer.timeouts", else the fall-back.
+double TimeoutSetting(std::string_view name, double fallback) {
+  const Json value = Settings::Get(fmt::format("gameServer.timeouts.{}", name));
+  return value.IsNumber() && value.AsDouble() > 0 ? value.AsDouble() : fallback;
+}
+
 // What the server said with a connection's end: its first argument, and the second when there is one.
 std::string ReasonOf(const SocketArgs& args) {
   std::string reason = args.empty() ? "no reason given" : args[0].AsString(args[0].Dump());
@@ -107,8 +113,9 @@ void VSocket::Init() {
 void VSocket::Connect(const std::string& serverUri) {
   if (!socketManager || !socketManager->IsOpen()) {
     socketManager = std::make_unique<SocketManager>(
-        serverUri,
-        SocketOptions{.reconnection = true, .timeout = kConnectionTimeout, .encoder = &JsonDotNetEncoder::Shared()});
+        serverUri, SocketOptions{.reconnection = true,
+                                 .timeout = TimeoutSetting("connection", kConnectionTimeout),
+                                 .encoder = &JsonDotNetEncoder::Shared()});
     PostSocket(*socketManager);
     socketManager->On("connect", {this, &VSocket::OnConnect});
     socketManager->On("disconnect", {this, &VSocket::OnDisconnect});
@@ -192,6 +199,14 @@ std::shared_ptr<LoginOutcome> VSocket::SendLoginRequest(bool showLoading) {
                  FailLogin(*last_tornelException, showLoading);
                  return;
                }
+               // A reply that never comes ends the login as a server that is down does, and frees the next.
+               AfterWallSeconds(TimeoutSetting("loginReply", kLoginWait),
+                                {this, [this, login, showLoading] {
+                                   if (login != loginAsyncSubject || login->IsOver()) return;
+                                   Note("the login got no answer");
+                                   Log::Warning("The game server did not answer the login");
+                                   FailLogin(VError(VErrorCode::ServerDown, "ServerDown"), showLoading);
+                                 }});
                SendMessageP(LoginRequest(),
                             {this,
                              [this, login, showLoading](const MessageResponse& reply) {

@@ -182,6 +182,22 @@ TEST_F(VSocketTest, AClosedAccountThatMustForgetItsDataDoesSoWithoutAsking) {
   Play("expect hidden ConfirmBox");
 }
 
+// Mend: a login whose reply never comes ends as a server that is down, with its box, and the next login is sent.
+TEST_F(VSocketTest, ALoginWithNoReplyEndsAsAServerThatIsDown) {
+  Settings::Set("gameServer.timeouts.loginReply", 0.5);
+  const auto peer = Serve("hold");
+  client.Connect(peer->Url());
+  ASSERT_TRUE(RunUntil([&] { return peer->Count(std::string(kLogin)) == 1 && !client.IsLogining(); }));
+  const auto login = client.SendLoginRequest(true);
+  ASSERT_TRUE(RunUntil([&] { return login->IsOver(); }));
+  EXPECT_EQ(FailureOf(*login), VErrorCode::ServerDown);
+  EXPECT_EQ(Heard(*peer, std::string(kLogin), 2), 2U);
+  Pass(1);
+  Play("expect visible ConfirmBox");
+  Play("expect text messegerText " + Localize("lb_feature_maintenance"));
+  Play("expect hidden WaitingBox");
+}
+
 // Mend: the log says why a connection was not made or was lost.
 TEST_F(VSocketTest, TheLogSaysWhyAConnectionFailedOrEnded) {
   LogCapture log;
