@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/keyring.h"
 #include "engine/storage/prefs.h"
 #include "engine/system/device.h"
 #include "engine/system/settings.h"
@@ -9,6 +10,7 @@
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/keys/scene_name.h"
+#include "foundation/util/keys/string_helper.h"
 #include "online/context.h"
 #include "online/game_server/pardle_error_codes.h"
 #include "online/game_server/user_data_services.h"
@@ -42,6 +44,13 @@ std::string ReasonOf(const SocketArgs& args) {
   std::string reason = args.empty() ? "no reason given" : args[0].AsString(args[0].Dump());
   if (args.size() > 1) reason += fmt::format(" ({})", args[1].AsString(args[1].Dump()));
   return reason;
+}
+
+// A login's reply must carry the account: a body that is no profile is no login.
+std::optional<ProfileModel> ProfileIn(const MessageResponse& reply) {
+  ProfileModel profile;
+  if (!reply.Body.IsObject() || !FromJson(reply.Body, profile) || profile.VId.empty()) return std::nullopt;
+  return profile;
 }
 
 constexpr size_t kRecentMessages = 12;
@@ -211,6 +220,10 @@ std::shared_ptr<LoginOutcome> VSocket::SendLoginRequest(bool showLoading) {
                             {this,
                              [this, login, showLoading](const MessageResponse& reply) {
                                if (login != loginAsyncSubject || login->IsOver()) return;
+                               if (!ProfileIn(reply)) {
+                                 Log::Warning("The game server's login reply holds no profile; the login is refused");
+                                 return FailLogin(VError{}, showLoading);
+                               }
                                OnLoginSucess(reply);
                                if (showLoading) WaitingBox::Setup().HideWaiting();
                                Logining = false;
@@ -243,7 +256,7 @@ MobileLoginRequest VSocket::LoginRequest() {
 
 void VSocket::OnLoginSucess(const MessageResponse& reply) {
   Note("logged in");
-  OnLogin(FromJson<ProfileModel>(reply.Body));
+  OnLogin(ProfileIn(reply).value_or(ProfileModel{}));
   OnLoginSuccess.Post();
 }
 
@@ -277,7 +290,11 @@ void VSocket::OnLoginError(const std::optional<VError>& error, bool showLoading)
       break;
     case VErrorCode::AccountBanned:
       loginState = ELoginState::BANNED;
-      if (error->ClearData) Prefs::DeleteAll();
+      // Its data are all of it: the code of its Google login, kept apart from the preferences, goes too.
+      if (error->ClearData) {
+        Prefs::DeleteAll();
+        Keyring::Delete(std::string(StringHelper::AUTH_CODE_GG));
+      }
       last_tornelException = *error;
       if (showLoading) ShowWarning(error->ErrorMessage);
       break;

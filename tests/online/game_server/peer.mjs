@@ -32,6 +32,10 @@ const logins = {
   other_silent: () => failure(1001, ""),
   error_null: () => reply("MOBILE_LOGIN_REQUEST", 2),
   error_absent: () => { const answer = reply("MOBILE_LOGIN_REQUEST", 0); delete answer.Error; return answer; },
+  // A success whose body is no profile.
+  no_profile_null: () => reply("MOBILE_LOGIN_REQUEST", 1, { Body: null }),
+  no_profile_text: () => reply("MOBILE_LOGIN_REQUEST", 1, { Body: "welcome" }),
+  no_profile_empty: () => reply("MOBILE_LOGIN_REQUEST", 1, { Body: {} }),
 };
 
 const cases = {

@@ -176,10 +176,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VSocketTest, AClosedAccountThatMustForgetItsDataDoesSoWithoutAsking) {
   Play("pref Coin int 4321");
+  UseProfile::SetAuthCodeGG("gg-auth-7781");
   const auto peer = Serve("banned_clear");
   Play("gameserver connect " + peer->Url());
   Play("expect absent Coin");
   Play("expect hidden ConfirmBox");
+  // Mend: the code of its Google login goes with the rest.
+  EXPECT_EQ(Keyring::Get(std::string(StringHelper::AUTH_CODE_GG)), "");
+}
+
+// Mend: a success whose body is no profile is no login, and says so; with no error of its own, it shows no box.
+TEST_F(VSocketTest, ALoginReplyWithNoProfileIsRefused) {
+  for (const std::string server : {"no_profile_null", "no_profile_text", "no_profile_empty"}) {
+    SCOPED_TRACE(server);
+    LogCapture log;
+    const auto peer = Serve(server);
+    VSocket& fresh = FreshClient();
+    fresh.Connect(peer->Url());
+    const auto login = fresh.SendLoginRequest(true);
+    ASSERT_TRUE(RunUntil([&] { return login->IsOver(); }));
+    EXPECT_EQ(FailureOf(*login), VErrorCode::Success);
+    EXPECT_FALSE(fresh.IsLogined());
+    EXPECT_EQ(Context::CurrentUserPlayfabProfile().VId, "");
+    EXPECT_TRUE(log.Has("login reply holds no profile"));
+    Pass(1);
+    Play("expect hidden ConfirmBox");
+    Play("expect hidden WaitingBox");
+  }
 }
 
 // Mend: a login whose reply never comes ends as a server that is down, with its box, and the next login is sent.
