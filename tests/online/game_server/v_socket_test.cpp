@@ -3,12 +3,14 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/scene/scenes.h"
 #include "engine/storage/keyring.h"
 #include "engine/storage/prefs.h"
 #include "engine/system/runtime.h"
 #include "engine/system/settings.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
+#include "foundation/util/keys/scene_name.h"
 #include "foundation/util/keys/string_helper.h"
 #include "online/context.h"
 #include "online/game_server/v_services.h"
@@ -219,6 +221,26 @@ TEST_F(VSocketTest, ALoginWithNoReplyEndsAsAServerThatIsDown) {
   Play("expect visible ConfirmBox");
   Play("expect text messegerText " + Localize("lb_feature_maintenance"));
   Play("expect hidden WaitingBox");
+}
+
+// Mend: the driver tells a connection that is up from a login that never ends.
+TEST_F(VSocketTest, TheDriverSaysWhenTheLoginGotNoAnswer) {
+  Settings::Set("gameServer.timeouts.loginReply", 0.5);
+  const auto peer = Serve("hold");
+  EXPECT_THAT([&] { Play("gameserver connect " + peer->Url()); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("the login got no answer")));
+}
+
+// Mend: the driver starts the client as the game would, so a second device found during a level waits for home.
+TEST_F(VSocketTest, ASecondDeviceFoundDuringALevelIsToldAtHome) {
+  Play("level 7\nuntil state Playing");
+  const auto peer = Serve("multi_device");
+  Play("gameserver connect " + peer->Url());
+  EXPECT_TRUE(client.IsMultiDevice());
+  Play("expect hidden ConfirmBox");
+  Scenes::Load(std::string(SceneName::HOME_SCENE));
+  Play("until scene HomeScene\nuntil visible ConfirmBox");
+  Play("expect text messegerText " + Localize("lb_cant_play_multiple_device"));
 }
 
 // Mend: the log says why a connection was not made or was lost.

@@ -2,11 +2,13 @@
 // wait in wall time too, running frames meanwhile.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "drive/player.h"
 #include "drive/vocabulary.h"
+#include "engine/system/settings.h"
 #include "online/game_server/v_socket.h"
 
 namespace pelmora::drive {
@@ -44,6 +46,13 @@ std::string_view LoginName(VSocket::ELoginState state) {
   return "?";
 }
 
+// As the game would start the client: the address goes into the settings' slot that the client connects to, and
+// `Init` connects and listens to the scenes, so that a box for later waits for its screen.
+void StartClient(VSocket& client, const std::string& url) {
+  Settings::Set(VSocket::CurrentServer() == 1 ? "gameServer.test" : "gameServer.publish", url);
+  client.Init();
+}
+
 // `connect URL` waits for the connection, and with it the client's own quiet login; `login` logs in as a player's
 // button would, with the waiting overlay and the error boxes, and waits for its end.
 void DriveGameServer(Player& player, Arguments& arguments) {
@@ -52,13 +61,18 @@ void DriveGameServer(Player& player, Arguments& arguments) {
   if (action == "connect") {
     const std::string url = arguments.Word();
     arguments.ExpectEnd();
-    client.Connect(url);
+    StartClient(client, url);
     const auto isSettled = [&client] { return client.IsLogined() || !client.IsLogining(); };
     const auto isConnected = [&client] {
       return client.CurrentConnectState() == VSocket::ConnectState::ACTION_CONNECTED;
     };
-    if (!WaitInWallTime(player, [&] { return isConnected() && isSettled(); })) {
-      Fail("the game server did not take the connection");
+    if (!WaitInWallTime(player, isConnected)) Fail("the game server did not take the connection");
+    // The login of this connection, the notes since it came, ended with no answer, or has not ended.
+    const bool isSettledInTime = WaitInWallTime(player, isSettled);
+    const std::deque<std::string>& recent = client.RecentMessages();
+    const auto sinceConnected = std::ranges::find(recent.rbegin(), recent.rend(), "connected").base();
+    if (!isSettledInTime || std::find(sinceConnected, recent.end(), "the login got no answer") != recent.end()) {
+      Fail("the login got no answer");
     }
   } else if (action == "login") {
     arguments.ExpectEnd();
