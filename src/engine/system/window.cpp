@@ -37,8 +37,7 @@ constexpr unsigned kFewRasteriserThreads = 4;
 class FewerRasteriserThreads {
  public:
   FewerRasteriserThreads() : isOurs(std::getenv(kRasteriserThreads) == nullptr) {
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-    if (isOurs) setenv(kRasteriserThreads, std::to_string(std::min(cores, kFewRasteriserThreads)).c_str(), 0);
+    if (isOurs) setenv(kRasteriserThreads, std::to_string(Window::RasteriserThreads()).c_str(), 0);
   }
   ~FewerRasteriserThreads() {
     if (isOurs) unsetenv(kRasteriserThreads);
@@ -217,6 +216,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   parts->painter.emplace(*parts->renderer);
   parts->redrawsWhole = options.redrawsWhole;
   return std::unique_ptr<Window>(new Window(std::move(parts)));
+}
+
+unsigned Window::RasteriserThreads() {
+  return std::min(std::max(std::thread::hardware_concurrency(), 1u), kFewRasteriserThreads);
 }
 
 Window::Window(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
