@@ -21,6 +21,15 @@ add_library(opened_late_headers INTERFACE)
 target_include_directories(opened_late_headers
   INTERFACE $<TARGET_PROPERTY:PkgConfig::opened_late,INTERFACE_INCLUDE_DIRECTORIES>)
 
+# A call stack is captured by Boost's headers, and its names and lines are read by the libbacktrace that comes with the
+# compiler's runtime (libgcc-12-dev), linked in whole, so that a launch loads no library for it.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} --print-file-name=libbacktrace.a
+                OUTPUT_VARIABLE BACKTRACE_LIBRARY OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(BACKTRACE_HEADER ${BACKTRACE_LIBRARY}/../include/backtrace.h ABSOLUTE)
+if(NOT EXISTS ${BACKTRACE_LIBRARY} OR NOT EXISTS ${BACKTRACE_HEADER})
+  message(FATAL_ERROR "The compiler's libbacktrace is missing: install libgcc-12-dev")
+endif()
+
 add_library(SQLiteCpp INTERFACE)
 target_link_libraries(SQLiteCpp INTERFACE ${SQLITECPP_LIBRARY} PkgConfig::sqlite)
 

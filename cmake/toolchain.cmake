@@ -26,3 +26,15 @@ if(PELMORA_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(PELMORA_THREADS)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# Exports a program's own functions that write the environment (tests/support/environment_guard.cpp), so that they also
+# stand in front of the C library's for the libraries that are opened late.
+function(pelmora_guard_environment target)
+  foreach(call IN ITEMS setenv unsetenv putenv clearenv)
+    target_link_options(${target} PRIVATE -Wl,--export-dynamic-symbol=${call})
+  endforeach()
+endfunction()

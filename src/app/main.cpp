@@ -2,10 +2,12 @@
 #include <cstdlib>
 
 #include "app/flags.h"
+#include "engine/system/environment.h"
 #include "engine/system/frame_loop.h"
 
 int main(int argc, char** argv) try {
   using namespace pelmora;
+  Environment::PrepareForLibraries();
   const std::optional<AppOptions> options = ParseFlags(argc, argv);
   if (!options) return EXIT_SUCCESS;
 

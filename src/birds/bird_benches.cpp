@@ -12,6 +12,7 @@
 #include "birds/level_checker.h"
 #include "birds/map.h"
 #include "board/game_play_controller.h"
+#include "board/game_scene.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
@@ -28,6 +29,10 @@ constexpr int kTestLevelPlay = 10000;
 constexpr float kLineUpDelay = 1.5f;
 constexpr float kMoveDelay = 5;
 constexpr float kLineUpHalfHeight = 4;
+// From a lined-up bird's place, at its feet, to the edge of the view: half a bird with its wings, or a whole bird
+// upwards, and a margin.
+constexpr float kLineUpReach = 1.25f;
+constexpr float kLineUpHeadroom = 2.1f;
 constexpr int kTestLevels = 99;
 // The statistics divide by this many levels, whatever the set holds.
 constexpr int kAveragedOver = 500;
@@ -112,7 +117,9 @@ Routine BirdBench::Run() {
   if (!SpawnedLevel()) co_return;
   LockMap();
   level.map->GetNode().SetActive(false);
-  Camera::SetHalfHeight(kLineUpHalfHeight);
+  // The level's HUD would stand over the close view's birds.
+  GamePlayController::Instance()->gameScene->GetNode().SetActive(false);
+  Camera::SetHalfHeight(LineUpHalfHeight());
   const std::vector<Ref<BirdBase>> kept = LineUp();
   for (const Ref<BirdBase>& bird : kept) {
     bird->SetLockMove(true);
@@ -126,6 +133,18 @@ Routine BirdBench::Run() {
     kept[i]->GetNode().KillTweens();
     kept[i]->GetNode().SetWorldPosition(setup.posTestAnim[i]);
   }
+}
+
+// Close enough to watch each bird, far enough that a narrow screen shows every place whole.
+float BirdBench::LineUpHalfHeight() const {
+  float halfWidth = 0;
+  float halfHeight = kLineUpHalfHeight;
+  for (const Vec2 place : setup.posTestAnim) {
+    halfWidth = std::max(halfWidth, std::abs(place.x) + kLineUpReach);
+    halfHeight = std::max(halfHeight, place.y + kLineUpHeadroom);
+  }
+  const Rect view = Camera::View();
+  return std::max(halfHeight, halfWidth * view.Size().y / view.Size().x);
 }
 
 void BirdBench::LockMap() {

@@ -54,6 +54,7 @@ class BirdBench : public Component {
   void OnFrame() override;
   Routine Run();
   void LockMap();
+  float LineUpHalfHeight() const;
   void PlayOnAll(std::string_view clip, bool isLoop, std::string_view then = {});
   void OnDestroy() override { StopRoutines(); }
 
@@ -64,6 +65,9 @@ class BirdBench : public Component {
 class Createlevel : public BirdBench {
  public:
   using BirdBench::BirdBench;
+
+  // The number that the tool scene gives it, which it does not read: it always plays the test level.
+  int level = 0;
 
  protected:
   bool Prepare() override;

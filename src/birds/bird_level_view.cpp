@@ -156,7 +156,7 @@ void MakeBirdLevel(GamePlayController& play, const HudParts& hud) {
       .fxWinsPre = {MakeWinSweep(hud.root)},
       .screenCorners = GardenCorners,
   };
-  for (int kind = 0; kind < kBirdKinds; ++kind) parts.birdsTemplate.push_back(fmt::format("Birds/Bird_{}", kind));
+  for (int kind = 0; kind < kBirdKinds; ++kind) parts.birdsTemplate.push_back(BirdTemplatePath(kind));
   play.level->SetGarden(std::move(parts));
 
   play.gameScene->SetTimePlayLabel(MakeClock(hud.root));

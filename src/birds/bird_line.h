@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace pelmora {
 
 class GamePlayController;
@@ -10,6 +12,8 @@ struct HudParts;
 // played as a bird level.
 // The kinds of bird that the art provides; a level file names them by 0 to this less one.
 inline constexpr int kBirdKinds = 10;
+// The resource path of the template of a kind of bird.
+std::string BirdTemplatePath(int kind);
 
 class BirdLine {
  public:

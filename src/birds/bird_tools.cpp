@@ -13,10 +13,18 @@ std::vector<BirdTools::Tool>& Tools() {
   return tools;
 }
 
-std::string& Pending() {
-  static std::string pending;
-  return pending;
+// The launch option's tool: the one still to open, and whether one was asked for.
+struct Asked {
+  std::string pending;
+  bool isOn = false;
+};
+
+Asked& Launch() {
+  static Asked asked;
+  return asked;
 }
+
+std::string& Pending() { return Launch().pending; }
 
 }  // namespace
 
@@ -30,7 +38,10 @@ const std::vector<BirdTools::Tool>& BirdTools::All() { return Tools(); }
 
 bool BirdTools::Exists(std::string_view name) { return std::ranges::find(Tools(), name, &Tool::name) != Tools().end(); }
 
+bool BirdTools::IsOn() { return Launch().isOn; }
+
 void BirdTools::OpenInPlaceOfHome(std::string name) {
+  Launch().isOn = true;
   const bool isListening = !Pending().empty();
   Pending() = std::move(name);
   if (isListening) return;

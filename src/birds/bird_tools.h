@@ -22,6 +22,8 @@ class BirdTools {
   static std::string SceneOf(std::string_view name) { return "Tool/" + std::string(name); }
   // The first scene that loading leads to gives way to the tool.
   static void OpenInPlaceOfHome(std::string name);
+  // A tool was asked for at launch: the run is a developer's, and shows no advert banner.
+  static bool IsOn();
 };
 
 // Defined once at the foot of a tool's view file.

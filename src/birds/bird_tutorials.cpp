@@ -16,13 +16,13 @@ namespace {
 
 constexpr float kFade = 0.3f;
 constexpr float kHandGlide = 0.5f;
-// From a bird's feet to the centre of a panel that stands above or below it, clear of the bird and of the hand.
-constexpr float kExplanationAbove = 3.7f;
-constexpr float kExplanationBelow = -3.3f;
-constexpr float kTapAbove = 3.2f;
-constexpr float kTapBelow = -2.1f;
-// Centre to centre, what keeps the hand's panel clear of the explanation.
-constexpr float kPanelsApart = 3.9f;
+// From a bird's feet to the near edge of a panel that stands above or below it, clear of the bird and of the hand.
+constexpr float kExplanationAbove = 1.78f;
+constexpr float kExplanationBelow = 0.9f;
+constexpr float kTapAbove = 1.95f;
+constexpr float kTapBelow = 0.85f;
+// Between the edges of the two panels.
+constexpr float kPanelsGap = 0.3f;
 // Birds this close in height stand in one row, and the explanation goes above.
 constexpr float kOneRow = 1.0f;
 // A bird's position is at its feet; the finger rests just above them, so that the hand hangs below the bird.
@@ -30,6 +30,34 @@ constexpr Vec2 kOnBird{0.15f, 0.2f};
 
 GamePlayController& Play() { return *GamePlayController::Instance(); }
 Level& TheLevel() { return *Play().level; }
+
+// The lowest edge of what shows in a subtree, or `below` when nothing does.
+float LowestEdge(const Node& node, float below) {
+  if (!node.IsActiveInTree()) return below;
+  float lowest = below;
+  if (node.Size().x > 0 && node.Size().y > 0) lowest = std::min(lowest, node.WorldRect().min.y);
+  for (const Node* child : node.Children()) lowest = std::min(lowest, LowestEdge(*child, lowest));
+  return lowest;
+}
+
+// Where the level's title, tag, clock and goal cards end, at the top of the screen: a panel stays below it.
+float HudBottom(const Node& hud) {
+  float bottom = hud.WorldRect().max.y;
+  for (const std::string_view name : {"levelTxt", "hardTag", "legendaryTag", "clock", "requirementUIParent"}) {
+    if (const Node* part = hud.Find(name)) bottom = std::min(bottom, LowestEdge(*part, bottom));
+  }
+  return bottom;
+}
+
+float HalfHeight(const CanvasGroup& panel) {
+  const Node& bubble = *panel.GetNode().Find("note");
+  return bubble.Size().y * bubble.WorldScale().y / 2;
+}
+
+// The centre of a panel whose near edge stands `clear` above or below a bird's feet.
+float PanelY(const CanvasGroup& panel, float feetY, float clear, bool isAbove) {
+  return isAbove ? feetY + clear + HalfHeight(panel) : feetY - clear - HalfHeight(panel);
+}
 
 int BirdsInGarden(int kind) {
   const auto* const birds = TheLevel().birdsInLevel.Find(kind);
@@ -162,10 +190,34 @@ std::vector<Ref<BirdBase>> TutorialExtral::SolveBirds() const {
 
 void TutorialExtral::ShowExplanation(const BirdBase& bird, const BirdBase* tapped) {
   const Vec2 feet = bird.Position();
-  // Where the hand points higher up, the explanation goes below its bird, so that each panel keeps to its own bird.
-  const bool isAbove = !tapped || tapped->Position().y < feet.y + kOneRow;
-  StandPanelBy(*ui.tutObjExtral, feet, feet.y + (isAbove ? kExplanationAbove : kExplanationBelow), isAbove);
+  // Where the hand points higher up, the explanation goes below its bird, so that each panel keeps to its own bird;
+  // so it does where above it would cover the level's title, clock or goal cards.
+  CanvasGroup& panel = *ui.tutObjExtral;
+  const float aboveY = PanelY(panel, feet.y, kExplanationAbove, true);
+  const bool isAbove = (!tapped || tapped->Position().y < feet.y + kOneRow) &&
+                       aboveY + HalfHeight(panel) <= HudBottom(*ui.parentTut->Parent());
+  StandPanelBy(panel, feet, isAbove ? aboveY : PanelY(panel, feet.y, kExplanationBelow, false), isAbove);
   FadeIn(*ui.tutObjExtral);
+}
+
+// Below the hand, where it comes to rest (also while it is still gliding there); over the bird instead where the
+// explanation stands below it, and never on the explanation; below the explanation where above would cover the HUD.
+void TutorialExtral::ShowTapPanel(const BirdBase& bird) {
+  CanvasGroup& panel = *ui.tutObjSolve;
+  const Vec2 feet = bird.Position();
+  bool isAbove = false;
+  float panelY = PanelY(panel, feet.y, kTapBelow, false);
+  const Node& explanation = ui.tutObjExtral->GetNode();
+  const float explanationY = explanation.WorldPosition().y;
+  const float apart = HalfHeight(panel) + HalfHeight(*ui.tutObjExtral) + kPanelsGap;
+  if (explanation.IsActive() && std::abs(panelY - explanationY) < apart) {
+    isAbove = explanationY < feet.y;
+    const float aboveY = std::max(PanelY(panel, feet.y, kTapAbove, true), explanationY + apart);
+    if (isAbove && aboveY + HalfHeight(panel) > HudBottom(*ui.parentTut->Parent())) isAbove = false;
+    panelY = isAbove ? aboveY : std::min(panelY, explanationY - apart);
+  }
+  StandPanelBy(panel, feet, panelY, isAbove);
+  FadeIn(panel);
 }
 
 void TutorialExtral::FadeOut(CanvasGroup& panel, bool isHide) {
@@ -214,20 +266,7 @@ void TutorialExtral::PointAt(const std::vector<Ref<BirdBase>>& solve, bool isAtO
     const Ref<BirdBase>& leftmost = solve.front();
     if (IsFirstStep()) {
       HandTo(leftmost, isAtOnce);
-      // Below the hand, where it comes to rest (also while it is still gliding there); over the bird instead where
-      // the explanation stands below it, and never on the explanation.
-      const Vec2 feet = leftmost->Position();
-      bool isAbove = false;
-      float panelY = feet.y + kTapBelow;
-      const Node& explanation = ui.tutObjExtral->GetNode();
-      const float explanationY = explanation.WorldPosition().y;
-      if (explanation.IsActive() && std::abs(panelY - explanationY) < kPanelsApart) {
-        isAbove = explanationY < feet.y;
-        panelY = isAbove ? std::max(feet.y + kTapAbove, explanationY + kPanelsApart)
-                         : std::min(panelY, explanationY - kPanelsApart);
-      }
-      StandPanelBy(*ui.tutObjSolve, feet, panelY, isAbove);
-      FadeIn(*ui.tutObjSolve);
+      ShowTapPanel(*leftmost);
     } else {
       HandTo(leftmost, false);
       FadeOut(*ui.tutObjSolve, true);
@@ -288,8 +327,7 @@ void TutorialRopeExtral::StartTut() {
   hand.KillTweens();
   hand.SetActive(true);
   hand.SetWorldPosition(bound->Position() + kOnBird);
-  StandPanelBy(*ui.tutObjSolve, bound->Position(), bound->Position().y + kTapBelow, false);
-  FadeIn(*ui.tutObjSolve);
+  ShowTapPanel(*bound);
   isTuting = true;
 }
 

@@ -99,6 +99,8 @@ class TutorialExtral : public TutorialBase {
   std::vector<Ref<BirdBase>> SolveBirds() const;
   // Explains the obstacle at its bird, on the side away from the bird that the hand will point at, if any.
   void ShowExplanation(const BirdBase& bird, const BirdBase* tapped);
+  // Shows the hand's panel by the bird that the hand points at, clear of the explanation and of the HUD.
+  void ShowTapPanel(const BirdBase& bird);
   void FadeOut(CanvasGroup& panel, bool isHide);
   void HandTo(const Ref<BirdBase>& bird, bool isAtOnce);
   // Shows the overlay; a first step explains the obstacle when told to and stops the flocks, a later one fades the

@@ -52,10 +52,12 @@ void BuildBird(Node& root, int kind) {
 const struct RegisterBirds {
   RegisterBirds() {
     for (int kind = 0; kind < kKinds; ++kind) {
-      RegisteredTemplate(fmt::format("Birds/Bird_{}", kind), [kind](Node& root) { BuildBird(root, kind); });
+      RegisteredTemplate(BirdTemplatePath(kind), [kind](Node& root) { BuildBird(root, kind); });
     }
   }
 } kBirds;
 
 }  // namespace
+
+std::string BirdTemplatePath(int kind) { return fmt::format("Birds/Bird_{}", kind); }
 }  // namespace pelmora

@@ -13,11 +13,14 @@ namespace {
 constexpr std::string_view kPath = "Extrals/Boom";
 // In the rig's canvas units, as the bird's.
 constexpr float kRigScale = 1.0f / 55;
-// Beside the bird's breast, so that the bird's kind stays readable.
-constexpr Vec2 kShellAt{0.62f, 0.42f};
-constexpr Vec2 kLabelAt{0.62f, 0.5f};
-constexpr Vec2 kLabelSize{52, 40};
-constexpr Vec2 kSparkAt{0.89f, 1.17f};
+// At the bird's breast, so that the bird's kind stays readable, the count stays off the next perch's bird, and a
+// lesson's hand, which points at the bird's feet, leaves it in sight.
+constexpr Vec2 kShellAt{0.32f, 0.85f};
+constexpr Vec2 kLabelAt{0.32f, 0.93f};
+// Big enough to read on a phone: its digits stand at least 11 pixels high on a window 540 wide.
+constexpr Vec2 kLabelSize{84, 60};
+constexpr float kLabelFontSize = 46;
+constexpr Vec2 kSparkAt{0.59f, 1.6f};
 constexpr float kSparkSize = 0.6f;
 constexpr float kBlastSize = 2.6f;
 // In front of the cover birds of the next perch, which may stand close to the bomb's bird.
@@ -34,7 +37,7 @@ void BuildBoom(Node& root) {
   Image& fire = blast.Add<Image>("extrals/blast");
   Node& holder = root.AddChild("coolDownObj", {.at = kLabelAt});
   Node& text = holder.AddChild("coolDownTxt", {.size = kLabelSize}).SetScale(kRigScale);
-  Label& label = text.Add<Label>("", TextStyle{.size = 30,
+  Label& label = text.Add<Label>("", TextStyle{.size = kLabelFontSize,
                                                .weight = FontWeight::ExtraBold,
                                                .color = Color::Hex(0xFFFFFF),
                                                .outlineWidth = 4,

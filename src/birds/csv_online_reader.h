@@ -111,6 +111,18 @@ class CSVOnlineReader {
   static bool SetFieldValue(T& object, std::string_view name, std::string_view value);
   template <class T>
   static std::optional<std::string> GetFieldValue(const T& object, std::string_view name);
+  // A record's properties are the named members of its table, so these are the same look-up as the two above.
+  template <class T>
+  static bool SetPropertyValue(T& object, std::string_view name, std::string_view value) {
+    return SetFieldValue(object, name, value);
+  }
+  template <class T>
+  static std::optional<std::string> GetPropertyValue(const T& object, std::string_view name) {
+    return GetFieldValue(object, name);
+  }
+  // Nothing is read this way: `Populate` is what fills a record from a row.
+  template <class T>
+  static void ApplyRowToObject(T& /*object*/, const Row& /*row*/) {}
 };
 
 template <class T>
@@ -178,6 +190,8 @@ class GetTypeLevel {
   void LoadData(std::string_view dataID);
   void Soft();
 
+  // The spreadsheet's document, as the tool scene gives it; the sheet is loaded by the id that a button passes.
+  std::string docID;
   int sheetID = 0;
   std::vector<ScanLevel> lsScanLevels;
   LevelType lsLevelType;

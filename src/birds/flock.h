@@ -145,6 +145,8 @@ class Flock : public Component {
   const std::vector<Ref<FlockAgent>>& Agents() const { return agents; }
   bool IsInited() const { return isInited; }
 
+  // The template of an agent. The flock is handed its agents, so it makes none from it.
+  std::string agentTemplate;
   std::vector<Ref<FlockAgent>> agents;
   std::shared_ptr<FlockBehavior> behavior;
   int startingCount = 250;

@@ -5,7 +5,6 @@
 #include "birds/map.h"
 #include "board/game_play_controller.h"
 #include "engine/core/random.h"
-#include "engine/input/input.h"
 #include "engine/time/frame_time.h"
 #include "foundation/util/helper_lists.h"
 
@@ -28,7 +27,6 @@ void FlockController::Init() { NextInterval(); }
 void FlockController::NextInterval() { timeCallFlock = Random::Range(minTimeCallFlock, maxTimeCallFlock); }
 
 void FlockController::OnFrame() {
-  untouchedSeconds = Input::IsDown() || Input::WentDown() ? 0 : untouchedSeconds + FrameTime::Delta();
   if (isLockFlock) return;
   const Ref<GamePlayController> play = GamePlayController::Instance();
   if (!play || !play->IsPlaying() || !play->extralPlayController->IsAllExtralReady()) return;
@@ -36,7 +34,7 @@ void FlockController::OnFrame() {
 }
 
 void FlockController::UpdateFlocking() {
-  timerCallFlock += FrameTime::Delta() * (untouchedSeconds < kSettlingSeconds ? 1 : kSettledPace);
+  timerCallFlock += FrameTime::Delta();
   if (timerCallFlock < timeCallFlock) return;
   PlayFlock();
   timerCallFlock = 0;

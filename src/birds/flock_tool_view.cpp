@@ -22,6 +22,8 @@ constexpr float kRigScale = 1.0f / 90;
 constexpr Vec2 kAgentSize{0.6f, 0.5f};
 constexpr float kTurnSpeed = 10;
 constexpr float kCircleRadius = 7;
+// What the circle keeps from the screen's sides, so that the birds that turn at its edge stay in sight.
+constexpr float kCircleMargin = 0.8f;
 constexpr Color kSky = Color::Hex(0x9FD8F0);
 constexpr Color kRing = Color::Hex(0xFFFFFF, 0.25f);
 constexpr std::string_view kBirdLayer = "bird";
@@ -48,7 +50,8 @@ struct Weights {
 // Keys 1 to 4 switch the behaviours; Space scatters the birds; a tap moves the circle.
 class FlockPlayground : public Component {
  public:
-  FlockPlayground(Node& sky, Label& status, Node& ring) : sky(sky), status(status), ring(ring) {}
+  FlockPlayground(Node& sky, Label& status, Node& ring, float radius)
+      : sky(sky), status(status), ring(ring), radius(radius) {}
 
  private:
   struct Part {
@@ -65,7 +68,7 @@ class FlockPlayground : public Component {
 
   void OnCreate() override {
     stay = std::make_shared<StayInRadiusBehavior>("stay in the circle");
-    stay->radius = kCircleRadius;
+    stay->radius = radius;
     avoidance = std::make_shared<AvoidanceBehavior>("avoidance");
     avoidance->filter = std::make_shared<PhysicsLayerFilter>(std::set<std::string>{std::string(kBirdLayer)});
     const auto sameFlock = std::make_shared<SameFlockFilter>();
@@ -152,6 +155,7 @@ class FlockPlayground : public Component {
   Ref<Node> sky;
   Ref<Label> status;
   Ref<Node> ring;
+  float radius;
   Weights weights;
   std::shared_ptr<StayInRadiusBehavior> stay;
   std::shared_ptr<AvoidanceBehavior> avoidance;
@@ -165,7 +169,9 @@ void BuildFlockTool() {
   sky.AddChild("backdrop", {.size = view.Size() * 2})
       .Add<Image>("fx/pixel", kSky)
       .SetSorting(Sorting{Layer::Default, -100});
-  Node& ring = sky.AddChild("ring", {.size = {2 * kCircleRadius, 2 * kCircleRadius}});
+  // As wide as a narrow screen allows.
+  const float radius = std::min(kCircleRadius, view.Size().x / 2 - kCircleMargin);
+  Node& ring = sky.AddChild("ring", {.size = {2 * radius, 2 * radius}});
   ring.Add<Image>("fx/ring", kRing).SetSorting(Sorting{Layer::Default, -50});
 
   Node& hud = Node::MakeRoot("Hud");
@@ -180,7 +186,7 @@ void BuildFlockTool() {
               .anchor = anchor::kBottom,
               .text = "Keys 1 to 4 switch a behaviour, Space scatters the birds, a tap moves the circle.",
               .on = skin::On::Dark});
-  sky.Add<FlockPlayground>(sky, status, ring);
+  sky.Add<FlockPlayground>(sky, status, ring, radius);
 }
 
 const RegisteredTool kFlock("flock", "two flocks of birds steered by alignment, cohesion, avoidance and a circle",

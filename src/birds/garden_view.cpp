@@ -17,10 +17,7 @@ constexpr float kCoverSpread = 0.46f;
 constexpr int kCoverLayerStep = 50;
 constexpr int kBehindBirds = 10;
 constexpr std::array kRowHeights{7.4f, 4.25f, 1.1f, -2.05f, -5.2f};
-// A few birds take off now and then, so that a player thinking over the garden sees it calm rather than always astir.
-constexpr float kFewestSecondsBetweenFlocks = 7;
-constexpr float kMostSecondsBetweenFlocks = 13;
-// One more than the largest group.
+// One more than the largest group, so that a player thinking over the garden sees it calm rather than always astir.
 constexpr int kFlockGroupBound = 4;
 
 struct RowLook {
@@ -66,8 +63,6 @@ class Builder {
 
   void Finish() {
     FlockController& flock = root.Add<FlockController>();
-    flock.minTimeCallFlock = kFewestSecondsBetweenFlocks;
-    flock.maxTimeCallFlock = kMostSecondsBetweenFlocks;
     flock.maxNumBirdFlock = kFlockGroupBound;
     root.Add<Map>(perches, flock);
   }

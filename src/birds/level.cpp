@@ -1,6 +1,7 @@
 #include "birds/level.h"
 
 #include "birds/bird_base.h"
+#include "birds/bird_line.h"
 #include "birds/extral_play_controller.h"
 #include "birds/fsm_bird.h"
 #include "birds/map.h"
@@ -19,6 +20,7 @@
 #include "events/challenges/challenge_gameplay_controller.h"
 #include "events/iq/score_iq_controller.h"
 #include "foundation/audio/music_manager.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/saturating.h"
@@ -147,8 +149,8 @@ void Level::Match2Bird(BirdBase& b1, BirdBase& b2) {
       score.AddScore();
       if (const ComboData* combo = score.GetCurrentComboData()) {
         GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(
-            right->Position() + kComboTextRise, fmt::format("+{} IQ", combo->score), kComboTextColor,
-            {.isSpawnItemPlayer = true});
+            right->Position() + kComboTextRise, fmt::format("+{} {}", combo->score, Localize("s_gift_iq")),
+            kComboTextColor, {.isSpawnItemPlayer = true, .parent = Play().gameScene->GetNode()});
       }
     };
     bird->FlyMerge(meeting, {this, arrive}, bird->speedMerge, false, false);
@@ -369,6 +371,15 @@ Ref<BirdBase> PoolBirds::GetBird(int id) {
 void PoolBirds::BackToPool(BirdBase& bird) {
   bird.GetNode().SetActive(false);
   bird.GetNode().SetParent(parentPool.Get());
+}
+
+PoolController& PoolController::AddTo(Node& root) {
+  Node& parentPool = root.AddChild("PoolBirds");
+  std::vector<std::string> templates;
+  for (int kind = 0; kind < kBirdKinds; ++kind) templates.push_back(BirdTemplatePath(kind));
+  PoolBirds& poolBirds = parentPool.Add<PoolBirds>(parentPool, std::move(templates));
+  for (int kind = 0; kind < kBirdKinds; ++kind) poolBirds.pools.push_back({.id = kind});
+  return root.Add<PoolController>(poolBirds);
 }
 
 }  // namespace pelmora

@@ -191,4 +191,18 @@ class PoolBirds : public Component {
   std::vector<std::string> birdsTemplate;
 };
 
+// The root's hold on the bird pool. Nothing in the game calls it either.
+class PoolController : public Component {
+ public:
+  explicit PoolController(Ref<PoolBirds> poolBirds) : poolBirds(poolBirds) {}
+
+  // Puts a controller on the root, with a pool beneath it that has a place for every kind of bird.
+  static PoolController& AddTo(Node& root);
+
+  void Init() { isLoadBirdDone = false; }
+
+  Ref<PoolBirds> poolBirds;
+  bool isLoadBirdDone = false;
+};
+
 }  // namespace pelmora

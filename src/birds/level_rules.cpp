@@ -61,10 +61,15 @@ std::set<int> AllWaits(const std::map<int, std::vector<int>>& waits, int perch) 
 
 }  // namespace
 
-bool IsPerchInView(int perch) {
+bool IsPerchInView(int map, int perch) {
   const int column = perch % kPerchesInRow;
+  const bool isShifted = map == kWireGarden && perch / kPerchesInRow == kStaggeredRow;
   return perch >= 0 && perch < kGardenRows * kPerchesInRow && column >= kFirstColumnInView &&
-         column <= kLastColumnInView;
+         column <= kLastColumnInView - (isShifted ? 1 : 0);
+}
+
+int PerchesInView(int map) {
+  return kGardenRows * (kLastColumnInView - kFirstColumnInView + 1) - (map == kWireGarden ? 1 : 0);
 }
 
 std::map<int, std::vector<int>> LockWaits(const LevelConfig& level) {
@@ -165,7 +170,7 @@ int PerchedBirds(const LevelConfig& level, const SkillUserData& skill) {
 void SpecialPointsInView(const LevelRuleInput& input, std::vector<std::string>& faults) {
   std::set<int> held;
   for (const CheckPointConfig& point : input.level.specialPoints) {
-    if (!IsPerchInView(point.idSlot))
+    if (!IsPerchInView(input.level.idMap, point.idSlot))
       faults.push_back(
           fmt::format("the special point of kind {} on perch {} is off a narrow screen", point.idBird, point.idSlot));
     if (!held.insert(point.idSlot).second)
@@ -205,9 +210,9 @@ void TimeAboveNothing(const LevelRuleInput& input, std::vector<std::string>& fau
 void PerchesForEverySkillRow(const LevelRuleInput& input, std::vector<std::string>& faults) {
   for (size_t row = 0; row < input.skillRows.size(); ++row) {
     const int perched = PerchedBirds(input.level, input.skillRows[row]);
-    if (perched > kPerchesInView)
+    if (perched > PerchesInView(input.level.idMap))
       faults.push_back(fmt::format("skill row {} seats {} birds, and a narrow screen shows {} perches", row, perched,
-                                   kPerchesInView));
+                                   PerchesInView(input.level.idMap)));
   }
 }
 
@@ -282,6 +287,34 @@ void StandKeysDiffer(const LevelRuleInput& input, std::vector<std::string>& faul
   }
 }
 
+void NoKeyKindAmongFillers(const LevelRuleInput& input, std::vector<std::string>& faults) {
+  const LevelConfig& level = input.level;
+  std::set<int> keyKinds;
+  for (const ExtralPlayData& entry : level.extralsConfig) {
+    switch (entry.type) {
+      case ExtralPlayType::LockBird:
+      case ExtralPlayType::EggLock:
+        for (const auto& [perch, kind] : Pairs(entry.extralValues, 0)) keyKinds.insert(kind);
+        break;
+      case ExtralPlayType::LockStand:
+        for (const auto& [perch, kind] : Pairs(entry.extralValues, 1)) keyKinds.insert(kind);
+        break;
+      // The bomb's and the clock's birds, and both birds of a rope, are what their lessons point at.
+      case ExtralPlayType::Boom:
+      case ExtralPlayType::SleepBird: keyKinds.insert(entry.positionData.idBird); break;
+      case ExtralPlayType::Rope:
+        keyKinds.insert(entry.positionData.idBird);
+        for (const auto& [perch, kind] : Pairs(entry.extralValues, 0)) keyKinds.insert(kind);
+        break;
+      default: break;
+    }
+  }
+  for (const BirdLevelData& entry : level.birdLevelData) {
+    if (keyKinds.contains(entry.idBird) && !IsGoal(level, entry.idBird))
+      faults.push_back(fmt::format("kind {} carries an obstacle's key and is listed among the fillers", entry.idBird));
+  }
+}
+
 std::span<const NamedLevelRule> LevelRules() {
   static constexpr NamedLevelRule kRules[] = {
       {"special points on distinct perches in view", SpecialPointsInView},
@@ -294,6 +327,7 @@ std::span<const NamedLevelRule> LevelRules() {
       {"no token bird inside an egg", NoTokenInAnEgg},
       {"a rope ties two birds", RopesTieTwoBirds},
       {"a stand's keys differ in kind", StandKeysDiffer},
+      {"no key kind among the fillers", NoKeyKindAmongFillers},
   };
   return kRules;
 }

@@ -14,15 +14,19 @@
 namespace pelmora::bird_rules {
 
 // The garden, as both maps lay it out: five rows of twelve perches numbered row by row from the top left. The
-// narrowest screen (9:21) shows only the columns from the third to the tenth.
+// narrowest screen (9:21) shows only the columns from the third to the tenth; the wire garden's second row stands half
+// a perch to the right, so that its tenth column is cut off there too.
 inline constexpr int kGardenRows = 5;
 inline constexpr int kPerchesInRow = 12;
 inline constexpr int kFirstColumnInView = 2;
 inline constexpr int kLastColumnInView = 9;
-inline constexpr int kPerchesInView = kGardenRows * (kLastColumnInView - kFirstColumnInView + 1);
+inline constexpr int kWireGarden = 2;
+inline constexpr int kStaggeredRow = 1;
 
-// A perch that every screen shows.
-bool IsPerchInView(int perch);
+// A perch of the garden that every screen shows.
+bool IsPerchInView(int map, int perch);
+// How many perches of the garden every screen shows.
+int PerchesInView(int map);
 
 struct LevelRuleInput {
   const LevelConfig& level;
@@ -64,5 +68,8 @@ void NoTokenInAnEgg(const LevelRuleInput& input, std::vector<std::string>& fault
 void RopesTieTwoBirds(const LevelRuleInput& input, std::vector<std::string>& faults);
 // The keys of one locked stand are each of a different kind.
 void StandKeysDiffer(const LevelRuleInput& input, std::vector<std::string>& faults);
+// A kind that opens or carries an obstacle is no filler: the spawn tops fillers up under a skill row, and the
+// obstacle's lesson, which ends once that kind's birds have left, would then wait for the extra birds too.
+void NoKeyKindAmongFillers(const LevelRuleInput& input, std::vector<std::string>& faults);
 
 }  // namespace pelmora::bird_rules

@@ -122,15 +122,9 @@ class FlockController : public Component {
   // Nothing clears it during a level.
   bool isLockFlock = false;
 
-  // A garden that nobody has touched for a while settles: its clock runs slower, until the next touch.
-  static constexpr float kSettlingSeconds = 4;
-  static constexpr float kSettledPace = 1.0f / 3;
-
  private:
   void OnFrame() override;
   void NextInterval();
-
-  float untouchedSeconds = 0;
 };
 
 }  // namespace pelmora

@@ -19,7 +19,6 @@
 #include "home/story/data_user_story.h"
 #include "online/context.h"
 #include "services/analytics/analytics_controller.h"
-#include "services/segments/segment_controller.h"
 #include "shell/effects/fx_controller.h"
 #include "shell/game_controller.h"
 #include "shell/popups/level/pasue_box.h"
@@ -107,7 +106,7 @@ Routine CampaignBoardOwner::WinHandle(Ref<GameLevelManager> board) {
   StartChestController::SetCurrentStar(SaturatingAdd(StartChestController::CurrentStar(), star));
   LevelChestController::SetCurrentLevelChest(SaturatingAdd(LevelChestController::CurrentLevelChest(), 1));
   DataUserStory::SetCurrentHammer(SaturatingAdd(DataUserStory::CurrentHammer(), board->HammerReward()));
-  const int coins = CurrentSegment().coreGameData.config->levelConfig.coinEndLevel;
+  const int coins = Play().CoinReward();
   if (coins > 0) GiftDatabase::Claim(GiftType::Coin, coins, Reason::x_coin_end_level);
 
   co_await Seconds(kRewardDelay);

@@ -26,6 +26,7 @@
 #include "foundation/util/keys/remote_config_keys.h"
 #include "foundation/util/keys/scene_name.h"
 #include "services/config/remote_config_controller.h"
+#include "services/segments/segment_controller.h"
 #include "shell/game_controller.h"
 #include "shell/popups/confirm_box.h"
 #include "shell/popups/settings/dialogue_rate.h"
@@ -96,7 +97,8 @@ void GamePlayController::LoadLevelGame() {
 void GamePlayController::RefuseLevel() {
   currentLevel->gameLevelScene->ConvertSlotGroupPosition();
   ConfirmBox::Setup().AddMessageYes(Localize("s_level_broken_title"), Localize("s_level_broken"),
-                                    {this, [] { GameController::Instance()->LoadScene(SceneName::HOME_SCENE); }});
+                                    {this, [] { GameController::Instance()->LoadScene(SceneName::HOME_SCENE); }},
+                                    Localize("s_home_home"));
 }
 
 void GamePlayController::PauseForPopup() {
@@ -154,6 +156,10 @@ void GamePlayController::Revive() {
 
 int GamePlayController::HammerReward() const {
   return BirdLine::IsOn() ? level->HammerReward() : currentLevel->HammerReward();
+}
+
+int GamePlayController::CoinReward() const {
+  return BirdLine::IsOn() ? 0 : CurrentSegment().coreGameData.config->levelConfig.coinEndLevel;
 }
 
 int GamePlayController::IdHardMode() const {

@@ -58,6 +58,8 @@ class GamePlayController : public Singleton<GamePlayController> {
   void PauseLevel(bool isPause);
   void Revive();
   int HammerReward() const;
+  // The coins that a win of this level pays; a bird level pays none.
+  int CoinReward() const;
   int IdHardMode() const;
   int StarWin() const;
   std::vector<RewardRandom> GetItemYouMiss() const;

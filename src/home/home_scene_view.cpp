@@ -39,7 +39,8 @@ Node& MakeTabBar(Node& parent) {
   Node& bar =
       parent.AddChild("tabBar", {.size = {0, kTabBarHeight}, .anchor = anchor::kBottom, .pivot = anchor::kBottom});
   bar.StretchX().Add<Image>(Sprite(), skin::ShadesOf(Tone::Blue).dark).SetTakesTaps(true);
-  bar.AddChild("edge", {.size = {0, 10}, .anchor = anchor::kTop})
+  // Its rim lies within it, so that a page that ends at the bar passes under none of it.
+  bar.AddChild("edge", {.size = {0, 10}, .anchor = anchor::kTop, .pivot = anchor::kTop})
       .StretchX()
       .Add<Image>(Sprite(), skin::ShadesOf(Tone::Blue).light);
   return bar;

@@ -27,13 +27,20 @@ std::string ItemKey(GiftType type) { return std::string(StringHelper::NUM_ITEM) 
 PlayerData& PlayerData::Live() { return *GameController::ThisRun().playerData; }
 
 std::optional<PlayerData> PlayerData::Parse(std::string_view text) {
-  std::optional<PlayerData> record = FromJsonText<PlayerData>(text);
-  if (!record) return std::nullopt;
-  if (const std::optional<std::string> fault = record->FindFault()) {
-    Log::Error("A cloud record is refused: {}", *fault);
-    return std::nullopt;
+  const std::optional<Json> json = Json::Parse(text);
+  PlayerData record;
+  std::optional<std::string> fault;
+  if (!json || !json->IsObject()) {
+    fault = "it is not a JSON object";
+  } else if (const std::optional<std::string> misfit = FindMisfit(*json, record)) {
+    fault = fmt::format("{} is not of its kind", *misfit);
+  } else {
+    FromJson(*json, record);
+    fault = record.FindFault();
   }
-  return record;
+  if (!fault) return record;
+  Log::Error("A cloud record is refused: {}", *fault);
+  return std::nullopt;
 }
 
 // Each number by the key under which the saves keep it.

@@ -37,8 +37,9 @@ struct PlayerData final : BaseData {
 
   // The root controller's record.
   static PlayerData& Live();
-  // Members that the text lacks take their local values. None, as for text that is not a JSON object, when a number
-  // is one that no play leads to.
+  // Members that the text lacks take their local values. None, with a line saying why, when the text is not a JSON
+  // object, a member is of the wrong kind, or a number is one that no play leads to: a record is applied whole or not
+  // at all.
   static std::optional<PlayerData> Parse(std::string_view text);
   // What makes the record unfit to apply, if anything.
   std::optional<std::string> FindFault() const;

@@ -1,6 +1,7 @@
 #include "online/sugget_login_pvp_box.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/label.h"
 #include "engine/notices/event_bus.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
@@ -9,15 +10,15 @@
 #include "foundation/util/event_id.h"
 #include "foundation/util/keys/path_popups.h"
 #include "online/login_controller.h"
-#include "shell/effects/money_effect_controller.h"
 #include "shell/game_controller.h"
 #include "shell/popups/waiting_box.h"
 
 namespace pelmora {
 namespace {
 
-// Light enough to stand out from its dark outline.
-constexpr Color kRed = Color::Hex(0xFF7B6E);
+// Dark enough to read on the cream panel.
+constexpr Color kRefusalRed = Color::Hex(0xC8372B);
+constexpr float kNoticeTime = 2.4f;
 
 }  // namespace
 
@@ -31,6 +32,7 @@ void SuggetLoginPvPBox::Init() {
   ui.btnClose->clicked.Listen({this, &SuggetLoginPvPBox::ClosePopUp});
   ui.btnLoginFB->clicked.Listen({this, [] { LoginController::Get().LoginFBHandle(); }});
   ui.btnConfirm->clicked.Listen({this, &SuggetLoginPvPBox::OnClickConfirm});
+  captionStyle = ui.caption->Style();
   EventBus::Listen(EventID::ON_LOGIN_GG_OR_FB_COMPLETE, {this, &SuggetLoginPvPBox::ClosePopUp});
 
   const std::string name = UseProfile::NamePlayer();
@@ -51,12 +53,12 @@ void SuggetLoginPvPBox::ClosePopUp() {
 }
 
 void SuggetLoginPvPBox::OnClickConfirm() {
-  if (ui.ipfName->Text().empty()) return Notify(Localize("s_name_empty"), kWhite);
+  if (ui.ipfName->Text().empty()) return Notify(Localize("s_name_empty"), false);
   WaitingBox::Setup().ShowWaiting(WaitingBox::kDefaultTimeout,
                                   {this, [this] { ui.btnConfirm->SetInteractable(true); }});
   if (Backend::Get().IsLoggedIn()) return SendName();
   LoginController::Get().ReLoginPlayFab({this, &SuggetLoginPvPBox::OnClickConfirm},
-                                        {this, [this] { OnNameRefused(Localize("s_no_internet"), kWhite); }});
+                                        {this, [this] { OnNameRefused(Localize("s_no_internet"), false); }});
 }
 
 void SuggetLoginPvPBox::SendName() {
@@ -65,7 +67,7 @@ void SuggetLoginPvPBox::SendName() {
   Backend::Get().UpdateDisplayName(name, {this, [this, name] { OnNameAccepted(name); }},
                                    {this, [this](const BackendError& error) {
                                       Log::Debug("The name was refused: {}", error.message);
-                                      OnNameRefused(Localize("s_name_taken"), kRed);
+                                      OnNameRefused(Localize("s_name_taken"), true);
                                     }});
   Backend::Get().UpdateAvatarUrl(UseProfile::AvatarLink());
 }
@@ -78,21 +80,22 @@ void SuggetLoginPvPBox::OnNameAccepted(const std::string& name) {
   EventBus::Post(EventID::UPDATE_NAME_AVATAR);
 }
 
-void SuggetLoginPvPBox::OnNameRefused(const std::string& notice, Color color) {
+void SuggetLoginPvPBox::OnNameRefused(const std::string& notice, bool isRefusal) {
   WaitingBox::Setup().HideWaiting();
   ui.btnConfirm->SetInteractable(true);
-  Notify(notice, color);
+  Notify(notice, isRefusal);
 }
 
-void SuggetLoginPvPBox::Notify(const std::string& text, Color color) const {
-  // From the name it is about, clear of the buttons below it, and in the caption's place while it lasts.
-  constexpr float kNoticeTime = 2.4f;
-  GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(ui.ipfName->GetNode().WorldPosition(), text,
-                                                                         color);
-  if (Node* const caption = ui.nameGroup->Find("caption")) {
-    caption->SetActive(false);
-    Routines::After(Seconds(kNoticeTime), {caption, [caption] { caption->SetActive(true); }});
-  }
+// The caption above the field gives way to the notice while it lasts, so that one notice shows at a time, a later one
+// in place of the earlier, and none lies across the field that it speaks of.
+void SuggetLoginPvPBox::Notify(const std::string& text, bool isRefusal) {
+  TextStyle style = captionStyle;
+  if (isRefusal) style.color = kRefusalRed;
+  ui.caption->SetText(text).SetStyle(style);
+  const auto giveBack = [this, shown = ++notices] {
+    if (shown == notices) ui.caption->SetText(Localize("s_choose_name")).SetStyle(captionStyle);
+  };
+  Routines::After(Seconds(kNoticeTime), {this, giveBack});
 }
 
 }  // namespace pelmora

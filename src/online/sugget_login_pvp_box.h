@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/graphics/text_style.h"
 #include "shell/popups/base_box.h"
 
 namespace pelmora {
 
 class Button;
+class Label;
 class TextInput;
 
 // Lets a player who still has a default name choose one, and any player link their account.
@@ -17,6 +19,8 @@ class SuggetLoginPvPBox : public BaseBox {
     Link<Button> btnLoginFB;
     Link<Button> btnConfirm;
     Link<TextInput> ipfName;
+    // Above the field; a notice takes its place while it lasts.
+    Link<Label> caption;
     // Holds the field, the confirm button and their caption.
     Link<Node> nameGroup;
     // Shown in place of the link button once the account is linked.
@@ -34,12 +38,15 @@ class SuggetLoginPvPBox : public BaseBox {
   void OnClickConfirm();
   void SendName();
   void OnNameAccepted(const std::string& name);
-  void OnNameRefused(const std::string& notice, Color color);
+  void OnNameRefused(const std::string& notice, bool isRefusal);
   void ClosePopUp();
-  void Notify(const std::string& text, Color color) const;
+  void Notify(const std::string& text, bool isRefusal);
 
   Links ui;
   Action EvtClose;
+  TextStyle captionStyle;
+  // Counts the notices, so that only the last one gives the caption back.
+  int notices = 0;
 };
 
 }  // namespace pelmora

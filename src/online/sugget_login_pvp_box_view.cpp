@@ -12,7 +12,7 @@ void Build(Node& root) {
   popup.closeBtn->GetNode().SetName("btnClose");
 
   Node& naming = popup.content.AddChild("nameGroup", {.size = {760, 440}});
-  skin::Heading(naming, "caption", {.at = {0, 165}, .key = "s_choose_name"});
+  Label& caption = skin::Heading(naming, "caption", {.at = {0, 165}, .key = "s_choose_name"});
   TextInput& ipfName = skin::TextField(naming, "ipfName", {.at = {0, 40}, .key = "s_name_hint"});
   ipfName.SetCharacterLimit(kLongestName);
 
@@ -34,6 +34,7 @@ void Build(Node& root) {
                                   .key = "s_link_account"}),
       .btnConfirm = skin::Button(naming, "btnConfirm", {.at = {0, -130}, .size = {440, 140}, .key = "s_save_name"}),
       .ipfName = ipfName,
+      .caption = caption,
       .nameGroup = naming,
       .linkedNote = linkedNote,
   };

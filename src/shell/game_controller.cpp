@@ -19,6 +19,7 @@
 #include "services/segments/segment_controller.h"
 #include "shell/effects/fx_controller.h"
 #include "shell/popups/level/revive_box.h"
+#include "shell/save_trouble_notice.h"
 #include "shell/start_loading.h"
 #include "store/ads/admob_ads.h"
 #include "store/ads/vexlo_ump.h"
@@ -38,6 +39,7 @@ constexpr float kFadeRate = 2;
 void GameController::OnCreate() {
   ThisRun().instance = this;
   GetNode().KeepAcrossScenes();
+  GetNode().Add<SaveTroubleNotice>();
 }
 
 void GameController::Init() {

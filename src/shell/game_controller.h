@@ -19,6 +19,7 @@ class MoneyEffectController;
 class MusicManager;
 class NotificationController;
 class PackController;
+class PoolController;
 class SaleVideoController;
 class SegmentController;
 class SkillUserController;
@@ -60,6 +61,7 @@ class GameController : public Component {
     Ref<SaleVideoController> videoPackController;
     Ref<MoneyEffectController> moneyEffectController;
     Ref<LoginController> loginController;
+    Ref<PoolController> poolController;
     Ref<FXController> fXController;
     Ref<ChallengeController> challengeController;
     Ref<NotificationController> notificationController;

@@ -1,3 +1,4 @@
+#include "birds/level.h"
 #include "engine/scene/scenes.h"
 #include "events/challenges/challenge_controller.h"
 #include "events/race/race_space_challenge.h"
@@ -46,6 +47,7 @@ void BuildRoot() {
   game.notificationController = root.Add<NotificationController>();
   game.moneyEffectController = MakeMoneyEffectController();
   game.loginController = root.Add<LoginController>(root.Add<FacebookAndPlayFabManager>());
+  game.poolController = PoolController::AddTo(root);
   game.fXController = MakeFXController();
   game.challengeController = root.Add<ChallengeController>();
   game.challengeController->lstChallenges = {root.Add<WeeklyChallegen>(), root.Add<RoyalPassChallenge>(),

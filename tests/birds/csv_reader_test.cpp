@@ -95,6 +95,17 @@ TEST(CsvReader, RowsFillRecordsByFieldName) {
   EXPECT_EQ(CSVOnlineReader::GetFieldValue(partly, "speed"), "-0.5");
   EXPECT_EQ(CSVOnlineReader::GetFieldValue(partly, "perches"), std::nullopt);
   EXPECT_EQ(CSVOnlineReader::GetFieldValue(partly, "wings"), std::nullopt);
+
+  // Properties go through the same table; a row applied to a record changes nothing.
+  EXPECT_TRUE(CSVOnlineReader::SetPropertyValue(partly, "level", "30"));
+  EXPECT_EQ(partly.level, 30);
+  EXPECT_FALSE(CSVOnlineReader::SetPropertyValue(partly, "level", "high"));
+  EXPECT_FALSE(CSVOnlineReader::SetPropertyValue(partly, "wings", "2"));
+  EXPECT_EQ(CSVOnlineReader::GetPropertyValue(partly, "isShy"), "false");
+  EXPECT_EQ(CSVOnlineReader::GetPropertyValue(partly, "wings"), std::nullopt);
+  CSVOnlineReader::ApplyRowToObject(partly, {{"name", "finch"}, {"level", "2"}});
+  EXPECT_EQ(partly.name, "wren");
+  EXPECT_EQ(partly.level, 30);
 }
 
 TEST(CsvReader, TheSpreadsheetIsReadOverTheNetwork) {

@@ -103,7 +103,11 @@ TEST_F(FlockSteeringTest, AStepMovesEachAgentByItsCappedMoveTowardWhereItFaces) 
   FlockAgent& stranger = Agent({0, 1}, 0, "bird", &otherSky);
   FlockAgent& distant = Agent({5, 0});
   other.Init({stranger});
+  // A template of its own changes nothing: the flock moves the agents it is given, and makes none.
+  flock.agentTemplate = "Birds/Bird_0";
   flock.Init({a, b, distant});
+  EXPECT_EQ(flock.Agents().size(), 3U);
+  EXPECT_EQ(sky.ChildCount(), 3);
   EXPECT_EQ(a.GetNode().Name(), "Agent 0");
   EXPECT_EQ(distant.GetNode().Name(), "Agent 2");
   EXPECT_EQ(a.AgentFlock().Get(), &flock);

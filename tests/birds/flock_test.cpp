@@ -65,9 +65,14 @@ TEST_F(FlockTest, AFlockTakesOnlyBirdsCloserThanItsReachToTheLeader) {
   EXPECT_EQ(c->fsm->state, FSMBird::StateFSM::FlyAroundCheckPoint);
 }
 
-TEST_F(FlockTest, AGardenLeftAloneSettlesAndStirsAgainAtATouch) {
+// Idle birds take off every 5 to 10 seconds, whether or not anybody touches the garden.
+TEST_F(FlockTest, TheFlockTicksEveryFiveToTenSecondsTouchedOrNot) {
   Open(Simple(2, 4));
   FlockController& flock = *TheLevel().map->flockController;
+  EXPECT_EQ(flock.minTimeCallFlock, 5);
+  EXPECT_EQ(flock.maxTimeCallFlock, 10);
+  EXPECT_GE(flock.timeCallFlock, 5);
+  EXPECT_LE(flock.timeCallFlock, 10);
   // So that no flight resets the clock.
   flock.timeCallFlock = 1000;
   const auto clockOver = [&](const std::string& wait) {
@@ -78,10 +83,8 @@ TEST_F(FlockTest, AGardenLeftAloneSettlesAndStirsAgainAtATouch) {
   constexpr float kFrames = 0.05f;
   Play(kTouch);
   EXPECT_NEAR(clockOver("wait 2"), 2, kFrames);
-  Play("wait 3");
-  EXPECT_NEAR(clockOver("wait 3"), 3 * FlockController::kSettledPace, kFrames);
-  Play(kTouch);
-  EXPECT_NEAR(clockOver("wait 2"), 2, kFrames);
+  Play("wait 6");
+  EXPECT_NEAR(clockOver("wait 3"), 3, kFrames);
 }
 
 }  // namespace

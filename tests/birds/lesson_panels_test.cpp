@@ -13,11 +13,30 @@ struct LessonCase {
   std::string overlay;
   // The bomb's lesson has no panel at the hand.
   bool hasTapPanel = true;
+  Vec2 window{540, 960};
 };
-void PrintTo(const LessonCase& lesson, std::ostream* out) { *out << "level " << lesson.level; }
+void PrintTo(const LessonCase& lesson, std::ostream* out) {
+  *out << "level " << lesson.level << " at " << lesson.window.x << "x" << lesson.window.y;
+}
 
 class LessonPanelsTest : public BirdTest, public testing::WithParamInterface<LessonCase> {
  protected:
+  LessonPanelsTest()
+      : BirdTest([](drive::PlayerOptions& options) { options.app.runtime.windowSize = GetParam().window; }) {}
+
+  // What the top of the screen shows of the level: its title, its tag, the clock and the goal cards.
+  static std::vector<Rect> HudTop() {
+    std::vector<Rect> parts;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+      if (!node.IsActiveInTree()) return;
+      if (node.Size().x > 0 && node.Size().y > 0) parts.push_back(node.WorldRect());
+      for (const Node* child : node.Children()) collect(*child);
+    };
+    for (const char* name : {"levelTxt", "hardTag", "legendaryTag", "clock", "requirementUIParent"}) {
+      for (const Node* part : drive::FindNodes(std::string("GameScene/") + name)) collect(*part);
+    }
+    return parts;
+  }
   static Node& Only(const std::string& path) {
     const std::vector<Node*> found = drive::FindNodes(path);
     EXPECT_EQ(found.size(), 1U) << path;
@@ -72,6 +91,9 @@ TEST_P(LessonPanelsTest, EachPanelPointsAtItsOwnBirdAndTheyStayApart) {
   ASSERT_TRUE(explained);
   EXPECT_TRUE(explained->IsHasExtral()) << "the explanation points at a bird without the obstacle";
   EXPECT_TRUE(screen.Contains(explanation.WorldRect().min) && screen.Contains(explanation.WorldRect().max));
+  const std::vector<Rect> hud = HudTop();
+  ASSERT_FALSE(hud.empty());
+  for (const Rect& part : hud) EXPECT_FALSE(explanation.WorldRect().Overlaps(part)) << "the explanation covers the HUD";
   if (!lesson.hasTapPanel) return;
 
   const Node& tap = Only(lesson.overlay + "/tutObjSolve/note");
@@ -82,6 +104,7 @@ TEST_P(LessonPanelsTest, EachPanelPointsAtItsOwnBirdAndTheyStayApart) {
   EXPECT_EQ(pointed->GetNode().Name(), handsBird->GetNode().Name()) << "the hand's panel points elsewhere";
   EXPECT_FALSE(tap.WorldRect().Overlaps(explanation.WorldRect()));
   EXPECT_TRUE(screen.Contains(tap.WorldRect().min) && screen.Contains(tap.WorldRect().max));
+  for (const Rect& part : hud) EXPECT_FALSE(tap.WorldRect().Overlaps(part)) << "the hand's panel covers the HUD";
 }
 
 // The lessons taught in two steps, which is all but the rope's.
@@ -110,11 +133,27 @@ const LessonCase kTwoStepLessons[] = {{8, "TutorialBoom", false},
                                       {22, "TutorialEggLock"},
                                       {30, "TutorialSleepBird"},
                                       {40, "TutorialLockStand"}};
-std::string LessonName(const testing::TestParamInfo<LessonCase>& info) { return info.param.overlay; }
+std::string LessonName(const testing::TestParamInfo<LessonCase>& info) {
+  return fmt::format("{}_{}x{}", info.param.overlay, info.param.window.x, info.param.window.y);
+}
+
+// Each lesson also on the tallest window that the game fits, where the garden's top row comes closest to the goal
+// cards.
+std::vector<LessonCase> OnEveryWindow(std::vector<LessonCase> lessons) {
+  std::vector<LessonCase> cases;
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}}) {
+    for (LessonCase lesson : lessons) {
+      lesson.window = window;
+      cases.push_back(lesson);
+    }
+  }
+  return cases;
+}
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LessonPanelsTest,
-                         testing::Values(kTwoStepLessons[0], kTwoStepLessons[1], kTwoStepLessons[2], kTwoStepLessons[3],
-                                         kTwoStepLessons[4], LessonCase{50, "TutorialRope"}),
+                         testing::ValuesIn(OnEveryWindow({kTwoStepLessons[0], kTwoStepLessons[1], kTwoStepLessons[2],
+                                                          kTwoStepLessons[3], kTwoStepLessons[4],
+                                                          LessonCase{50, "TutorialRope"}})),
                          LessonName);
 INSTANTIATE_TEST_SUITE_P(Campaign, LessonStepsTest, testing::ValuesIn(kTwoStepLessons), LessonName);
 

@@ -48,6 +48,12 @@ TEST(LevelFileRules, EachRuleCatchesTheLevelThatBreaksIt) {
   offGarden.specialPoints[0].idSlot = 62;
   LevelConfig shared = WithObstacles({});
   shared.specialPoints[1].idSlot = 14;
+  // The wire garden's second row stands half a perch to the right, so that a narrow screen cuts off its tenth column.
+  LevelConfig wireEdge = WithObstacles({});
+  wireEdge.idMap = 2;
+  wireEdge.specialPoints[0].idSlot = 21;
+  LevelConfig branchEdge = WithObstacles({});
+  branchEdge.specialPoints[0].idSlot = 21;
   LevelConfig noTime = WithObstacles({});
   noTime.timePlay = 0;
   const auto cage = [](int bird, int key) {
@@ -64,6 +70,8 @@ TEST(LevelFileRules, EachRuleCatchesTheLevelThatBreaksIt) {
       {"a column a narrow screen cuts off", SpecialPointsInView, offScreen, 1},
       {"a perch past the garden", SpecialPointsInView, offGarden, 1},
       {"two on one perch", SpecialPointsInView, shared, 1},
+      {"the last column of the wire garden's shifted row", SpecialPointsInView, wireEdge, 1},
+      {"the last column of a branch", SpecialPointsInView, branchEdge, 0},
       {"no time", TimeAboveNothing, noTime, 1},
       {"a lone bomb of two moves", BombsBeatable, WithObstacles({bomb(14, 2)}), 0},
       {"a lone bomb of one move", BombsBeatable, WithObstacles({bomb(14, 1)}), 1},
@@ -86,6 +94,14 @@ TEST(LevelFileRules, EachRuleCatchesTheLevelThatBreaksIt) {
        WithObstacles({Obstacle(ExtralPlayType::Rope, 16, {14, 0, 15, 0}), cage(14, 15)}), 1},
       {"a caged bird roped to another", NoCircularLocks,
        WithObstacles({Obstacle(ExtralPlayType::Rope, 14, {16, 0}), cage(14, 15)}), 0},
+      // Kind 0 is the goal, kind 1 the filler.
+      {"a key of the goal's kind", NoKeyKindAmongFillers, WithObstacles({cage(14, 15)}), 0},
+      {"a key of its own kind", NoKeyKindAmongFillers,
+       WithObstacles({Obstacle(ExtralPlayType::LockStand, 14, {0, 30, 2, 31, 3})}), 0},
+      {"a stand's key of the filler's kind", NoKeyKindAmongFillers,
+       WithObstacles({Obstacle(ExtralPlayType::LockStand, 14, {0, 30, 2, 31, 1})}), 1},
+      {"a cage's key of the filler's kind", NoKeyKindAmongFillers,
+       WithObstacles({Obstacle(ExtralPlayType::LockBird, 14, {30, 1})}), 1},
   };
   for (const auto& test : cases) EXPECT_THAT(Faults(test.rule, test.level), SizeIs(test.faults)) << test.what;
 }

@@ -7,9 +7,11 @@
 #include "birds/lightning.h"
 #include "birds/return_controller.h"
 #include "board/boosters/item_controller.h"
+#include "board/game_scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/rig.h"
 #include "engine/input/touch_area.h"
+#include "engine/physics/sensor.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/time/frame_time.h"
@@ -41,6 +43,28 @@ void BuildCrowdedGarden(Node& root) {
   root.Add<Map>(perches, root.Add<FlockController>());
 }
 const RegisteredTemplate kCrowdedGarden("Maps/Map_9", BuildCrowdedGarden);
+const RegisteredTemplate kSpark("Effects/TestSpark", [](Node& root) { root.SetSize({0.1f, 0.1f}); });
+
+// A straight beam that shows what its step hands on.
+class StraightBeam final : public BaseLazerBehaviour {
+ public:
+  void Arm() { isTickDamage = true; }
+  void HitCheck(Node& colTrans) override {
+    ++checks;
+    BaseLazerBehaviour::HitCheck(colTrans);
+  }
+  void Draw(Painter& /*painter*/, const Rect& /*rect*/) const override {}
+
+  float texture = -1;
+  float box = -1;
+  Ref<Node> met;
+  int checks = 0;
+
+ private:
+  void UpdateObjectTexture(float range) override { texture = range; }
+  void UpdateObjectBoxCollider(float range) override { box = range; }
+  void InteractHitObject(const Ref<Node>& hitObject, Vec2 /*point*/) override { met = hitObject; }
+};
 
 std::map<int, int> CountsByKind() {
   std::map<int, int> counts;
@@ -141,6 +165,29 @@ TEST_F(BirdLevelTest, APairMeetsTheGoalAndTheLastLevelStaysTheLast) {
   Play("until visible WinBox");
   // The birds that were left fly out of the garden.
   EXPECT_EQ(Bird(2).state, StateBird::MoveRandom);
+}
+
+// The IQ that a pair earns rises in the level's own canvas, under any popup that opens over the level.
+TEST_F(BirdLevelTest, APairsIQFloatRisesInTheLevelsCanvasUnderThePopups) {
+  Open(Simple(4, 4));
+  Tap(0);
+  Tap(1);
+  Play("wait 1.6");
+  const Node* const effect = Controller().gameScene->GetNode().Find("MoneyEffect");
+  ASSERT_NE(effect, nullptr);
+  EXPECT_TRUE(effect->IsActiveInTree());
+}
+
+// A bird level's win pays no coins, so its box shows none and offers no video to multiply them.
+TEST_F(BirdLevelTest, TheWinBoxShowsNoCoinsSinceTheWinPaysNone) {
+  Open(Simple());
+  const int coins = UseProfile::Coin();
+  Tap(0);
+  Tap(1);
+  Play("until visible WinBox\n wait 1.5");
+  Play(
+      "expect hidden WinBox/coinRewardEndLevelObj\n expect hidden WinBox/stopArrowBtn\n expect visible WinBox/nextBtn");
+  EXPECT_EQ(UseProfile::Coin(), coins);
 }
 
 TEST_F(BirdLevelTest, ABirdOfAnotherKindShakesTheHouseAndFliesBack) {
@@ -270,6 +317,7 @@ TEST_F(BirdLevelTest, ABoltShowsOnlyInsideItsWindowAndKeepsItsShapeWhenItsEndIsG
   EXPECT_THAT(bolt.Line(), IsEmpty());
   EXPECT_NEAR(bolt.CurrentTip(), Camera::View().max.y + 4, 1e-3);
 
+  bolt.hitParticle = &Template::At("Effects/TestSpark");
   const auto shoot = [&bolt](Node& target, double from) { bolt.Shoot({0, 10}, target, {}, {}, from, from + 0.35, {}); };
   Node& first = Node::MakeRoot("first target");
   first.SetPosition({-5, 0});
@@ -283,6 +331,19 @@ TEST_F(BirdLevelTest, ABoltShowsOnlyInsideItsWindowAndKeepsItsShapeWhenItsEndIsG
   EXPECT_EQ(bolt.Line().front(), Vec2(0, 10));
   EXPECT_EQ(bolt.Line().back(), Vec2(5, 0));
   EXPECT_NEAR(bolt.CacheRange(), Distance({0, 10}, {5, 0}) + bolt.offsetRange, 1e-3);
+  // The hit leaves its effect on the target, where it was struck, and the bolt aims at it.
+  EXPECT_EQ(first.ChildCount(), 0);
+  ASSERT_EQ(target.ChildCount(), 1);
+  EXPECT_EQ(target.Child(0).WorldPosition(), Vec2(5, 0));
+  EXPECT_EQ(bolt.CastTargetHit(0).target, Ref<Node>(target));
+  EXPECT_EQ(bolt.CastTargetHit(0).position, Vec2(5, 0));
+  EXPECT_EQ(bolt.alphaValue, AutoFlickLightning::kShownAlpha);
+  EXPECT_GE(bolt.xPosValue, 0);
+  EXPECT_LT(bolt.xPosValue, AutoFlickLightning::kMostSway);
+  EXPECT_EQ(bolt.StartWidth(), 0.75f);
+  EXPECT_EQ(bolt.EndWidth(), 0.75f);
+  EXPECT_EQ(bolt.TextureScale(), Vec2(1, 1));
+  EXPECT_EQ(bolt.TextureOffsets(), std::vector<Vec2>{Vec2()});
 
   // A bolt is made anew every frame; without its end it keeps its last shape until the window ends.
   target.Destroy();
@@ -338,6 +399,92 @@ TEST_F(BirdLevelTest, AnObstacleWithoutItsPictureStillBindsItsBirdAndLetsPlayBeg
   ASSERT_TRUE(carrier);
   EXPECT_EQ(carrier->HasExtralCount(), 1);
   EXPECT_EQ(TheLevel().birdsHasExtral.Find(1)->size(), 1);
+}
+
+// The straight beam grows each frame up to the first box of its layers, and through it once it pierces.
+TEST_F(BirdLevelTest, AStraightBeamStopsAtTheFirstBoxOfItsLayersUnlessItPierces) {
+  Open(Simple());
+  Node& sky = Node::MakeRoot("sky");
+  Node& wall = sky.AddChild("wall", {.at = {0, 5}, .size = {2, 2}});
+  wall.Add<Sensor>("wall");
+  sky.AddChild("glass", {.at = {0, 2}, .size = {2, 2}}).Add<Sensor>("glass");
+  Node& head = sky.AddChild("head");
+  head.SetActive(false);
+  StraightBeam& beam = sky.AddChild("beam").Add<StraightBeam>();
+  beam.layermask = {"wall"};
+  beam.head = head;
+  Step();
+  // From nothing, by its speed and its offset each frame.
+  EXPECT_NEAR(beam.CacheRange(), beam.offsetRange, 1e-3);
+  EXPECT_NEAR(beam.CurrentTip(), beam.offsetRange + beam.speed, 1e-3);
+  EXPECT_FALSE(beam.met);
+  Step(5);
+  ASSERT_EQ(beam.met, Ref<Node>(wall));
+  EXPECT_EQ(beam.Line().front(), Vec2());
+  EXPECT_NEAR(beam.Line().back().y, 4 + beam.offsetRange, 1e-2);
+  EXPECT_NEAR(beam.CacheRange(), 4 + beam.offsetRange, 1e-2);
+  EXPECT_EQ(beam.texture, beam.CacheRange());
+  EXPECT_EQ(beam.box, beam.CacheRange());
+  EXPECT_TRUE(head.IsActive());
+  EXPECT_NEAR(head.WorldPosition().y, 4 + beam.offsetRange, 1e-2);
+  EXPECT_LT(Distance(beam.TestUp, Vec2(0, 1)), 1e-6f);
+
+  beam.SetPiercing(true);
+  Step(5);
+  EXPECT_FALSE(beam.met);
+  EXPECT_FALSE(head.IsActive());
+  EXPECT_GT(beam.Line().back().y, 6);
+  EXPECT_FALSE(beam.IsTickDamage());
+
+  // One made piercing stays so.
+  Node& held = sky.AddChild("held");
+  held.SetActive(false);
+  StraightBeam& piercing = held.Add<StraightBeam>();
+  piercing.isPiercing = true;
+  held.SetActive(true);
+  piercing.SetPiercing(false);
+  EXPECT_TRUE(piercing.isPiercing);
+}
+
+// A touch of the beam's box marks a bird of its layers with the hit effect, once a shot unless the beam pierces.
+TEST_F(BirdLevelTest, ABeamsTouchMarksABirdOfItsLayersOnceUnlessItPierces) {
+  Open(Simple());
+  Node& bird = Bird(0).GetNode();
+  bird.Add<Sensor>("bird");
+  Node& node = Node::MakeRoot("beam");
+  node.SetWorldPosition(Bird(0).Position()).SetSize({1, 1});
+  StraightBeam& beam = node.Add<StraightBeam>();
+  beam._collider = node.Add<Sensor>("beam");
+  beam.layermask = {"bird"};
+  beam.hitParticle = &Template::At("Effects/TestSpark");
+  Node& head = node.AddChild("head");
+  beam.head = head;
+  Step(2);
+  // Every frame of the touch is checked; the straight beam's own step never arms it.
+  EXPECT_GE(beam.checks, 1);
+  const int sparks = bird.ChildCount();
+
+  beam.Arm();
+  beam.HitCheck(bird);
+  EXPECT_EQ(bird.ChildCount(), sparks + 1);
+  EXPECT_FALSE(beam.IsTickDamage());
+  beam.HitCheck(bird);
+  EXPECT_EQ(bird.ChildCount(), sparks + 1);
+
+  beam.SetPiercing(true);
+  beam.Arm();
+  beam.HitCheck(bird);
+  beam.HitCheck(bird);
+  EXPECT_EQ(bird.ChildCount(), sparks + 3);
+  EXPECT_TRUE(beam.IsTickDamage());
+
+  // Neither a bird of another layer nor a box that is no bird.
+  beam.layermask = {"wall"};
+  beam.HitCheck(bird);
+  beam.layermask = {"beam"};
+  beam.HitCheck(node);
+  EXPECT_EQ(bird.ChildCount(), sparks + 3);
+  EXPECT_EQ(node.ChildCount(), 1);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST_F(GamePlayTest, ABrokenLevelFileIsNeverPlayed) {
 
   if (!Scenes::Exists(SceneName::HOME_SCENE)) Scenes::Register(SceneName::HOME_SCENE, [] {});
   const int lives = UseProfile::Health();
-  Play("tap ConfirmBox/yesBtn\n until scene HomeScene");
+  // Its one button says where it leads.
+  Play("expect text ConfirmBox/yesBtn Home\n tap ConfirmBox/yesBtn\n until scene HomeScene");
   EXPECT_EQ(UseProfile::Health(), lives);
 }
 

@@ -126,20 +126,35 @@ TEST_F(Account, AnUnreadableRecordIsNotOverwritten) {
   EXPECT_EQ(server.GetData(playerId, true)[kKey], "{broken");
 }
 
-// A number that no play leads to makes a record as unfit as broken text: nothing of it is applied, or overwritten.
+// A number that no play leads to, or a member of the wrong kind, makes a record as unfit as broken text: nothing of it
+// is applied, or overwritten, and the log says why.
 TEST_F(Account, ARecordWithAnImpossibleNumberIsRefusedWhole) {
   UseProfile::SetIsReInstallSyncData(true);
   for (const std::string record :
        {R"({"version": 4, "currentLevel": 30, "coin": -5})", R"({"version": 4, "currentLevel": 30, "fanItem": -3})",
-        R"({"version": 4, "currentLevel": 99999})", R"({"version": 4, "dataUserStory": {"currentHammerSync": -1}})"}) {
+        R"({"version": 4, "currentLevel": 99999})", R"({"version": 4, "dataUserStory": {"currentHammerSync": -1}})",
+        R"({"version": 4, "currentLevel": "abc", "coin": 900})", R"({"version": 4, "currentLevel": 30, "coin": null})",
+        R"({"version": 4, "coin": 900, "dataUserStory": {"progessDataSync": {"dataProgessBuild": [{"id": "1"}]}}})",
+        R"({"version": 4, "currentLevel": 30, "lastTimeOnline": "yesterday"})", "not a record at all"}) {
     SCOPED_TRACE(record);
+    const LogCapture log;
     UseProfile::SetCoin(555);
+    const int64_t version = UseProfile::VersionData();
     const std::string playerId = Plant(VUtils::GetDeviceId(), record);
     EXPECT_EQ(LogIn(), "-");
     EXPECT_EQ(UseProfile::CurrentLevel(), 1);
     EXPECT_EQ(UseProfile::Coin(), 555);
+    EXPECT_EQ(UseProfile::VersionData(), version);
     EXPECT_EQ(server.GetData(playerId, true)[kKey], record);
+    EXPECT_TRUE(log.Has("A cloud record is refused")) << testing::PrintToString(log.Lines());
   }
+}
+
+TEST_F(Account, TheGamesOwnRecordIsOfEveryKindItNeeds) {
+  const PlayerData& record = PlayerData::Live();
+  EXPECT_EQ(FindMisfit(Json::Parse(record.ToJson()).value(), record), std::nullopt);
+  EXPECT_EQ(FindMisfit(Json::Parse(R"({"dataUserStory": {"currentHammerSync": true}})").value(), record),
+            "dataUserStory.currentHammerSync");
 }
 
 TEST_F(Account, ARedirectIsFollowedButNotInACircle) {

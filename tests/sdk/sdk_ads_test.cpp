@@ -82,6 +82,8 @@ TEST_F(SdkAdsTest, AFailedStartIsTriedOnceMoreAndSucceedsOnce) {
   EXPECT_EQ(successes, 1);
   EXPECT_EQ(log.Count("MaxSdk initialized False"), 1);
   EXPECT_EQ(log.Count("MaxSdk initialized True"), 1);
+  // Each says where the start was asked for.
+  EXPECT_EQ(log.Count("SdkAdsTest::Start()"), 2);
   EXPECT_EQ(log.Count("MaxAds Interstitial loaded| Value: 0.01"), 1);
   EXPECT_EQ(log.Count("Banner loaded"), 1);
 

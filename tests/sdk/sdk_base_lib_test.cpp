@@ -75,7 +75,14 @@ TEST_F(SdkBaseLibTest, AnActionThatThrowsIsLoggedAndTheQueueGoesOn) {
 
   EXPECT_THAT(ran, ElementsAre(1, 3));
   EXPECT_TRUE(log.Has("Thread Catchup Check (Action failed): the advert went away"));
-  EXPECT_TRUE(log.Has("sdk_base_lib_test.cpp"));
+  // The line names the calls that queued it, from the queue up to this test.
+  const std::vector<std::string> lines = log.Lines();
+  const auto failure = std::ranges::find_if(
+      lines, [](const std::string& line) { return line.starts_with("Thread Catchup Check (Action failed)"); });
+  ASSERT_NE(failure, lines.end());
+  EXPECT_THAT(*failure, HasSubstr(" 0# "));
+  EXPECT_THAT(*failure, HasSubstr("ThreadUtils::RunOnMainThread"));
+  EXPECT_THAT(*failure, HasSubstr("AnActionThatThrowsIsLoggedAndTheQueueGoesOn_Test::TestBody"));
 }
 
 TEST_F(SdkBaseLibTest, OnTheMainThreadWorkRunsAtOnceAndFromElsewhereLater) {

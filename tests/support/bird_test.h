@@ -21,6 +21,9 @@ class BirdTest : public GameTest {
   static constexpr int kLevel = 61;
 
   BirdTest() { BirdLine::SetOn(true); }
+  explicit BirdTest(const std::function<void(drive::PlayerOptions&)>& adjust) : GameTest(adjust) {
+    BirdLine::SetOn(true);
+  }
   ~BirdTest() override { BirdLine::SetOn(false); }
 
   // Goal kind 0 and filler kind 1, none hidden: the goal's birds come first, as Birds/0 and on.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/contain.h"
@@ -22,6 +23,16 @@ class EngineTest : public testing::Test {
     for (int i = 0; i < frames; ++i) runtime.Step();
   }
   void Pass(double seconds) { Step(static_cast<int>(std::lround(seconds / Runtime::kFixedStep))); }
+  // Steps until the condition holds, for at most half a minute of real time; false if it never did.
+  template <class Condition>
+  bool StepUntil(Condition condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > giveUp) return false;
+      Step();
+    }
+    return true;
+  }
 
   TempFolder dataFolder;
   Runtime runtime{{.dataFolder = dataFolder.Path(), .isHeadless = true, .seed = 1, .clock = DateTime(2027, 3, 3, 12)}};

@@ -9,11 +9,12 @@
 
 namespace pelmora {
 
-// Collects every log line, of any level and from any thread, for as long as it lives.
+// Collects every log line of at least the given level, from any thread, for as long as it lives.
 class LogCapture {
  public:
-  LogCapture() {
-    Log::SetObserver([this](Log::Level, std::string_view line) {
+  explicit LogCapture(Log::Level least = Log::Level::Debug) {
+    Log::SetObserver([this, least](Log::Level level, std::string_view line) {
+      if (level < least) return;
       const std::scoped_lock lock(mutex);
       lines.emplace_back(line);
     });

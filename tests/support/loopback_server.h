@@ -2,8 +2,9 @@
 
 #include <httplib.h>
 
-#include <cstdlib>
+#include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -14,9 +15,12 @@ class LoopbackServer {
  public:
   explicit LoopbackServer(std::unique_ptr<httplib::Server> made = std::make_unique<httplib::Server>())
       : server(std::move(made)), port(server->bind_to_any_port("127.0.0.1")) {
-    setenv("no_proxy", "127.0.0.1", /*replace=*/1);
     thread = std::thread([this] { server->listen_after_bind(); });
-    while (!server->is_running()) std::this_thread::yield();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server->is_running()) {
+      if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error("the loopback server never listened");
+      std::this_thread::yield();
+    }
   }
   ~LoopbackServer() {
     server->stop();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/environment.h"
+
 namespace {
 
 bool PassesAlone(const std::string& test) {
@@ -44,6 +46,9 @@ class OneProcessEach : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pelmora::Environment::PrepareForLibraries();
+  // The loopback servers of the tests are reached directly, whatever proxy the machine names.
+  setenv("no_proxy", "127.0.0.1", /*replace=*/1);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new OneProcessEach);
   return RUN_ALL_TESTS();

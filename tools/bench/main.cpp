@@ -25,6 +25,7 @@
 #include "engine/core/main_thread.h"
 #include "engine/input/input.h"
 #include "engine/storage/assets.h"
+#include "engine/system/environment.h"
 #include "engine/system/frame_pace.h"
 #include "engine/system/window.h"
 #include "engine/time/thread_time.h"
@@ -510,9 +511,9 @@ void MeasureManyLevels() {
 constexpr const char* kOnDisplay = "PELMORA_BENCH_ON_DISPLAY";
 
 // Starts the bench again, and through it every program that it starts, in the environment that the figures need: a
-// display, a virtual one where there is none; as many rasteriser threads as the game's window draws with, for the
-// floors too; and the programs' folder and pictures, for the shell. Nothing here changes the environment of a process
-// that runs, whose threads may be reading it.
+// display, a virtual one where there is none; the libraries' settings of the game's own start, among them as many
+// rasteriser threads as its window draws with, for the floors too; and the programs' folder and pictures, for the
+// shell. Nothing here changes the environment of a process once it runs, whose threads may be reading it.
 int StartOnDisplay(int argc, char** argv) {
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
   std::map<std::string, std::string> variables;
@@ -521,7 +522,6 @@ int StartOnDisplay(int argc, char** argv) {
     const size_t equals = line.find('=');
     if (equals != std::string_view::npos) variables.emplace(line.substr(0, equals), line.substr(equals + 1));
   }
-  variables.emplace("LP_NUM_THREADS", std::to_string(Window::RasteriserThreads()));
   variables["TZ"] = "UTC";
   variables["PELMORA_PROGRAMS"] = self.parent_path();
   variables["PELMORA_SPRITE"] = Assets::PathOf("sprites/icon/star.png");
@@ -619,6 +619,7 @@ void ShowFirstPicture() {
 }  // namespace pelmora::bench
 
 int main(int argc, char** argv) try {
+  pelmora::Environment::PrepareForLibraries();
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string_view part = argc > 1 ? argv[1] : "";
   if (part == "--compare" && argc == 4) return pelmora::bench::ComparePictures(argv[2], argv[3]);

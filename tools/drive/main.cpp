@@ -7,6 +7,7 @@
 #include "drive/arguments.h"
 #include "drive/install.h"
 #include "drive/script.h"
+#include "engine/system/environment.h"
 #include "support/temp_folder.h"
 
 namespace pelmora::drive {
@@ -26,6 +27,7 @@ void Play(const PlayerOptions& options, const std::string& scriptFile) {
 }
 
 int Main(int argc, char** argv) {
+  Environment::PrepareForLibraries();
   const TempFolder scratch;
   PlayerOptions options = PlayerOptions::Repeatable(scratch.Path());
   RuntimeOptions& runtime = options.app.runtime;

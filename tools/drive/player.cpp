@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "drive/pictures.h"
 #include "drive/vocabulary.h"
@@ -31,8 +32,12 @@ std::filesystem::path& TheScratchFolder() {
 std::filesystem::path ScratchFolder() { return TheScratchFolder().empty() ? Device::DataFolder() : TheScratchFolder(); }
 
 PlayerOptions PlayerOptions::Repeatable(const std::filesystem::path& dataFolder) {
-  setenv("TZ", "UTC", 1);
-  tzset();
+  // Written only the first time: a second game in the same process may start while threads of the first still read
+  // the environment.
+  if (const char* zone = std::getenv("TZ"); !zone || std::string_view(zone) != "UTC") {
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
   const DateTime noon(2027, 3, 3, 12, 0, 0, DateTimeKind::Utc);
   return {.app = {.runtime = {.dataFolder = dataFolder, .isHeadless = true, .seed = 1, .clock = noon}}};
 }

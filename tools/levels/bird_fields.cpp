@@ -76,6 +76,18 @@ int CoverCount(float share, int count) {
 // (assets/data/segments.json), which the game applies when it spawns a level; the rules test over the shipped files
 // reads the table itself, so a row changed there and not here shows.
 constexpr int kInView = kRows * (kInnerLast - kInnerFirst + 1);
+// The wire garden's second row stands half a perch to the right, so that a narrow screen cuts off its last inner
+// column as well.
+constexpr int kWireGarden = 2;
+constexpr int kStaggeredRow = 1;
+
+bool IsInView(int map, int perch) {
+  const int column = perch % kPerRow;
+  const bool isShifted = map == kWireGarden && perch / kPerRow == kStaggeredRow;
+  return column >= kInnerFirst && column <= kInnerLast - (isShifted ? 1 : 0);
+}
+
+int PerchesInView(int map) { return kInView - (map == kWireGarden ? 1 : 0); }
 constexpr std::pair<float, float> kSkillRows[] = {{0.75f, 0.5f}, {0.8f, 0.6f}, {0.85f, 0.7f}, {0.9f, 0.8f},
                                                   {0.95f, 0.9f}, {1.0f, 1.0f}, {1.05f, 1.1f}, {1.1f, 1.2f},
                                                   {1.15f, 1.3f}, {1.2f, 1.4f}};
@@ -89,18 +101,6 @@ bool IsSpecialKind(const BirdFields& fields, int kind) {
 }
 
 int Step3Up(int value) { return value - value % 3 + 3; }
-
-// A kind whose special points are all a stand's keys or a rope's birds.
-bool IsLateKind(const BirdFields& fields, int kind) {
-  return std::ranges::any_of(fields.obstacles, [kind](const BirdObstacle& obstacle) {
-    if (obstacle.type == kRopeObstacle) return obstacle.kind == kind || static_cast<int>(obstacle.values[1]) == kind;
-    if (obstacle.type != kStandObstacle) return false;
-    for (size_t v = 2; v < obstacle.values.size(); v += 2) {
-      if (static_cast<int>(obstacle.values[v]) == kind) return true;
-    }
-    return false;
-  });
-}
 
 // The birds that the game's spawn seats on perches of their own under one skill row: goals, special points, fillers
 // that hide no goal bird, the top-up in triples of the first listed fillers, and one more for each odd kind.
@@ -210,7 +210,7 @@ class LatePlacements {
       const int column = origin % kPerRow;
       const int step = dice.Between(1, 2) * (dice.Below(2) == 0 ? -1 : 1);
       const int tied = origin + step;
-      if (column + step < kInnerFirst || column + step > kInnerLast || used.contains(tied)) continue;
+      if (column + step < kInnerFirst || !IsInView(fields.map, tied) || used.contains(tied)) continue;
       used.insert(origin);
       used.insert(tied);
       AddPaired(origin, ropeKinds[0]);
@@ -229,14 +229,15 @@ class LatePlacements {
     int perch = 0;
     do {
       perch = dice.Between(0, kRows - 1) * kPerRow + dice.Between(kInnerFirst, kInnerLast);
-    } while (used.contains(perch));
+    } while (used.contains(perch) || !IsInView(fields.map, perch));
     if (isTaken) used.insert(perch);
     return perch;
   }
 
-  // Up to `count` kinds that no goal, no special point and so no earlier obstacle uses: first those the level lacks,
-  // then its fillers.
-  std::vector<int> FreeKinds(int count) const {
+  // Up to `count` kinds that no goal, no special point and so no earlier obstacle uses, and no filler either: the
+  // game's top-up gives a filler kind more birds, and a key of that kind would then leave with the wrong pair. When
+  // too few are left, the last filler kind hands its birds to the one before it and is free.
+  std::vector<int> FreeKinds(int count) {
     const auto isBusy = [this](int kind) {
       return std::ranges::any_of(fields.goals, [kind](const BirdGoal& goal) { return goal.kind == kind; }) ||
              std::ranges::any_of(fields.specials, [kind](const BirdSpecial& point) { return point.kind == kind; });
@@ -245,23 +246,23 @@ class LatePlacements {
       return std::ranges::any_of(fields.kinds, [kind](const BirdKindCount& entry) { return entry.kind == kind; });
     };
     std::vector<int> free;
-    for (const bool wantsFiller : {false, true}) {
-      for (const int kind : kinds) {
-        if (std::ssize(free) < count && !isBusy(kind) && isFiller(kind) == wantsFiller) free.push_back(kind);
-      }
+    for (const int kind : kinds) {
+      if (std::ssize(free) < count && !isBusy(kind) && !isFiller(kind)) free.push_back(kind);
+    }
+    while (std::ssize(free) < count && fields.kinds.size() >= 2) {
+      const BirdKindCount last = fields.kinds.back();
+      fields.kinds.pop_back();
+      fields.kinds.back().total += last.total;
+      free.push_back(last.kind);
     }
     return free;
   }
 
-  // A bird at a special point, and one more of its kind, so that it can leave in a pair.
+  // A bird at a special point, and one more of its kind at another, so that it can leave in a pair; the kind is
+  // listed nowhere else.
   void AddPaired(int perch, int kind) {
     fields.specials.push_back({perch, kind});
-    const auto entry = std::ranges::find(fields.kinds, kind, &BirdKindCount::kind);
-    if (entry == fields.kinds.end()) {
-      fields.kinds.push_back({kind, 1});
-    } else {
-      ++entry->total;
-    }
+    fields.specials.push_back({FreePerch(), kind});
   }
 
   BirdFields& fields;
@@ -315,23 +316,30 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
   if (level >= 20 && level % 5 == 0) {
     for (const BirdGoal& goal : fields.goals) {
       const int perch = dice.Between(0, kRows - 1) * kPerRow + dice.Between(kInnerFirst, kInnerLast);
-      if (!used.insert(perch).second) continue;
+      if (!IsInView(fields.map, perch) || !used.insert(perch).second) continue;
       fields.specials.push_back({perch, goal.kind});
     }
   }
+  // A free inner perch that every screen shows.
+  const auto freePerch = [&] {
+    int perch = 0;
+    do {
+      perch = dice.Between(0, kRows - 1) * kPerRow + dice.Between(kInnerFirst, kInnerLast);
+    } while (used.contains(perch) || !IsInView(fields.map, perch));
+    used.insert(perch);
+    return perch;
+  };
   // A bomb sits on a goal bird at a special point, where the player can see it from the start.
   const int bombs = HasBomb(level) ? (level >= kTwoBombsFrom && level % 2 == 0 ? 2 : 1) : 0;
   for (int b = 0; b < bombs && b < goalKinds; ++b) {
     // The lesson's bomb sits on one of a pair of birds of a kind of their own, so that the lesson points at both.
     const bool isLesson = level == kFirstBombLevel;
     const int kind = isLesson ? kinds[goalKinds + fillerKinds] : fields.goals[static_cast<size_t>(b)].kind;
-    if (isLesson) fields.kinds.push_back({kind, 1});
-    int perch = 0;
-    do {
-      perch = dice.Between(0, kRows - 1) * kPerRow + dice.Between(kInnerFirst, kInnerLast);
-    } while (used.contains(perch));
-    used.insert(perch);
+    const int perch = freePerch();
     fields.specials.push_back({perch, kind});
+    // The pair's other bird stands at a special point too, and the kind is listed nowhere else, so that no skill row
+    // tops it up with more birds of the kind and the lesson still ends at the pair.
+    if (isLesson) fields.specials.push_back({freePerch(), kind});
     const float moves = static_cast<float>(std::lround(Rising(level, kFirstBombMoves, kLastBombMoves))) +
                         (bombs > 1 ? kSecondBombMoves : 0);
     fields.obstacles.push_back({kBombObstacle, perch, kind, {moves}});
@@ -339,14 +347,6 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
   // A cage holds a goal bird at a special point; its key hangs on one of a pair of birds of a kind of their own. Both
   // of the pair stand at special points and the kind is listed nowhere else, as the hammer's below, so that the pair
   // is in the garden from the start and the cage's lesson points at both.
-  const auto freePerch = [&] {
-    int perch = 0;
-    do {
-      perch = dice.Between(0, kRows - 1) * kPerRow + dice.Between(kInnerFirst, kInnerLast);
-    } while (used.contains(perch));
-    used.insert(perch);
-    return perch;
-  };
   // The kinds after the goals and fillers belong to one obstacle each, in the order they are placed.
   int nextOwnKind = goalKinds + fillerKinds + (isLessonBomb ? 1 : 0);
   if (isCaged) {
@@ -421,13 +421,11 @@ BirdFields MakeBirdFields(int level, unsigned seed) {
   if (HasRope(level)) late.PlaceRope();
   // A skill row that adds fillers can top the garden up past what a narrow screen shows: the largest filler kind gives
   // up a pair, down to the fillers that the hidden goal birds need, and then the largest goal, until every row fits.
-  // A filler kind that a stand's key or a rope took counts too: its birds beyond the special point are fillers still,
-  // and they are the first to hide goal birds.
-  while (MostSeated(fields) > kInView) {
+  while (MostSeated(fields) > PerchesInView(fields.map)) {
     BirdKindCount* filler = nullptr;
     int fillerTotal = 0;
     for (BirdKindCount& entry : fields.kinds) {
-      if (IsSpecialKind(fields, entry.kind) && !IsLateKind(fields, entry.kind)) continue;
+      if (IsSpecialKind(fields, entry.kind)) continue;
       fillerTotal += entry.total;
       if (!filler || entry.total > filler->total) filler = &entry;
     }

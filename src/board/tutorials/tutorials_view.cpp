@@ -38,8 +38,8 @@ ShadedStep::Overlay AddOverlay(Node& hud, std::string name) {
   return {parentTut, shade, AddHint(parentTut), AddHand(parentTut)};
 }
 
-// It comes from the left, to stay on the screen.
-void TurnToExtraSlot(Node& hand) { hand.SetScale({-1, 1}); }
+// It comes from the left, to stay on the screen, and from above, to leave the lock's level in sight.
+void TurnToExtraSlot(Node& hand) { hand.SetScale({-1, -1}); }
 
 // In the gap between the board and the bar.
 void AddNote(Node& hint, std::string key) {

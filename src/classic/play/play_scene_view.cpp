@@ -45,23 +45,62 @@ KQUIButton& BoosterButton(Node& parent, std::string name, float x, const std::st
   return button;
 }
 
+// The win and lose popups' steps, measured down from the top of the content: the stars or the face, then the
+// step's own group, whose height with the frame's is the panel's.
+constexpr float kFrameHeight = 240;
+constexpr float kActionHeight = 320;
+constexpr float kWinStepTop = -370;
+constexpr float kWinRewardHeight = 420;
+constexpr float kLoseStepTop = -300;
+constexpr float kLoseOfferHeight = 560;
+
+float PanelHeightFor(float stepTop, float stepHeight) { return kFrameHeight - stepTop + stepHeight; }
+
+// The buttons after the win or the loss: the way on, and home beneath it.
+struct ActionButtons {
+  KQUIView& group;
+  KQUIButton& next;
+  KQUIButton& home;
+};
+
+ActionButtons MakeActionButtons(Node& content, float top, std::string name, skin::ButtonOptions next,
+                                std::string showPreset, std::string hidePreset) {
+  KQUIView& group =
+      AnimatedGroup(content, "popupAction",
+                    {.at = {0, top}, .size = {800, kActionHeight}, .anchor = anchor::kTop, .pivot = anchor::kTop},
+                    std::move(showPreset), std::move(hidePreset));
+  next.at = {0, 70};
+  next.size = {460, 160};
+  next.tone = Tone::Green;
+  KQUIButton& forward = KitButton(group.GetNode(), std::move(name), next);
+  KQUIButton& home = KitButton(group.GetNode(), "btnHome",
+                               {.at = {0, -90}, .size = {340, 120}, .tone = Tone::Purple, .icon = "icon/home"});
+  return {group, forward, home};
+}
+
 WinPopup2& MakeWinPopup2(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(
-      parent, "WinPopup2", {.size = {920, 1180}, .title = Localize("s_front_level_complete"), .hasClose = false});
+  const FrontPopup popup = MakeFrontPopup(parent, "WinPopup2",
+                                          {.size = {920, PanelHeightFor(kWinStepTop, kWinRewardHeight)},
+                                           .title = Localize("s_front_level_complete"),
+                                           .hasClose = false});
   popup.panel.GetNode().SetActive(true);
-  Image& light = skin::Sunburst(popup.content, "light", {.at = {0, 260}, .size = 700});
+  Image& light = skin::Sunburst(popup.content, "light", {.at = {0, -210}, .size = 700, .anchor = anchor::kTop});
   popup.root.Add<BackLightRotateEffect>(popup.panel, light.GetNode());
   std::vector<Ref<KQUIView>> stars;
   for (int i = 0; i < 3; ++i) {
-    KQUIView& star = AnimatedGroup(
-        popup.content, fmt::format("star{}", i + 1),
-        {.at = {static_cast<float>(i - 1) * 220, i == 1 ? 300.0f : 260.0f}, .size = {200, 200}}, "StarIn");
+    KQUIView& star = AnimatedGroup(popup.content, fmt::format("star{}", i + 1),
+                                   {.at = {static_cast<float>(i - 1) * 220, i == 1 ? -190.0f : -230.0f},
+                                    .size = {200, 200},
+                                    .anchor = anchor::kTop},
+                                   "StarIn");
     skin::Icon(star.GetNode(), "picture", {.size = i == 1 ? 220.0f : 180.0f, .sprite = "classic/star_on"});
     stars.emplace_back(star);
   }
-  KQUIView& reward =
-      AnimatedGroup(popup.content, "popupReward", {.at = {0, -120}, .size = {800, 420}}, "FadeIn", "FadeOut");
-  Node& bar = skin::Group(reward.GetNode(), "slider", {.at = {0, 130}, .size = {640, 60}});
+  KQUIView& reward = AnimatedGroup(
+      popup.content, "popupReward",
+      {.at = {0, kWinStepTop}, .size = {800, kWinRewardHeight}, .anchor = anchor::kTop, .pivot = anchor::kTop},
+      "FadeIn", "FadeOut");
+  Node& bar = skin::Group(reward.GetNode(), "slider", {.at = {0, 160}, .size = {640, 60}});
   skin::Strip(bar, "track", {.size = {640, 60}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
   Image& fill = skin::Strip(bar, "sliderReward", {.size = {630, 50}, .sprite = "ui/pill", .tint = skin::kGold});
   for (int i = 0; i < 7; ++i) {
@@ -73,20 +112,18 @@ WinPopup2& MakeWinPopup2(Node& parent) {
                    .on = skin::On::Dark});
   }
   KQUIButton& claimTimes =
-      AsKitButton(skin::VideoButton(reward.GetNode(), "btnClaimxReward", {.at = {0, 0}, .size = {440, 150}}));
+      AsKitButton(skin::VideoButton(reward.GetNode(), "btnClaimxReward", {.at = {0, 20}, .size = {440, 150}}));
   KQUIButton& claim =
-      KitButton(reward.GetNode(), "btnClaim", {.at = {0, -150}, .size = {360, 120}, .tone = Tone::Blue});
+      KitButton(reward.GetNode(), "btnClaim", {.at = {0, -140}, .size = {360, 120}, .tone = Tone::Blue});
   skin::Icon(skin::FaceOf(claim.Button()), "coin", {.at = {-110, 0}, .size = 60, .sprite = "icon/coin"});
-  KQUIView& action =
-      AnimatedGroup(popup.content, "popupAction", {.at = {0, -120}, .size = {800, 420}}, "FadeIn", "FadeOut");
-  KQUIButton& next =
-      KitButton(action.GetNode(), "btnNextLevel",
-                {.at = {0, 60}, .size = {460, 160}, .tone = Tone::Green, .text = Localize("s_front_next_level")});
-  KQUIButton& home = KitButton(action.GetNode(), "btnHome",
-                               {.at = {0, -120}, .size = {340, 120}, .tone = Tone::Purple, .icon = "icon/home"});
+  const ActionButtons action = MakeActionButtons(popup.content, kWinStepTop, "btnNextLevel",
+                                                 {.text = Localize("s_front_next_level")}, "FadeIn", "FadeOut");
+  popup.panel.GetNode().Add<PanelFitsShown>(
+      std::vector<PanelFitsShown::Step>{{reward.GetNode(), PanelHeightFor(kWinStepTop, kWinRewardHeight)},
+                                        {action.group.GetNode(), PanelHeightFor(kWinStepTop, kActionHeight)}});
   return popup.root.Add<WinPopup2>(
       WinPopup2::Links{std::move(stars), reward, fill, claim, skin::LabelOf(claim.Button()), claimTimes,
-                       skin::LabelOf(claimTimes.Button()), action, next, home, popup.lockGroup});
+                       skin::LabelOf(claimTimes.Button()), action.group, action.next, action.home, popup.lockGroup});
 }
 
 WinPopup& MakeWinPopup(Node& parent) {
@@ -136,33 +173,33 @@ WinPopup& MakeWinPopup(Node& parent) {
 }
 
 LosePopup2& MakeLosePopup2(Node& parent) {
-  const FrontPopup popup = MakeFrontPopup(
-      parent, "LosePopup2", {.size = {920, 1080}, .title = Localize("s_front_out_of_places"), .hasClose = false});
+  const FrontPopup popup = MakeFrontPopup(parent, "LosePopup2",
+                                          {.size = {920, PanelHeightFor(kLoseStepTop, kLoseOfferHeight)},
+                                           .title = Localize("s_front_out_of_places"),
+                                           .hasClose = false});
   popup.panel.GetNode().SetActive(true);
-  skin::Icon(popup.content, "sad", {.at = {0, 250}, .size = 220, .sprite = "shell/pleading"});
-  KQUIView& offer =
-      AnimatedGroup(popup.content, "popupReward", {.at = {0, -120}, .size = {800, 560}}, "PopIn", "PopOut");
-  Label& clean = skin::Body(offer.GetNode(), "txtCleanAllBoxs", {.at = {0, 190}, .size = {760, 100}});
+  skin::Icon(popup.content, "sad", {.at = {0, -150}, .size = 220, .anchor = anchor::kTop, .sprite = "shell/pleading"});
+  KQUIView& offer = AnimatedGroup(
+      popup.content, "popupReward",
+      {.at = {0, kLoseStepTop}, .size = {800, kLoseOfferHeight}, .anchor = anchor::kTop, .pivot = anchor::kTop},
+      "PopIn", "PopOut");
+  Label& clean = skin::Body(offer.GetNode(), "txtCleanAllBoxs", {.at = {0, 220}, .size = {760, 100}});
   KQUIButton& video = AsKitButton(skin::VideoButton(
-      offer.GetNode(), "btnContinue_Video", {.at = {0, 60}, .size = {460, 140}, .text = Localize("s_front_go_on")}));
+      offer.GetNode(), "btnContinue_Video", {.at = {0, 80}, .size = {460, 140}, .text = Localize("s_front_go_on")}));
   KQUIButton& coin = AsKitButton(skin::PriceButton(
       offer.GetNode(), "btnContinue_Coin",
-      {.at = {0, -100}, .size = {460, 140}, .tone = Tone::Green, .text = std::to_string(Configs::PRICE_COIN_REVIVE)}));
+      {.at = {0, -80}, .size = {460, 140}, .tone = Tone::Green, .text = std::to_string(Configs::PRICE_COIN_REVIVE)}));
   KQUIButton& noThanks =
       KitButton(offer.GetNode(), "btnNoThanks",
-                {.at = {0, -235}, .size = {320, 100}, .tone = Tone::Grey, .text = Localize("s_front_no_thanks")});
-  KQUIView& action =
-      AnimatedGroup(popup.content, "popupAction", {.at = {0, -120}, .size = {800, 560}}, "PopIn", "PopOut");
-  KQUIButton& restart = KitButton(action.GetNode(), "btnRestart",
-                                  {.at = {0, 80},
-                                   .size = {460, 160},
-                                   .tone = Tone::Green,
-                                   .icon = "icon/retry",
-                                   .text = Localize("s_front_retry")});
-  KQUIButton& home = KitButton(action.GetNode(), "btnHome",
-                               {.at = {0, -110}, .size = {340, 120}, .tone = Tone::Purple, .icon = "icon/home"});
+                {.at = {0, -220}, .size = {320, 100}, .tone = Tone::Grey, .text = Localize("s_front_no_thanks")});
+  const ActionButtons action =
+      MakeActionButtons(popup.content, kLoseStepTop, "btnRestart",
+                        {.icon = "icon/retry", .text = Localize("s_front_retry")}, "PopIn", "PopOut");
+  popup.panel.GetNode().Add<PanelFitsShown>(
+      std::vector<PanelFitsShown::Step>{{offer.GetNode(), PanelHeightFor(kLoseStepTop, kLoseOfferHeight)},
+                                        {action.group.GetNode(), PanelHeightFor(kLoseStepTop, kActionHeight)}});
   return popup.root.Add<LosePopup2>(
-      LosePopup2::Links{offer, video, coin, noThanks, action, restart, home, clean, popup.lockGroup});
+      LosePopup2::Links{offer, video, coin, noThanks, action.group, action.next, action.home, clean, popup.lockGroup});
 }
 
 LosePopup& MakeLosePopup(Node& parent) {
@@ -299,9 +336,10 @@ void BuildPlay() {
   KQUIButton& pause = KitRoundButton(
       hud, "btnPause",
       {.at = {100, -90}, .size = 130, .anchor = anchor::kTopLeft, .tone = Tone::Purple, .icon = "icon/pause"});
+  // The title keeps to the middle, clear of the coins on its right, and shrinks to fit there.
   Label& level =
-      skin::Title(hud, "txtLevel", {.at = {0, -90}, .size = {500, 110}, .anchor = anchor::kTop, .tone = Tone::Purple});
-  Node& coins = skin::Group(hud, "coinGroup", {.at = {-190, -90}, .size = {300, 90}, .anchor = anchor::kTopRight});
+      skin::Title(hud, "txtLevel", {.at = {0, -90}, .size = {380, 110}, .anchor = anchor::kTop, .tone = Tone::Purple});
+  Node& coins = skin::Group(hud, "coinGroup", {.at = {-165, -90}, .size = {300, 90}, .anchor = anchor::kTopRight});
   skin::Strip(coins, "plate", {.size = {300, 86}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
   skin::Icon(coins, "coin", {.at = {-120, 0}, .size = 90, .sprite = "icon/coin"});
   coins.Add<CoinGroup>(skin::Number(coins, "txtCoin", {.at = {20, 0}, .size = {200, 80}}));

@@ -5,8 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "engine/system/device.h"
@@ -100,8 +102,13 @@ Routine ScaleTransision::Shrink(float d) {
 void Tile::OnCreate() {
   x = GetNode().Position().x;
   y = GetNode().Position().y;
-  isActive = true;
+  SetIsActive(true);
   GetNode().GetInChildren<Button>()->clicked.Listen({this, &Tile::OnTapped});
+}
+
+void Tile::SetIsActive(bool active) {
+  isActive = active;
+  group->SetBlocksTaps(active);
 }
 
 void Tile::SetType(int type) {
@@ -164,13 +171,15 @@ void LevelController::OnCreate() {
   for (size_t index = 0; index < level.floors.size(); ++index) {
     Node& floorNode = GetNode().AddChild(fmt::format("floor{}", index));
     Floor& floor = floorNode.Add<Floor>();
-    for (const Vec2 at : level.floors[index]) {
-      if (next >= bag.size()) break;
-      Tile& made = tile.Make<Tile>(&floorNode);
-      made.GetNode().SetPosition(at);
-      made.EnsureCreated();
-      made.SetType(bag[next++]);
-    }
+    // The tiles wake on their places, since each records its place as it is created.
+    World::BuildInto(floorNode, [&](Node&) {
+      for (const Vec2 at : level.floors[index]) {
+        if (next >= bag.size()) break;
+        Tile& made = tile.Make<Tile>(&floorNode);
+        made.GetNode().SetPosition(at);
+        made.SetType(bag[next++]);
+      }
+    });
     floors.emplace_back(floor);
   }
 }
@@ -219,7 +228,7 @@ void LevelController::PutTileToBar(Tile& tapped) {
     undoIndex = place;
     lastInBar = tapped;
     tapped.GetNode().SetParent(&*bar, true);
-    tapped.isActive = false;
+    tapped.SetIsActive(false);
     *empty = tapped;
     StartRoutine(MoveTo(tapped, {static_cast<float>(place) * kBarPitch - 3 * kBarPitch, 0}, kToBarTime));
     if (std::ranges::find(TypeInBar_, tapped.tileType) == TypeInBar_.end()) TypeInBar_.push_back(tapped.tileType);
@@ -227,13 +236,16 @@ void LevelController::PutTileToBar(Tile& tapped) {
   CheckMatchTile();
 }
 
-// A smooth move with one cover test at its end.
+// A smooth move, with the cover test in each of its frames: what the tile leaves is free at once.
 Routine LevelController::MoveTo(Ref<Tile> moving, Vec2 target, float seconds) {
   if (!moving) co_return;
   Node& node = moving->GetNode();
   node.KillTweens();
   node.Tween().Move(target, seconds);
-  co_await Seconds(seconds);
+  for (double left = seconds; left > 0; left -= FrameTime::Delta()) {
+    CheckClicked();
+    co_await NextFrame();
+  }
   CheckClicked();
 }
 
@@ -288,7 +300,7 @@ void LevelController::Undo() {
   Tile& back = *lastInBar;
   back.GetNode().SetParent(&*oldParent, true);
   StartRoutine(MoveTo(lastInBar, UndoPos, kUndoTime));
-  back.isActive = true;
+  back.SetIsActive(true);
   tilesInBar[undoIndex] = {};
   lastInBar = {};
   CheckClicked();

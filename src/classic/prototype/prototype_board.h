@@ -6,8 +6,9 @@
 #include "engine/scene/template.h"
 
 namespace pelmora {
+class CanvasGroup;
 class Image;
-}
+}  // namespace pelmora
 
 namespace pelmora::classic {
 
@@ -50,7 +51,7 @@ class LevelController;
 // A tile of the prototype: tapped, it goes to the bar while nothing lies on it.
 class Tile : public Component {
  public:
-  Tile(Link<Node> shadow, Link<Image> icon) : shadow(shadow), icon(icon) {}
+  Tile(Link<Node> shadow, Link<Image> icon, Link<CanvasGroup> group) : shadow(shadow), icon(icon), group(group) {}
 
   int tileType = 0;
   bool isClickable = true;
@@ -60,6 +61,8 @@ class Tile : public Component {
 
   void SetType(int type);
   void SetClickAble(bool clickable);
+  // Off in the bar and on the way there, when taps pass through the tile to what lies beneath.
+  void SetIsActive(bool active);
 
  private:
   void OnCreate() override;
@@ -67,6 +70,7 @@ class Tile : public Component {
 
   Link<Node> shadow;
   Link<Image> icon;
+  Link<CanvasGroup> group;
 };
 
 // The tiles of one floor.

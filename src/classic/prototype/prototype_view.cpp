@@ -3,6 +3,7 @@
 #include "classic/scenes/scene_names.h"
 #include "classic/views/front_look.h"
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/scenes.h"
 #include "foundation/localisation/localize.h"
@@ -24,7 +25,7 @@ void BuildPrototypeTile(Node& root) {
   Image& icon = skin::Icon(face, "icon", {.at = {0, 8}, .size = 96});
   Node& shadow = skin::Picture(face, "shadow", {.sprite = "classic/tile_shade"}).GetNode();
   root.Add<ScaleTransision>();
-  root.Add<Tile>(shadow, icon);
+  root.Add<Tile>(shadow, icon, root.Add<CanvasGroup>());
 }
 
 const RegisteredTemplate kPrototypeTile("classic/PrototypeTile", BuildPrototypeTile);

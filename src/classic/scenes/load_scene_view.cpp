@@ -49,9 +49,9 @@ void BuildLoad() {
   BuildServices();
   Node& root = Node::MakeRoot("LoadSceneManager");
   Canvas::AddTo(root, {Layer::UI});
-  FrontBackdrop(root);
+  FrontScene(root);
   skin::Picture(root, "logo", {.at = {0, 200}, .size = {820, 380}, .sprite = "classic/logo"});
-  skin::Caption(root, "loading", {.at = {0, -300}, .text = Localize("s_front_loading"), .on = skin::On::Dark});
+  skin::Heading(root, "loading", {.at = {0, -300}, .text = Localize("s_front_loading"), .on = skin::On::Dark});
   root.Add<LoadSceneManager>();
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "classic/popups/buy_item_popup.h"
 #include "classic/popups/level_popup.h"
 #include "classic/popups/reward_popup.h"
@@ -91,12 +93,39 @@ struct ShopCard {
   Label& price;
 };
 
-ShopCard MakeShopCard(Node& parent, std::string name, const std::string& icon, const std::string& title, Tone tone) {
-  Node& card = skin::Card(parent, std::move(name), {.size = {kShopWidth, kShopRow - 16}}).GetNode();
+// A card of `lines` lines under its title: a pack lists each of its goods, which takes two or three, and its title
+// may wrap onto a second line above them.
+ShopCard MakeShopCard(Node& parent, std::string name, const std::string& icon, const std::string& title, Tone tone,
+                      int lines = 1) {
+  constexpr float kLineHeight = 42;
+  constexpr float kTitleLine = 53;
+  constexpr float kMargin = 12;
+  const bool isPack = lines > 1;
+  const float titleHeight = isPack ? 2 * kTitleLine : 60;
+  const float countHeight = 50 + static_cast<float>(lines - 1) * kLineHeight;
+  const float height = isPack ? titleHeight + countHeight + 3 * kMargin : kShopRow - 16;
+  Node& card = skin::Card(parent, std::move(name), {.size = {kShopWidth, height}}).GetNode();
   skin::Icon(card, "icon", {.at = {-300, 0}, .size = 120, .sprite = icon});
-  Label& heading = skin::Heading(
-      card, "title", {.at = {-40, 28}, .size = {380, 60}, .text = title, .fontSize = 46, .align = TextAlign::Left});
-  Label& count = skin::Caption(card, "count", {.at = {-40, -34}, .size = {380, 50}, .align = TextAlign::Left});
+  // Between the icon and the button, with a margin on each side, so that a long title shrinks rather than runs under.
+  constexpr float kTextX = -58;
+  constexpr float kTextWidth = 330;
+  const float titleTop = height / 2 - (isPack ? kMargin : kMargin + 17);
+  const float countTop = titleTop - titleHeight - (isPack ? 0 : 7);
+  Label& heading = skin::Heading(card, "title",
+                                 {.at = {kTextX, titleTop - titleHeight / 2},
+                                  .size = {kTextWidth, titleHeight},
+                                  .text = title,
+                                  .fontSize = 46,
+                                  .align = TextAlign::Left});
+  if (isPack) {
+    TextStyle style = heading.Style();
+    style.wrap = true;
+    style.verticalAlign = VerticalAlign::Bottom;
+    heading.SetStyle(style);
+  }
+  Label& count = skin::Caption(
+      card, "count",
+      {.at = {kTextX, countTop - countHeight / 2}, .size = {kTextWidth, countHeight}, .align = TextAlign::Left});
   KQUIButton& button = AsKitButton(skin::Button(card, "btnBuy", {.at = {250, 0}, .size = {230, 110}, .tone = tone}));
   return {card, heading, count, button, skin::LabelOf(button.Button())};
 }
@@ -118,10 +147,13 @@ std::string IconOfPack(const ConfigPackData& pack) {
   return pack.configItemShopDatas.empty() ? "icon/shop" : ItemIcon(pack.configItemShopDatas.front().shopItemType);
 }
 
-ItemShopIAP& MakeProductCell(Node& parent, Configs::IAP_ID id) {
+// In a list that scrolls, a pack of several kinds lists its goods on a line for each kind, up to three; elsewhere
+// they shrink into one.
+ItemShopIAP& MakeProductCell(Node& parent, Configs::IAP_ID id, bool scrolls = true) {
   const ProductListing& listing = TheCatalogue().Product(id);
+  const int lines = scrolls ? std::clamp(static_cast<int>(listing.pack.configItemShopDatas.size()), 1, 3) : 1;
   const ShopCard card =
-      MakeShopCard(parent, EnumName(id), IconOfPack(listing.pack), Localize(listing.title), Tone::Orange);
+      MakeShopCard(parent, EnumName(id), IconOfPack(listing.pack), Localize(listing.title), Tone::Orange, lines);
   card.count.SetText(id == Configs::IAP_ID::removead ? Localize("s_front_no_adverts_forever")
                                                      : PackSummary(listing.pack));
   return card.card.Add<ItemShopIAP>(listing.pack, ItemShopIAP::Links{card.button, card.price});
@@ -145,7 +177,10 @@ ShopPopup2& MakeShopPopup(Node& parent) {
   free.card.Add<ItemShop_FreeCoin>(catalogue.freeCoin, ItemShop_FreeCoin::Links{free.count, free.button});
   const ShopCard video =
       MakeShopCard(list, "ItemShop_VideoCoin", "icon/video", Localize("s_front_video_coins"), Tone::Orange);
-  Label& left = skin::Caption(video.card, "txtCountVideo", {.at = {250, -70}, .size = {230, 36}});
+  // The videos left today, on the button's corner.
+  Label& left = skin::Badge(skin::FaceOf(video.button.Button()), "txtCountVideo",
+                            {.at = {112, 60}, .tone = Tone::Red, .text = "10"})
+                    .label;
   video.price.SetText(Localize("s_front_watch"));
   video.card.Add<ItemShop_VideoCoin>(catalogue.videoCoin,
                                      ItemShop_VideoCoin::Links{video.count, left, video.button, popup.lockGroup});
@@ -210,10 +245,10 @@ ShopPopup& MakeTabbedShop(Node& parent) {
   std::vector<Ref<ItemShopIAP>> cells;
   for (const Configs::IAP_ID id :
        {Configs::IAP_ID::coin_500, Configs::IAP_ID::combo_10, Configs::IAP_ID::mega_bundle}) {
-    cells.emplace_back(MakeProductCell(offers, id));
+    cells.emplace_back(MakeProductCell(offers, id, false));
   }
-  ItemShopIAP& removeAd = MakeProductCell(offers, Configs::IAP_ID::removead);
-  ItemShopIAP& removeAdCombo = MakeProductCell(offers, Configs::IAP_ID::removead_and_combo10);
+  ItemShopIAP& removeAd = MakeProductCell(offers, Configs::IAP_ID::removead, false);
+  ItemShopIAP& removeAdCombo = MakeProductCell(offers, Configs::IAP_ID::removead_and_combo10, false);
   cells.emplace_back(removeAd);
   cells.emplace_back(removeAdCombo);
   ShopIAPGroup& group = offers.Add<ShopIAPGroup>(ShopIAPGroup::Links{std::move(cells), removeAd, removeAdCombo});
@@ -253,12 +288,13 @@ RewardPopup& MakeRewardPopup(Node& parent) {
 StartPackPopup& MakeStartPackPopup(Node& parent) {
   const ProductListing& listing = TheCatalogue().Product(Configs::IAP_ID::brimvale_starter_pack);
   const FrontPopup popup =
-      MakeFrontPopup(parent, "StartPackPopup", {.size = {920, 1120}, .title = Localize("s_front_starter_pack")});
-  skin::Caption(popup.content, "noAds",
-                {.at = {0, -50}, .anchor = anchor::kTop, .text = Localize("s_front_starter_pack_hint")});
-  Label& ends = skin::Heading(popup.content, "txtTime", {.at = {0, -130}, .anchor = anchor::kTop, .tone = Tone::Red});
+      MakeFrontPopup(parent, "StartPackPopup", {.size = {920, 1000}, .title = Localize("s_front_starter_pack")});
+  skin::Body(
+      popup.content, "noAds",
+      {.at = {0, -60}, .size = {760, 70}, .anchor = anchor::kTop, .text = Localize("s_front_starter_pack_hint")});
+  Label& ends = skin::Heading(popup.content, "txtTime", {.at = {0, -150}, .anchor = anchor::kTop, .tone = Tone::Red});
   ends.GetNode().Add<CountDownTimeGroupFake>(ends);
-  Node& items = skin::Group(popup.content, "items", {.at = {0, 90}, .size = {800, 260}});
+  Node& items = skin::Group(popup.content, "items", {.at = {0, 10}, .size = {800, 260}});
   items.Add<RowLayout>(LayoutOptions{.spacing = 12});
   std::vector<Ref<ItemPack>> packs;
   for (const ConfigItemShopData& item : listing.pack.configItemShopDatas) {
@@ -278,17 +314,17 @@ StartPackPopup& MakeStartPackPopup(Node& parent) {
 
 PiggyBankPopup& MakePiggyBankPopup(Node& parent) {
   const FrontPopup popup =
-      MakeFrontPopup(parent, "PiggyBankPopup", {.size = {920, 1060}, .title = Localize("s_front_piggy_bank")});
-  skin::Icon(popup.content, "piggy", {.at = {0, 190}, .size = 280, .sprite = "classic/piggy"});
+      MakeFrontPopup(parent, "PiggyBankPopup", {.size = {920, 1160}, .title = Localize("s_front_piggy_bank")});
+  skin::Icon(popup.content, "piggy", {.at = {0, 230}, .size = 280, .sprite = "classic/piggy"});
   Label& saved =
-      skin::Title(popup.content, "txtCurrBankCoin", {.at = {0, 10}, .size = {600, 110}, .tone = Tone::Orange});
-  Node& bar = skin::Group(popup.content, "bar", {.at = {0, -80}, .size = {700, 60}});
+      skin::Title(popup.content, "txtCurrBankCoin", {.at = {0, 40}, .size = {600, 110}, .tone = Tone::Orange});
+  Node& bar = skin::Group(popup.content, "bar", {.at = {0, -50}, .size = {700, 60}});
   skin::Strip(bar, "track", {.size = {700, 60}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
   Image& fill = skin::Strip(bar, "imgBankCoinProgress", {.size = {690, 50}, .sprite = "ui/pill", .tint = skin::kGold});
   fill.SetFillMode(FillMode::LeftToRight);
-  Label& low = skin::Caption(popup.content, "txtMinBankCoin", {.at = {0, -140}, .size = {200, 50}});
-  Label& high = skin::Caption(popup.content, "txtMaxBankCoin", {.at = {320, -140}, .size = {200, 50}});
-  skin::Caption(popup.content, "hint", {.at = {0, -200}, .text = Localize("s_front_piggy_hint")});
+  Label& low = skin::Body(popup.content, "txtMinBankCoin", {.at = {0, -115}, .size = {200, 60}});
+  Label& high = skin::Body(popup.content, "txtMaxBankCoin", {.at = {320, -115}, .size = {200, 60}});
+  skin::Body(popup.content, "hint", {.at = {0, -215}, .size = {760, 110}, .text = Localize("s_front_piggy_hint")});
   KQUIButton& buy = KitButton(popup.content, "btnBuy",
                               {.at = {0, 110}, .size = {460, 150}, .anchor = anchor::kBottom, .tone = Tone::Orange});
   return popup.root.Add<PiggyBankPopup>(PiggyBankPopup::Links{*popup.closeBtn, buy, popup.panel, popup.lockGroup, low,
@@ -409,13 +445,16 @@ KQUIButton& SideButton(Node& parent, std::string name, Vec2 at, Vec2 anchor, con
 void BuildMenu() {
   Node& root = Node::MakeRoot("MenuManager");
   Canvas::AddTo(root, {Layer::UI});
-  FrontBackdrop(root);
+  FrontScene(root);
   Node& screen = skin::Group(root, "screen");
   Node& popups = skin::Group(root, "popups");
 
   KQUIView& logo = AnimatedGroup(screen, "logo", {.at = {0, 480}, .size = {820, 380}}, "RiseIn");
   skin::Picture(logo.GetNode(), "picture", {.sprite = "classic/logo"});
-  Label& level = skin::Title(screen, "txtLevel", {.at = {0, 200}, .tone = Tone::Purple, .text = "Level:1"});
+  skin::Strip(screen, "levelPlate",
+              {.at = {0, 200}, .size = {460, 120}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
+  Label& level =
+      skin::Title(screen, "txtLevel", {.at = {0, 200}, .size = {420, 110}, .tone = Tone::Purple, .text = "Level:1"});
 
   // The coins, top left.
   KQUIView& coins = AnimatedGroup(screen, "coinGroup",

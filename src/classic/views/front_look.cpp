@@ -2,6 +2,7 @@
 
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
+#include "skin/motions.h"
 
 namespace pelmora::classic {
 
@@ -50,8 +51,50 @@ KQUIView& AnimatedGroup(Node& parent, std::string name, const Place& place, std:
   return skin::Group(parent, std::move(name), place).Add<KQUIView>(std::move(showPreset), std::move(hidePreset));
 }
 
+namespace {
+
+// Drawn for the tallest and the widest window, with the lawn at the foot of every one.
+constexpr Vec2 kSceneSize{1440, 2520};
+
+}  // namespace
+
 void FrontBackdrop(Node& parent) {
-  skin::Picture(parent, "backdrop", {.sprite = "classic/backdrop"}).SetTakesTaps(true);
+  skin::Picture(parent, "backdrop", {.size = kSceneSize, .sprite = "classic/play_scene"}).SetTakesTaps(true);
+}
+
+void FrontScene(Node& parent) {
+  skin::Picture(parent, "backdrop", {.size = kSceneSize, .sprite = "classic/menu_scene"}).SetTakesTaps(true);
+  struct Balloon {
+    Vec2 at;
+    float size;
+    float tilt;
+    float period;
+  };
+  // Tied to the towers of tiles at either side of the lawn, clear of the buttons.
+  static constexpr Balloon kBalloons[] = {{{-440, -520}, 140, 8, 3.1f}, {{440, -500}, 120, -6, 2.7f}};
+  for (const Balloon& balloon : kBalloons) {
+    Node& node =
+        skin::Icon(parent, "balloon", {.at = balloon.at, .size = balloon.size, .sprite = "classic/balloon_red"})
+            .GetNode();
+    node.SetRotation(balloon.tilt);
+    node.Add<skin::Bob>(Vec2(0, 12), balloon.period);
+  }
+}
+
+void PanelFitsShown::OnLateFrame() {
+  constexpr float kResizeTime = 0.2f;
+  for (const Step& step : steps) {
+    if (!step.group || !step.group->IsActive() || step.height == height) continue;
+    const bool isFirst = height == 0;
+    height = step.height;
+    const Vec2 size{GetNode().Size().x, height};
+    if (isFirst || !GetNode().IsActiveInTree()) {
+      GetNode().SetSize(size);
+    } else {
+      GetNode().Tween().Resize(size, kResizeTime);
+    }
+    return;
+  }
 }
 
 }  // namespace pelmora::classic

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "classic/kit/kq_ui_button.h"
 #include "classic/kit/kq_ui_view.h"
@@ -47,8 +48,30 @@ Node& LockGroup(Node& parent);
 KQUIView& AnimatedGroup(Node& parent, std::string name, const Place& place, std::string showPreset,
                         std::string hidePreset = {});
 
-// The screen behind the front end's menu and play screen.
+// The evening lawn behind the front end's boards and its first screen.
 void FrontBackdrop(Node& parent);
+// The evening party behind the menu and its loading screen, with balloons that float on the air.
+void FrontScene(Node& parent);
+
+// A popup whose steps hold different things keeps its panel to the height of the step that shows: while one of the
+// groups is active, the panel grows or shrinks to that group's height.
+class PanelFitsShown : public Component {
+ public:
+  struct Step {
+    Ref<Node> group;
+    float height;
+  };
+
+  explicit PanelFitsShown(std::vector<Step> steps) : steps(std::move(steps)) {}
+
+ private:
+  void OnLateFrame() override;
+  // A popup opened again takes its first step's height at once.
+  void OnDisable() override { height = 0; }
+
+  std::vector<Step> steps;
+  float height = 0;
+};
 
 // NOLINTEND(readability-identifier-naming)
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <map>
 
 #include "engine/audio/clip_reader.h"
@@ -140,14 +139,7 @@ class Stream {
 
 }  // namespace
 
-Mixer::Mixer() {
-  // Having no device is not an error, but the libraries below would fill the terminal with it.
-  setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
-  if (std::error_code error; !std::filesystem::exists("/dev/snd", error)) {
-    setenv("ALSOFT_DRIVERS", "pipewire,pulse", /*replace=*/0);
-  }
-  thread = std::thread(&Mixer::Run, this);
-}
+Mixer::Mixer() { thread = std::thread(&Mixer::Run, this); }
 
 Mixer::~Mixer() {
   {

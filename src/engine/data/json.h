@@ -39,6 +39,10 @@ class Json {
   static Json Object();
 
   static std::optional<Json> Parse(std::string_view text);
+  // As much of the text as stands whole before it breaks off or turns to junk, for a record cut short by a write. The
+  // outermost value and the arrays open at the break keep what they hold whole; any other object open there lacks
+  // members, and is left out, as is a number that the end of the text may have cut. Null when nothing reads.
+  static Json ParseWholePart(std::string_view text);
   std::string Dump(bool indented = false) const;
 
   bool IsNull() const { return type == Type::Null; }

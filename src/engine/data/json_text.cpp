@@ -1,6 +1,7 @@
 // Reading and writing JSON text.
 #include <fmt/core.h>
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -16,13 +17,33 @@ class Builder final : public nlohmann::json::json_sax_t {
  public:
   Json TakeResult() { return std::move(result); }
 
+  // Closes what is open where the text broke off, keeping the outermost value and the arrays.
+  Json TakeWholePart(bool isCutAtEnd) {
+    if (isCutAtEnd && isLastNumber && !open.empty() && open.back().value.IsArray() && open.back().value.Size() > 0) {
+      Json shorter = Json::Array();
+      const std::vector<Json>& items = open.back().value.Items();
+      for (size_t i = 0; i + 1 < items.size(); ++i) shorter.Add(items[i]);
+      open.back().value = std::move(shorter);
+    } else if (isCutAtEnd && isLastNumber && !open.empty() && open.back().value.IsObject()) {
+      open.back().value.Remove(lastName);
+    }
+    while (!open.empty()) {
+      if (open.size() > 1 && open.back().value.IsObject()) {
+        open.pop_back();
+      } else {
+        End();
+      }
+    }
+    return std::move(result);
+  }
+
   bool null() override { return Put({}); }
   bool boolean(bool value) override { return Put(value); }
-  bool number_integer(int64_t value) override { return Put(value); }
+  bool number_integer(int64_t value) override { return PutNumber(value); }
   bool number_unsigned(uint64_t value) override {
-    return Put(std::in_range<int64_t>(value) ? Json(value) : Json(static_cast<double>(value)));
+    return PutNumber(std::in_range<int64_t>(value) ? Json(value) : Json(static_cast<double>(value)));
   }
-  bool number_float(double value, const std::string& /*text*/) override { return Put(value); }
+  bool number_float(double value, const std::string& /*text*/) override { return PutNumber(value); }
   bool string(std::string& value) override { return Put(std::move(value)); }
   bool binary(binary_t& /*value*/) override { return false; }
   bool start_object(size_t /*size*/) override { return Begin(Json::Object()); }
@@ -49,7 +70,15 @@ class Builder final : public nlohmann::json::json_sax_t {
     return Put(std::move(finished));
   }
 
+  bool PutNumber(Json value) {
+    const bool isPut = Put(std::move(value));
+    isLastNumber = true;
+    return isPut;
+  }
+
   bool Put(Json value) {
+    isLastNumber = false;
+    if (!open.empty()) lastName = open.back().name;
     if (open.empty()) {
       result = std::move(value);
     } else if (open.back().value.IsArray()) {
@@ -62,6 +91,9 @@ class Builder final : public nlohmann::json::json_sax_t {
 
   std::vector<Json::Member> open;  // Each unfinished container, with the name of the member it waits for.
   Json result;
+  // What was put last, for a text that ends in the middle of a number.
+  bool isLastNumber = false;
+  std::string lastName;
 };
 
 class Writer {
@@ -123,6 +155,14 @@ std::optional<Json> Json::Parse(std::string_view text) {
   Builder builder;
   if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
   return builder.TakeResult();
+}
+
+Json Json::ParseWholePart(std::string_view text) {
+  Builder builder;
+  if (nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) return builder.TakeResult();
+  // A text cut in the middle of a number ends in a digit; one cut elsewhere cannot have put a number last.
+  const bool isCutAtEnd = !text.empty() && std::isdigit(static_cast<unsigned char>(text.back()));
+  return builder.TakeWholePart(isCutAtEnd);
 }
 
 std::string Json::Dump(bool indented) const {

@@ -45,6 +45,12 @@ Json ToJson(const T& value);
 template <class T>
 bool FromJson(const std::same_as<Json> auto& json, T& value);
 
+// The place of the first member of `json` that names a field of `record` but cannot be read as one, such as "coin" or
+// "gifts[2].amount"; none when every such member reads. `FromJson` passes over such a member, which is right for
+// settings, where a slip costs one field; for a record that must be taken whole or not at all, it is a fault.
+template <class T>
+std::optional<std::string> FindMisfit(const Json& json, const T& record);
+
 template <class T>
 T FromJson(const std::same_as<Json> auto& json) {
   T value{};
@@ -179,7 +185,58 @@ bool ReadNullable(const Json& json, T& holder) {
   return true;
 }
 
+template <class T>
+std::optional<std::string> Misfit(const Json& json, const T& value, const std::string& place);
+
+struct FieldChecker {
+  template <class... Fields>
+  void operator()(std::string_view names, const Fields&... fields) const {
+    (Check(TakeName(names), fields), ...);
+  }
+
+  template <class T>
+  void Check(std::string_view name, const T& field) const {
+    if (misfit || !json.Has(name)) return;
+    misfit = Misfit(json[name], field, place.empty() ? std::string(name) : place + "." + std::string(name));
+  }
+
+  const Json& json;
+  const std::string& place;
+  std::optional<std::string>& misfit;
+};
+
+template <class T>
+std::optional<std::string> Misfit(const Json& json, const T& value, const std::string& place) {
+  std::optional<std::string> misfit;
+  if constexpr (Record<T>) {
+    if (!json.IsObject()) return place;
+    value.VisitFields(FieldChecker{json, place, misfit});
+  } else if constexpr (requires(T copy) { Read(json, copy); } || std::is_enum_v<T> || std::is_integral_v<T>) {
+    T copy = value;
+    if (!FromJson(json, copy)) return place;
+  } else if constexpr (Optional<T> || SmartPointer<T>) {
+    if (!json.IsNull()) misfit = Misfit(json, std::remove_cvref_t<decltype(*value)>{}, place);
+  } else if constexpr (Map<T>) {
+    if (!json.IsObject()) return place;
+    for (const Json::Member& member : json.Members()) {
+      if (!misfit) misfit = Misfit(member.value, typename T::mapped_type{}, place + "." + member.name);
+    }
+  } else {
+    if (!json.IsArray()) return place;
+    for (size_t i = 0; i < json.Size() && !misfit; ++i) {
+      misfit = Misfit(json[i], typename T::value_type{}, place + "[" + std::to_string(i) + "]");
+    }
+  }
+  return misfit;
+}
+
 }  // namespace record_detail
+
+template <class T>
+std::optional<std::string> FindMisfit(const Json& json, const T& record) {
+  const std::optional<std::string> misfit = record_detail::Misfit(json, record, "");
+  return misfit && misfit->empty() ? "the record itself" : misfit;
+}
 
 template <class T>
 Json ToJson(const T& value) {

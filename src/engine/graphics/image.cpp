@@ -116,13 +116,17 @@ Image& Image::SetGradient(Color top, Color bottom) {
   return *this;
 }
 
+Rect Image::PictureRect(const Rect& rect) const {
+  return sprite && keepsAspect ? FitInside(rect, sprite.Size()) : rect;
+}
+
 void Image::Draw(Painter& painter, const Rect& rect) const {
   if (fillAmount == 0 || rect.Size().x <= 0 || rect.Size().y <= 0 || !painter.IsVisible(rect)) return;
   const Vec2 pixels = sprite.Size();
   if (sprite && pixels == Vec2()) return;
   if (flip != Vec2(1, 1)) painter.SetTransform(Affine::Of(rect.Centre() - rect.Centre() * flip, 0, flip));
 
-  const Rect whole = sprite && keepsAspect ? FitInside(rect, pixels) : rect;
+  const Rect whole = PictureRect(rect);
   const Rect filled = FilledPart(whole, fillMode, fillAmount);
   const Brush brush{topColor, bottomColor, whole.max.y, whole.min.y, isAdditive};
   const SpriteLook look = isGreyscale ? SpriteLook::Greyscale : SpriteLook::Plain;

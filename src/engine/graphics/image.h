@@ -31,11 +31,16 @@ class Image : public Graphic {
   Image& SetFillMode(FillMode value);
 
   // Adds its light to what lies beneath.
+  bool IsAdditive() const { return isAdditive; }
   Image& SetAdditive(bool value = true);
   bool IsGreyscale() const { return isGreyscale; }
   Image& SetGreyscale(bool value = true);
   // Multiplies the tint.
   Image& SetGradient(Color top, Color bottom);
+
+  // Where the whole picture lies when drawn in `rect`, before any fill, and whether it is mirrored on either axis.
+  Rect PictureRect(const Rect& rect) const;
+  Vec2 Flip() const { return flip; }
 
   Tweener<Image> Tween() { return Tweener(*this); }
 

@@ -118,6 +118,24 @@ Vec2 Label::DrawnSize() const { return LayOut(fitted, GetNode().Size()).size; }
 
 bool Label::Overflows() const { return LayOut(fitted, GetNode().Size()).overflows; }
 
+std::vector<Rect> Label::LetterBands(const Rect& rect) const {
+  if (text.empty()) return {};
+  const TextLayout& layout = LayOut(fitted, rect.Size());
+  const float fontSize = style.size * layout.scale;
+  const float margin = style.outlineWidth * layout.scale;
+  const Vec2 spare = (rect.Size() - layout.size) * Vec2(Fraction(style.align), Fraction(style.verticalAlign));
+  const Vec2 corner = rect.min + spare + Vec2(0, layout.size.y);
+  std::vector<Rect> bands;
+  float baseline = -fontSize * (1 + kCapHeight) / 2;
+  for (const ShapedLine& line : layout.lines) {
+    const float width = line.width * fontSize;
+    const float left = margin + (layout.size.x - 2 * margin - width) * Fraction(style.align);
+    bands.push_back({corner + Vec2(left, baseline), corner + Vec2(left + width, baseline + fontSize * kCapHeight)});
+    baseline -= layout.linePitch;
+  }
+  return bands;
+}
+
 void Label::Draw(Painter& painter, const Rect& rect) const {
   if (text.empty()) return;
   // Text that is bound to its rectangle need not even be shaped while that is out of sight.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/text_style.h"
@@ -27,6 +28,8 @@ class Label : public Graphic {
   Vec2 DrawnSize() const;
   // True when the text sticks out of the rectangle, or had to shrink too far to be read with ease.
   bool Overflows() const;
+  // Where the body of each line's letters stands as drawn in `rect`, from the baseline to the top of the capitals.
+  std::vector<Rect> LetterBands(const Rect& rect) const;
 
   Tweener<Label> Tween() { return Tweener(*this); }
 

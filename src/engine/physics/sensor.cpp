@@ -78,6 +78,34 @@ std::vector<Ref<Sensor>> Sensor::InCircle(Vec2 centre, float radius) {
   return found;
 }
 
+std::optional<Sensor::RayHit> Sensor::RayCast(Vec2 origin, Vec2 direction, float distance,
+                                              const std::set<std::string>& tags) {
+  const float length = direction.Length();
+  if (length <= 0 || distance < 0) return std::nullopt;
+  const Vec2 unit = direction / length;
+  std::optional<RayHit> nearest;
+  for (Sensor* sensor : running) {
+    if (!tags.contains(sensor->tag)) continue;
+    // Where the ray is inside the box on each axis in turn; it meets the box where both spans overlap.
+    const Rect box = BoxOf(sensor->GetNode());
+    float enter = 0;
+    float leave = distance;
+    for (const auto axis : {&Vec2::x, &Vec2::y}) {
+      if (unit.*axis == 0) {
+        if (origin.*axis < box.min.*axis || origin.*axis > box.max.*axis) leave = -1;
+        continue;
+      }
+      const float near = (box.min.*axis - origin.*axis) / unit.*axis;
+      const float far = (box.max.*axis - origin.*axis) / unit.*axis;
+      enter = std::max(enter, std::min(near, far));
+      leave = std::min(leave, std::max(near, far));
+    }
+    if (enter > leave || (nearest && enter >= nearest->distance)) continue;
+    nearest = RayHit{.sensor = *sensor, .point = origin + unit * enter, .distance = enter};
+  }
+  return nearest;
+}
+
 bool Sensor::IsOverlapping(const Sensor& other) const {
   return std::ranges::find(overlapping, other.Id(), &Ref<Sensor>::Id) != overlapping.end();
 }

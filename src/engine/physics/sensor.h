@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,12 +21,25 @@ class Sensor : public Component {
   Signal<Sensor&> exited;
 
   const std::string& Tag() const { return tag; }
+  // The sensors that overlap this one, as of the last step, in the order in which they met it.
+  const std::vector<Ref<Sensor>>& Overlapping() const { return overlapping; }
+
+  // Where a ray first meets a sensor's box.
+  struct RayHit {
+    Ref<Sensor> sensor;
+    Vec2 point;
+    float distance = 0;
+  };
 
   // Reports pairs in the order in which their sensors were switched on.
   static void StepAll();
   // The running sensors whose boxes, as they stand now, overlap the circle, in the order in which they were switched
   // on.
   static std::vector<Ref<Sensor>> InCircle(Vec2 centre, float radius);
+  // The nearest box, as it stands now, that the ray from `origin` along `direction` meets within `distance`, among
+  // the running sensors whose tag is in `tags`; of boxes met as near, the one switched on first. A box that holds the
+  // origin is met there. A direction of no length meets nothing.
+  static std::optional<RayHit> RayCast(Vec2 origin, Vec2 direction, float distance, const std::set<std::string>& tags);
 
  protected:
   void OnEnable() override;

@@ -38,6 +38,12 @@ std::optional<std::string> Assets::ReadText(std::string_view name) {
   return text;
 }
 
+std::optional<std::string> Assets::ReadTextIfShipped(std::string_view name) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(PathOf(name), error))) return std::nullopt;
+  return ReadText(name);
+}
+
 Json Assets::ReadJson(std::string_view name) {
   std::optional<Json> json = Json::Parse(Files::Read(PathOf(name)).value_or(""));
   if (!json) ReportUnreadable(name);

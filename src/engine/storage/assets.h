@@ -20,6 +20,9 @@ class Assets {
   static std::filesystem::path PathOf(std::string_view name);
   static bool Exists(std::string_view name);
   static std::optional<std::string> ReadText(std::string_view name);
+  // For a file that the game may ship or not: none, in silence, when nothing is there; one that is there but cannot be
+  // read is logged as above.
+  static std::optional<std::string> ReadTextIfShipped(std::string_view name);
   // Null when it cannot be read, so `FromJson<Tuning>(Assets::ReadJson(name))` then gives the record's defaults.
   static Json ReadJson(std::string_view name);
 

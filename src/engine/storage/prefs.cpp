@@ -12,7 +12,8 @@ struct Store {
   SaveFile::Values values;
   std::set<std::string> changed;
   std::unique_ptr<SaveFile> file;
-  bool isFailing = false;
+  std::filesystem::path folder;
+  SaveTrouble trouble = SaveTrouble::None;
 };
 
 // Never destroyed: objects may write as they die at exit.
@@ -38,16 +39,29 @@ void Set(std::string_view key, SaveFile::Value value) {
   TheStore().changed.emplace(key);
 }
 
+std::string_view CauseOf(SaveTrouble trouble) {
+  switch (trouble) {
+    case SaveTrouble::DiskFull: return "the disk is full";
+    case SaveTrouble::Unwritable: return "the data folder cannot be written";
+    default: return "the system refuses the file";
+  }
+}
+
 bool Save(bool secure) {
   Store& store = TheStore();
-  try {
-    if (store.file && !store.changed.empty()) store.file->Store(store.values, store.changed);
+  // Without a file, as in a folder that cannot be written, nothing is kept.
+  if (!store.file) {
     store.changed.clear();
-    if (store.file && secure) store.file->Secure();
-    store.isFailing = false;
-  } catch (const std::exception& failure) {
-    if (!std::exchange(store.isFailing, true)) {
-      Log::Error("cannot save the game, and will keep trying; is the disk full? ({})", failure.what());
+    return store.trouble == SaveTrouble::None;
+  }
+  try {
+    if (!store.changed.empty()) store.file->Store(store.values, store.changed);
+    store.changed.clear();
+    if (secure) store.file->Secure();
+    store.trouble = SaveTrouble::None;
+  } catch (const SaveFile::Failure& failure) {
+    if (std::exchange(store.trouble, failure.trouble) == SaveTrouble::None) {
+      Log::Error("cannot save the game, and will keep trying: {} ({})", CauseOf(failure.trouble), failure.what());
     }
   }
   return store.changed.empty();
@@ -91,14 +105,26 @@ std::optional<std::string> Prefs::Describe(std::string_view key) {
   return std::visit([](const auto& value) { return fmt::format("{}", value); }, *found);
 }
 
-void Prefs::Open(const std::filesystem::path& dataFolder) {
+void Prefs::Open(const std::filesystem::path& dataFolder, bool isRefused) {
   Close();
-  TheStore().file = std::make_unique<SaveFile>(dataFolder, TheStore().values);
+  Store& store = TheStore();
+  store.folder = dataFolder;
+  try {
+    store.file = std::make_unique<SaveFile>(dataFolder, store.values, isRefused);
+  } catch (const SaveFile::Failure& failure) {
+    store.values = SaveFile::ReadWithoutWriting(dataFolder);
+    store.trouble = failure.trouble;
+    Log::Error("{}; play goes on, but nothing of it is kept", failure.what());
+  }
 }
 
 void Prefs::EndFrame() { Save(/*secure=*/false); }
 
 bool Prefs::Commit() { return Save(/*secure=*/true); }
+
+SaveTrouble Prefs::Trouble() { return TheStore().trouble; }
+
+std::filesystem::path Prefs::Folder() { return TheStore().folder; }
 
 void Prefs::Close() {
   Commit();

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/save_trouble.h"
+
 namespace pelmora {
 
 // The player's saves: integers, floats and texts by key, for the main thread. The writes of one frame are stored
@@ -28,13 +30,19 @@ class Prefs {
   static std::vector<std::string> Keys();
   static std::optional<std::string> Describe(std::string_view key);
 
-  // Throws one line fit to show the player if the folder is in use by another game or cannot be written.
-  static void Open(const std::filesystem::path& dataFolder);
+  // Throws one line fit to show the player if the folder is in use by another game. A folder that cannot be written
+  // is no reason to stop: what it holds is read, and play goes on with saves that are not kept, as `Trouble` says.
+  // `isRefused` acts as such a folder, for tests.
+  static void Open(const std::filesystem::path& dataFolder, bool isRefused = false);
   // Stores this frame's writes as one transaction. If that fails it is logged, and tried again next frame.
   static void EndFrame();
   // Stores them now, even in mid-frame, and proof against a power cut: for pause, focus loss and a confirmed purchase
   // only. False if they could not be stored.
   static bool Commit();
+  // Why what is played now is not being kept, if it is not, and the folder that should keep it. A full disk clears
+  // once a save goes through again.
+  static SaveTrouble Trouble();
+  static std::filesystem::path Folder();
   // Commits, frees the folder and forgets every value.
   static void Close();
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -25,8 +26,24 @@ constexpr const char* kIndexSuffix = "-shm";
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
 
-std::runtime_error Unwritable(const fs::path& folder, std::string_view reason) {
-  return std::runtime_error(fmt::format("cannot save in the data folder {}: {}", folder.string(), reason));
+// The game's own shape, as it has always made it.
+constexpr std::string_view kShape = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+SaveTrouble TroubleOf(int systemError) {
+  switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return SaveTrouble::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return SaveTrouble::Unwritable;
+    default: return SaveTrouble::Failing;
+  }
+}
+
+SaveFile::Failure Unwritable(const fs::path& folder, int systemError) {
+  return {TroubleOf(systemError), fmt::format("cannot save in the data folder {}: {}", folder.string(),
+                                              std::generic_category().message(systemError))};
 }
 
 // A full disk or a refused write says nothing against the file itself.
@@ -64,23 +81,42 @@ std::optional<std::vector<int>> CommitFrames(std::string_view journal) {
   return commits;
 }
 
-SaveFile::Value ValueOf(const SQLite::Column& column) {
-  if (column.isInteger()) return column.getInt();
+// None for what the game never stores: no value, bytes, or a whole number past an int.
+std::optional<SaveFile::Value> ValueOf(const SQLite::Column& column) {
+  if (column.isInteger() && std::in_range<int>(column.getInt64())) return column.getInt();
   if (column.isText()) return column.getString();
-  return static_cast<float>(column.getDouble());
+  if (column.isFloat()) return static_cast<float>(column.getDouble());
+  return std::nullopt;
+}
+
+// Reads every key with a value of a kind that the game stores; each other is logged and named in `damaged`.
+void ReadRows(SQLite::Database& database, SaveFile::Values& values, std::vector<std::string>& damaged) {
+  for (SQLite::Statement rows(database, "SELECT key, value FROM prefs"); rows.executeStep();) {
+    std::string key = rows.getColumn(0).getString();
+    if (std::optional<SaveFile::Value> value = ValueOf(rows.getColumn(1))) {
+      values.emplace(std::move(key), std::move(*value));
+    } else {
+      Log::Error("The preference {} is damaged and reads as absent", key);
+      damaged.push_back(std::move(key));
+    }
+  }
+}
+
+bool HasOwnShape(SQLite::Database& database) {
+  SQLite::Statement schema(database, "SELECT sql FROM sqlite_schema");
+  return schema.executeStep() && schema.getColumn(0).getString() == kShape && !schema.executeStep();
 }
 
 }  // namespace
 
-SaveFile::FolderLock::FolderLock(const fs::path& folder) {
+SaveFile::FolderLock::FolderLock(const fs::path& folder, bool isRefused) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) throw Unwritable(folder, error.message());
-  if (faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {
-    throw Unwritable(folder, std::generic_category().message(errno));
-  }
+  if (error) throw Unwritable(folder, error.value());
+  if (isRefused) throw Unwritable(folder, EACCES);
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) throw Unwritable(folder, errno);
   descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) throw Unwritable(folder, std::generic_category().message(errno));
+  if (descriptor < 0) throw Unwritable(folder, errno);
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(descriptor);
     throw std::runtime_error(fmt::format("the game is already running on the data folder {}", folder.string()));
@@ -89,48 +125,114 @@ SaveFile::FolderLock::FolderLock(const fs::path& folder) {
 
 SaveFile::FolderLock::~FolderLock() { close(descriptor); }
 
-SaveFile::SaveFile(const fs::path& folder, Values& values)
-    : lock(folder), file(folder / "saves.db"), goodCopy(folder / "saves.good.db") {
-  // Only now that the folder is ours can no other game be writing them.
-  PendingFile::RemoveLeftovers(folder);
-  // A journal left behind means that the last run was killed, and so never renewed the copy.
-  const std::optional<std::string> journal = Files::Read(WithSuffix(file, kJournalSuffix));
+SaveFile::SaveFile(const fs::path& folder, Values& values, bool isRefused)
+    : lock(folder, isRefused), file(folder / "saves.db"), goodCopy(folder / "saves.good.db") {
   try {
+    // Only now that the folder is ours can no other game be writing them.
+    PendingFile::RemoveLeftovers(folder);
+    ClearWayForCompanions();
+    // A journal left behind means that the last run was killed, and so never renewed the copy.
+    const std::optional<std::string> journal = Files::Read(WithSuffix(file, kJournalSuffix));
     values = LoadOrRecover();
     if (journal) CheckJournal(*journal);
     if (journal) Secure();
   } catch (const std::exception& failure) {
-    throw Unwritable(folder, failure.what());
+    const Failure cause = FailureOf(failure, errno);
+    throw Failure(cause.trouble, fmt::format("cannot save in the data folder {}: {}", folder.string(), cause.what()));
   }
 }
 
 SaveFile::~SaveFile() = default;
 
-void SaveFile::Store(const Values& values, const std::set<std::string>& changed) {
-  SQLite::Transaction transaction(*database);
-  SQLite::Statement write(*database, "REPLACE INTO prefs VALUES (?, ?)");
-  SQLite::Statement erase(*database, "DELETE FROM prefs WHERE key = ?");
-  for (const std::string& key : changed) {
-    const auto found = values.find(key);
-    SQLite::Statement& statement = found == values.end() ? erase : write;
-    statement.bind(1, key);
-    if (found != values.end()) std::visit([&](const auto& value) { write.bind(2, value); }, found->second);
-    statement.exec();
-    statement.reset();
+SaveFile::Values SaveFile::ReadWithoutWriting(const fs::path& folder) {
+  for (const char* name : {"saves.db", "saves.good.db"}) {
+    std::optional<std::string> bytes = Files::Read(folder / name);
+    constexpr size_t kHeaderSize = 100;
+    if (!bytes || bytes->size() < kHeaderSize) continue;
+    // Read as a file without a journal, since the journal beside it cannot be opened where nothing may be written.
+    constexpr size_t kWriteVersionAt = 18;
+    (*bytes)[kWriteVersionAt] = (*bytes)[kWriteVersionAt + 1] = 1;
+    try {
+      SQLite::Database memory(":memory:", SQLite::OPEN_READWRITE);
+      auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes->size()));
+      if (!copy) continue;
+      std::ranges::copy(*bytes, copy);
+      const auto size = static_cast<sqlite3_int64>(bytes->size());
+      constexpr unsigned kFlags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY;
+      if (sqlite3_deserialize(memory.getHandle(), "main", copy, size, size, kFlags) != SQLITE_OK) continue;
+      if (memory.execAndGet("PRAGMA integrity_check").getString() != "ok") continue;
+      Values values;
+      std::vector<std::string> damaged;
+      ReadRows(memory, values, damaged);
+      return values;
+    } catch (const SQLite::Exception& failure) {
+      Log::Warning("{} cannot be read: {}", (folder / name).string(), failure.what());
+    }
   }
-  transaction.commit();
+  return {};
+}
+
+void SaveFile::Store(const Values& values, const std::set<std::string>& changed) {
+  errno = 0;
+  try {
+    SQLite::Transaction transaction(*database);
+    SQLite::Statement write(*database, "REPLACE INTO prefs VALUES (?, ?)");
+    SQLite::Statement erase(*database, "DELETE FROM prefs WHERE key = ?");
+    for (const std::string& key : changed) {
+      const auto found = values.find(key);
+      SQLite::Statement& statement = found == values.end() ? erase : write;
+      statement.bind(1, key);
+      if (found != values.end()) std::visit([&](const auto& value) { write.bind(2, value); }, found->second);
+      statement.exec();
+      statement.reset();
+    }
+    transaction.commit();
+  } catch (const std::exception& failure) {
+    throw FailureOf(failure, errno);
+  }
   isSecured = false;
 }
 
 void SaveFile::Secure() {
   if (isSecured) return;
-  database->exec("PRAGMA wal_checkpoint(PASSIVE)");
-  // A file that has gone bad during the run must not replace the good copy.
-  if (database->execAndGet("PRAGMA quick_check").getString() != "ok") throw std::runtime_error("the file is damaged");
+  errno = 0;
+  try {
+    database->exec("PRAGMA wal_checkpoint(PASSIVE)");
+    // A file that has gone bad during the run must not replace the good copy.
+    if (database->execAndGet("PRAGMA quick_check").getString() != "ok") throw std::runtime_error("the file is damaged");
+  } catch (const std::exception& failure) {
+    throw FailureOf(failure, errno);
+  }
   sqlite3_int64 size = 0;
   const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
       sqlite3_serialize(database->getHandle(), "main", &size, 0), &sqlite3_free);
   isSecured = bytes && Files::Write(goodCopy, {reinterpret_cast<const char*>(bytes.get()), static_cast<size_t>(size)});
+}
+
+// `systemError` is the system's own word for the failure, which says more than SQLite's code: a write that a limit on
+// the file's size refuses is only an input and output error to SQLite.
+SaveFile::Failure SaveFile::FailureOf(const std::exception& failure, int systemError) {
+  if (const auto* known = dynamic_cast<const Failure*>(&failure)) return *known;
+  const auto* refused = dynamic_cast<const SQLite::Exception*>(&failure);
+  if (refused && refused->getErrorCode() == SQLITE_FULL) return {SaveTrouble::DiskFull, failure.what()};
+  if (refused && refused->getErrorCode() == SQLITE_READONLY) return {SaveTrouble::Unwritable, failure.what()};
+  if (systemError == 0) return {SaveTrouble::Failing, failure.what()};
+  return {TroubleOf(systemError), fmt::format("{}: {}", failure.what(), std::generic_category().message(systemError))};
+}
+
+void SaveFile::ClearWayForCompanions() const {
+  for (const char* suffix : {kJournalSuffix, kIndexSuffix}) {
+    const fs::path companion = WithSuffix(file, suffix);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(companion, error);
+    if (!fs::exists(status) || fs::is_regular_file(status)) continue;
+    int number = 1;
+    while (fs::exists(fs::symlink_status(WithSuffix(companion, fmt::format(".damaged-{}", number))))) ++number;
+    const fs::path aside = WithSuffix(companion, fmt::format(".damaged-{}", number));
+    fs::rename(companion, aside);
+    Log::Warning("something that is no file stood where the saves keep {}; it is moved aside as {}",
+                 companion.filename().string(), aside.string());
+  }
 }
 
 // SQLite passes over a damaged journal in silence, and with it the last moments of play. A kill can tear the last
@@ -153,12 +255,16 @@ void SaveFile::CheckJournal(std::string_view journal) {
 
 SaveFile::Values SaveFile::LoadOrRecover() {
   Values values;
-  if (TryLoad(values)) return values;
+  if (TryLoad(values)) {
+    if (!isOwnShape) Reshape(values);
+    return values;
+  }
   SetAside();
   if (const std::optional<std::string> copy = Files::Read(goodCopy)) {
     if (!Files::Write(file, *copy)) throw std::runtime_error("the last good copy could not be put back");
     if (TryLoad(values)) {
       Log::Warning("going on from the last good copy of the saves");
+      if (!isOwnShape) Reshape(values);
       return values;
     }
     SetAside();
@@ -197,26 +303,54 @@ bool SaveFile::Load(Values& values, bool isAlone) {
   const auto pageSize = static_cast<uintmax_t>(database->execAndGet("PRAGMA page_size").getInt());
   if (fs::file_size(file) % pageSize != 0) return false;
   if (database->execAndGet("PRAGMA integrity_check").getString() != "ok") return false;
-  for (SQLite::Statement rows(*database, "SELECT key, value FROM prefs"); rows.executeStep();) {
-    values.emplace(rows.getColumn(0).getString(), ValueOf(rows.getColumn(1)));
-  }
+  std::vector<std::string> damaged;
+  ReadRows(*database, values, damaged);
+  isOwnShape = HasOwnShape(*database);
   if (!isAlone) database->exec("PRAGMA journal_mode = WAL");
   database->exec("PRAGMA synchronous = NORMAL; PRAGMA cache_size = 64");
+  // Like any damaged value, these are forgotten, so that they are reported once; a full disk leaves them for later.
+  try {
+    if (isOwnShape && !damaged.empty() && !isAlone) Store(values, {damaged.begin(), damaged.end()});
+  } catch (const Failure& failure) {
+    Log::Warning("the damaged preferences stay in the file for now: {}", failure.what());
+  }
   return true;
 }
 
-// Under another name first, so that a kill cannot leave a half-made file that looks damaged.
-void SaveFile::Create() {
-  const fs::path fresh = WithSuffix(file, ".new");
-  fs::remove(fresh);
-  SQLite::Database(fresh.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
-      .exec(
-          "PRAGMA synchronous = OFF; PRAGMA journal_mode = OFF;"
-          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; PRAGMA journal_mode = WAL");
+// Every later save would fail against another shape, or do what its triggers say, so the file is made anew, and only
+// then is the old one set aside.
+void SaveFile::Reshape(const Values& values) {
+  const fs::path fresh = MakeFresh(values);
+  SetAside("is not of the game's own shape");
   fs::rename(fresh, file);
+  Values read;
+  if (!TryLoad(read)) throw std::runtime_error("a new save file could not be read back");
 }
 
-void SaveFile::SetAside() {
+void SaveFile::Create() { fs::rename(MakeFresh({}), file); }
+
+// Under another name, so that a kill cannot leave a half-made file that looks damaged.
+fs::path SaveFile::MakeFresh(const Values& values) const {
+  const fs::path fresh = WithSuffix(file, ".new");
+  fs::remove(fresh);
+  SQLite::Database made(fresh.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  made.exec(fmt::format("PRAGMA synchronous = OFF; PRAGMA journal_mode = OFF; {}", kShape));
+  {
+    SQLite::Transaction transaction(made);
+    SQLite::Statement write(made, "INSERT INTO prefs VALUES (?, ?)");
+    for (const auto& [key, value] : values) {
+      write.bind(1, key);
+      std::visit([&](const auto& each) { write.bind(2, each); }, value);
+      write.exec();
+      write.reset();
+    }
+    transaction.commit();
+  }
+  made.exec("PRAGMA journal_mode = WAL");
+  return fresh;
+}
+
+void SaveFile::SetAside(std::string_view why) {
   // Closing would otherwise write the journal into the damaged file.
   if (database) sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   database.reset();
@@ -230,7 +364,7 @@ void SaveFile::SetAside() {
   isRecovered = true;
   if (!fs::exists(file)) return;
   fs::rename(file, aside(number));
-  Log::Warning("the save file is damaged; it is kept as {}", aside(number).string());
+  Log::Warning("the save file {}; it is kept as {}", why, aside(number).string());
 }
 
 }  // namespace pelmora

@@ -84,10 +84,10 @@ std::optional<std::string> Zip::Read(const std::string& name) const {
   return std::nullopt;
 }
 
-bool Zip::ExtractTo(const std::filesystem::path& folder) const { return ExtractTo(folder, ""); }
+Zip::Extracted Zip::ExtractTo(const std::filesystem::path& folder) const { return ExtractTo(folder, ""); }
 
-bool Zip::ExtractTo(const std::filesystem::path& folder, std::string_view within) const {
-  bool isComplete = true;
+Zip::Extracted Zip::ExtractTo(const std::filesystem::path& folder, std::string_view within) const {
+  Extracted outcome = Extracted::Whole;
   for (const std::string& name : Names()) {
     const std::string_view path = name;
     const std::optional<std::filesystem::path> target =
@@ -95,7 +95,7 @@ bool Zip::ExtractTo(const std::filesystem::path& folder, std::string_view within
     const std::optional<std::string> bytes = target ? Read(name) : std::nullopt;
     if (!target || !bytes) {
       Log::Error("refused the archive entry {}", name);
-      isComplete = false;
+      outcome = Extracted::Refused;
       continue;
     }
     // Inside the archive's own folder, a folder where a file belongs can only be debris.
@@ -103,9 +103,9 @@ bool Zip::ExtractTo(const std::filesystem::path& folder, std::string_view within
       Log::Warning("a folder stood where the archive's {} belongs, and is replaced", name);
       std::filesystem::remove_all(*target, error);
     }
-    if (!Files::Write(*target, *bytes)) isComplete = false;
+    if (!Files::Write(*target, *bytes) && outcome == Extracted::Whole) outcome = Extracted::Unwritten;
   }
-  return isComplete;
+  return outcome;
 }
 
 }  // namespace pelmora

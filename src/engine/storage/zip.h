@@ -20,11 +20,15 @@ class Zip {
   // The files in it, without the folders.
   std::vector<std::string> Names() const;
   std::optional<std::string> Read(const std::string& name) const;
-  // Writes every file under its own path, replacing what is there. False if any was refused or could not be written.
-  bool ExtractTo(const std::filesystem::path& folder) const;
+  // How an extraction ended: whole; with an entry refused, as damaged or climbing out; or with a file that could not be
+  // written, as on a full disk, which says nothing against the archive.
+  enum class Extracted { Whole, Refused, Unwritten };
+
+  // Writes every file under its own path, replacing what is there. A refusal outweighs a file not written.
+  Extracted ExtractTo(const std::filesystem::path& folder) const;
   // The same for the archive's own folder `within`, such as "Static/": each file below it goes to its path below
   // `folder`, and an entry elsewhere, or one that climbs out, is refused.
-  bool ExtractTo(const std::filesystem::path& folder, std::string_view within) const;
+  Extracted ExtractTo(const std::filesystem::path& folder, std::string_view within) const;
 
  private:
   Zip() = default;

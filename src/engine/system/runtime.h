@@ -27,7 +27,7 @@ class Runtime {
  public:
   static constexpr double kFixedStep = 1.0 / 60;
 
-  // Throws one line fit to show the player if the data folder cannot be used.
+  // Throws one line fit to show the player if another game holds the data folder.
   explicit Runtime(const RuntimeOptions& options);
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;

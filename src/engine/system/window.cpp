@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/graphics/painter.h"
@@ -26,29 +25,6 @@ constexpr int kSmallestHeight = 320;
 constexpr float kMostOfDesktop = 0.94f;
 // When more than this part of the window changed, drawing it whole is as cheap as drawing the parts.
 constexpr float kMostPartlyDrawn = 0.5f;
-// Where there is no graphics card, Mesa fills the pixels on a thread for each core, and wakes them all for every frame
-// however little it draws: on a screen where only a button pulses, waking fifteen cost more than the drawing. Four
-// still draw the busiest whole frame well within a frame.
-constexpr const char* kRasteriserThreads = "LP_NUM_THREADS";
-constexpr unsigned kFewRasteriserThreads = 4;
-
-// Asks the software rasteriser for fewer threads while the window and its renderer are made, unless the player chose a
-// number; what the game's own processes start later keeps the usual environment.
-class FewerRasteriserThreads {
- public:
-  FewerRasteriserThreads() : isOurs(std::getenv(kRasteriserThreads) == nullptr) {
-    if (isOurs) setenv(kRasteriserThreads, std::to_string(Window::RasteriserThreads()).c_str(), 0);
-  }
-  ~FewerRasteriserThreads() {
-    if (isOurs) unsetenv(kRasteriserThreads);
-  }
-  FewerRasteriserThreads(const FewerRasteriserThreads&) = delete;
-  FewerRasteriserThreads& operator=(const FewerRasteriserThreads&) = delete;
-
- private:
-  bool isOurs;
-};
-
 bool StartVideo(bool isOffscreen) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -194,7 +170,6 @@ struct Window::Parts {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   auto parts = std::make_unique<Parts>();
-  const FewerRasteriserThreads fewerThreads;
   if (!StartVideo(options.isOffscreen)) {
     Log::Error("cannot open a window: there is no display ({})", SDL_GetError());
     return nullptr;
@@ -216,10 +191,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   parts->painter.emplace(*parts->renderer);
   parts->redrawsWhole = options.redrawsWhole;
   return std::unique_ptr<Window>(new Window(std::move(parts)));
-}
-
-unsigned Window::RasteriserThreads() {
-  return std::min(std::max(std::thread::hardware_concurrency(), 1u), kFewRasteriserThreads);
 }
 
 Window::Window(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}

@@ -30,8 +30,6 @@ class Window {
  public:
   // None, after one line in the log that says why, when there is no display or no way to draw on it.
   static std::unique_ptr<Window> Open(const WindowOptions& options);
-  // How many threads the software rasteriser fills the window's pixels with, unless the player chose a number.
-  static unsigned RasteriserThreads();
   ~Window();
 
   // What has happened since the last call.

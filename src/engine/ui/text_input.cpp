@@ -72,8 +72,14 @@ void TextInput::OnLateFrame() {
   const TextStyle& style = label->Style();
   const Rect box = label->GetNode().LocalRect();
   const float width = text.empty() ? 0 : label->DrawnSize().x;
-  const float end = box.min.x + (box.Size().x - width) * ShareBefore(style.align) + width;
-  caret->SetSize({kCaretWidth, style.size}).SetLocalPosition({end + kCaretWidth, box.Centre().y});
+  float at = box.min.x + (box.Size().x - width) * ShareBefore(style.align) + width + kCaretWidth;
+  // Before the hint that stays beside it, not through its words.
+  const Label* const hint = placeholder && text.empty() ? placeholder->Get<Label>() : nullptr;
+  if (hint && !hint->Text().empty()) {
+    const float hintWidth = hint->DrawnSize().x;
+    at = box.min.x + (box.Size().x - hintWidth) * ShareBefore(hint->Style().align) - 2 * kCaretWidth;
+  }
+  caret->SetSize({kCaretWidth, style.size}).SetLocalPosition({at, box.Centre().y});
   caret->Get<Image>()->SetTint(style.color);
   caret->SetActive(std::fmod(FrameTime::Elapsed(TimeKind::Real) - lastEditTime, kBlinkPeriod) < kBlinkPeriod / 2);
 }

@@ -1,6 +1,7 @@
 #include "events/chests/open_chest_box.h"
 
 #include "engine/graphics/canvas_group.h"
+#include "engine/graphics/label.h"
 #include "engine/ui/button.h"
 #include "foundation/util/keys/path_popups.h"
 
@@ -47,6 +48,7 @@ void OpenChestBox::OnClickOpenChest() {
 
 void OpenChestBox::OnRewardsLanded() {
   SetUpTween();
+  if (Label* const hint = ui.tabToClaimGruop->GetNode().Get<Label>()) WordClaimHint(*hint);
   ui.tabToClaimGruop->Tween().Fade(1, kHintInTime);
   stage.tabToClaimBtn->SetActive(true);
 }

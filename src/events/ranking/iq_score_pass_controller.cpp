@@ -32,6 +32,7 @@ bool IQScorePassController::StartAnim(const IQScoreController& level) {
 
   for (size_t i = 0; i < ui.rivals.size(); ++i) ui.rivals.at(i).SetUI(around[i]);
   ui.player.SetUI(own);
+  ui.player.node->SetActive(true);
   ui.goldBadge.SetUI(own);
   ui.passBar->SetActive(true);
   StartRoutine(Overtake(level.ScoreAtStart(), own.score));
@@ -52,6 +53,8 @@ Routine IQScorePassController::Overtake(int fromScore, int toScore) {
     PlaySound(kSwapSounds.at(passed));
   }
 
+  // The gold badge takes the player's badge's place at the top.
+  ui.player.node->SetActive(false);
   Node& gold = ui.goldBadge.node->SetActive(true);
   Sequence(this).Append(gold.Tween().Scale(kGoldSwell, 0.2f)).Interval(0.1f).Append(gold.Tween().Scale(1, 0.12f));
 }

@@ -74,7 +74,9 @@ void RoyalPassBox::Refresh() {
 
 void RoyalPassBox::UpdateRows() const {
   for (const auto& row : ui.rewardsElementLst) row->UpdateUI();
-  ui.activeRoyalPassBtn->SetActive(!RoyalPassChallenge::IsActiveRoyalPack());
+  const bool isActive = RoyalPassChallenge::IsActiveRoyalPack();
+  ui.activeRoyalPassBtn->SetActive(!isActive);
+  ui.activeTxt->SetActive(isActive);
 }
 
 void RoyalPassBox::UpdateUI() {

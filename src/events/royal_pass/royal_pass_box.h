@@ -25,6 +25,8 @@ class RoyalPassBox : public ChallengeBox {
     Link<Button> infoBtn;
     Link<Label> currentIndexRewardTxt;
     Link<Button> activeRoyalPassBtn;
+    // Stands in the button's place once the pass is active.
+    Link<Node> activeTxt;
     Link<ScrollView> scroll;
     Link<Image> progessIndexRewardImg;
     // One of each for every step.

@@ -84,8 +84,8 @@ void Build(Node& root) {
   MakeFloatingArt(stage, {.at = {-290, -10}, .size = 290, .sprite = "events/castle"});
   skin::Title(stage, "title", {.at = {130, 105}, .size = {500, 120}, .tone = Tone::Purple, .key = "s_royal_pass"});
   const skin::Labelled timer = skin::Timer(stage, "timeLeftTxt", {.at = {130, 12}, .size = {320, 60}});
-  skin::Heading(stage, "activeTxt",
-                {.at = {130, -95}, .size = {360, 80}, .tone = Tone::Orange, .key = "s_royal_pass_active"});
+  Label& active = skin::Heading(
+      stage, "activeTxt", {.at = {130, -95}, .size = {360, 80}, .tone = Tone::Orange, .key = "s_royal_pass_active"});
   Button& activate = skin::Button(stage, "activeRoyalPassBtn",
                                   {.at = {130, -98}, .size = {440, 124}, .tone = Tone::Orange, .key = "s_activate"});
   skin::FaceOf(activate).Add<skin::Shine>();
@@ -107,6 +107,7 @@ void Build(Node& root) {
       .currentIndexRewardTxt =
           skin::Number(medal, "currentIndexRewardTxt", {.at = {0, 5}, .size = {90, 80}, .tone = Tone::Orange}),
       .activeRoyalPassBtn = activate,
+      .activeTxt = active.GetNode(),
       .scroll = scroll,
       .progessIndexRewardImg = lineFill.SetFillMode(FillMode::TopToBottom),
   };

@@ -21,13 +21,14 @@ bool HoldsText(std::string_view key) {
   return !Prefs::Has(key) || VPrefs::GetString(key, "a") == VPrefs::GetString(key, "b");
 }
 
-// What can be read of the stored progress: the whole record, or else each of its elements that is whole.
+// What can be read of the stored progress: the whole record, or else each of its elements that is whole, also where
+// a write cut the text short or left junk after it.
 Progress StoredProgress() {
   const std::string text = VPrefs::GetString(StoryString::PROGESS_BUILD);
   if (std::optional<Progress> whole = FromJsonText<Progress>(text)) return std::move(*whole);
   if (text.empty() && HoldsText(StoryString::PROGESS_BUILD)) return {};
   Progress readable;
-  const Json stored = Json::Parse(text).value_or(Json());
+  const Json stored = Json::ParseWholePart(text);
   for (const Json& item : stored["dataProgessBuild"].Items()) {
     if (Record record; FromJson(item, record)) readable.dataProgessBuild.push_back(record);
   }

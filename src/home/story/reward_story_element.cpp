@@ -16,6 +16,8 @@ void RewardStoryElement::Init(int indexReward, bool isClaimed, bool isChest) con
   ui.fillProgessImg->SetFillAmount(isClaimed ? 1 : 0);
   ui.doneObj->SetActive(isClaimed);
   if (ui.chestObj) ui.chestObj->SetActive(isChest);
+  // The chest stands on the last mark in the number's place.
+  ui.indexRewardTxt->SetActive(!isChest || !ui.chestObj);
 }
 
 void RewardStoryElement::OnElementBuildDone() const {

@@ -36,8 +36,12 @@ void ExtractDefaultArchive(const std::filesystem::path& staticFolder) {
   const std::optional<Zip> archive = Zip::FromFile(path);
   Log::Debug("Init Default Data: {}", archive ? "Success" : "DataProcessingError");
   const std::string within = staticFolder.filename().string() + "/";
-  if (!archive || !archive->ExtractTo(staticFolder, within)) {
-    Log::Error("{} is damaged", StoryController::kDefaultArchive);
+  const Zip::Extracted extracted = archive ? archive->ExtractTo(staticFolder, within) : Zip::Extracted::Refused;
+  if (extracted == Zip::Extracted::Refused) Log::Error("{} is damaged", StoryController::kDefaultArchive);
+  // The lines before this one name the file and the system's reason.
+  if (extracted == Zip::Extracted::Unwritten) {
+    Log::Error("{} is whole, but not all of it could be written into {}", StoryController::kDefaultArchive,
+               staticFolder.string());
   }
 }
 

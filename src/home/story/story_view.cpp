@@ -78,7 +78,7 @@ StoryHomeView::Links MakeHomeWidgets(const StorySlots& slots, StoryPanel& panel)
   const skin::BarParts bar = skin::Bar(face, "progress", {.at = {48, -26}, .size = {width, 56}});
   bar.label.GetNode().SetName("progessTxt");
   const skin::Labelled badge =
-      skin::Badge(face, "notiCanBuildObj", {.at = {-16, -10}, .anchor = anchor::kTopRight, .text = "1"});
+      skin::Badge(face, "notiCanBuildObj", {.at = {-4, 10}, .anchor = anchor::kTopRight, .text = "1"});
   badge.node.Add<skin::Pulse>(0.15f);
   Button& next = skin::Button(buttons, "openNewStoryBtn", {.size = size, .tone = Tone::Purple, .key = "s_story_next"});
   skin::FaceOf(next).Add<skin::Shine>();
@@ -151,7 +151,8 @@ TutorialStoryController& MakeTutorials(Node& overlay, const StoryHomeView::Links
   Image& black = Cover(layer, "panelBlack", kBlack);
   Node& hint = layer.AddChild("tutObj");
   skin::Bubble(hint, "bubble", {.at = {-150, 260}, .size = {640, 210}, .key = "s_story_hint", .tailOffset = 150});
-  MakePointingHand(hint, "hand").SetPosition({40, -40});
+  // Its finger rests on the button below its progress, so that the hand hides none of the words.
+  MakePointingHand(hint, "hand").SetPosition({110, -70});
   auto& play = root.Add<TutorialStory>(TutorialStory::Links{
       .parentTut = layer,
       .panelBlack = black,

@@ -18,6 +18,8 @@ class PingPanel : public Component {
  public:
   struct Links {
     Link<Label> infoText;
+    // A second text, which the overlay leaves as its view made it.
+    Ref<Label> infoText_2;
   };
 
   static constexpr double kPingPeriod = 0.5;

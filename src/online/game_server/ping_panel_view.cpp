@@ -21,7 +21,8 @@ void PingPanel::Open() {
       "strip", {.at = {8, 8}, .size = {262, 44}, .anchor = anchor::kBottomLeft, .pivot = anchor::kBottomLeft});
   strip.Add<Image>(Sprite("ui/rounded"), Color::Hex(0x0A1330, 0.75f));
   Label& info = strip.AddChild("infoText").Stretch().Add<Label>("0 ms", TextStyle{.size = 22, .color = kWhite});
-  root.Add<PingPanel>(Links{.infoText = info});
+  Label& second = strip.AddChild("infoText_2").Stretch().Add<Label>("", TextStyle{.size = 22, .color = kWhite});
+  root.Add<PingPanel>(Links{.infoText = info, .infoText_2 = second});
 }
 
 }  // namespace pelmora

@@ -22,6 +22,7 @@ Map ReadMap(std::string_view key) {
 struct RunQueues {
   std::unique_ptr<std::map<std::string, EventStreamData>> events;
   std::unique_ptr<std::map<std::string, DataField>> privateFields;
+  std::string reasonUpdateData;
 };
 
 std::unique_ptr<std::map<std::string, EventStreamData>>& EventQueue() { return RunRecords::Of<RunQueues>().events; }
@@ -33,6 +34,27 @@ std::unique_ptr<std::map<std::string, DataField>>& PrivateQueue() { return RunRe
 UserDataServices& UserDataServices::Instance() {
   static auto* const services = new UserDataServices();
   return *services;
+}
+
+const std::string& UserDataServices::ReasonUpdateData() { return RunRecords::Of<RunQueues>().reasonUpdateData; }
+
+void UserDataServices::SetReasonUpdateData(std::string reason) {
+  RunRecords::Of<RunQueues>().reasonUpdateData = std::move(reason);
+}
+
+const std::set<std::type_index>& UserDataServices::IntegerType() {
+  static const std::set<std::type_index> types{typeid(int32_t), typeid(int64_t)};
+  return types;
+}
+
+const std::set<std::type_index>& UserDataServices::FloatTypes() {
+  static const std::set<std::type_index> types{typeid(float), typeid(double)};
+  return types;
+}
+
+const std::set<std::type_index>& UserDataServices::StringType() {
+  static const std::set<std::type_index> types{typeid(std::string)};
+  return types;
 }
 
 std::map<std::string, EventStreamData>& UserDataServices::Event_queue() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <typeindex>
 
 #include "engine/core/signal.h"
 #include "foundation/profile/stored.h"
@@ -26,6 +30,25 @@ class UserDataServices : public Object {
   static constexpr std::string_view EVENT_STREAM_CACHED = "EVENT_STREAM_CACHED";
 
   static UserDataServices& Instance();
+
+  // Why the data was last changed, for the run. Nothing reads it yet.
+  static const std::string& ReasonUpdateData();
+  static void SetReasonUpdateData(std::string reason);
+
+  // The kinds of number and text that a data field may hold. C++ has no decimal type, so whole numbers are the two
+  // sizes of integer.
+  static const std::set<std::type_index>& IntegerType();
+  static const std::set<std::type_index>& FloatTypes();
+  static const std::set<std::type_index>& StringType();
+  // Whether the type, or the type that an optional holds, is among them.
+  template <class T>
+  static bool IsInteger() {
+    return IntegerType().contains(typeid(Unwrapped<T>));
+  }
+  template <class T>
+  static bool IsNumericFloat() {
+    return FloatTypes().contains(typeid(Unwrapped<T>));
+  }
 
   // The data version that a login sends.
   PELMORA_STORED(int, DataChangeCount, "DATA_CHANGE_COUNT", 0, Versioning::Uncounted);
@@ -55,6 +78,17 @@ class UserDataServices : public Object {
   Signal<> OnStreamEventChange;
 
  private:
+  template <class T>
+  struct Unwrap {
+    using Type = T;
+  };
+  template <class T>
+  struct Unwrap<std::optional<T>> {
+    using Type = T;
+  };
+  template <class T>
+  using Unwrapped = typename Unwrap<T>::Type;
+
   bool private_change = true;
   [[maybe_unused]] bool allowUpload = false;
 };

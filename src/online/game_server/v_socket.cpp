@@ -91,6 +91,7 @@ void VSocket::Connect(const std::string& serverUri) {
     socketManager = std::make_unique<SocketManager>(
         serverUri,
         SocketOptions{.reconnection = true, .timeout = kConnectionTimeout, .encoder = &JsonDotNetEncoder::Shared()});
+    PostSocket(*socketManager);
     socketManager->On("connect", {this, &VSocket::OnConnect});
     socketManager->On("disconnect", {this, &VSocket::OnDisconnect});
     socketManager->On("reconnecting", {this, &VSocket::OnReconnecting});
@@ -100,6 +101,19 @@ void VSocket::Connect(const std::string& serverUri) {
     socketManager->On("connect_timeout", {this, [] { Log::Error("connect_timeout"); }});
   }
   socketManager->Open();
+}
+
+void VSocket::SocketSubject(Callback<const Ref<SocketManager>&> then) {
+  Run& run = ThisRun();
+  if (run.firstSocket) return then(*run.firstSocket);
+  run.waitingForSocket.push_back(std::move(then));
+}
+
+void VSocket::PostSocket(SocketManager& socket) {
+  Run& run = ThisRun();
+  if (run.firstSocket) return;
+  run.firstSocket = Ref(socket);
+  for (const auto& then : std::exchange(run.waitingForSocket, {})) then(*run.firstSocket);
 }
 
 void VSocket::Connected(Action connected) {
@@ -261,7 +275,7 @@ void VSocket::OnLoginError(const std::optional<VError>& error, bool showLoading)
 void VSocket::OnMultipleDevice() {
   BoxController::Instance().isLockEscape = true;
   ConfirmBox::Setup().AddMessageYes(Localize("tit_warning"), Localize("lb_cant_play_multiple_device"),
-                                    {Owner::Forever(), [] { Context::ExitGame(); }});
+                                    {Owner::Forever(), [] { Context::ExitGame(); }}, Localize("s_quit"));
 }
 
 void VSocket::OnLoginGoogle(const std::string& /*id*/, const std::string& displayName, const std::string& imageUrl,

@@ -11,6 +11,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/signal.h"
+#include "engine/system/run_records.h"
 #include "engine/time/routine.h"
 #include "foundation/profile/stored.h"
 #include "online/game_server/json_dot_net_encoder.h"
@@ -54,6 +55,9 @@ class VSocket : public Object {
   static constexpr std::string_view REMOTECONFIG_RESPONSE = "REMOTECONFIG_RESPONSE";
   static constexpr std::string_view DATA_CHANGED_RESPONSE = "DATA_CHANGED_RESPONSE";
   static constexpr std::string_view ON_USER_LOGIN = "ON_USER_LOGIN";
+  // The addresses built in for the two slots: none, so that only the settings name a server.
+  static constexpr std::string_view server = "";
+  static constexpr std::string_view server_test = "";
   // When this preference holds a key, a reload of the backend's configuration may ask for a new connection.
   static constexpr std::string_view kSavedKeyPreference = "5f2b8c1e9a7d4630b1e8c2f47a9d03e6";
   // How long a login waits for the connection, in real seconds.
@@ -72,6 +76,9 @@ class VSocket : public Object {
 
   void Init();
   void Connect(const std::string& serverUri);
+  // Hands over the first socket of the run, once: at once when it has been made, else when it is. A later socket is
+  // not told of, and a socket that has gone reads as none.
+  static void SocketSubject(Callback<const Ref<SocketManager>&> then);
   // Runs `connected` once the connection is up: at once when it is.
   void Connected(Action connected);
   void ReconnectServer();
@@ -99,8 +106,12 @@ class VSocket : public Object {
   static MobileLoginRequest LoginRequest();
   void OnLoginSucess(const MessageResponse& reply);
   void OnLogin(const ProfileModel& profile);
+  // A login asks nothing more of the game yet.
+  void DoLoginAction(const ProfileModel& /*profile*/) {}
   void OnLoginError(const std::optional<VError>& error, bool showLoading);
   void OnMultipleDevice();
+  // Google sign-in is not offered on this platform, so there is nothing to start.
+  void LoginGoogle() {}
   void OnLoginGoogle(const std::string& ID, const std::string& DisplayName, const std::string& ImageUrl,
                      const std::string& authCode);
   void HandleConfirmDataLocal_GG();
@@ -260,6 +271,14 @@ class VSocket : public Object {
   void FailLogin(const VError& error, bool showLoading);
   void Note(std::string line);
   void ShowWarning(const std::string& message);
+
+  // The first socket of the run, once there is one, and who waits for it.
+  struct Run {
+    std::optional<Ref<SocketManager>> firstSocket;
+    std::vector<Callback<const Ref<SocketManager>&>> waitingForSocket;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+  static void PostSocket(SocketManager& socket);
 
   std::unique_ptr<SocketManager> socketManager;
   ConnectState connectState = ConnectState::INITIAL;

@@ -55,15 +55,14 @@ void ThreadUtils::RunnerInitializer() {
 
 bool ThreadUtils::IsOnMainThread() { return threadRunner && std::this_thread::get_id() == mainThread.load(); }
 
-void ThreadUtils::RunOnMainThread(std::function<void()> action, bool isImmediate, std::source_location where) {
+void ThreadUtils::RunOnMainThread(std::function<void()> action, bool isImmediate) {
   if (!threadRunner) {
     Log::Debug("Thread Runner is not initialized| Add to Queue but run later");
   } else if (IsOnMainThread()) {
     if (action) action();
     return;
   }
-  ActionQueue().Push({std::move(action), isImmediate,
-                      fmt::format("{}:{} {}", where.file_name(), where.line(), where.function_name())});
+  ActionQueue().Push(ActionInfo(std::move(action), isImmediate));
 }
 
 // Without base settings the runner has no limit to copy; it then takes every action at once, as with no limit.
@@ -96,7 +95,7 @@ Routine ThreadUtils::ThreadRunner::ThreadCatchupCheck() {
   }
 }
 
-// An action that throws is logged with the place that queued it, and the queue goes on.
+// An action that throws is logged with the calls that queued it, and the queue goes on.
 void ThreadUtils::ThreadRunner::Take() {
   std::optional<ActionInfo> info = ActionQueue().TryPop();
   if (!info) return Log::Error("Thread Catchup Check (TryDequeue failed)");
@@ -105,7 +104,7 @@ void ThreadUtils::ThreadRunner::Take() {
   try {
     info->action();
   } catch (const std::exception& failure) {
-    Log::Error("Thread Catchup Check (Action failed): {}\n{}", failure.what(), info->stackTrace);
+    Log::Error("Thread Catchup Check (Action failed): {}\n{}", failure.what(), info->stackTrace.ToString());
   }
 }
 

@@ -4,9 +4,8 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <source_location>
-#include <string>
 
+#include "engine/core/call_stack.h"
 #include "engine/scene/component.h"
 
 namespace pelmora::sdk {
@@ -14,11 +13,14 @@ namespace pelmora::sdk {
 // Carries the SDK's work from any thread to the main thread, where a runner takes a bounded number of actions a frame.
 class ThreadUtils {
  public:
-  // One piece of queued work. `where` is the place that queued it, for the line written if it fails.
+  // One piece of queued work, with the calls that queued it, for the line written if it fails.
   struct ActionInfo {
+    ActionInfo(std::function<void()> action, bool isImmediate)
+        : action(std::move(action)), isImmediate(isImmediate), stackTrace(CallStack::Capture()) {}
+
     std::function<void()> action;
     bool isImmediate = false;
-    std::string stackTrace;
+    CallStack stackTrace;
   };
 
   // A first-in first-out queue for many producers on any threads and one reader, the runner.
@@ -54,8 +56,7 @@ class ThreadUtils {
   // False, on every thread, until the runner exists.
   static bool IsOnMainThread();
   // On the main thread once the runner exists, runs the action now; elsewhere, or before that, queues it.
-  static void RunOnMainThread(std::function<void()> action, bool isImmediate = false,
-                              std::source_location where = std::source_location::current());
+  static void RunOnMainThread(std::function<void()> action, bool isImmediate = false);
 
   static Queue& ActionQueue();
 };

@@ -6,8 +6,9 @@
 #include "sdk/ads/base_ads_integration.h"
 
 namespace pelmora {
+class BannerView;
 class FullScreenAd;
-}
+}  // namespace pelmora
 
 namespace pelmora::sdk {
 
@@ -34,6 +35,10 @@ class AdMobAutoBidAds final : public BaseAdsIntegration {
 
  private:
   std::shared_ptr<FullScreenAd> appOpenAd;
+  // The network's other formats, which this integration never loads, so these stay empty.
+  std::shared_ptr<BannerView> bannerView;
+  std::shared_ptr<FullScreenAd> interstitialAd;
+  std::shared_ptr<FullScreenAd> rewardedAd;
   // The advert that has just closed, kept until the next one loads, as its own notice is still being told.
   std::shared_ptr<FullScreenAd> closedAd;
 };

@@ -58,7 +58,7 @@ void MaxAds::InitializeImpl(Action onSuccess) {
   hasRetriedStart = false;
   onInitialized = std::move(onSuccess);
   LogUtils::Log("Start initialize MaxAds");
-  initializeStackTrace = "MaxAds::InitializeImpl";
+  initializeStackTrace = CallStack::Capture();
   Mediation& mediation = Mediation::Get();
   if (!std::exchange(isListeningToStart, true)) {
     mediation.initialized.Listen({this, [this] { OnInitialized(true); }});
@@ -72,7 +72,8 @@ void MaxAds::InitializeImpl(Action onSuccess) {
 // A failed start is tried once more; only a start that succeeds listens to the adverts, and only once.
 void MaxAds::OnInitialized(bool isSuccess) {
   if (isInitialized || !onInitializing) return;
-  LogUtils::Log(fmt::format("MaxSdk initialized {}\n{}", isSuccess ? "True" : "False", initializeStackTrace));
+  LogUtils::Log(
+      fmt::format("MaxSdk initialized {}\n{}", isSuccess ? "True" : "False", initializeStackTrace.ToString()));
   if (!isSuccess) {
     if (std::exchange(hasRetriedStart, true)) {
       onInitializing = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/call_stack.h"
 #include "engine/core/signal.h"
 #include "engine/time/routine.h"
 #include "sdk/ads/base_ads_integration.h"
@@ -68,7 +69,8 @@ class MaxAds final : public BaseAdsIntegration {
   std::string rewardedPlacement;
 
   Action onInitialized;
-  std::string initializeStackTrace;
+  // The calls that started the mediation service, for the line that says how its start went.
+  CallStack initializeStackTrace;
   bool isListeningToStart = false;
   bool hasRetriedStart = false;
 };

@@ -27,14 +27,22 @@ std::vector<Base*> SectionsOf(auto& segment) {
 template <class Section>
 using RecordOf = typename decltype(Section::config)::element_type;
 
-// A slip beyond these would pay out a price or overflow a sum. -1 is let through, as it is the usual way to say "none".
-constexpr double kLeastTuning = -1;
+// A slip beyond these would pay out a price or overflow a sum: a price of -1 bought with no coins pays one.
+constexpr double kLeastTuning = 0;
 constexpr double kGreatestTuning = 1e9;
+// The only members for which -1 means something: the loading screen keeps the level for any value but 0 and 1.
+constexpr std::string_view kMembersThatTakeMinusOne[] = {"typeSenceFirstOnOpenGame", "typeSenceFirstOnInstall"};
 
-bool IsInRange(const Json& record) {
-  if (record.IsNumber()) return record.AsDouble() >= kLeastTuning && record.AsDouble() <= kGreatestTuning;
-  return std::ranges::all_of(record.Items(), IsInRange) &&
-         std::ranges::all_of(record.Members(), IsInRange, &Json::Member::value);
+bool IsInRange(const Json& value, std::string_view member = {}) {
+  if (value.IsNumber()) {
+    if (value.AsDouble() == -1 &&
+        std::ranges::find(kMembersThatTakeMinusOne, member) != std::end(kMembersThatTakeMinusOne))
+      return true;
+    return value.AsDouble() >= kLeastTuning && value.AsDouble() <= kGreatestTuning;
+  }
+  return std::ranges::all_of(value.Items(), [](const Json& item) { return IsInRange(item); }) &&
+         std::ranges::all_of(value.Members(),
+                             [](const Json::Member& each) { return IsInRange(each.value, each.name); });
 }
 
 }  // namespace

@@ -40,7 +40,6 @@ Template Burst(std::string name, float lifetime, std::vector<ParticleStyle> styl
 }
 
 // Behind a notice's one line of text.
-constexpr float kNoticePlateHeight = 104;
 
 void BuildMoneyEffect(Node& root) {
   Node& child = root.AddChild("childObj");
@@ -49,7 +48,8 @@ void BuildMoneyEffect(Node& root) {
       .childObj = child,
       .iconItem = skin::Icon(child, "iconItem", {.size = 120}),
       .addValueTxt = skin::Number(child, "addValueTxt", {.at = {0, -88}, .size = {280, 90}, .fontSize = 66}),
-      .textBack = skin::Card(child, "textBack", {.size = {400, kNoticePlateHeight}, .tone = skin::Tone::Blue}),
+      .textBack =
+          skin::Card(child, "textBack", {.size = {400, MoneyEffect::kNoticePlateHeight}, .tone = skin::Tone::Blue}),
       .textContent = skin::Number(child, "textContent", {.size = {900, 90}, .fontSize = 52}),
       .unlimitedObj = MakeUnlimitedMark(child, {52, 46}, 72),
   });

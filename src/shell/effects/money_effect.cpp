@@ -53,7 +53,6 @@ void MoneyEffect::SetMoveTextFlyUp(std::string_view value, Color colorText, cons
 
 void MoneyEffect::SetMoveTextFlyUpTypePlayer(std::string_view value, Color colorText, const FlyOptions& options) {
   // A notice starts above the button that was tapped, not over its words, and rises slowly enough to be read.
-  constexpr float kLift = 110;
   // It lies on a plate of its own, so that it reads even where it rises across another button.
   constexpr float kPlateMargin = 64;
   Reset(TypeMoveEffect::FlyUp, options);
@@ -61,9 +60,13 @@ void MoneyEffect::SetMoveTextFlyUpTypePlayer(std::string_view value, Color color
   Node& plate = ui.textBack->GetNode();
   plate.SetSize({ui.textContent->PreferredSize().x + kPlateMargin, plate.Size().y});
   ui.textBack->SetActive(true);
-  ui.childObj->SetPosition(kUp * kLift);
-  FloatUp(
-      {.startScale = 1, .popTime = 0.1f, .height = 190, .riseTime = 1.6f, .fadeTime = 0.5f, .fadesAfterRising = true});
+  ui.childObj->SetPosition(kUp * kNoticeLift);
+  FloatUp({.startScale = 1,
+           .popTime = 0.1f,
+           .height = kNoticeRise,
+           .riseTime = 1.6f,
+           .fadeTime = 0.5f,
+           .fadesAfterRising = true});
 }
 
 void MoneyEffect::SetUpMoveCome(Vec2 posCome, GiftType itemType, const Action& actionCome, const FlyOptions& options) {

@@ -19,6 +19,8 @@ struct FlyOptions {
   Ref<Node> objectFollow;
   // The amount is a time in seconds.
   bool isUnlimitedItem = false;
+  // A canvas of the scene for a float of play, which stays under the popups; none puts the effect above them all.
+  Ref<Node> parent;
 };
 
 // How an icon swells and arcs on its way to a counter.
@@ -34,6 +36,12 @@ struct JumpOptions {
 class MoneyEffect : public Component {
  public:
   enum class TypeMoveEffect { MoveToCome, FlyUp };
+
+  // In canvas units: a player's notice starts this far above its spawn point and rises this much further, on a plate
+  // this high.
+  static constexpr float kNoticeLift = 110;
+  static constexpr float kNoticeRise = 190;
+  static constexpr float kNoticePlateHeight = 104;
 
   struct Links {
     Link<CanvasGroup> canvasGroup;

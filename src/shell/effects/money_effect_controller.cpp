@@ -1,9 +1,11 @@
 #include "shell/effects/money_effect_controller.h"
 
 #include "engine/core/random.h"
+#include "engine/graphics/camera.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/reward_random.h"
 #include "shell/game_controller.h"
+#include "shell/popups/base_box.h"
 
 namespace pelmora {
 namespace {
@@ -15,6 +17,44 @@ constexpr int kMostPieces = 9;
 // In world units.
 constexpr float kPieceScatter = 0.3f;
 constexpr float kPieceGap = 0.04f;
+
+// Between a notice and the popup, and the room that the advert banner keeps at the foot of the screen.
+constexpr float kNoticeGap = 24;
+constexpr float kBannerRoom = 120;
+
+// The panel with whatever sticks out of it: its ribbon, its close button.
+Rect OutlineOf(const Node& panel) {
+  Rect outline = panel.WorldRect();
+  for (const Node* part : panel.Children()) {
+    if (!part->IsActive()) continue;
+    const Rect rect = part->WorldRect();
+    outline = {{std::min(outline.min.x, rect.min.x), std::min(outline.min.y, rect.min.y)},
+               {std::max(outline.max.x, rect.max.x), std::max(outline.max.y, rect.max.y)}};
+  }
+  return outline;
+}
+
+// Where a notice about the button is spawned. In a popup it rises beneath the panel, or else above it, wherever the
+// screen has the room, so that it hides none of the popup's words; elsewhere, or with no room, from the button.
+Vec2 NoticePoint(const Node& button) {
+  const Vec2 at = button.WorldPosition();
+  const Node* box = &button;
+  while (box && !box->Get<BaseBox>()) box = box->Parent();
+  if (!box) return at;
+  const float scale = Camera::CanvasScale();
+  const Rect popup = OutlineOf(box->Get<BaseBox>()->MainPanel());
+  const Rect view = Camera::View();
+  const float plate = MoneyEffect::kNoticePlateHeight * scale;
+  const float rise = MoneyEffect::kNoticeRise * scale;
+  const float gap = kNoticeGap * scale;
+  const float lift = MoneyEffect::kNoticeLift * scale;
+  // The centre of the notice as it first shows.
+  const float beneath = popup.min.y - gap - rise - plate / 2;
+  if (beneath - plate / 2 >= view.min.y + kBannerRoom * scale) return {at.x, beneath - lift};
+  const float above = popup.max.y + gap + plate / 2;
+  if (above + rise + plate / 2 <= view.max.y) return {at.x, above - lift};
+  return at;
+}
 
 // None once the app is shutting down, when a popup that is torn down still claims its rewards.
 Ref<MoneyEffectController> RootsController() { return GameController::ThisRun().moneyEffectController; }
@@ -39,7 +79,7 @@ void MoneyEffectController::SpawnEffect_FlyUp(Vec2 posSpawn, GiftType itemType, 
 
 void MoneyEffectController::SpawnEffectText_FlyUp(Vec2 posSpawn, std::string_view value, Color colorText,
                                                   const FlyOptions& options) {
-  MoneyEffect& effect = Spawn(Kind::FlyUp, posSpawn);
+  MoneyEffect& effect = Spawn(Kind::FlyUp, posSpawn, options.parent);
   if (options.isSpawnItemPlayer) {
     effect.SetMoveTextFlyUpTypePlayer(value, colorText, options);
   } else {
@@ -71,6 +111,7 @@ void MoneyEffectController::SpawnEffect_GoDestinationScale(Vec2 posSpawn, GiftTy
 }
 
 MoneyEffect& MoneyEffectController::GetPool(Kind kind) {
+  std::erase_if(poolEffect, [](const Ref<MoneyEffect>& effect) { return !effect; });
   for (const Ref<MoneyEffect>& effect : poolEffect) {
     if (effect->typeMoveEffect == kind && !effect->GetNode().IsActive()) return *effect;
   }
@@ -80,8 +121,9 @@ MoneyEffect& MoneyEffectController::GetPool(Kind kind) {
   return made;
 }
 
-MoneyEffect& MoneyEffectController::Spawn(Kind kind, Vec2 at) {
+MoneyEffect& MoneyEffectController::Spawn(Kind kind, Vec2 at, const Ref<Node>& parent) {
   MoneyEffect& effect = GetPool(kind);
+  effect.GetNode().SetParent(parent ? parent.Get() : parentPool.Get(), false);
   effect.GetNode().SetActive(true).SetWorldPosition(at);
   return effect;
 }
@@ -105,5 +147,7 @@ void ShowNoVideoNotice(Vec2 from) {
     effects->SpawnEffectText_FlyUp(from, Localize("s_no_video"), kWhite, {.isSpawnItemPlayer = true});
   }
 }
+
+void ShowNoVideoNotice(const Node& button) { ShowNoVideoNotice(NoticePoint(button)); }
 
 }  // namespace pelmora

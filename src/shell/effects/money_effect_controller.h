@@ -34,13 +34,14 @@ class MoneyEffectController : public Component {
   void SpawnEffect_GoDestinationScale(Vec2 posSpawn, GiftType itemType, Action actionCome, Vec2 posCome,
                                       int numSpawn = 1, const JumpOptions& jump = {}, const FlyOptions& options = {});
 
-  // The first free effect of that kind, or a new one. The caller activates it.
+  // The first free effect of that kind, or a new one. The caller activates it. Effects lent to a scene's canvas go
+  // with the scene.
   MoneyEffect& GetPool(MoneyEffect::TypeMoveEffect kind);
 
  private:
   using Launch = Callback<MoneyEffect&, int>;
 
-  MoneyEffect& Spawn(MoneyEffect::TypeMoveEffect kind, Vec2 at);
+  MoneyEffect& Spawn(MoneyEffect::TypeMoveEffect kind, Vec2 at, const Ref<Node>& parent = nullptr);
   Routine Burst(Vec2 from, int count, Launch launch);
 
   Ref<Node> parentPool;
@@ -54,5 +55,8 @@ class MoneyEffectController : public Component {
 // The two common uses of the root's controller: a claimed reward, and a video that could not be shown.
 void FlyUpReward(Vec2 from, const RewardRandom& reward);
 void ShowNoVideoNotice(Vec2 from);
+// Beneath the popup that holds the button, where the screen has room for it, so that it hides none of the popup's
+// words.
+void ShowNoVideoNotice(const Node& button);
 
 }  // namespace pelmora

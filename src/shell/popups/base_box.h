@@ -49,6 +49,8 @@ class BaseBox : public Component {
   virtual bool IsActive() const { return true; }
   bool IsPopup() const { return frame.isPopup; }
   const std::string& GetIDPopup() const { return iDPopup; }
+  // What scales in and out: everything but the shade.
+  Node& MainPanel() const { return *frame.mainPanel; }
 
   // A saved box is opened again after a scene load.
   void InitBoxSave(bool isSaved, Action reopen);
@@ -75,8 +77,6 @@ class BaseBox : public Component {
   virtual void DoAppear();
   virtual void DoClose();
   virtual void DoCloseToPoint(Vec2 point);
-
-  Node& MainPanel() const { return *frame.mainPanel; }
 
   bool isNotStack = false;
   bool isAnim = true;

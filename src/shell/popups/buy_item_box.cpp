@@ -57,7 +57,7 @@ void BuyItemBox::OnClickBuy() {
 
 void BuyItemBox::OnClickBuyItemVideo() {
   AdmobAds::Get().ShowVideoReward({this, &BuyItemBox::OnVideoWatched},
-                                  {this, [this] { ShowNoVideoNotice(ui.buyVideoBtn->GetNode().WorldPosition()); }}, {},
+                                  {this, [this] { ShowNoVideoNotice(ui.buyVideoBtn->GetNode()); }}, {},
                                   AdsPlacement::VideoReward::REVIVE_VIDEO);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
+#include "foundation/localisation/localize.h"
 #include "foundation/util/keys/path_popups.h"
 
 namespace pelmora {
@@ -27,9 +28,11 @@ void ConfirmBox::AddMessageYesNo(const std::string& title, const std::string& me
   ui.noBtn->SetActive(true);
 }
 
-void ConfirmBox::AddMessageYes(const std::string& title, const std::string& message, Action actionYes) {
+void ConfirmBox::AddMessageYes(const std::string& title, const std::string& message, Action actionYes,
+                               const std::string& stringYes) {
   ui.titleText->SetText(title);
   ui.messegerText->SetText(message);
+  ui.textYes->SetText(stringYes.empty() ? Localize("s_ok") : stringYes);
   onYes = std::move(actionYes);
   ui.noBtn->SetActive(false);
   ui.closeBtn->SetActive(false);

@@ -28,7 +28,9 @@ class ConfirmBox : public BaseBox {
 
   void AddMessageYesNo(const std::string& title, const std::string& message, Action actionYes, Action actionNo = {},
                        const std::string& stringYes = {}, const std::string& stringNo = {});
-  void AddMessageYes(const std::string& title, const std::string& message, Action actionYes = {});
+  // The one button reads "OK" unless told what it does, never what it read for the last message.
+  void AddMessageYes(const std::string& title, const std::string& message, Action actionYes = {},
+                     const std::string& stringYes = {});
   void AddMessageYesHasCloseBtn(const std::string& title, const std::string& message, Action actionYes = {});
 
   // Runs as the box starts to close.

@@ -4,10 +4,8 @@
 namespace pelmora {
 
 RequirementUI& MakeRequirementUI(Node& parent) {
+  // A card of its own under the HUD's top row: a rope from the top would run through the level's title.
   Node& root = parent.AddChild("RequirementUI", {.size = {150, 170}});
-  for (const float x : {-45.0f, 45.0f}) {
-    skin::Picture(root, "rope", {.at = {x, 230}, .size = {8, 320}, .tint = skin::kSoftBrown});
-  }
   skin::Card(root, "broadImg", {});
   const RequirementUI::Links links{
       .iconImg = skin::Icon(root, "iconImg", {.at = {0, 22}, .size = 104}),

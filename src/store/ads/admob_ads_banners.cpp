@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "birds/bird_tools.h"
 #include "engine/core/log.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/remote_config_keys.h"
@@ -45,7 +46,7 @@ void Recreate(std::shared_ptr<BannerView>& view, std::string_view unitId) {
 }  // namespace
 
 void AdmobAds::ShowBanner() {
-  if (UseProfile::IsRemoveAds()) return;
+  if (UseProfile::IsRemoveAds() || BirdTools::IsOn()) return;
   ShowOnly(ThisRun().isAdmobInitDone && isShowAdmobBanner ? Banner::Adaptive : Banner::FallBack, bannerView,
            bannerViewCollap);
 }
@@ -59,7 +60,9 @@ void AdmobAds::DestroyBanner() {
 void AdmobAds::ShowBannerCollap() {
   if (!Remote::GetBoolConfig("is_show_collap_policy", true)) return;
   Log::Debug("show banner collap start{}", timerShowAdmobCollap);
-  if (UseProfile::IsRemoveAds() || !isShowAdmobBanner || CoolDownShowAdmobCollap() > timerShowAdmobCollap) return;
+  if (UseProfile::IsRemoveAds() || BirdTools::IsOn() || !isShowAdmobBanner ||
+      CoolDownShowAdmobCollap() > timerShowAdmobCollap)
+    return;
   Log::Debug("show banner collap");
   ShowOnly(Banner::Collapsible, bannerView, bannerViewCollap);
 }

@@ -13,13 +13,20 @@
 #include "store/daily_login/daily_login_database.h"
 
 namespace pelmora {
+namespace {
+
+// No claim was made before the game was, so a stored 0 (the first day of year 1) is damage.
+constexpr int kFirstYearOfPlay = 2024;
+
+}  // namespace
 
 DailyLoginController::DailyLoginController(DailyLoginButton& dailyLoginButton) : dailyLoginButton(dailyLoginButton) {}
 
 DateTime DailyLoginController::LastTimeClaimReward() {
   const std::string_view key = StringHelper::LAST_TIME_CLAIM_REWARD_DAILY_LOGIN;
   const bool isUnreadable = Prefs::Has(key) && !ParseInt64(Prefs::GetString(key));
-  if (isUnreadable || StoredClaimTime() > Clock::Now()) {
+  const DateTime claimed = StoredClaimTime();
+  if (isUnreadable || claimed.Year() < kFirstYearOfPlay || claimed > Clock::Now()) {
     Log::Error("The date of the last daily reward is damaged, so it counts as today's");
     SetStoredClaimTime(Clock::Now());
   }

@@ -12,7 +12,8 @@ class DailyLoginButton;
 // Offers one reward each calendar day. Days in a row walk through the table; a missed day starts it again.
 class DailyLoginController : public Component {
  public:
-  // A claim date that cannot be read, or lies ahead, is taken for today's, so that no day pays twice.
+  // A claim date that cannot be read, lies ahead or lies before the game, is taken for today's, so that no day pays
+  // twice.
   static DateTime LastTimeClaimReward();
   PELMORA_STORED(DateTime, StoredClaimTime, StringHelper::LAST_TIME_CLAIM_REWARD_DAILY_LOGIN);
   static void SetLastTimeClaimReward(const DateTime& value) { SetStoredClaimTime(value); }

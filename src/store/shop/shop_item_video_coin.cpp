@@ -31,7 +31,7 @@ void ShopItemVideoCoin::InitState() {
 }
 
 void ShopItemVideoCoin::Buy() {
-  const Action notLoaded{this, [this] { ShowNoVideoNotice(ui.buyBtn->GetNode().WorldPosition()); }};
+  const Action notLoaded{this, [this] { ShowNoVideoNotice(ui.buyBtn->GetNode()); }};
   AdmobAds::Get().ShowVideoReward({this, &ShopItemVideoCoin::Pay}, notLoaded, {},
                                   AdsPlacement::VideoReward::VIDEO_COIN_IN_SHOP);
 }

@@ -22,7 +22,7 @@ using skin::Tone;
 constexpr float kGap = 26;
 constexpr float kBannerStrip = 150;
 constexpr float kAwningHeight = 250;
-// The list runs on beneath the awning's fringe.
+// The scalloped fringe at the foot of the awning, which the list stops short of.
 constexpr float kFringe = 60;
 constexpr std::array kBundleTones{Tone::Orange, Tone::Teal, Tone::Blue, Tone::Pink, Tone::Red};
 
@@ -88,7 +88,8 @@ void BuildShopBox(Node& root) {
   const skin::PopupParts popup = skin::OpenPopup(AsPopupRoot(root));
   Node& page = popup.content;
   skin::Backdrop(page, "backdrop", Tone::Purple);
-  Node& viewport = page.AddChild("shopPanel").Stretch({.top = kAwningHeight - kFringe, .bottom = kBannerStrip});
+  // The list ends where the awning's fringe does, so that no row shows between its scallops.
+  Node& viewport = page.AddChild("shopPanel").Stretch({.top = kAwningHeight, .bottom = kBannerStrip});
   ShopPanel::Links list = BuildList(viewport);
   Button& moreOffer =
       skin::Button(list.scroll->Content(), "moreOffer",
@@ -112,7 +113,9 @@ const RegisteredTemplate kTemplate(PathPopups::SHOP_GAME_BOX, BuildShopBox);
 
 ShopPanel& MakeShopPanel(Node& page, const Insets& margins) {
   skin::Backdrop(page, "backdrop", Tone::Purple);
-  Node& viewport = page.AddChild("shopPanel").Stretch(margins);
+  Insets clear = margins;
+  clear.top += kFringe;
+  Node& viewport = page.AddChild("shopPanel").Stretch(clear);
   ShopPanel::Links list = BuildList(viewport);
   MakeAwning(page, margins.top + kFringe);
   return viewport.Add<ShopPanel>(std::move(list));

@@ -91,7 +91,7 @@ void SuggetBuyItemBox::OnClickBuyCoin() {
 }
 
 void SuggetBuyItemBox::OnClickBuyVideo() {
-  const auto notLoaded = [this] { ShowNoVideoNotice(ui.buyVideoBtn->GetNode().WorldPosition()); };
+  const auto notLoaded = [this] { ShowNoVideoNotice(ui.buyVideoBtn->GetNode()); };
   AdmobAds::Get().ShowVideoReward({this, [this] { Grant(*ui.buyVideoBtn); }}, {this, notLoaded}, {},
                                   AdsPlacement::VideoReward::BUY_ITEM_IN_POPUP_SUGGET);
 }

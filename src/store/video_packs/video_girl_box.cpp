@@ -61,7 +61,7 @@ Routine VideoGirlBox::AllowDeclining() {
 }
 
 void VideoGirlBox::WatchVideo() {
-  const auto notLoaded = [this] { ShowNoVideoNotice(ui.watchVideoBtn->GetNode().WorldPosition()); };
+  const auto notLoaded = [this] { ShowNoVideoNotice(ui.watchVideoBtn->GetNode()); };
   AdmobAds::Get().ShowVideoReward({this, &VideoGirlBox::GrantRewards}, {this, notLoaded}, {},
                                   AdsPlacement::VideoReward::VIDEO_GIRL);
 }

@@ -23,13 +23,14 @@ TEST_F(BoostersTest, NothingElseMovesATileWhileTheMagnetSends) {
   Open(Flat("AAABBBCCC"));
   Tap({0, 1, 2});
   // The merge of these three falls into the magnet's work, and must not end its hold.
-  player.WaitUntil([] { return Tile(0).IsMoveDone(); });
+  ASSERT_TRUE(player.WaitUntil([] { return Tile(0).IsMoveDone(); })) << "the first tile never landed";
   ASSERT_TRUE(Use(MangetItem));
   Tap({6, 3});
-  while (Board().IsMagnetSending()) {
-    for (const GiftType type : {ReturnItem, MangetItem, FanItem, IceItem}) ASSERT_FALSE(Use(type)) << EnumName(type);
-    Step();
-  }
+  ASSERT_TRUE(player.WaitUntil([] {
+    if (!Board().IsMagnetSending()) return true;
+    for (const GiftType type : {ReturnItem, MangetItem, FanItem, IceItem}) EXPECT_FALSE(Use(type)) << EnumName(type);
+    return false;
+  })) << "the magnet never finished sending";
   EXPECT_EQ(Bar(), "CCC");
   Pass(1);
   Tap({3});
@@ -42,10 +43,11 @@ TEST_F(BoostersTest, UndoRefusesATileThatFliesOrMerges) {
   EXPECT_FALSE(Use(ReturnItem));
   EXPECT_TRUE(Controller().itemController->IsUsedItem());
   Tap({1, 2});
-  while (!Bar().empty()) {
-    ASSERT_FALSE(Use(ReturnItem));
-    Step();
-  }
+  ASSERT_TRUE(player.WaitUntil([] {
+    if (Bar().empty()) return true;
+    EXPECT_FALSE(Use(ReturnItem));
+    return false;
+  })) << "the three tiles never merged";
 }
 
 TEST_F(BoostersTest, AReviveFreesThreePlacesAfterAMagnetThatCameTooLate) {

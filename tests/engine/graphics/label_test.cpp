@@ -1,7 +1,9 @@
 #include "engine/graphics/label.h"
 
 #include "engine/graphics/text/fonts.h"
+#include "engine/text/text_table.h"
 #include "support/engine_test.h"
+#include "support/log_capture.h"
 
 namespace pelmora {
 namespace {
@@ -37,6 +39,16 @@ TEST_F(LabelTest, WrapsEveryScriptAlikeOnACanvasAndInTheWorld) {
     const Label& tiny = Make(text, {4, 1.1f}, {.size = 0.48f, .wrap = true});
     EXPECT_NEAR(tiny.DrawnSize().x * 100, label.DrawnSize().x, 1) << text;
   }
+}
+
+// Only some languages ship words of their own that a wrap keeps whole; for the others there is nothing to complain of.
+TEST_F(LabelTest, WrapsJapaneseInAnyLanguageWithoutAComplaint) {
+  const LogCapture trouble(Log::Level::Warning);
+  for (const char* language : {"English", "Japanese", "Chinese"}) {
+    TextTable::Select(language);
+    EXPECT_GT(Make("同じタイルを三つ集めて消しましょう", {400, 110}, {.wrap = true}).PreferredSize().y, 96) << language;
+  }
+  EXPECT_THAT(trouble.Lines(), testing::IsEmpty());
 }
 
 TEST_F(LabelTest, TheFontsHoldTheLettersOfEveryLanguage) {

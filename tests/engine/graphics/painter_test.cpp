@@ -78,8 +78,7 @@ TEST_F(PainterTest, AFrameIsShownOnlyOnceWorkersHaveMadeItsPictures) {
   // Frames come one after another here, far faster than the workers; in the end a frame waits for them.
   constexpr int kMostFramesUnshown = 12;
   int frames = 1;
-  while (!window->Render()) ++frames;
-  EXPECT_LE(frames, kMostFramesUnshown + 1);
+  for (; !window->Render(); ++frames) ASSERT_LE(frames, kMostFramesUnshown) << "the workers' pictures never came";
   const Bitmap shown = window->ShownPicture();
   EXPECT_EQ(shown.At(135 - 100 / 4 - 10, 240 - 380 / 4), kBlue);
   EXPECT_TRUE(std::ranges::equal(shown.Pixels(), window->RedrawnPicture().Pixels()));

@@ -62,5 +62,41 @@ TEST_F(SensorTest, EveryEntryHasOneExitEvenWhenAListenerSwitchesItsSensorOff) {
   EXPECT_EQ(Heard(), "a+b a-b ");
 }
 
+// A ray meets the nearest box of the tags it accepts, from inside a box at once, and nothing behind it or past its end.
+TEST_F(SensorTest, ARayMeetsTheNearestBoxOfItsTags) {
+  Node& sky = Node::MakeRoot("sky");
+  const auto box = [&sky](const std::string& tag, Vec2 at, Vec2 size = {2, 2}) -> Sensor& {
+    return sky.AddChild(tag, {.at = at, .size = size}).Add<Sensor>(tag);
+  };
+  const Sensor& wall = box("wall", {0, 5});
+  box("glass", {0, 2});
+  const Sensor& twin = box("wall", {0, 5});
+  box("wall", {0, -5});
+  const std::set<std::string> walls{"wall"};
+
+  const std::optional<Sensor::RayHit> hit = Sensor::RayCast({0, 0}, {0, 3}, 10, walls);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->sensor.Get(), &wall);
+  EXPECT_NE(hit->sensor.Get(), &twin);
+  EXPECT_NEAR(hit->distance, 4, 1e-2);
+  EXPECT_NEAR(hit->point.y, 4, 1e-2);
+  EXPECT_EQ(hit->point.x, 0);
+
+  EXPECT_FALSE(Sensor::RayCast({0, 0}, {0, 1}, 3.9f, walls));
+  EXPECT_FALSE(Sensor::RayCast({0, 0}, {0, 1}, 10, {"sky"}));
+  EXPECT_FALSE(Sensor::RayCast({0, 0}, {1, 0}, 10, walls));
+  EXPECT_FALSE(Sensor::RayCast({0, 0}, {}, 10, walls));
+  const std::optional<Sensor::RayHit> slanted = Sensor::RayCast({-4, 0}, {1, 1}, 10, walls);
+  ASSERT_TRUE(slanted);
+  EXPECT_NEAR(slanted->point.x, 0, 1e-2);
+  EXPECT_NEAR(slanted->point.y, 4, 1e-2);
+  EXPECT_NEAR(slanted->distance, 4 * std::sqrt(2.0f), 1e-2);
+
+  const std::optional<Sensor::RayHit> inside = Sensor::RayCast({0, 2.5f}, {0, -1}, 0, {"glass"});
+  ASSERT_TRUE(inside);
+  EXPECT_EQ(inside->distance, 0);
+  EXPECT_EQ(inside->point, Vec2(0, 2.5f));
+}
+
 }  // namespace
 }  // namespace pelmora

@@ -38,5 +38,19 @@ TEST(Assets, AMissingOrBrokenOneIsLoggedOnce) {
   EXPECT_EQ(log.Count("broken.json"), 1);
 }
 
+// A file that may or may not be shipped is no error when absent, but one that is there and cannot be read still is.
+TEST(Assets, AnOptionalOneIsLoggedOnlyWhenThereAndUnreadable) {
+  const TempFolder folder;
+  const LogCapture log;
+  Assets::SetRoot(folder.Path());
+  Files::Write(folder / "kept.txt", "words");
+  std::filesystem::create_directories(folder / "folder.txt");
+  EXPECT_FALSE(Assets::ReadTextIfShipped("absent.txt"));
+  EXPECT_EQ(Assets::ReadTextIfShipped("kept.txt"), "words");
+  EXPECT_FALSE(Assets::ReadTextIfShipped("folder.txt"));
+  EXPECT_EQ(log.Count("absent.txt"), 0);
+  EXPECT_EQ(log.Count("folder.txt"), 1);
+}
+
 }  // namespace
 }  // namespace pelmora

@@ -1,15 +1,14 @@
 #include "engine/storage/prefs.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include "engine/storage/files.h"
 #include "engine/storage/save_file.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -18,21 +17,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-// While it lives, no file can grow.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit none{0, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
- private:
-  rlimit before{};
-};
 
 class PrefsTest : public testing::Test {
  protected:
@@ -162,8 +146,11 @@ TEST_F(PrefsTest, AFullDiskIsReportedOnceAndLosesNothing) {
     Prefs::SetInt("coins", 9);
     Prefs::EndFrame();
     EXPECT_FALSE(Prefs::Commit());
+    EXPECT_EQ(Prefs::Trouble(), SaveTrouble::DiskFull);
   }
-  EXPECT_EQ(log.Count("cannot save the game"), 1);
+  EXPECT_EQ(log.Count("cannot save the game, and will keep trying: the disk is full"), 1);
+  EXPECT_TRUE(Prefs::Commit());
+  EXPECT_EQ(Prefs::Trouble(), SaveTrouble::None);
   Open();
   EXPECT_EQ(Prefs::GetInt("level"), 4);
   EXPECT_EQ(Prefs::GetInt("coins"), 9);
@@ -210,22 +197,106 @@ TEST_F(PrefsTest, ASecondGameOnTheFolderIsRefused) {
   EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
 }
 
-TEST_F(PrefsTest, AReadOnlyFolderIsRefusedAndLeftAsItWas) {
+// What the folder holds is played, nothing is kept, and the folder is left as it was: as it is, and as tests make it.
+TEST_F(PrefsTest, AFolderThatCannotBeWrittenIsReadAndLeftAsItWas) {
   using std::filesystem::perms;
   constexpr uid_t kNobody = 65534;
   Prefs::SetInt("level", 4);
   Prefs::Close();
+  const auto playWithoutKeeping = [&](bool isRefused) {
+    Prefs::Open(folder.Path(), isRefused);
+    EXPECT_EQ(Prefs::Trouble(), SaveTrouble::Unwritable);
+    EXPECT_EQ(Prefs::GetInt("level"), 4);
+    EXPECT_TRUE(log.Has("Permission denied; play goes on, but nothing of it is kept"));
+    Prefs::SetInt("level", 5);
+    EXPECT_FALSE(Prefs::Commit());
+    Prefs::Close();
+  };
+  playWithoutKeeping(/*isRefused=*/true);
   std::filesystem::permissions(folder.Path(),
                                perms::all & ~(perms::owner_write | perms::group_write | perms::others_write));
   const bool wasRoot = geteuid() == 0 && seteuid(kNobody) == 0;
-  if (geteuid() != 0) {
-    EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Permission denied")));
-  }
+  if (geteuid() != 0) playWithoutKeeping(/*isRefused=*/false);
   if (wasRoot) ASSERT_EQ(seteuid(0), 0);
   prctl(PR_SET_DUMPABLE, 1);  // Changing user switches off what the leak checker needs.
   std::filesystem::permissions(folder.Path(), perms::owner_all);
   Open();
   EXPECT_EQ(Prefs::GetInt("level"), 4);
+  EXPECT_EQ(Prefs::Trouble(), SaveTrouble::None);
+}
+
+// Such a file can only come from outside the game. Every save would fail against it, or do what its trigger says.
+TEST_F(PrefsTest, AFileOfAnotherShapeIsReadKeptAsideAndWrittenAnew) {
+  struct Shape {
+    const char* table;
+    const char* more;
+  };
+  constexpr const char* kOwnTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+  int number = 0;
+  for (const Shape& shape :
+       {Shape{"CREATE TABLE prefs (key TEXT PRIMARY KEY, value, note TEXT NOT NULL DEFAULT '')", ""},
+        Shape{"CREATE TABLE prefs (key TEXT, value)", ""}, Shape{kOwnTable, "CREATE TABLE other (x)"},
+        Shape{kOwnTable, "CREATE TRIGGER never BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END"}}) {
+    SCOPED_TRACE(shape.table + std::string(shape.more));
+    Prefs::Close();
+    for (const char* name : {"saves.db", "saves.good.db"}) std::filesystem::remove(folder / name);
+    {
+      SQLite::Database made((folder / "saves.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+      made.exec(shape.table);
+      made.exec("INSERT INTO prefs (key, value) VALUES ('level', 30), ('name', 'Ada')");
+      made.exec(shape.more);
+    }
+    Open();
+    EXPECT_EQ(Prefs::GetInt("level"), 30);
+    Prefs::SetInt("coins", 9);
+    EXPECT_TRUE(Prefs::Commit());
+    Open();
+    EXPECT_EQ(Prefs::GetInt("level"), 30);
+    EXPECT_EQ(Prefs::GetString("name"), "Ada");
+    EXPECT_EQ(Prefs::GetInt("coins"), 9);
+    EXPECT_TRUE(Files::Exists(folder / fmt::format("saves.db.damaged-{}", ++number)));
+  }
+  EXPECT_EQ(log.Count("is not of the game's own shape"), number);
+  EXPECT_FALSE(log.Has("cannot save the game"));
+}
+
+TEST_F(PrefsTest, AValueOfAKindThatIsNeverStoredIsDamageAndReadsAsAbsent) {
+  Prefs::SetInt("level", 30);
+  Prefs::Close();
+  {
+    SQLite::Database file((folder / "saves.db").string(), SQLite::OPEN_READWRITE);
+    file.exec("INSERT INTO prefs VALUES ('nothing', NULL), ('bytes', x'1E00'), ('huge', 1099511627776)");
+  }
+  Open();
+  EXPECT_EQ(Prefs::GetInt("level"), 30);
+  for (const char* key : {"nothing", "bytes", "huge"}) {
+    EXPECT_FALSE(Prefs::Has(key)) << key;
+    EXPECT_TRUE(log.Has(fmt::format("The preference {} is damaged and reads as absent", key))) << key;
+  }
+  Open();
+  EXPECT_EQ(log.Count("is damaged and reads as absent"), 3) << "reported once, as any damaged value";
+  EXPECT_EQ(Prefs::GetInt("level"), 30);
+}
+
+// SQLite would open neither, and without the index it would keep nothing that is played.
+TEST_F(PrefsTest, AFolderWhereTheJournalOrTheIndexBelongsIsMovedAside) {
+  Prefs::SetInt("level", 4);
+  Prefs::Close();
+  for (const std::string companion : {"saves.db-wal", "saves.db-shm"}) {
+    SCOPED_TRACE(companion);
+    Prefs::Close();
+    std::filesystem::remove(folder / companion);
+    std::filesystem::create_directories(folder / companion / "debris");
+    Open();
+    EXPECT_EQ(Prefs::GetInt("level"), 4);
+    Prefs::SetInt(companion, 1);
+    EXPECT_TRUE(Prefs::Commit());
+    EXPECT_TRUE(std::filesystem::is_directory(folder / (companion + ".damaged-1")));
+    Open();
+    EXPECT_EQ(Prefs::GetInt(companion), 1);
+    EXPECT_EQ(Prefs::Trouble(), SaveTrouble::None);
+  }
+  EXPECT_EQ(log.Count("it is moved aside as"), 2);
 }
 
 }  // namespace

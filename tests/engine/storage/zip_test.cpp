@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/files.h"
+#include "support/full_disk.h"
 #include "support/pack.h"
 
 namespace pelmora {
@@ -10,9 +11,11 @@ namespace {
 
 TEST(Zip, UnpacksFilesButNoneThatClimbOut) {
   const TempFolder folder;
-  EXPECT_TRUE(Zip::FromBytes(Pack({{"Static/", ""}, {"Static/story", "once"}}))->ExtractTo(folder / "data"));
+  EXPECT_EQ(Zip::FromBytes(Pack({{"Static/", ""}, {"Static/story", "once"}}))->ExtractTo(folder / "data"),
+            Zip::Extracted::Whole);
   EXPECT_EQ(Files::Read(folder / "data/Static/story"), "once");
-  EXPECT_FALSE(Zip::FromBytes(Pack({{"../escaped", "x"}, {folder / "escaped", "x"}}))->ExtractTo(folder / "data"));
+  EXPECT_EQ(Zip::FromBytes(Pack({{"../escaped", "x"}, {folder / "escaped", "x"}}))->ExtractTo(folder / "data"),
+            Zip::Extracted::Refused);
   EXPECT_FALSE(Files::Exists(folder / "escaped"));
 }
 
@@ -20,10 +23,20 @@ TEST(Zip, UnpacksItsOwnFolderOnlyAndOnlyIntoItsOwn) {
   const TempFolder folder;
   const std::optional<Zip> archive = Zip::FromBytes(
       Pack({{"Static/story", "once"}, {"Static/../saves.db", "x"}, {"saves.db", "x"}, {"Statics", "x"}}));
-  EXPECT_FALSE(archive->ExtractTo(folder / "data/Static", "Static/"));
+  EXPECT_EQ(archive->ExtractTo(folder / "data/Static", "Static/"), Zip::Extracted::Refused);
   EXPECT_EQ(Files::Read(folder / "data/Static/story"), "once");
   EXPECT_FALSE(Files::Exists(folder / "data/saves.db"));
   EXPECT_EQ(Files::List(folder / "data/Static").size(), 1);
+}
+
+// A full disk says nothing against the archive, and a refusal says more than a file not written.
+TEST(Zip, TellsAFileNotWrittenFromDamage) {
+  const TempFolder folder;
+  const std::optional<Zip> whole = Zip::FromBytes(Pack({{"story", "once"}}));
+  const std::optional<Zip> climbing = Zip::FromBytes(Pack({{"story", "once"}, {"../escaped", "x"}}));
+  const FullDisk full;
+  EXPECT_EQ(whole->ExtractTo(folder / "data"), Zip::Extracted::Unwritten);
+  EXPECT_EQ(climbing->ExtractTo(folder / "data"), Zip::Extracted::Refused);
 }
 
 TEST(Zip, RefusesDamage) {

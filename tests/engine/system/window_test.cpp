@@ -1,6 +1,5 @@
 #include "engine/system/window.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,8 +8,6 @@
 
 namespace pelmora {
 namespace {
-
-constexpr const char* kThreadsVariable = "LP_NUM_THREADS";
 
 // The threads of this process that Mesa's software rasteriser runs; none where a graphics card draws.
 int RasteriserThreads() {
@@ -23,28 +20,14 @@ int RasteriserThreads() {
   return count;
 }
 
-std::string Variable() {
-  const char* value = std::getenv(kThreadsVariable);
-  return value ? value : "";
-}
+using WindowTest = EngineTest;
 
-class WindowTest : public EngineTest {
- protected:
-  ~WindowTest() override { unsetenv(kThreadsVariable); }
-};
-
-// A rasteriser thread for each core was woken for every frame, however little it drew. The number that a player sets
-// holds, and nothing that the game starts later inherits ours.
-TEST_F(WindowTest, DrawsWithFewRasteriserThreadsAndLeavesTheEnvironmentAsItFound) {
-  for (const std::string& chosen : {std::string(), std::string("1")}) {
-    SCOPED_TRACE(chosen.empty() ? "left to the game" : "chosen by the player");
-    chosen.empty() ? unsetenv(kThreadsVariable) : setenv(kThreadsVariable, chosen.c_str(), 1);
-    const int before = RasteriserThreads();
-    const std::unique_ptr<Window> window = Window::Open({.size = {270, 480}, .isOffscreen = true});
-    ASSERT_TRUE(window);
-    EXPECT_LE(RasteriserThreads() - before, chosen.empty() ? 4 : 1);
-    EXPECT_EQ(Variable(), chosen);
-  }
+// A rasteriser thread for each core was woken for every frame, however little it drew.
+TEST_F(WindowTest, DrawsWithFewRasteriserThreads) {
+  const int before = RasteriserThreads();
+  const std::unique_ptr<Window> window = Window::Open({.size = {270, 480}, .isOffscreen = true});
+  ASSERT_TRUE(window);
+  EXPECT_LE(RasteriserThreads() - before, 4);
 }
 
 }  // namespace

@@ -48,5 +48,18 @@ TEST_F(TextInputTest, KeepsKeysFromTheGameOnlyWhileItHasTheKeyboard) {
   EXPECT_TRUE(gameHearsKey());
 }
 
+// While the field is empty its hint stays beside the caret, which blinks just before the hint's first letter.
+TEST_F(TextInputTest, TheCaretStandsBeforeTheHintNotThroughIt) {
+  const Label& hint = placeholder.Stretch().Add<Label>("Tap to type");
+  TapAt({});
+  Step();
+  const Node& caret = *label.GetNode().Find("caret");
+  ASSERT_TRUE(caret.IsActive());
+  const float hintStart =
+      hint.GetNode().WorldRect().Centre().x - hint.DrawnSize().x / 2 * hint.GetNode().ToWorld().xAxis.x;
+  EXPECT_LE(caret.WorldRect().max.x, hintStart);
+  EXPECT_GT(caret.WorldRect().min.x, field.WorldRect().min.x);
+}
+
 }  // namespace
 }  // namespace pelmora

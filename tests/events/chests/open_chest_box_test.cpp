@@ -18,6 +18,8 @@ TEST_F(OpenChestBoxTest, AnyNumberOfRewardsLandsApartOnScreenAndCanBeClaimed) {
     auto& box = OpenChestBox::Setup(false);
     box.Show(TypeChest::StarChest, std::vector<RewardRandom>(count, {GiftType::Coin, 10}));
     Play("tap tabToOpenBtn\n wait 1.2\n expect hidden tabToClaimBtn\n until visible tabToClaimBtn\n wait 0.3");
+    // An empty chest has nothing to claim.
+    Play(count == 0 ? "expect text tabToClaimGruop Tap to continue" : "expect text tabToClaimGruop Tap to claim");
 
     const auto items = box.GetNode().GetAllInChildren<ItemShowBase>();
     EXPECT_EQ(items.size(), most = std::max(most, count));

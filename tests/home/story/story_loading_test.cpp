@@ -97,6 +97,10 @@ TEST_F(StoryLoadingTest, DamagedProgressIsMendedFromWhatCanBeRead) {
   expectKept("text in the new-story flag");
   Prefs::SetString("progess_build", ReplaceAll(progress, R"("id":5,)", R"("id":"five",)"));
   expectKept("an element that cannot be read");
+  for (const std::string& cut : {progress.substr(0, progress.find(R"("id":3,)") + 6), progress + "}\x01junk"}) {
+    Prefs::SetString("progess_build", cut);
+    expectKept(cut.substr(cut.size() - 10));
+  }
 }
 
 TEST_F(StoryLoadingTest, WithNoStoryAtAllTheHomeScreenGoesOnWithoutIt) {

@@ -48,6 +48,7 @@ TEST_F(PingPanelTest, ShowsTheTimeToAServerAndStaysOneForTheRun) {
   ASSERT_TRUE(panel);
   ASSERT_TRUE(RunUntil([&] { return panel->Shown() != "0 ms"; }));
   EXPECT_THAT(panel->Shown(), MatchesRegex("[0-9]+ ms-A\\.2024082001\\.-3"));
+  EXPECT_EQ(panel->GetNode().Find("infoText_2")->Get<Label>()->Text(), "");
 
   // A second overlay goes at once, and the first keeps its place over the next scene.
   Node& second = Node::MakeRoot("second");
@@ -107,6 +108,20 @@ TEST_F(PingPanelTest, OfflineItShowsMinusOneAndStops) {
   EXPECT_EQ(panel->Shown(), "-1 ms-A.2024082001.-3");
 }
 
+// Whole numbers and numbers with a fraction are told apart, through an optional too; text is neither.
+TEST(UserDataServicesTypes, TellWholeNumbersFromFractionsThroughAnOptional) {
+  EXPECT_TRUE(UserDataServices::IsInteger<int>());
+  EXPECT_TRUE(UserDataServices::IsInteger<std::optional<int64_t>>());
+  EXPECT_FALSE(UserDataServices::IsInteger<double>());
+  EXPECT_FALSE(UserDataServices::IsInteger<bool>());
+  EXPECT_TRUE(UserDataServices::IsNumericFloat<std::optional<float>>());
+  EXPECT_TRUE(UserDataServices::IsNumericFloat<double>());
+  EXPECT_FALSE(UserDataServices::IsNumericFloat<int64_t>());
+  EXPECT_FALSE(UserDataServices::IsNumericFloat<std::string>());
+  EXPECT_TRUE(UserDataServices::StringType().contains(typeid(std::string)));
+  EXPECT_FALSE(UserDataServices::StringType().contains(typeid(const char*)));
+}
+
 using UserDataServicesTest = GameTest;
 
 TEST_F(UserDataServicesTest, LoadsItsStoresOnceAndWritesOnlyChanges) {
@@ -128,6 +143,11 @@ TEST_F(UserDataServicesTest, LoadsItsStoresOnceAndWritesOnlyChanges) {
   services.MarkPrivateChanged();
   services.SaveCachedData();
   EXPECT_EQ(Prefs::GetString(UserDataServices::PRIVATE_DATAQUEUE_NEW), stored);
+
+  // Why the data changed: nothing at the start of a run, then what it was given.
+  EXPECT_EQ(UserDataServices::ReasonUpdateData(), "");
+  UserDataServices::SetReasonUpdateData("login");
+  EXPECT_EQ(UserDataServices::ReasonUpdateData(), "login");
 }
 
 }  // namespace

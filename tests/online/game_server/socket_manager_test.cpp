@@ -214,38 +214,57 @@ void WriteCertificate(const std::filesystem::path& folder, const std::string& na
   fclose(certificateFile);
 }
 
-TEST_F(SocketManagerTest, ChecksTheServersCertificateAndName) {
-  struct Case {
-    std::string certifiedName;
-    bool isTrusted;
-    bool connects;
-  };
-  for (const Case& given : std::vector<Case>{
-           {"127.0.0.1", /*isTrusted=*/true, /*connects=*/true},
-           {"127.0.0.1", /*isTrusted=*/false, /*connects=*/false},
-           {"elsewhere.example", /*isTrusted=*/true, /*connects=*/false},
-       }) {
-    TempFolder folder;
+struct CertificateCase {
+  std::string name;
+  std::string certifiedName;
+  bool isTrusted;
+  bool connects;
+};
+
+void PrintTo(const CertificateCase& given, std::ostream* out) { *out << given.name; }
+
+// Trust comes from the system's list, which this variable replaces. It is written before the engine starts a thread,
+// since the network threads read it.
+class TrustedCertificate {
+ protected:
+  explicit TrustedCertificate(const CertificateCase& given) {
     WriteCertificate(folder.Path(), given.certifiedName);
-    // Trust comes from the system's list, which this variable replaces.
-    setenv("SSL_CERT_FILE", (given.isTrusted ? folder.Path() / "cert.pem" : folder.Path() / "none.pem").c_str(), 1);
-    NodePeer peer("online/game_server/peer.mjs",
-                  {"echo", "0", (folder.Path() / "key.pem").string(), (folder.Path() / "cert.pem").string()});
-    events.clear();
-    Make(peer.Url("https"), {.reconnection = false, .timeout = 5});
-    manager->Open();
-    const bool ended = RunUntil([&] { return !events.empty(); });
-    unsetenv("SSL_CERT_FILE");
-    ASSERT_TRUE(ended);
-    if (given.connects) {
-      EXPECT_THAT(events, ElementsAre("connect")) << given.certifiedName;
-    } else {
-      ASSERT_THAT(events, ElementsAre(HasSubstr("connect_error"))) << given.certifiedName;
-      EXPECT_THAT(events[0], HasSubstr("certificate")) << given.certifiedName;
-      EXPECT_EQ(peer.Count("connected"), 0U);
-    }
+    setenv("SSL_CERT_FILE", (given.isTrusted ? folder / "cert.pem" : folder / "none.pem").c_str(), 1);
+  }
+
+  TempFolder folder;
+};
+
+class SocketCertificateTest : public TrustedCertificate,
+                              public SocketManagerTest,
+                              public testing::WithParamInterface<CertificateCase> {
+ protected:
+  SocketCertificateTest() : TrustedCertificate(GetParam()) {}
+};
+
+TEST_P(SocketCertificateTest, ChecksTheServersCertificateAndName) {
+  const CertificateCase& given = GetParam();
+  NodePeer peer("online/game_server/peer.mjs",
+                {"echo", "0", (folder.Path() / "key.pem").string(), (folder.Path() / "cert.pem").string()});
+  Make(peer.Url("https"), {.reconnection = false, .timeout = 5});
+  manager->Open();
+  ASSERT_TRUE(RunUntil([&] { return !events.empty(); }));
+  if (given.connects) {
+    EXPECT_THAT(events, ElementsAre("connect"));
+  } else {
+    ASSERT_THAT(events, ElementsAre(HasSubstr("connect_error")));
+    EXPECT_THAT(events[0], HasSubstr("certificate"));
+    EXPECT_EQ(peer.Count("connected"), 0U);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachCertificate, SocketCertificateTest,
+                         testing::Values(CertificateCase{"Trusted", "127.0.0.1", /*isTrusted=*/true, /*connects=*/true},
+                                         CertificateCase{"Untrusted", "127.0.0.1", /*isTrusted=*/false,
+                                                         /*connects=*/false},
+                                         CertificateCase{"ForAnotherName", "elsewhere.example", /*isTrusted=*/true,
+                                                         /*connects=*/false}),
+                         [](const testing::TestParamInfo<CertificateCase>& given) { return given.param.name; });
 
 }  // namespace
 }  // namespace pelmora

@@ -275,6 +275,31 @@ TEST_F(VSocketTest, ConnectsToTheChosenSlotOfTheSettings) {
   Play("expect pref SERVER_INDEX 0");
 }
 
+// The first socket of the run goes to those who asked before it and after it, and a second socket to no one.
+TEST_F(VSocketTest, TheFirstSocketOfTheRunIsHandedOverOnce) {
+  std::vector<Ref<SocketManager>> handed;
+  const auto take = [&handed](const Ref<SocketManager>& socket) { handed.push_back(socket); };
+  VSocket::SocketSubject({Owner::Forever(), take});
+  EXPECT_TRUE(handed.empty());
+  const auto peer = Serve("login_ok");
+  client.Connect(peer->Url());
+  ASSERT_EQ(handed.size(), 1U);
+  EXPECT_EQ(handed[0].Get(), client.Manager());
+  VSocket::SocketSubject({Owner::Forever(), take});
+  ASSERT_EQ(handed.size(), 2U);
+  EXPECT_EQ(handed[1], handed[0]);
+
+  ASSERT_TRUE(RunUntil([&] { return client.IsLogined(); }));
+  VSocket& again = FreshClient();
+  again.Connect(peer->Url());
+  ASSERT_NE(again.Manager(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return again.IsLogined(); }));
+  EXPECT_EQ(handed.size(), 2U);
+  VSocket::SocketSubject({Owner::Forever(), take});
+  ASSERT_EQ(handed.size(), 3U);
+  EXPECT_FALSE(handed[2]);
+}
+
 TEST_F(VSocketTest, OfflineOrLoggedOutNothingIsSent) {
   const auto peer = Serve("echo");
   client.Connect(peer->Url());

@@ -135,7 +135,8 @@ TEST_F(RemoteConfigTest, AsksAServerAgainOnlyWhenTheCacheHasExpired) {
   const auto fetchAfter = [&](int hours) {
     Clock::Simulate(Clock::Now().AddHours(hours));
     Remote::FetchData();
-    while (RemoteConfig::Get().Info().status == FetchInfo::Status::Pending) Step();
+    EXPECT_TRUE(StepUntil([] { return RemoteConfig::Get().Info().status != FetchInfo::Status::Pending; }))
+        << "the fetch never ended";
     return Remote::GetIntConfig("key", 0);
   };
 

@@ -1,12 +1,16 @@
 #include "services/segments/segment_controller.h"
 
 #include "engine/storage/assets.h"
+#include "support/log_capture.h"
 #include "support/services_test.h"
 
 namespace pelmora {
 namespace {
 
-using SegmentTest = ServicesTest;
+class SegmentTest : public ServicesTest {
+ protected:
+  LogCapture log;
+};
 
 // Every member of `written` must come back the same, or its name or type is misspelt.
 void ExpectWithin(const Json& written, const Json& read, const std::string& path) {
@@ -84,12 +88,23 @@ TEST_F(SegmentTest, ARemoteSectionWithANumberOutOfRangeLeavesTheBuiltInOne) {
   SegmentData& segment = CurrentSegment();
   const auto core = segment.coreGameData.config;
   const auto notifications = segment.notificationData.config;
-  Activate({{"core_game_config_segment", R"({"bootsConfig": {"undo": {"price": -100}}})"},
-            {"notifications_config", R"({"comeBackSeconds": 2147483647})"}});
+  const auto revive = segment.reviveData.config;
+  Activate({{"core_game_config_segment", R"({"bootsConfig": {"undo": {"price": -100}, "manget": {"price": -1}}})"},
+            {"notifications_config", R"({"comeBackSeconds": 2147483647})"},
+            {"revive_config_segment", R"({"reviveData": [{"numCoinReviveOutSpace": -1}]})"}});
 
   SegmentController::Init();
   EXPECT_EQ(segment.coreGameData.config, core);
   EXPECT_EQ(segment.notificationData.config, notifications);
+  EXPECT_EQ(segment.reviveData.config, revive);
+  EXPECT_EQ(log.Count("holds a number out of range"), 3);
+}
+
+// Any value but 0 and 1 keeps the level as the first scene, so -1 there is no slip.
+TEST_F(SegmentTest, MinusOnePassesOnlyWhereItMeansSomething) {
+  Activate({{"core_game_config_segment", R"({"loadGameConfig": {"typeSenceFirstOnOpenGame": -1}})"}});
+  SegmentController::Init();
+  EXPECT_EQ(CurrentSegment().coreGameData.config->loadGameConfig.typeSenceFirstOnOpenGame, -1);
 }
 
 TEST_F(SegmentTest, EachSegmentGetsItsOwnCopy) {

@@ -1,4 +1,5 @@
 #include "engine/graphics/canvas.h"
+#include "engine/storage/prefs.h"
 #include "foundation/profile/use_profile.h"
 #include "services/segments/segment_controller.h"
 #include "store/daily_login/daily_login_button.h"
@@ -72,6 +73,21 @@ TEST_F(DailyLogin, OnlyTheVeryNextCalendarDayKeepsTheRun) {
     EXPECT_EQ(DailyLoginController::CheckRewardLogin(), visit.isDue);
     EXPECT_EQ(DailyLoginController::CurrentReward(), visit.keepsRun ? 5 : 0);
     EXPECT_EQ(DailyLoginController::CurrentWeekReward(), visit.keepsRun ? 2 : 0);
+  }
+}
+
+// A damaged date counts as today's claim: nothing is paid again today, and the run of days goes on tomorrow.
+TEST_F(DailyLogin, ADamagedClaimDatePaysNothingTodayAndKeepsTheRun) {
+  for (const std::string& stored :
+       {std::string("6%3a}"), std::string("0"), std::to_string(DateTime(2030, 1, 1).ToBinary())}) {
+    SCOPED_TRACE(stored);
+    Prefs::SetString(StringHelper::LAST_TIME_CLAIM_REWARD_DAILY_LOGIN, stored);
+    DailyLoginController::SetCurrentReward(3);
+    Play("clock 2027-03-03T12:00:00");
+    EXPECT_FALSE(DailyLoginController::CheckRewardLogin());
+    Play("clock 2027-03-04T00:00:05");
+    EXPECT_TRUE(DailyLoginController::CheckRewardLogin());
+    EXPECT_EQ(DailyLoginController::CurrentReward(), 3);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/input/touch_area.h"
 #include "engine/ui/button.h"
@@ -99,6 +100,51 @@ TEST_F(PlayerTest, AShotFailsOnWhatAPlayerWouldMindEvenWhenNoPictureIsTaken) {
   EXPECT_THAT(FailureOf("shot a.png"), HasSubstr("shows the key s_ok"));
   label.SetText("Far too long for the room that it has");
   EXPECT_THAT(FailureOf("shot a.png"), HasSubstr("overflows canvas/label"));
+}
+
+// A caret across a hint, a notice across a button's text: what is drawn above a text and is none of its own hides it.
+TEST_F(PlayerTest, AShotFailsOnATextThatANeighbourCovers) {
+  Node& field = canvas.AddChild("field", {.size = {600, 100}});
+  field.Add<Image>();
+  Node& hint = field.AddChild("hint", {.size = {600, 100}});
+  hint.Add<Label>("Tap to type", TextStyle{.color = kBlack});
+  Node& caret = field.AddChild("caret", {.size = {8, 60}});
+  Image& ink = caret.Add<Image>(Sprite(), kBlack);
+  EXPECT_THAT(FailureOf("shot a.png"), HasSubstr("\"Tap to type\" of canvas/field/hint lies under canvas/field/caret"));
+  testing::internal::CaptureStdout();
+  Play("print tree field");
+  EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("\"Tap to type\" COVERED by canvas/field/caret"));
+
+  const std::vector<std::pair<std::string, std::function<void()>>> harmless = {
+      {"beside the letters, within the label's rectangle", [&] { caret.SetPosition({270, 0}); }},
+      {"too faint to hide them", [&] { caret.SetPosition({}), ink.SetAlpha(0.3f); }},
+      {"the label's own", [&] { ink.SetAlpha(1), caret.SetParent(&hint, false); }},
+  };
+  for (const auto& [what, move] : harmless) {
+    move();
+    EXPECT_EQ(FailureOf("shot a.png"), "no failure") << what;
+  }
+
+  // Beneath a popup's shade the screen is meant to be covered; the popup's own texts are held to it.
+  caret.SetParent(&field, false);
+  Node& popup = canvas.AddChild("popup");
+  popup.AddChild("shade", {.size = {1080, 1920}}).Add<Image>(Sprite(), Color{0, 0, 0, 0.6f});
+  EXPECT_EQ(FailureOf("shot a.png"), "no failure");
+  popup.AddChild("prompt", {.at = {0, 400}, .size = {800, 100}}).Add<Label>("Please enter your name");
+  popup.AddChild("refused", {.at = {0, 410}, .size = {800, 100}}).Add<Label>("Name already taken");
+  EXPECT_THAT(FailureOf("shot a.png"), HasSubstr("of canvas/popup/prompt lies under canvas/popup/refused"));
+  popup.Find("refused")->SetPosition({0, 450});
+  EXPECT_EQ(FailureOf("shot a.png"), "no failure");
+
+  // A text may lie on a neighbour's field or off it, but not across its edge, unless on a plate of its own.
+  popup.AddChild("name", {.at = {0, -300}, .size = {600, 100}}).Add<Image>();
+  Node& notice = popup.AddChild("notice", {.at = {0, -250}, .size = {800, 100}});
+  notice.Add<Label>("Name already taken");
+  EXPECT_THAT(FailureOf("shot a.png"), HasSubstr("of canvas/popup/notice lies across the edge of canvas/popup/name"));
+  Node& plate = popup.AddChild("plate", {.at = {0, -250}, .size = {800, 100}});
+  plate.Add<Image>();
+  plate.SetSiblingIndex(4);
+  EXPECT_EQ(FailureOf("shot a.png"), "no failure");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "drive/install.h"
 #include "drive/script.h"
 #include "engine/storage/prefs.h"
@@ -31,6 +35,18 @@ TEST(RepeatableRun, TheSameScriptAndSeedLeaveTheSameSaves) {
   const std::string first = SavesAfterAbuse(1);
   EXPECT_EQ(SavesAfterAbuse(1), first);
   EXPECT_NE(SavesAfterAbuse(2), first);
+}
+
+// The bench and the tests make several games in one process, and the threads of one may outlive it.
+TEST(RepeatableRun, ASecondGameLeavesTheEnvironmentAlone) {
+  const TempFolder folder;
+  PlayerOptions::Repeatable(folder.Path());
+  std::atomic<bool> isDone = false;
+  const std::jthread reader([&isDone] {
+    while (!isDone) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  EXPECT_EQ(PlayerOptions::Repeatable(folder.Path()).app.runtime.dataFolder, folder.Path());
+  isDone = true;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Commands that show what the game is doing.
 #include <fmt/ranges.h>
 
+#include "drive/covers.h"
 #include "drive/player.h"
 #include "drive/stage.h"
 #include "drive/vocabulary.h"
@@ -43,18 +44,27 @@ std::string TapNotes(const Node& node, const TapMap& taps) {
   return IsSmallTarget(node) ? state + " SMALL" : state;
 }
 
-void CollectFlaws(const Node& node, const TapMap& taps, std::vector<std::string>& flaws) {
+// What a printout and a picture are checked against.
+struct Sight {
+  TapMap taps;
+  Covers covers;
+};
+
+void CollectFlaws(const Node& node, const Sight& sight, std::vector<std::string>& flaws) {
   if (!node.IsActiveInTree()) return;
-  for (const Node* child : node.Children()) CollectFlaws(*child, taps, flaws);
+  for (const Node* child : node.Children()) CollectFlaws(*child, sight, flaws);
   if (WhyHidden(node)) return;
-  if (IsSmallTarget(node) && taps.PointOn(node)) flaws.push_back(node.Path() + " is too small for a finger");
+  if (IsSmallTarget(node) && sight.taps.PointOn(node)) flaws.push_back(node.Path() + " is too small for a finger");
   const auto* const label = node.Get<Label>();
   if (!label) return;
   if (label->Overflows()) flaws.push_back(fmt::format("\"{}\" overflows {}", label->Text(), node.Path()));
+  if (const auto covered = sight.covers.Of(node)) {
+    flaws.push_back(fmt::format("\"{}\" of {} lies {}", label->Text(), node.Path(), covered->Describe()));
+  }
   if (label->Text().starts_with("s_")) flaws.push_back(fmt::format("{} shows the key {}", node.Path(), label->Text()));
 }
 
-std::string Describe(const Node& node, const TapMap& taps) {
+std::string Describe(const Node& node, const Sight& sight) {
   const Rect rect = node.WorldRect();
   const Vec2 corner = Camera::WorldToWindow({rect.min.x, rect.max.y});
   const Vec2 size = rect.Size() * Camera::PixelsPerUnit();
@@ -62,23 +72,26 @@ std::string Describe(const Node& node, const TapMap& taps) {
       fmt::format("{} {},{} {:.0f}x{:.0f}", node.Name(), std::lround(corner.x), std::lround(corner.y), size.x, size.y);
   if (const auto* label = node.Get<Label>()) {
     line += fmt::format(" \"{}\"{}", ReplaceAll(label->Text(), "\n", "\\n"), label->Overflows() ? " OVERFLOWS" : "");
+    if (const auto covered = sight.covers.Of(node)) {
+      line += (covered->isAbove ? " COVERED by " : " ACROSS ") + covered->by->Path();
+    }
   }
-  return line + TapNotes(node, taps);
+  return line + TapNotes(node, sight.taps);
 }
 
 // A node out of sight is listed only for the sake of a child that is in sight.
-std::string Tree(const Node& node, const TapMap& taps, size_t indent) {
+std::string Tree(const Node& node, const Sight& sight, size_t indent) {
   if (!node.IsActiveInTree()) return {};
   std::string below;
-  for (const Node* child : node.Children()) below += Tree(*child, taps, indent + 2);
+  for (const Node* child : node.Children()) below += Tree(*child, sight, indent + 2);
   if (below.empty() && WhyHidden(node)) return {};
-  return std::string(indent, ' ') + Describe(node, taps) + '\n' + below;
+  return std::string(indent, ' ') + Describe(node, sight) + '\n' + below;
 }
 
 void PrintTree(Arguments& arguments) {
-  const TapMap taps;
+  const Sight sight;
   for (const Node* top : arguments.IsEmpty() ? World::Roots() : FindNodes(arguments.Rest())) {
-    fmt::print("{}", Tree(*top, taps, 0));
+    fmt::print("{}", Tree(*top, sight, 0));
   }
 }
 
@@ -93,9 +106,9 @@ void Print(Player&, Arguments& arguments) { Word<Printout>::Read(arguments).prin
 // The picture comes first, so that it shows what the failure speaks of.
 void Shot(Player& player, Arguments& arguments) {
   player.SavePicture(arguments.Word());
-  const TapMap taps;
+  const Sight sight;
   std::vector<std::string> flaws;
-  for (const Node* root : World::Roots()) CollectFlaws(*root, taps, flaws);
+  for (const Node* root : World::Roots()) CollectFlaws(*root, sight, flaws);
   if (!flaws.empty()) Fail("{}", fmt::join(flaws, "\n  "));
 }
 

@@ -59,7 +59,7 @@ const std::string& WordsKeptWhole() {
   static std::string words;
   if (const std::string current = TextTable::Language(); current != language) {
     language = current;
-    words = Assets::ReadText(fmt::format("data/line_breaks/{}.txt", current)).value_or("");
+    words = Assets::ReadTextIfShipped(fmt::format("data/line_breaks/{}.txt", current)).value_or("");
     std::replace(words.begin(), words.end(), '\n', ' ');
   }
   return words;

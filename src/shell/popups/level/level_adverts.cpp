@@ -16,7 +16,7 @@ void AfterInterstitial(bool isWanted, std::string_view placement, Action next) {
 void WatchVideo(std::string_view placement, Component& button, Action onReward, Action onNotLoaded) {
   const auto apologise = [onNotLoaded, source = Ref<Node>(button.GetNode())] {
     onNotLoaded();
-    ShowNoVideoNotice(source->WorldPosition());
+    ShowNoVideoNotice(*source);
   };
   AdmobAds::Get().ShowVideoReward(std::move(onReward), {button, apologise}, {}, placement);
 }

@@ -1,3 +1,4 @@
+#include "birds/bird_line.h"
 #include "engine/ui/layout.h"
 #include "events/race/screens/space_race_flash_info.h"
 #include "events/weekly/item_x2_weekly_ui.h"
@@ -12,11 +13,17 @@ namespace {
 
 using skin::Tone;
 
+// The boosters that can be chosen ahead of the level: a bird level uses its own two, and none of the tile board's.
+std::vector<GiftType> ChoosableBoosters() {
+  if (BirdLine::IsOn()) return {GiftType::LightElectricItem, GiftType::AddTimeItem};
+  return {GiftType::MangetItem, GiftType::FanItem, GiftType::IceItem};
+}
+
 std::vector<Ref<SellectItemUI>> AddSlots(Node& column) {
   Node& shelf = skin::Well(column, "itemsUI", {.size = {740, 250}}).GetNode();
   shelf.Add<RowLayout>(LayoutOptions{.spacing = 56});
   std::vector<Ref<SellectItemUI>> slots;
-  for (const GiftType type : {GiftType::MangetItem, GiftType::FanItem, GiftType::IceItem}) {
+  for (const GiftType type : ChoosableBoosters()) {
     Node& slot = shelf.AddChild("select" + EnumName(type));
     const ItemUI::Links links = BuildItemUI(slot);
     Node& tick =

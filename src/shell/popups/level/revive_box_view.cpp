@@ -76,7 +76,7 @@ void Build(Node& root) {
   Node& video = popup.content.AddChild("reviveVideoObj", {.size = kButtonSize});
   Button& videoBtn = skin::VideoButton(video, "reviveVideoBtn", {.size = kButtonSize, .key = "s_clear_bar"});
   const skin::Labelled turns =
-      skin::Badge(video, "turnLeftVideoObj", {.at = {-20, -14}, .size = {76, 76}, .anchor = anchor::kTopRight});
+      skin::Badge(video, "turnLeftVideoObj", {.at = {-6, 4}, .size = {76, 76}, .anchor = anchor::kTopRight});
   turns.label.GetNode().SetName("numTurnLeftVideo");
 
   Node& giveUp = popup.content.AddChild("giveUp", {.size = {780, 130}});

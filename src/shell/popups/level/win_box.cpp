@@ -66,7 +66,8 @@ void WinBox::Init() {
   ui.exitBtn->clicked.Listen({this, &WinBox::OnClickClose});
   ui.xCoinWinGame->Init();
 
-  const int coins = CurrentSegment().coreGameData.config->levelConfig.coinEndLevel;
+  // The box shows only the coins that the win pays, and offers to multiply only those.
+  const int coins = GamePlayController::Instance()->CoinReward();
   const bool isHasVideoXCoin = IsMultiplierDue() && coins > 0;
   ui.coinRewardEndLevelObj->SetActive(coins > 0);
   ui.nextBtn->SetActive(!isHasVideoXCoin);

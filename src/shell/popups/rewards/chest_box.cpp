@@ -1,9 +1,11 @@
 #include "shell/popups/rewards/chest_box.h"
 
 #include "engine/graphics/canvas_group.h"
+#include "engine/graphics/label.h"
 #include "engine/graphics/rig.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/music_manager.h"
+#include "foundation/localisation/localize.h"
 #include "shell/effects/money_effect_controller.h"
 #include "shell/effects/take_free.h"
 #include "shell/popups/rewards/item_show_base.h"
@@ -24,6 +26,10 @@ constexpr float kLargeScale = 1.4f;
 constexpr float kPlainGridCell = 280;
 
 }  // namespace
+
+void ChestBox::WordClaimHint(Label& hint) const {
+  hint.SetText(Localize(rewards.empty() ? "s_tap_to_go_on" : "s_tap_to_claim"));
+}
 
 void ChestBox::Init() { stage.tabToClaimBtn->clicked.Listen({this, &ChestBox::OnClickTabToClaim}); }
 

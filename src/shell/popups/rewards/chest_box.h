@@ -9,6 +9,8 @@
 
 namespace pelmora {
 
+class Label;
+
 class Button;
 class ItemShowBase;
 class Rig;
@@ -54,6 +56,8 @@ class ChestBox : public BaseBox {
 
   void ShowChest(TypeChest type, std::vector<RewardRandom> granted);
   void OpenChest();
+  // An empty chest has nothing to claim, so the label of its hint only says how to go on.
+  void WordClaimHint(Label& hint) const;
 
   Stage stage;
   std::vector<RewardRandom> rewards;

@@ -51,8 +51,8 @@ Routine MultiplierOffer::ShowNoThanks() {
 
 void MultiplierOffer::ClaimXReward() {
   AdmobAds::Get().ShowVideoReward({this, &MultiplierOffer::GrantRest},
-                                  {this, [this] { ShowNoVideoNotice(ui.claimVideoBtn->GetNode().WorldPosition()); }},
-                                  {}, AdsPlacement::VideoReward::X_REWARD);
+                                  {this, [this] { ShowNoVideoNotice(ui.claimVideoBtn->GetNode()); }}, {},
+                                  AdsPlacement::VideoReward::X_REWARD);
 }
 
 void MultiplierOffer::GrantRest() {

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
-#include "foundation/localisation/localize.h"
 #include "shell/popups/rewards/item_show_base.h"
 #include "shell/popups/rewards/multiplier_offer.h"
 
@@ -39,10 +38,8 @@ void VPopupRewardChest::Show(TypeChest type, std::vector<RewardRandom> granted, 
 
 void VPopupRewardChest::OnRewardsLanded() {
   if (isHasVideo && !rewards.empty()) return offer->Show(rewards, reasonClaim, numXReward);
-  // An empty chest has nothing to claim, so its hint only says how to go on.
   if (Node* const hint = stage.tabToClaimBtn->GetNode().Find("hint")) {
-    if (Label* const text = hint->Get<Label>())
-      text->SetText(Localize(rewards.empty() ? "s_tap_to_go_on" : "s_tap_to_claim"));
+    if (Label* const text = hint->Get<Label>()) WordClaimHint(*text);
   }
   stage.tabToClaimBtn->SetActive(true);
 }
