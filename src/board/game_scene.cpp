@@ -16,6 +16,7 @@
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
 #include "shell/popups/level/pasue_box.h"
+#include "skin/motions.h"
 #include "store/shop/shop_box.h"
 
 namespace pelmora {
@@ -48,7 +49,10 @@ void GameScene::SetUpUIMode(int mode) {
   if (skin->tag) skin->tag->SetActive(true);
 }
 
-void GameScene::ShowTimer(float shareLeft) { ui.timerImg->SetFillAmount(shareLeft); }
+// The bar drains by a fraction of a pixel a frame, which would redraw it in every frame of a level left alone.
+void GameScene::ShowTimer(float shareLeft) {
+  ui.timerImg->SetFillAmount(skin::InWholePixels(shareLeft, skin::PixelsAcross(ui.timerImg->GetNode())));
+}
 
 void GameScene::ShowIconCombo(const Sprite& icon, const std::string& praise) {
   ui.comboImg->SetSprite(icon);

@@ -23,11 +23,11 @@ float ActivePart(float phase) { return Clamp01((phase - (1 - kActiveShare)) / kA
 float PixelsPerUnitIn(const Node* parent) {
   return (parent ? std::abs(parent->WorldScale().x) : 1) * Camera::PixelsPerUnit();
 }
-// A share of a motion whose full swing spans `pixels`, in whole pixels of that swing: a slow motion then changes the
-// picture only a few times a second, where it would otherwise shift by a fraction of a pixel every frame.
+}  // namespace
+
 float InWholePixels(float share, float pixels) { return pixels < 1 ? share : std::round(share * pixels) / pixels; }
 
-}  // namespace
+float PixelsAcross(const Node& node) { return node.Size().x * std::abs(node.WorldScale().x) * Camera::PixelsPerUnit(); }
 
 void IdleMotion::OnFrame() {
   progress = std::fmod(progress + FrameTime::Delta(TimeKind::Real) / period, 1.0f);

@@ -4,6 +4,12 @@
 
 namespace pelmora::skin {
 
+// A share of a motion whose full swing spans `pixels`, in whole pixels of that swing: a slow motion then changes the
+// picture only a few times a second, where it would otherwise shift by a fraction of a pixel every frame.
+float InWholePixels(float share, float pixels);
+// The window pixels that the node's width spans.
+float PixelsAcross(const Node& node);
+
 // A motion that repeats for as long as its component runs, in real time: `node.Add<skin::Pulse>()`. It plays on top of
 // whatever else moves the node, and leaves the node at rest when it is disabled.
 class IdleMotion : public Component {

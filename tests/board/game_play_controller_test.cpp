@@ -1,6 +1,7 @@
 #include "birds/level.h"
 #include "board/game_scene.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/settings.h"
@@ -125,6 +126,28 @@ TEST_F(GamePlayTest, TheDebugPanelIsOnlyForDevelopers) {
   Play("expect hidden cheat/panel\n key f1\n tap cheat/level\n type 12\n type x\n tap coinsBtn");
   EXPECT_EQ(UseProfile::CurrentLevel(), 12);
   EXPECT_GT(UseProfile::Coin(), 10'000'000);
+}
+
+// The timer's bar drained by a fraction of a pixel every frame, so a level left alone was redrawn there every frame.
+TEST_F(GamePlayTest, TheTimersBarChangesOnlyWhenAWholePixelOfItDoes) {
+  constexpr int kFrames = 120;
+  Play(
+      "config sugget_buyer_config {}\n pref CURRENT_LEVEL int 2\n start\n until scene HomeScene\n level 24\n"
+      "until state Playing\n wait 1");
+  const Node& bar = *Controller().gameScene->GetNode().Find("timer")->Find("fill");
+  const Image& fill = *bar.Get<Image>();
+  const float pixels = bar.Size().x * std::abs(bar.WorldScale().x) * Camera::PixelsPerUnit();
+  const float first = fill.FillAmount();
+  int changes = 0;
+  float shown = first;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    Step();
+    changes += fill.FillAmount() != std::exchange(shown, fill.FillAmount()) ? 1 : 0;
+  }
+  const float drained = (first - fill.FillAmount()) * pixels;
+  EXPECT_GT(drained, 0);
+  EXPECT_LE(changes, std::ceil(drained) + 1);
+  EXPECT_NEAR(std::round(fill.FillAmount() * pixels), fill.FillAmount() * pixels, 1e-3f);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// What the budgets are measured against: an SDL window that draws and does nothing else.
+// What the budgets are measured against: an SDL window that draws and does nothing else, and presents as the game's
+// window does, on the display that the bench gives it.
 //
 //   pelmora-bare SPRITE                 450 sprites, for a first picture: prints its scheduling figures at that
 //                                       picture, and then its peak memory in KiB
@@ -35,11 +36,11 @@ void DrawSprites(SDL_Renderer* renderer, SDL_Texture* sprite) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (argc < 2 || SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   const std::string_view mode = argc > 2 ? argv[2] : "";
   SDL_Window* const window = SDL_CreateWindow("bare", 0, 0, 540, 960, SDL_WINDOW_OPENGL);
-  SDL_Renderer* const renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  SDL_Renderer* const renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   SDL_Texture* const texture = IMG_LoadTexture(renderer, argv[1]);
   if (!texture) return 1;
   const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));

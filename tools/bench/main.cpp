@@ -1,13 +1,18 @@
-// Prints the game's budgets beside what it measures here. It plays the real game in a window without a display, and
-// without sound. So that a busy machine spoils the figures as little as may be, they leave out the time spent queueing
-// for a core. What a graphics card would do, and Mesa does on the processor where there is none, is shown apart.
+// Prints the game's budgets beside what it measures here. It plays the real game, without sound, in a window that
+// presents as the player's does, on a virtual display where there is none, and its floors draw in such a window too,
+// with as many rasteriser threads. So that a busy machine spoils the figures as little as may be, they leave out the
+// time spent queueing for a core, and each holds on the median of its measures. What a graphics card would do, and
+// Mesa does on the processor where there is none, is shown apart.
 #include <SDL.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -43,6 +48,14 @@ constexpr int kManyLevels = 100;
 constexpr double kKiBPerMiB = 1024;
 constexpr double kMs = 1000;
 constexpr const char* kScheduleFile = "/proc/self/schedstat";
+
+// Of an odd number of measures, the middle one; of an even number, the mean of the middle two.
+double MedianOf(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -87,20 +100,31 @@ std::string ReadLine(const Output& output) {
   return output && std::fgets(line.data(), line.size(), output.get()) ? line.data() : "";
 }
 
-// The best of several starts of a program. At its first picture it prints the nanoseconds that it has run and queued,
-// and later its peak memory.
+// How a program that printed nothing more ended.
+std::string Ending(Output& output) {
+  if (!output) return "it could not be started";
+  const int status = pclose(output.release());
+  if (WIFSIGNALED(status)) return fmt::format("killed by signal {}", WTERMSIG(status));
+  return fmt::format("exit status {}", WIFEXITED(status) ? WEXITSTATUS(status) : status);
+}
+
+// Several starts of a program. At its first picture it prints the nanoseconds that it has run and queued, and later
+// its peak memory.
 struct Launch {
   void Try(const std::string& command) {
     const double start = Now();
-    const Output output = Start(command);
+    Output output = Start(command);
     const std::string schedule = ReadLine(output);
-    if (schedule.empty()) throw std::runtime_error("a start failed");
-    seconds = std::min(seconds, Now() - start - QueuedSeconds(std::istringstream(schedule)));
-    peakMiB = std::strtod(ReadLine(output).c_str(), nullptr) / kKiBPerMiB;
+    if (schedule.empty()) throw std::runtime_error(fmt::format("a start failed ({}): {}", Ending(output), command));
+    seconds.push_back(Now() - start - QueuedSeconds(std::istringstream(schedule)));
+    peakMiB.push_back(std::strtod(ReadLine(output).c_str(), nullptr) / kKiBPerMiB);
   }
 
-  double seconds = std::numeric_limits<double>::max();
-  double peakMiB = 0;
+  double Seconds() const { return MedianOf(seconds); }
+  double PeakMiB() const { return MedianOf(peakMiB); }
+
+  std::vector<double> seconds;
+  std::vector<double> peakMiB;
 };
 
 // The game on a fresh data folder, drawing every frame while `isDrawing` and noting what each one cost.
@@ -122,7 +146,7 @@ class Game {
   // With a front end named, the game starts it in place of the main flow, as `--front-end` does.
   explicit Game(bool redrawsWhole = false, std::optional<std::string> frontEnd = {})
       : player(Options(folder.path, std::move(frontEnd))),
-        window(Window::Open({.isOffscreen = true, .redrawsWhole = redrawsWhole})) {
+        window(Window::Open({.title = "Pelmora bench", .redrawsWhole = redrawsWhole})) {
     if (!window) throw std::runtime_error("there is no way to draw");
     // As in the real game, and unlike in the driver.
     Workers::SetSynchronous(false);
@@ -149,9 +173,18 @@ class Game {
   bool isDrawing = true;
 
  private:
+  // Made anew, never one that a process of the same number left behind: a game that starts on old saves plays
+  // another number of frames.
   struct Folder {
+    Folder() {
+      std::string name = (std::filesystem::temp_directory_path() / "pelmora-bench-XXXXXX").string();
+      if (!mkdtemp(name.data())) throw std::runtime_error(fmt::format("no data folder: {}", std::strerror(errno)));
+      path = name;
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
     ~Folder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path = std::filesystem::temp_directory_path() / fmt::format("pelmora-bench-{}", getpid());
+    std::filesystem::path path;
   };
 
   Frame Draw() {
@@ -236,10 +269,10 @@ struct FrameCosts {
   double drawCalls = 0;
 };
 
-// Several measures of one figure. The best is the one that other programs disturbed the least, as for the launch.
+// Several measures of one figure, which holds on their median.
 struct Spread {
   void Add(double value) { values.push_back(value); }
-  double Best() const { return std::ranges::min(values); }
+  double Median() const { return MedianOf(values); }
   std::string Describe() const {
     return fmt::format("{:.1f} to {:.1f}", std::ranges::min(values), std::ranges::max(values));
   }
@@ -345,25 +378,25 @@ void MeasureProcessor() {
       costs[figure].Add(frames);
     });
   }
-  fmt::print("Floors, in percent of a core at 60 frames a second, the best of {} runs:\n", kProcessorRuns);
+  fmt::print("Floors, in percent of a core at 60 frames a second, the median of {} runs:\n", kProcessorRuns);
   fmt::print("  450 sprites every frame: {:.1f} ({}); one full-screen picture every frame: {:.1f} ({})\n",
-             sprites.Best(), sprites.Describe(), picture.Best(), picture.Describe());
-  const double still = picture.Best() / 3;
+             sprites.Median(), sprites.Describe(), picture.Median(), picture.Describe());
+  const double still = picture.Median() / 3;
   for (const char* figure : {"home", "home with a popup", "a level, untouched", "the pause screen"}) {
-    Report(fmt::format("Processor, {}", figure), figures[figure].Best(), still, "%");
+    Report(fmt::format("Processor, {}", figure), figures[figure].Median(), still, "%");
     Remark(fmt::format("of {}; drawn whole, as before: ", figures[figure].Describe()),
-           figures[fmt::format("{}, drawn whole", figure)].Best(), "%");
+           figures[fmt::format("{}, drawn whole", figure)].Median(), "%");
   }
-  Report("Processor, a level in play", figures["a level in play"].Best(), sprites.Best(), "%");
+  Report("Processor, a level in play", figures["a level in play"].Median(), sprites.Median(), "%");
   Remark(fmt::format("of {}; drawn whole, as before: ", figures["a level in play"].Describe()),
-         figures["a level in play, drawn whole"].Best(), "%");
+         figures["a level in play, drawn whole"].Median(), "%");
   for (const char* line : {"a bird level", "the front end's level"}) {
     const std::string untouched = fmt::format("{}, untouched", line);
     const std::string inPlay = fmt::format("{} in play", line);
-    Report(fmt::format("Processor, {}", untouched), figures[untouched].Best(), still, "%");
-    Remark(fmt::format("of {}", figures[untouched].Describe()), figures[untouched].Best(), "%");
-    Report(fmt::format("Processor, {}", inPlay), figures[inPlay].Best(), sprites.Best(), "%");
-    Remark(fmt::format("of {}", figures[inPlay].Describe()), figures[inPlay].Best(), "%");
+    Report(fmt::format("Processor, {}", untouched), figures[untouched].Median(), still, "%");
+    Remark(fmt::format("of {}", figures[untouched].Describe()), figures[untouched].Median(), "%");
+    Report(fmt::format("Processor, {}", inPlay), figures[inPlay].Median(), sprites.Median(), "%");
+    Remark(fmt::format("of {}", figures[inPlay].Describe()), figures[inPlay].Median(), "%");
   }
 
   fmt::print("\nWhere the drawn frames went, on average{:>12}{:>10}{:>10}{:>10}{:>10}{:>7}\n", "frames", "logic ms",
@@ -376,12 +409,12 @@ void MeasureOpenings(Game& game, const Launch& bare) {
   ReportOpening("the home scene", game.Play({"until scene HomeScene", "until visible StoryBase", "wait 2"}));
   ReportOpening("a level", game.Play({"level 4", "until state Playing"}));
   ReportOpening("a popup", game.Play({"tap pauseBtn", "wait 2"}));
-  Report("Peak memory, through home and a level", PeakMiB(), bare.peakMiB + 40, "MiB");
+  Report("Peak memory, through home and a level", PeakMiB(), bare.PeakMiB() + 40, "MiB");
 }
 
-// Prints a line for every frame. Mesa leaves the pixels out, which would take minutes and are a graphics card's work.
+// Prints a line for every frame. Mesa leaves the pixels out (`LP_NO_RAST`, which the bench gives this process), which
+// would take minutes and are a graphics card's work.
 void PlayLargestLevel(int level = kLargestLevel) {
-  setenv("LP_NO_RAST", "1", 1);
   Game game;
   Workers::SetSynchronous(true);
   game.isDrawing = false;
@@ -394,7 +427,6 @@ void PlayLargestLevel(int level = kLargestLevel) {
 
 // The same for the front end's "Play" on the level that plays the largest campaign file.
 void PlayLargestFrontLevel() {
-  setenv("LP_NO_RAST", "1", 1);
   Game game(false, std::string(kFrontEnd));
   Workers::SetSynchronous(true);
   game.isDrawing = false;
@@ -407,68 +439,123 @@ void PlayLargestFrontLevel() {
   for (const Game::Frame& frame : game.Play({"front win"})) fmt::print("{} {}\n", frame.work, frame.drawCalls);
 }
 
-// Every run starts cold and does the same work in the same frame, so a frame's best time is its cost without whatever
-// else disturbed the machine.
+// Every run starts cold and does the same work in the same frame, so each frame is taken at its median over the runs.
 void MeasureLargestLevel(std::string_view part = "--largest-level", std::string_view what = "largest level") {
-  Frames best;
-  Frames latest;
+  std::vector<Frames> runs;
   for (int run = 0; run < kRuns; ++run) {
-    const Output output = Start(fmt::format(R"("$PELMORA_PROGRAMS/pelmora-bench" {})", part));
-    latest.clear();
+    const Output output = Start(fmt::format(R"(env LP_NO_RAST=1 "$PELMORA_PROGRAMS/pelmora-bench" {})", part));
+    Frames& latest = runs.emplace_back();
     for (Game::Frame frame; std::istringstream(ReadLine(output)) >> frame.work >> frame.drawCalls;) {
       latest.push_back(frame);
     }
-    if (run == 0) best = latest;
-    if (latest.empty() || latest.size() != best.size()) {
+    if (latest.empty() || latest.size() != runs.front().size()) {
       throw std::runtime_error(
-          fmt::format("the {} did not repeat: {} frames, then {}", what, best.size(), latest.size()));
+          fmt::format("the {} did not repeat: {} frames, then {}", what, runs.front().size(), latest.size()));
     }
-    for (size_t i = 0; i < best.size(); ++i) best[i].work = std::min(best[i].work, latest[i].work);
   }
-  Report(fmt::format("Logic and batching, {}, 99th percentile", what), PercentileMs(best, &Game::Frame::work, 99), 1,
+  Frames median = runs.front();
+  for (size_t i = 0; i < median.size(); ++i) {
+    std::vector<double> works;
+    for (const Frames& frames : runs) works.push_back(frames[i].work);
+    median[i].work = MedianOf(works);
+  }
+  Report(fmt::format("Logic and batching, {}, 99th percentile", what), PercentileMs(median, &Game::Frame::work, 99), 1,
          "ms");
-  Remark("the same of a single run", PercentileMs(latest, &Game::Frame::work, 99), "ms");
-  Remark("median", PercentileMs(best, &Game::Frame::work, 50), "ms");
-  Report(fmt::format("Draw calls, {}", what), std::ranges::max(best, {}, &Game::Frame::drawCalls).drawCalls, 20, "");
+  Remark("the same of a single run", PercentileMs(runs.back(), &Game::Frame::work, 99), "ms");
+  Remark("median", PercentileMs(median, &Game::Frame::work, 50), "ms");
+  Report(fmt::format("Draw calls, {}", what), std::ranges::max(median, {}, &Game::Frame::drawCalls).drawCalls, 20, "");
 }
 
-void MeasureManyLevels(Game& game) {
-  constexpr int kWarmUpLevels = 20;
-  double settledMiB = 0;
+// The driver's pace is taken over the first levels, played without drawing. Memory is taken over a hundred levels
+// after them, each drawn frame by frame as the window shows it, once a few drawn levels have filled its caches. Mesa
+// leaves the pixels out, as for the largest level, which would take a quarter of an hour; what Mesa holds for the
+// frames it is given is there all the same.
+void PlayManyLevels() {
+  constexpr int kUndrawnLevels = 20;
+  constexpr int kSettlingLevels = 5;
+  Game game;
+  Workers::SetSynchronous(true);
+  game.Play({"pref CURRENT_LEVEL int 2", "start", "until scene HomeScene"});
+  const auto play = [&game](int level) {
+    return static_cast<double>(game.Play({fmt::format("level {}", level), "win", "wait 2"}).size());
+  };
   double played = 0;
-  double took = 0;
-  for (int level = 1; level <= kWarmUpLevels + kManyLevels; ++level) {
-    if (level == kWarmUpLevels) settledMiB = ResidentMiB();
-    game.isDrawing = false;
-    const double start = OwnTime();
-    played += static_cast<double>(game.Play({fmt::format("level {}", level), "win", "wait 2"}).size());
-    took += OwnTime() - start;
-    game.isDrawing = true;
-    game.Play({"wait 0.05"});
+  const double start = OwnTime();
+  game.isDrawing = false;
+  for (int level = 1; level <= kUndrawnLevels; ++level) played += play(level);
+  const double took = OwnTime() - start;
+  game.isDrawing = true;
+  int level = kUndrawnLevels + 1;
+  for (; level <= kUndrawnLevels + kSettlingLevels; ++level) play(level);
+  const double settledMiB = ResidentMiB();
+  double mostMiB = settledMiB;
+  for (const int last = level + kManyLevels; level < last; ++level) {
+    play(level);
+    mostMiB = std::max(mostMiB, ResidentMiB());
   }
-  Report("Memory gained over 100 more levels", ResidentMiB() - settledMiB, 5, "MiB");
+  Report("Memory gained over 100 more levels, drawn", mostMiB - settledMiB, 5, "MiB");
+  Remark("at their end", ResidentMiB() - settledMiB, "MiB");
   Report("Driver, not drawing: time taken for 100 s of play", 100 * took / (played * Runtime::kFixedStep), 1, "s");
 }
 
-// The shell finds the programs through the environment, so that their folder may have any name.
-void SetPaths() {
-  setenv("PELMORA_PROGRAMS", std::filesystem::read_symlink("/proc/self/exe").parent_path().c_str(), 1);
-  setenv("PELMORA_SPRITE", Assets::PathOf("sprites/icon/star.png").c_str(), 1);
-  setenv("PELMORA_PICTURE", Assets::PathOf("sprites/board/backdrop_meadow.png").c_str(), 1);
+void MeasureManyLevels() {
+  const std::string command = R"(env LP_NO_RAST=1 "$PELMORA_PROGRAMS/pelmora-bench" --many-levels)";
+  Output output = Start(command);
+  bool isMeasured = false;
+  for (std::string line; !(line = ReadLine(output)).empty(); isMeasured = true) fmt::print("{}", line);
+  if (!isMeasured)
+    throw std::runtime_error(fmt::format("the levels were not played ({}): {}", Ending(output), command));
+}
+
+// Set in the environment that the bench starts itself again with.
+constexpr const char* kOnDisplay = "PELMORA_BENCH_ON_DISPLAY";
+
+// Starts the bench again, and through it every program that it starts, in the environment that the figures need: a
+// display, a virtual one where there is none; the libraries' settings of the game's own start, among them as many
+// rasteriser threads as its window draws with, for the floors too; and the programs' folder and pictures, for the
+// shell. Nothing here changes the environment of a process once it runs, whose threads may be reading it.
+int StartOnDisplay(int argc, char** argv) {
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  std::map<std::string, std::string> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view line(*variable);
+    const size_t equals = line.find('=');
+    if (equals != std::string_view::npos) variables.emplace(line.substr(0, equals), line.substr(equals + 1));
+  }
+  variables["TZ"] = "UTC";
+  variables["PELMORA_PROGRAMS"] = self.parent_path();
+  variables["PELMORA_SPRITE"] = Assets::PathOf("sprites/icon/star.png");
+  variables["PELMORA_PICTURE"] = Assets::PathOf("sprites/board/backdrop_meadow.png");
+  variables[kOnDisplay] = "1";
+  std::vector<std::string> lines;
+  for (const auto& [name, value] : variables) lines.push_back(name + "=" + value);
+  std::vector<char*> environment;
+  for (std::string& line : lines) environment.push_back(line.data());
+  environment.push_back(nullptr);
+
+  std::vector<std::string> words;
+  if (!variables.contains("DISPLAY"))
+    words = {"xvfb-run", "--auto-servernum", "--server-args", "-screen 0 1080x1920x24"};
+  words.push_back(self);
+  for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  execvpe(arguments.front(), arguments.data(), environment.data());
+  throw std::runtime_error(fmt::format("cannot start {}: {}", words.front(), std::strerror(errno)));
 }
 
 // Prints the launch beside the bare window's, and gives the bare window's figures.
 Launch MeasureLaunch() {
-  SetPaths();
   Launch bare;
   Launch launch;
   for (int run = 0; run < kRuns; ++run) {
     bare.Try(R"("$PELMORA_PROGRAMS/pelmora-bare" "$PELMORA_SPRITE")");
     launch.Try(R"("$PELMORA_PROGRAMS/pelmora-bench" --first-picture)");
   }
-  fmt::print("A bare window: {:.0f} ms to its first picture, {:.0f} MiB\n\n", bare.seconds * kMs, bare.peakMiB);
+  fmt::print("A bare window: {:.0f} ms to its first picture, {:.0f} MiB\n\n", bare.Seconds() * kMs, bare.PeakMiB());
   fmt::print("{:<58}{:>9}{:>9}\n", "", "measured", "budget");
-  Report("Launch to first picture", launch.seconds * kMs, 1.5 * bare.seconds * kMs, "ms");
+  Report("Launch to first picture", launch.Seconds() * kMs, 1.5 * bare.Seconds() * kMs, "ms");
   return bare;
 }
 
@@ -480,10 +567,8 @@ void Run() {
     MeasureLargestLevel();
     MeasureLargestLevel("--largest-bird-level", "largest bird level");
     MeasureLargestLevel("--largest-front-level", "largest level of Play");
-    Workers::SetSynchronous(true);
-    MeasureManyLevels(game);
-    Workers::SetSynchronous(false);
   }
+  MeasureManyLevels();
   MeasureLineOpenings();
   // Only one game, and one window, at a time.
   fmt::print("\n");
@@ -498,10 +583,7 @@ void MeasureOpeningsAlone() {
 }
 
 // Only the processor figures, which take the longest to settle.
-void MeasureProcessorAlone() {
-  SetPaths();
-  MeasureProcessor();
-}
+void MeasureProcessorAlone() { MeasureProcessor(); }
 
 // Holds every picture in one folder against the one of the same name in another, as before and after a change.
 int ComparePictures(const std::filesystem::path& before, const std::filesystem::path& after) {
@@ -540,6 +622,8 @@ int main(int argc, char** argv) try {
   pelmora::Environment::PrepareForLibraries();
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string_view part = argc > 1 ? argv[1] : "";
+  if (part == "--compare" && argc == 4) return pelmora::bench::ComparePictures(argv[2], argv[3]);
+  if (!std::getenv(pelmora::bench::kOnDisplay)) return pelmora::bench::StartOnDisplay(argc, argv);
   if (part == "--first-picture") {
     pelmora::bench::ShowFirstPicture();
   } else if (part == "--largest-level") {
@@ -547,14 +631,14 @@ int main(int argc, char** argv) try {
   } else if (part == "--largest-bird-level") {
     pelmora::BirdLine::SetOn(true);
     pelmora::bench::PlayLargestLevel(pelmora::bench::kLargestBirdLevel);
+  } else if (part == "--many-levels") {
+    pelmora::bench::PlayManyLevels();
   } else if (part == "--largest-front-level") {
     pelmora::bench::PlayLargestFrontLevel();
   } else if (part == "--openings") {
     pelmora::bench::MeasureOpeningsAlone();
   } else if (part == "--processor") {
     pelmora::bench::MeasureProcessorAlone();
-  } else if (part == "--compare" && argc == 4) {
-    return pelmora::bench::ComparePictures(argv[2], argv[3]);
   } else {
     pelmora::bench::Run();
   }

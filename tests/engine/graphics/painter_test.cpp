@@ -267,5 +267,23 @@ TEST_F(PainterTest, AfterTheFirstPictureAPictureOfMiddleSizeDrawsInOneBatchWithT
   EXPECT_EQ(window->Stats().drawCalls, 1);
 }
 
+// A large picture that is no longer shown gave its texture back only once such textures added up to twice the shared
+// page: the loading screen's backdrop stayed through the opening of home, beside home's own.
+TEST_F(PainterTest, ALargePictureNoLongerShownGivesItsTextureBackWhenTheNextLargeOnesCome) {
+  Image& image = canvas.AddChild("large", {.size = {2400, 2400}}).Add<Image>();
+  window->Render();
+  window->Render();
+  const size_t sharedBytes = window->Stats().textureBytes;
+  size_t ownBytes = 0;
+  for (const int side : {600, 601, 602}) {
+    image.SetSprite(Flag(side));
+    while (!window->Render()) {
+    }
+    ownBytes = ownBytes > 0 ? ownBytes : window->Stats().textureBytes - sharedBytes;
+  }
+  EXPECT_GT(ownBytes, 0U);
+  EXPECT_LT(window->Stats().textureBytes, sharedBytes + 3 * ownBytes);
+}
+
 }  // namespace
 }  // namespace pelmora

@@ -145,7 +145,9 @@ void Atlas::FindRoom(Entry& entry, int width, int height) {
 
   Page& shared = pages.front();
   if (IsLarge(Vec2(width, height), shared.size)) {
-    if (static_cast<float>(TextureBytes()) > 2 * Area(shared.size) * sizeof(Pixel)) Evict(1, true);
+    // A large picture no longer shown gives its texture back before another is made, so that a new scene's pictures
+    // never stand in memory beside the old one's.
+    Evict(1, true);
     Page& own = AddPage(width, height);
     own.isOwn = true;
     takeFrom(own);

@@ -64,7 +64,9 @@ SDL_Rect ToSdl(const Rect& rect) {
 
 class SdlRenderer final : public Renderer {
  public:
-  explicit SdlRenderer(SDL_Renderer* renderer) : renderer(renderer, SDL_DestroyRenderer) {}
+  SdlRenderer(SDL_Renderer* renderer, bool isShown)
+      : renderer(renderer, SDL_DestroyRenderer),
+        finish(isShown ? nullptr : reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) {}
 
   Vec2 OutputSize() const override {
     int width = 0;
@@ -149,10 +151,16 @@ class SdlRenderer final : public Renderer {
     return bitmap;
   }
 
-  void Present() override { SDL_RenderPresent(renderer.get()); }
+  // A window on a display waits at its present for the frame before. One that nobody sees has nothing that waits, and
+  // Mesa then keeps what every frame drawn meanwhile needed: a driver that drew a level grew by hundreds of MiB.
+  void Present() override {
+    SDL_RenderPresent(renderer.get());
+    if (finish) finish();
+  }
 
  private:
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
+  void (*finish)();
   std::vector<SDL_Vertex> within;
 };
 
@@ -162,7 +170,7 @@ std::unique_ptr<Renderer> Renderer::ForSdlWindow(uint32_t windowId, bool waitsFo
   // SDL's own software renderer lacks our blend; Mesa's counts as accelerated.
   const uint32_t flags = SDL_RENDERER_ACCELERATED | (waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* const renderer = SDL_CreateRenderer(SDL_GetWindowFromID(windowId), -1, flags);
-  return renderer ? std::make_unique<SdlRenderer>(renderer) : nullptr;
+  return renderer ? std::make_unique<SdlRenderer>(renderer, waitsForDisplay) : nullptr;
 }
 
 }  // namespace pelmora
