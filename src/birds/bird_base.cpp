@@ -30,9 +30,9 @@ constexpr float kDepthPerOrder = 1.0f / 1000;
 constexpr float kFarthestDepth = -100;
 
 GamePlayController& Play() { return *GamePlayController::Instance(); }
-Level& TheLevel() { return *Play().level; }
+Level& TheLevel() { return *Level::Instance(); }
 
-bool IsAllExtralReady() { return Play().extralPlayController->IsAllExtralReady(); }
+bool IsAllExtralReady() { return Level::Instance()->extralPlayController->IsAllExtralReady(); }
 
 }  // namespace
 
@@ -181,10 +181,10 @@ void BirdBase::OnChoiceBirdHandle(bool isUseManget) {
   isBirdInGadern = false;
   if (perch && perch->birdOn == this) perch->birdOn = nullptr;
   GamePlayController& play = Play();
-  play.returnController->SetLockReturn(true);
-  play.returnController->AddStack({this, data.slot});
+  Level::Instance()->returnController->SetLockReturn(true);
+  Level::Instance()->returnController->AddStack({this, data.slot});
   fsm->lockFSM = true;
-  play.extralPlayController->CheckExtrals(*this, data.isMerge, isUseManget);
+  Level::Instance()->extralPlayController->CheckExtrals(*this, data.isMerge, isUseManget);
   EventBus::Post(EventID::EXIT_BIRD, Ref<BirdBase>(this));
   // The scene's core tutorial teaches tiles; only the obstacle lessons follow the birds.
   play.tutExtralController->NextTut();

@@ -39,8 +39,8 @@ constexpr int kAveragedOver = 500;
 
 Level* SpawnedLevel() {
   const Ref<GamePlayController> play = GamePlayController::Instance();
-  if (!play || !play->level || !play->level->map || !play->IsPlaying()) return nullptr;
-  return play->level.Get();
+  if (!play || !Level::Instance() || !Level::Instance()->map || !play->IsPlaying()) return nullptr;
+  return Level::Instance().Get();
 }
 
 std::vector<Ref<BirdBase>> AllBirds(Level& level) {

@@ -39,7 +39,7 @@ constexpr int kStruckLayer = 1000;
 constexpr float kSoundFade = 0.5f;
 constexpr float kGroundingReach = 0.7f * kGardenUnit;
 
-Level& TheLevel() { return *GamePlayController::Instance()->level; }
+Level& TheLevel() { return *Level::Instance(); }
 
 float PathLength(const std::vector<Vec2>& path) {
   float length = 0;

@@ -16,7 +16,7 @@ constexpr int kDefaultBonusTime = 30;
 constexpr int kKindsBeforeLevel = 2;
 constexpr double kBoltTime = 0.35;
 
-Level& TheLevel() { return *GamePlayController::Instance()->level; }
+Level& TheLevel() { return *Level::Instance(); }
 
 }  // namespace
 

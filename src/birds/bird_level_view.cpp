@@ -133,21 +133,29 @@ void HideBoard(const HudParts& hud) {
   if (Node* timer = hud.root.Find("timer")) timer->SetActive(false);
 }
 
+// The level and what stands beside it; the board's lessons and boosters reach its clock.
+Level& MakeLevel(GamePlayController& play, Node& node, SlotController& house, float timePlayRequire) {
+  Level& level = node.Add<Level>(house, timePlayRequire);
+  level.returnController = node.Add<ReturnController>();
+  level.extralPlayController = node.Add<ExtralPlayController>(level);
+  play.levelClock = node.Add<BirdLevelClock>(level);
+  play.startsAfterLevel.emplace_back(level.returnController.Get(), &ReturnController::Init);
+  play.startsAfterLevel.emplace_back(level.extralPlayController.Get(), &ExtralPlayController::Init);
+  return level;
+}
+
 }  // namespace
 
 void MakeBirdLevel(GamePlayController& play, const HudParts& hud) {
   Node& node = play.GetNode().AddChild("Level");
   if (!BirdLine::IsOn()) {
-    play.level = node.Add<Level>(node.Add<SlotController>(), GameLevelManager::timePlayRequire);
-    play.returnController = node.Add<ReturnController>();
-    play.extralPlayController = node.Add<ExtralPlayController>(*play.level);
+    MakeLevel(play, node, node.Add<SlotController>(), GameLevelManager::timePlayRequire);
     return;
   }
   Node& garden = Node::MakeRoot("Garden");
   SlotController& house = MakeHouse(garden);
-  play.level = node.Add<Level>(house, 0.0f);
-  play.returnController = node.Add<ReturnController>();
-  play.extralPlayController = node.Add<ExtralPlayController>(*play.level);
+  Level& level = MakeLevel(play, node, house, 0.0f);
+  play.levelInPlay = level;
 
   Level::Garden parts{
       .birdParent = garden.AddChild("Birds"),
@@ -157,7 +165,7 @@ void MakeBirdLevel(GamePlayController& play, const HudParts& hud) {
       .screenCorners = GardenCorners,
   };
   for (int kind = 0; kind < kBirdKinds; ++kind) parts.birdsTemplate.push_back(BirdTemplatePath(kind));
-  play.level->SetGarden(std::move(parts));
+  level.SetGarden(std::move(parts));
 
   play.gameScene->SetTimePlayLabel(MakeClock(hud.root));
   Button& sendBack = skin::RoundButton(

@@ -55,7 +55,7 @@ class SpawnLevelTester : public Component {
         co_await Until([] { return GamePlayController::Instance()->IsPlaying(); });
         co_await Seconds(0.5f);
         int total = 0;
-        for (const auto& [kind, birds] : GamePlayController::Instance()->level->birdsInLevel) {
+        for (const auto& [kind, birds] : Level::Instance()->birdsInLevel) {
           total += static_cast<int>(birds.size());
           if (birds.size() % 2 != 0) Log::Error("Level {} Chim ID: {} Không chia hết cho 2 .Skill {}", i, kind, skill);
         }

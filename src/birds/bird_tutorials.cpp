@@ -28,8 +28,7 @@ constexpr float kOneRow = 1.0f;
 // A bird's position is at its feet; the finger rests just above them, so that the hand hangs below the bird.
 constexpr Vec2 kOnBird{0.15f, 0.2f};
 
-GamePlayController& Play() { return *GamePlayController::Instance(); }
-Level& TheLevel() { return *Play().level; }
+Level& TheLevel() { return *Level::Instance(); }
 
 // The lowest edge of what shows in a subtree, or `below` when nothing does.
 float LowestEdge(const Node& node, float below) {
@@ -77,8 +76,8 @@ void FadeIn(CanvasGroup& panel) {
 
 bool IsBirdLevelSpawned() {
   const Ref<GamePlayController> play = GamePlayController::Instance();
-  return play && play->level && play->level->HasGarden() && play->level->map && play->extralPlayController &&
-         play->extralPlayController->isSpawnedExtral;
+  return play && Level::Instance() && Level::Instance()->HasGarden() && Level::Instance()->map &&
+         Level::Instance()->extralPlayController && Level::Instance()->extralPlayController->isSpawnedExtral;
 }
 
 void TutorialGamePlay2::Init(TutorialFunController& owner) {
@@ -346,7 +345,7 @@ void TutorialExtralController::Init() {
 
 Routine TutorialExtralController::WaitAllExtralReady() {
   // A tile level never spawns a garden, so its lessons never start.
-  co_await Until([] { return IsBirdLevelSpawned() && Play().extralPlayController->IsAllExtralReady(); });
+  co_await Until([] { return IsBirdLevelSpawned() && Level::Instance()->extralPlayController->IsAllExtralReady(); });
   StartTut();
 }
 

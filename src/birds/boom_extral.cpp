@@ -84,7 +84,7 @@ Routine BoomExtral::Appear() {
   Node& body = boomSke->GetNode();
   Node& root = GetNode();
   body.SetActive(true);
-  root.SetParent(&Play().level->BirdParent(), false);
+  root.SetParent(&Level::Instance()->BirdParent(), false);
   root.SetLocalPosition({0, 0});
   root.KillTweens();
   root.SetScale(kAppearScale);
@@ -106,7 +106,7 @@ Routine BoomExtral::Appear() {
   root.Tween().Scale(1, kShrinkTime).Delay(kFlyDelay);
   co_await Until([&isArrived] { return isArrived; });
 
-  ExtralPlayController& controller = *Play().extralPlayController;
+  ExtralPlayController& controller = *Level::Instance()->extralPlayController;
   if (IsCampaign()) controller.InitDestroyExtralButton(ExtralPlayType::Boom, *this);
   if (data.birdParent) {
     root.SetParent(&data.birdParent->GetNode(), false);
@@ -171,7 +171,7 @@ void BoomExtral::EndExtral(bool isDone) {
 Routine BoomExtral::LoseLater() {
   co_await Seconds(kLoseDelay);
   fxExplosion->SetActive(false);
-  Play().level->Lose(0, true);
+  Level::Instance()->Lose(0, true);
 }
 
 void BoomExtral::PlayAnimEnd() {

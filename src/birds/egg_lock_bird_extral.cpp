@@ -4,7 +4,6 @@
 
 #include "birds/extral_play_controller.h"
 #include "birds/level.h"
-#include "board/game_play_controller.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/rig.h"
 
@@ -26,8 +25,6 @@ constexpr float kHammerSpeed = 7.5f * 2.2f;
 constexpr float kShardsFrom = 0.5f;
 constexpr float kShardsTo = 1.4f;
 constexpr float kShardsTime = 0.45f;
-
-GamePlayController& Play() { return *GamePlayController::Instance(); }
 
 }  // namespace
 
@@ -83,7 +80,7 @@ Routine EggLockBirdExtral::Appear() {
     co_await BringToken(*hammer, kHammerAppearAt, *birdHasKey, kHammerRest,
                         [this] { PlaySound("hammer_appear", hammerSource); });
   }
-  ExtralPlayController& controller = *Play().extralPlayController;
+  ExtralPlayController& controller = *Level::Instance()->extralPlayController;
   if (IsCampaign()) controller.InitDestroyExtralButton(ExtralPlayType::EggLock, *this);
   isReady = true;
   controller.IsExtralsReady();
@@ -100,7 +97,7 @@ void EggLockBirdExtral::CheckExtralHandle(BirdBase& bird, StandingBase* /*stand*
 
 void EggLockBirdExtral::PlayAnimEnd() {
   const Vec2 from = hammer->WorldPosition();
-  hammer->SetParent(&Play().level->BirdParent(), true);
+  hammer->SetParent(&Level::Instance()->BirdParent(), true);
   hammer->SetActive(true);
   hammer->KillTweens();
   hammer->SetScale(1);

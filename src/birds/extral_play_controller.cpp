@@ -22,7 +22,7 @@ constexpr float kTokenShrinkTime = 0.4275f;
 Routine ExtralPlayBase::BringToken(Node& token, Vec2 appearAt, BirdBase& bird, Vec2 onBird,
                                    std::function<void()> playSound) {
   token.SetActive(true);
-  token.SetParent(&GamePlayController::Instance()->level->BirdParent(), false);
+  token.SetParent(&Level::Instance()->BirdParent(), false);
   token.SetLocalPosition(appearAt);
   token.KillTweens();
   token.SetScale(0);
@@ -42,7 +42,7 @@ Routine ExtralPlayBase::BringToken(Node& token, Vec2 appearAt, BirdBase& bird, V
 }
 
 Ref<BirdBase> ExtralPlayBase::HangToken(float perch, Node& token, Vec2 onBird) {
-  Level& level = *GamePlayController::Instance()->level;
+  Level& level = *Level::Instance();
   const Ref<CheckPointTran> point = level.map->FindById(static_cast<int>(perch));
   const Ref<BirdBase> bird = point ? point->birdOn : nullptr;
   if (!bird) return nullptr;
@@ -94,8 +94,9 @@ void ExtralPlayBase::ReturnExtral() {
 void ExtralPlayBase::SetReady() {
   isReady = true;
   // Asked of the level's controller, not looked for among the parents: an obstacle may hang under its bird.
-  if (const Ref<GamePlayController> play = GamePlayController::Instance(); play && play->extralPlayController)
-    play->extralPlayController->IsExtralsReady();
+  if (const Ref<GamePlayController> play = GamePlayController::Instance();
+      play && Level::Instance()->extralPlayController)
+    Level::Instance()->extralPlayController->IsExtralsReady();
 }
 
 void ExtralPlayBase::OnFrame() {

@@ -29,7 +29,7 @@ void FlockController::NextInterval() { timeCallFlock = Random::Range(minTimeCall
 void FlockController::OnFrame() {
   if (isLockFlock) return;
   const Ref<GamePlayController> play = GamePlayController::Instance();
-  if (!play || !play->IsPlaying() || !play->extralPlayController->IsAllExtralReady()) return;
+  if (!play || !play->IsPlaying() || !Level::Instance()->extralPlayController->IsAllExtralReady()) return;
   UpdateFlocking();
 }
 
@@ -43,7 +43,7 @@ void FlockController::UpdateFlocking() {
 
 void FlockController::PlayFlock() {
   std::vector<Ref<BirdBase>> idle;
-  for (const auto& [kind, birds] : GamePlayController::Instance()->level->birdsInLevel) {
+  for (const auto& [kind, birds] : Level::Instance()->birdsInLevel) {
     for (const Ref<BirdBase>& bird : birds) {
       if (!bird || !bird->isBirdInGadern || bird->isDie || bird->IsLockMove() || bird->IsHasExtral() ||
           bird->isBirdHasCover || bird->isRoping || bird->fsm->state != StateFSM::Idle)
@@ -79,7 +79,7 @@ void FlockController::FlockRandomType(std::vector<Ref<BirdBase>> birds) {
 }
 
 void FlockController::ActiveFanFlock() {
-  Level& level = *GamePlayController::Instance()->level;
+  Level& level = *Level::Instance();
   std::vector<Ref<BirdBase>> free;
   for (const auto& [kind, birds] : level.birdsInLevel) {
     for (const Ref<BirdBase>& bird : birds) {

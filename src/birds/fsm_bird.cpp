@@ -16,7 +16,7 @@ constexpr int kWanderChance = 6;
 constexpr float kShortestPathFlight = 3 * 2.2f;
 constexpr int kLoopPointsHome = 3;
 
-Map& TheMap() { return *GamePlayController::Instance()->level->map; }
+Map& TheMap() { return *Level::Instance()->map; }
 
 Ease RandomGardenEase() {
   static constexpr std::array kEases{Ease::OutQuad, Ease::OutQuart, Ease::OutExpo, Ease::InOutExpo, Ease::OutSine};
@@ -56,7 +56,7 @@ void FlyStateBase::Arrive(bool takesOnArrival) {
   if (takesOnArrival) {
     const Ref<BirdBase> holder = checkPoint->birdOn;
     if (holder && holder != &bird) holder->fsm->ChangeState(FSMBird::StateFSM::FlyToCheckPoint);
-    GamePlayController::Instance()->level->SetCheckPoint(*checkPoint, bird);
+    Level::Instance()->SetCheckPoint(*checkPoint, bird);
   }
   bird.ChangeLayer(checkPoint->indexLayer, bird_layer::kBird);
 }
@@ -91,7 +91,7 @@ void FlyStateBase::FlyLoop(int points, bool takesOnArrival) {
 void FlyCheckPointState::StartState() {
   if (!Aim(TheMap().GetCheckPoint(true))) return;
   // Reserved now, so that no other bird picks it as free on the way.
-  GamePlayController::Instance()->level->SetCheckPoint(*checkPoint, Bird());
+  Level::Instance()->SetCheckPoint(*checkPoint, Bird());
   FlyThere(false);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/input/picking.h"
 #include "engine/storage/assets.h"
+#include "engine/system/run_records.h"
 #include "events/challenges/challenge_gameplay_controller.h"
 #include "events/iq/score_iq_controller.h"
 #include "foundation/audio/music_manager.h"
@@ -53,6 +54,9 @@ GamePlayController& Play() { return *GamePlayController::Instance(); }
 
 }  // namespace
 
+Level::Run& Level::ThisRun() { return RunRecords::Of<Run>(); }
+Ref<Level> Level::Instance() { return ThisRun().instance; }
+
 void Level::Init() {
   numBirdCount = 0;
   slotController->Init();
@@ -71,7 +75,7 @@ std::array<Vec2, 4> Level::ScreenCorners() const {
 
 void Level::OnFrame() {
   const GamePlayController& play = Play();
-  if (isTempPauseLevel || !play.IsPlaying() || !play.extralPlayController->IsAllExtralReady()) return;
+  if (isTempPauseLevel || !play.IsPlaying() || !extralPlayController->IsAllExtralReady()) return;
   if (HasGarden()) TakeFinger();
   timePlayLevel += FrameTime::Delta();
   play.gameScene->ShowTimePlayGame(ShownTime());
@@ -126,7 +130,7 @@ void Level::ReturnRequiremnt(int idBird) {
 }
 
 void Level::CheckMatch2Bird() {
-  Play().returnController->SetLockReturn(true);
+  returnController->SetLockReturn(true);
   slotController->ReloadSlot();
 }
 
@@ -232,7 +236,7 @@ void Level::Lose(int type, bool isLoseExtral) {
 
 Routine Level::LoseLater(int type, bool isLoseExtral) {
   co_await Seconds(kReviveOfferDelay);
-  ReviveBox::Setup().Show(type, GetItemYouMiss(), isLoseExtral, "");
+  ReviveBox::Setup().Show(type, ItemsMissed(), isLoseExtral, "");
 }
 
 void Level::Revive(bool isAddTime, bool isResetSlot, bool isReviveLoseExtral, bool isUseElectric, int numElectricUse) {
@@ -249,9 +253,9 @@ Routine Level::ReviveLater(bool isAddTime, bool isResetSlot, bool isReviveLoseEx
     waringTimePlayRoutine.Stop();
     waringTimePlayRoutine = StartRoutine(WaringTime());
   }
-  if (isReviveLoseExtral) play.extralPlayController->ReviveExtral();
+  if (isReviveLoseExtral) extralPlayController->ReviveExtral();
   if (isResetSlot) {
-    play.returnController->ResetStack();
+    returnController->ResetStack();
     slotController->ResetSlot();
   }
   play.SetState(StateGame::Playing);
@@ -280,7 +284,9 @@ Routine Level::WaringTime() {
   MusicManager::Instance()->PlayCoolDownSoundSource();
 }
 
-std::vector<RewardRandom> Level::GetItemYouMiss() const {
+void Level::SendBack() { slotController->OnClickSlot(); }
+
+std::vector<RewardRandom> Level::ItemsMissed() const {
   std::vector<RewardRandom> missed{
       {GiftType::Health, 1}, {GiftType::StarCampain, -1}, {GiftType::HammerStory, HammerReward()}};
   for (const RewardRandom& pending : Play().challengeGameplayController->PendingItems()) missed.push_back(pending);
@@ -341,17 +347,19 @@ void Level::CheckAllBirdReady() {
 
 void Level::SpawnExtral() {
   if (!isInited) return;
-  Play().extralPlayController->SpawnExtrals(levelConfig.extralsConfig);
+  extralPlayController->SpawnExtrals(levelConfig.extralsConfig);
   spawnExtralRoutine = StartRoutine(WaitToAppearExtral());
 }
 
 Routine Level::WaitToAppearExtral() {
   co_await Until([] { return GamePlayController::Instance()->IsPlaying(); });
   GamePlayController& play = Play();
-  play.extralPlayController->AppearExtral();
+  extralPlayController->AppearExtral();
   // The scene's core and booster tutorials teach tiles, so only the obstacle lessons hear that the birds are ready.
   play.tutExtralController->OnBirdReady();
 }
+
+bool BirdLevelClock::AreObstaclesReady() const { return level->extralPlayController->IsAllExtralReady(); }
 
 Ref<BirdBase> PoolBirds::GetBird(int id) {
   const auto entry = std::ranges::find(pools, id, &BirdInPool::id);

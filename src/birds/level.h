@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "birds/level_config.h"
+#include "board/level_clock.h"
+#include "board/level_in_play.h"
 #include "engine/scene/template.h"
 #include "engine/time/routine.h"
 #include "foundation/profile/reward_random.h"
@@ -14,7 +16,9 @@ namespace pelmora {
 class BirdBase;
 class CanvasGroup;
 class CheckPointTran;
+class ExtralPlayController;
 class Map;
+class ReturnController;
 class SlotController;
 
 // A table by kind that enumerates its kinds in the order they were first added, as the boosters and the fly-out
@@ -50,8 +54,8 @@ class KindTable {
 
 // The controller of a bird-pair level: it builds the level from its file, counts birds into and out of the house
 // against the goals, merges pairs, and wins, loses, pauses and revives the level. The gameplay scene always holds one;
-// while tiles are played it has no garden, and only its clock runs.
-class Level : public Component {
+// while tiles are played it has no garden, and only its clock runs. With the bird line on, it is the level in play.
+class Level : public LevelInPlay {
  public:
   // What a bird level is built in. The tile road leaves it empty.
   struct Garden {
@@ -66,20 +70,36 @@ class Level : public Component {
   };
 
   Level(Link<SlotController> slotController, float timePlayRequire)
-      : slotController(slotController), timePlayRequire(timePlayRequire) {}
+      : slotController(slotController), timePlayRequire(timePlayRequire) {
+    ThisRun().instance = this;
+  }
+
+  // The one of the gameplay scene; none in any other.
+  static Ref<Level> Instance();
 
   void SetGarden(Garden value) { garden = std::move(value); }
   bool HasGarden() const { return garden.birdParent.Get() != nullptr; }
 
   // Builds the level; play begins when its last bird has landed.
   virtual void Init();
-  int HammerReward() const { return levelConfig.idHardMode + 1; }
   virtual void Win();
   virtual void WinHandleStart();
   virtual void Lose(int type, bool isLoseExtral);
   void Revive(bool isAddTime, bool isResetSlot, bool isReviveLoseExtral, bool isUseElectric, int numElectricUse);
-  void PauseLevel(bool isPause);
   virtual void SpawnExtral();
+
+  // As the level in play.
+  void Start() override { Init(); }
+  void PauseLevel(bool isPause) override;
+  // A bird level is lost only to an obstacle, and its clock never ends it: the revive clears the house and the
+  // obstacle, and adds no time.
+  void Revive() override { Revive(false, true, true, false, 0); }
+  void SendBack() override;
+  int HammerReward() const override { return levelConfig.idHardMode + 1; }
+  int CoinReward() const override { return 0; }
+  int IdHardMode() const override { return levelConfig.idHardMode; }
+  int StarWin() const override { return starWin; }
+  std::vector<RewardRandom> ItemsMissed() const override;
 
   // Goals.
   void CheckRequiremntTicked(int idBird);
@@ -90,7 +110,6 @@ class Level : public Component {
   bool IsWin() const;
   // Ends the level when every goal is met; waits while the level is lost.
   void CheckPassLevel();
-  std::vector<RewardRandom> GetItemYouMiss() const;
   float GetPercentRequirementFound() const;
 
   // Birds and perches.
@@ -121,6 +140,9 @@ class Level : public Component {
   LevelConfig levelConfig;
   bool isInited = false;
   const Ref<SlotController> slotController;
+  // The view fills these, beside the level.
+  Ref<ReturnController> returnController;
+  Ref<ExtralPlayController> extralPlayController;
   float timePlayRequire;
   float timePlayLevel = 0;
   KindTable<std::vector<Ref<BirdBase>>> birdsInLevel;
@@ -144,6 +166,11 @@ class Level : public Component {
   bool isLose = false;
 
  private:
+  struct Run {
+    Ref<Level> instance;
+  };
+  static Run& ThisRun();
+
   void OnFrame() override;
   void OnDestroy() override;
   void TakeFinger();
@@ -166,6 +193,19 @@ class Level : public Component {
   RoutineHandle reviveRoutine;
   Ref<BirdBase> birdUnderFinger;
   int nextBirdIndex = 0;
+};
+
+// The level's clock, as the board's lessons and boosters see it.
+class BirdLevelClock : public LevelClock {
+ public:
+  explicit BirdLevelClock(Level& level) : level(level) {}
+
+  void Hold(bool isHeld) override { level->isTempPauseLevel = isHeld; }
+  float ShownSeconds() const override { return level->ShownTime(); }
+  bool AreObstaclesReady() const override;
+
+ private:
+  Ref<Level> level;
 };
 
 // Keeps bird objects for reuse. Nothing in the game calls it; the level makes its birds directly.

@@ -3,7 +3,6 @@
 #include "birds/extral_play_controller.h"
 #include "birds/key_flight.h"
 #include "birds/level.h"
-#include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/rig.h"
 
@@ -11,8 +10,6 @@ namespace pelmora {
 namespace {
 
 using namespace key_flight;
-
-GamePlayController& Play() { return *GamePlayController::Instance(); }
 
 }  // namespace
 
@@ -55,7 +52,7 @@ Routine LockBirdExtral::Appear() {
                         [this] { PlaySound("key_appear", keySource); });
   }
   isReady = true;
-  Play().extralPlayController->IsExtralsReady();
+  Level::Instance()->extralPlayController->IsExtralsReady();
   if (data.birdParent) data.birdParent->ReloadCurrentLayer();
   if (birdHasKey) birdHasKey->ReloadCurrentLayer();
 }
@@ -70,7 +67,7 @@ void LockBirdExtral::CheckExtralHandle(BirdBase& bird, StandingBase* /*stand*/, 
 void LockBirdExtral::PlayAnimEnd() {
   Log::Debug("=============== Boom Done ");
   const Vec2 from = key->WorldPosition();
-  key->SetParent(&Play().level->BirdParent(), true);
+  key->SetParent(&Level::Instance()->BirdParent(), true);
   key->SetActive(true);
   key->KillTweens();
   key->SetScale(1);

@@ -4,7 +4,6 @@
 #include "birds/key_flight.h"
 #include "birds/level.h"
 #include "birds/map.h"
-#include "board/game_play_controller.h"
 #include "engine/graphics/rig.h"
 #include "engine/scene/template.h"
 #include "foundation/audio/music_manager.h"
@@ -16,8 +15,6 @@ using namespace key_flight;
 
 // Where a key hangs once it has reached its bird: under its feet, as the cage's key.
 constexpr Vec2 kKeyHangs = kKeyOnBird * 0.5f;
-
-GamePlayController& Play() { return *GamePlayController::Instance(); }
 
 }  // namespace
 
@@ -52,7 +49,7 @@ void LockStandExtral::Init(const ExtralPlayData& entry, int index) {
   if (data.birdParent) data.birdParent->SetLockMove(true);
   keyElements.clear();
   totalLocked = numLocked = 0;
-  Level& level = *Play().level;
+  Level& level = *Level::Instance();
   // Whole (perch, kind) pairs after the lead value, as the level checker reads them; the level has refused entries
   // with more keys than there are looks for.
   const std::vector<std::pair<int, int>> keys = bird_rules::Pairs(entry.extralValues, 1);
@@ -98,7 +95,7 @@ Routine LockStandExtral::Appear() {
   }
   co_await Until([this, keys] { return arrivedKeys >= keys; });
   isReady = true;
-  Play().extralPlayController->IsExtralsReady();
+  Level::Instance()->extralPlayController->IsExtralsReady();
   if (data.birdParent) data.birdParent->ReloadCurrentLayer();
 }
 
@@ -123,7 +120,7 @@ void LockStandExtral::KeyArrived(int k) {
 }
 
 void LockStandExtral::ShowKey(KeyElement& element, int k, int keys) {
-  Level& level = *Play().level;
+  Level& level = *Level::Instance();
   level.AddBirdHasExtral(element.id, *element.birdHasKey);
   Rig& lock = *element.lockObj;
   Node& lockNode = lock.GetNode();
@@ -171,7 +168,7 @@ Routine LockStandExtral::ExtralHandle(KeyElement& keyElement, Ref<BirdBase> bird
 void LockStandExtral::FlyKey(KeyElement& keyElement, bool isEnd) {
   Node& key = *keyElement.key;
   const Vec2 from = key.WorldPosition();
-  key.SetParent(&Play().level->BirdParent(), true);
+  key.SetParent(&Level::Instance()->BirdParent(), true);
   key.SetActive(true);
   key.KillTweens();
   key.SetScale(1);

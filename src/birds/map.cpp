@@ -30,8 +30,8 @@ void StandingBase::Shake() {
 
 bool CheckPointTran::IsOutScreen() const {
   const Ref<GamePlayController> play = GamePlayController::Instance();
-  if (!play || !play->level || !play->level->map) return false;
-  return !play->level->map->IsCheckPointInLimit(GetNode().WorldPosition());
+  if (!play || !Level::Instance() || !Level::Instance()->map) return false;
+  return !Level::Instance()->map->IsCheckPointInLimit(GetNode().WorldPosition());
 }
 
 void Map::Init(bool /*isRandomCheckPoint*/) {

@@ -5,7 +5,6 @@
 #include "birds/extral_play_controller.h"
 #include "birds/level.h"
 #include "birds/map.h"
-#include "board/game_play_controller.h"
 #include "engine/graphics/painter.h"
 #include "engine/input/input.h"
 #include "engine/notices/event_bus.h"
@@ -29,8 +28,6 @@ constexpr Color kRim = Color::Hex(0x5A3717);
 constexpr Color kCore = Color::Hex(0xD9A85C);
 constexpr Color kTwist = Color::Hex(0xB37F3A);
 constexpr float kCoreShare = 0.55f;
-
-GamePlayController& Play() { return *GamePlayController::Instance(); }
 
 // Steps of the verlet rope from `first` on; the points before it are pinned.
 template <class Segment>
@@ -194,7 +191,7 @@ void RopeExtral::Init(const ExtralPlayData& entry, int index) {
   ExtralPlayBase::Init(entry, index);
   connectsData.clear();
   birdsConnect.clear();
-  Level& level = *Play().level;
+  Level& level = *Level::Instance();
   // The ropes hang in the garden, whichever way their birds move.
   parentRopes->SetParent(&level.BirdParent(), false);
   const Ref<BirdBase> origin = data.birdParent;
@@ -261,7 +258,7 @@ void RopeExtral::ApearExtral() {
   }
   // The rope hangs under its bird, outside the controller's branch, so it reports to the controller itself.
   isReady = true;
-  Play().extralPlayController->IsExtralsReady();
+  Level::Instance()->extralPlayController->IsExtralsReady();
 }
 
 void RopeExtral::OnUnlockMoveBird(const Ref<BirdBase>& birdUnlock) {

@@ -3,7 +3,6 @@
 #include "birds/extral_play_controller.h"
 #include "birds/level.h"
 #include "birds/map.h"
-#include "board/game_play_controller.h"
 #include "engine/graphics/rig.h"
 #include "engine/scene/template.h"
 
@@ -22,8 +21,6 @@ constexpr float kRingFor = 2;
 constexpr float kPutAway = 0.3f;
 constexpr float kSleepVolume = 0.4f;
 
-GamePlayController& Play() { return *GamePlayController::Instance(); }
-
 }  // namespace
 
 SleepBirdExtral::SleepBirdExtral(const Links& ui)
@@ -39,7 +36,7 @@ void SleepBirdExtral::Init(const ExtralPlayData& entry, int index) {
   idBirdHasClock = birdHasClock ? birdHasClock->id : -1;
   if (birdHasClock) GetNode().SetParent(&birdHasClock->GetNode(), false);
   GetNode().SetLocalPosition(kOutOfView);
-  Level& level = *Play().level;
+  Level& level = *Level::Instance();
   // Whole (perch, kind) pairs only: a lone value at the end names no bird.
   for (const auto& [perchId, kind] : bird_rules::Pairs(entry.extralValues, 0)) {
     const Ref<CheckPointTran> perch = level.map->FindById(perchId);
@@ -87,7 +84,7 @@ Routine SleepBirdExtral::Appear() {
       if (!std::exchange(isLanded, true)) PlaySound("clock_appear", clockAudioSource);
     });
   }
-  ExtralPlayController& controller = *Play().extralPlayController;
+  ExtralPlayController& controller = *Level::Instance()->extralPlayController;
   if (IsCampaign()) controller.InitDestroyExtralButton(ExtralPlayType::SleepBird, *this);
   isReady = true;
   controller.IsExtralsReady();
@@ -104,7 +101,7 @@ void SleepBirdExtral::CheckExtralHandle(BirdBase& bird, StandingBase* /*stand*/,
 void SleepBirdExtral::PlayAnimEnd() {
   Node& clock = GetNode();
   clock.SetActive(true);
-  clock.SetParent(&Play().level->BirdParent(), true);
+  clock.SetParent(&Level::Instance()->BirdParent(), true);
   clock.KillTweens();
   PlaySound("get_clock", clockAudioSource);
   clock.Tween().MoveLocal(kRingAt, kRiseTime).Ease(Ease::InBack).Then({this, [this] { Ring(); }});

@@ -21,7 +21,7 @@ constexpr float kShakeStep = 0.15f;
 constexpr int kShakeSteps = 6;
 constexpr int kDangerPlaces = 6;
 
-Level& TheLevel() { return *GamePlayController::Instance()->level; }
+Level& TheLevel() { return *Level::Instance(); }
 
 }  // namespace
 
@@ -90,7 +90,7 @@ Routine SlotController::SendBackWrongPair() {
 }
 
 void SlotController::ReloadSlot() {
-  GamePlayController::Instance()->returnController->SetLockReturn(false);
+  Level::Instance()->returnController->SetLockReturn(false);
   for (const Ref<SlotTran>& slot : slots) slot->birdOn = nullptr;
 }
 
@@ -149,9 +149,9 @@ void SlotController::ReSortSlot(int idSlot) {
 bool ReturnController::Return(bool isUse) {
   GamePlayController& play = *GamePlayController::Instance();
   if (!play.IsPlaying()) return false;
-  const size_t birds = play.level->slotController->GetBirdsInSlot().size();
+  const size_t birds = Level::Instance()->slotController->GetBirdsInSlot().size();
   if (birds == 0 || !isUse) return birds > 0;
-  play.level->slotController->OnClickSlot();
+  Level::Instance()->slotController->OnClickSlot();
   play.itemController->suggetUseItemInGame->ResetSugget();
   return true;
 }
@@ -159,7 +159,7 @@ bool ReturnController::Return(bool isUse) {
 // The developer keys, which stay live in every level: H undoes, Space sends the house's birds back.
 void ReturnController::OnFrame() {
   if (Input::WasKeyPressed("h")) Return();
-  if (Input::WasKeyPressed("space")) GamePlayController::Instance()->level->slotController->OnClickSlot();
+  if (Input::WasKeyPressed("space")) Level::Instance()->slotController->OnClickSlot();
 }
 
 }  // namespace pelmora

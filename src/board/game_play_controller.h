@@ -3,21 +3,21 @@
 #include <vector>
 
 #include "board/state_game.h"
+#include "engine/core/callback.h"
 #include "foundation/profile/reward_random.h"
 #include "foundation/util/singleton.h"
 
 namespace pelmora {
 
 class ChallengeGameplayController;
-class ExtralPlayController;
 class GameLevelManager;
 class GameScene;
 class IQScoreController;
 class ItemController;
 class ItemShowFarmeController;
-class Level;
+class LevelClock;
+class LevelInPlay;
 class PlayerContain;
-class ReturnController;
 class ScoreIQController;
 class SuggetBuyerInGame;
 class SuggetBuyItemController;
@@ -54,7 +54,7 @@ class GamePlayController : public Singleton<GamePlayController> {
 
   int LevelInd() const { return levelInd; }
 
-  // The level being played, be it tiles or birds, as the popups over it see it.
+  // The level in play, be it tiles or birds, as the popups over it see it.
   void PauseLevel(bool isPause);
   void Revive();
   int HammerReward() const;
@@ -84,10 +84,15 @@ class GamePlayController : public Singleton<GamePlayController> {
   Ref<TutorialFunController> tutRoyalPassController;
   Ref<TutorialFunController> tutDiamodChallengeController;
 
-  // The bird-pair level, which stands by while tiles are played.
-  Ref<Level> level;
-  Ref<ReturnController> returnController;
-  Ref<ExtralPlayController> extralPlayController;
+  // The tile board, or with the bird line on, the bird level.
+  Ref<LevelInPlay> levelInPlay;
+  // The bird level's clock, which stands by while tiles are played.
+  Ref<LevelClock> levelClock;
+
+  // What the rows above the board put into the scene, each started in `Init` in the order given: those before the
+  // level is built, and those after the board's own parts.
+  std::vector<Callback<>> startsBeforeLevel;
+  std::vector<Callback<>> startsAfterLevel;
 
  private:
   void OnCreated() override;
@@ -95,8 +100,6 @@ class GamePlayController : public Singleton<GamePlayController> {
 
   void Init();
   void InitLevelPlay();
-  void LoadLevelGame();
-  void RefuseLevel();
 
   StateGame state = StateGame::Loading;
   int levelInd = 1;

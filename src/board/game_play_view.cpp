@@ -3,6 +3,7 @@
 #include "birds/bird_line.h"
 #include "board/boosters/item_controller.h"
 #include "board/campaign_board_owner.h"
+#include "board/campaign_tile_level.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
 #include "board/game_play_controller.h"
@@ -34,14 +35,24 @@ void BuildScene() {
   GameLevelScene& board = MakeBoard(bar, hud);
   play.gameScene = hud.gameScene;
   play.currentLevel = board.GetNode().Add<GameLevelManager>(board, root.Add<CampaignBoardOwner>());
-  play.scoreController = root.Add<ScoreIQController>(MakeScoreIQView(hud.root));
-  play.challengeGameplayController = root.Add<ChallengeGameplayController>(root.AddChild("parentItem"));
+  play.levelInPlay = root.Add<CampaignTileLevel>(*play.currentLevel);
+  auto& score = root.Add<ScoreIQController>(MakeScoreIQView(hud.root));
+  play.scoreController = score;
+  auto& challenges = root.Add<ChallengeGameplayController>(root.AddChild("parentItem"));
+  play.challengeGameplayController = challenges;
   play.itemShowFarmeController = MakeChallengeBanners(hud.root);
   play.itemController = MakeBoosters(root, hud.root);
   MakeTutorials(play, hud.root);
-  play.iqScoreController = root.Add<IQScoreController>();
-  play.suggetBuyItemController = root.Add<SuggetBuyItemController>();
-  play.suggetBuyerInGame = root.Add<SuggetBuyerInGame>();
+  auto& ranking = root.Add<IQScoreController>();
+  play.iqScoreController = ranking;
+  auto& boosterOffers = root.Add<SuggetBuyItemController>();
+  play.suggetBuyItemController = boosterOffers;
+  auto& offers = root.Add<SuggetBuyerInGame>();
+  play.suggetBuyerInGame = offers;
+  play.startsBeforeLevel = {{&boosterOffers, &SuggetBuyItemController::Init}, {&offers, &SuggetBuyerInGame::Init}};
+  play.startsAfterLevel = {{&score, &ScoreIQController::Init},
+                           {&ranking, &IQScoreController::Init},
+                           {&challenges, &ChallengeGameplayController::Init}};
   MakeBirdLevel(play, hud);
   if (Settings::IsDeveloper()) MakeCheatPanel(hud.root);
 }

@@ -1,9 +1,8 @@
 #include "board/game_scene.h"
 
-#include "birds/level.h"
-#include "birds/slot_controller.h"
 #include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
+#include "board/level_in_play.h"
 #include "board/tutorials/core_game_tutorials.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
@@ -81,7 +80,7 @@ void GameScene::OnClickPause() {
 
 void GameScene::OnClickRemoveSlot() {
   const GamePlayController& play = *GamePlayController::Instance();
-  play.level->slotController->OnClickSlot();
+  play.levelInPlay->SendBack();
   if (UseProfile::CurrentLevel() != TutorialGamePlayRemoveSlot::kLevel) return;
   play.tutCoreGameController->NextTut();
   PlayClickSound();

@@ -19,7 +19,7 @@ class BombTest : public BirdTest {
     level.extralsConfig = {Bomb(kGoalBombPerch, 0, goalMoves), Bomb(kFillerBombPerch, 1, fillerMoves)};
     Open(level);
     Play("wait 1.5");
-    ASSERT_TRUE(Controller().extralPlayController->IsAllExtralReady());
+    ASSERT_TRUE(Level::Instance()->extralPlayController->IsAllExtralReady());
   }
 
   static ExtralPlayData Bomb(int perch, int kind, float moves) {
@@ -28,7 +28,7 @@ class BombTest : public BirdTest {
   }
 
   static BoomExtral& BombAt(int index) {
-    return dynamic_cast<BoomExtral&>(*Controller().extralPlayController->extralInGame.at(index));
+    return dynamic_cast<BoomExtral&>(*Level::Instance()->extralPlayController->extralInGame.at(index));
   }
   static std::string Shown(const BoomExtral& bomb) { return bomb.GetNode().Find("coolDownTxt")->Get<Label>()->Text(); }
   static BirdBase& Carrier(int perch) { return *TheLevel().map->FindById(perch)->birdOn; }
@@ -104,10 +104,10 @@ TEST_F(BombTest, ABadEntryIsLeftOutBeforeItBindsABird) {
                           .extralValues = {kFillerBombPerch, 1, 900, 1}}};
   Open(level);
   Play("wait 1.5");
-  EXPECT_EQ(Controller().extralPlayController->extralInGame.size(), 1);
+  EXPECT_EQ(Level::Instance()->extralPlayController->extralInGame.size(), 1);
   EXPECT_EQ(Carrier(kGoalBombPerch).HasExtralCount(), 0);
   EXPECT_EQ(Carrier(kFillerBombPerch).HasExtralCount(), 1);
-  EXPECT_TRUE(Controller().extralPlayController->IsAllExtralReady());
+  EXPECT_TRUE(Level::Instance()->extralPlayController->IsAllExtralReady());
 }
 
 }  // namespace

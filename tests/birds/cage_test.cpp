@@ -20,14 +20,14 @@ class CageTest : public BirdTest {
                             .extralValues = {kKeyPerch, 1}}};
     Open(level);
     Play("wait 2");
-    ASSERT_TRUE(Controller().extralPlayController->IsAllExtralReady());
+    ASSERT_TRUE(Level::Instance()->extralPlayController->IsAllExtralReady());
   }
 };
 
 TEST_F(CageTest, OnlyThePairOfTheKeyBirdOpensTheCageAndTheBirdIsFreeOnceItHasOpened) {
   const Ref<BirdBase> caged = At(kCagePerch);
   const Ref<BirdBase> keyBird = At(kKeyPerch);
-  auto& cage = dynamic_cast<LockBirdExtral&>(*Controller().extralPlayController->extralInGame.at(0));
+  auto& cage = dynamic_cast<LockBirdExtral&>(*Level::Instance()->extralPlayController->extralInGame.at(0));
   EXPECT_TRUE(caged->IsLockMove());
   EXPECT_EQ(keyBird->HasExtralCount(), 1);
   // A caged bird takes no tap.

@@ -22,11 +22,11 @@ class EggTest : public BirdTest {
                             .extralValues = {kHammerPerch, 1, 2}}};
     Open(level);
     Play("wait 2.5");
-    ASSERT_TRUE(Controller().extralPlayController->IsAllExtralReady());
+    ASSERT_TRUE(Level::Instance()->extralPlayController->IsAllExtralReady());
   }
 
   static EggLockBirdExtral& Egg() {
-    return dynamic_cast<EggLockBirdExtral&>(*Controller().extralPlayController->extralInGame.at(0));
+    return dynamic_cast<EggLockBirdExtral&>(*Level::Instance()->extralPlayController->extralInGame.at(0));
   }
 };
 

@@ -13,7 +13,7 @@ constexpr const char* kTouch = "tap 270 40";
 // Where every bird of the level stands.
 std::vector<Vec2> Perches() {
   std::vector<Vec2> at;
-  for (const auto& [kind, birds] : GamePlayController::Instance()->level->birdsInLevel) {
+  for (const auto& [kind, birds] : Level::Instance()->birdsInLevel) {
     for (const Ref<BirdBase>& bird : birds) at.push_back(bird->Position());
   }
   return at;

@@ -68,7 +68,7 @@ class StraightBeam final : public BaseLazerBehaviour {
 
 std::map<int, int> CountsByKind() {
   std::map<int, int> counts;
-  for (const auto& [kind, birds] : GamePlayController::Instance()->level->birdsInLevel) {
+  for (const auto& [kind, birds] : Level::Instance()->birdsInLevel) {
     counts[kind] = static_cast<int>(birds.size());
   }
   return counts;
@@ -394,7 +394,7 @@ TEST_F(BirdLevelTest, AnObstacleWithoutItsPictureStillBindsItsBirdAndLetsPlayBeg
       {.type = ExtralPlayType::Rope, .positionData = {.idCheckPoint = 5, .idBird = 1}, .extralValues = {3, 1}}};
   Open(level);
   Play("wait 0.5");
-  EXPECT_TRUE(Controller().extralPlayController->IsAllExtralReady());
+  EXPECT_TRUE(Level::Instance()->extralPlayController->IsAllExtralReady());
   const Ref<BirdBase> carrier = TheLevel().map->FindById(5)->birdOn;
   ASSERT_TRUE(carrier);
   EXPECT_EQ(carrier->HasExtralCount(), 1);

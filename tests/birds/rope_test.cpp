@@ -28,11 +28,11 @@ class RopeTest : public BirdTest {
                                    .extralValues = std::move(values)});
     Open(level);
     Play("wait 3");
-    ASSERT_TRUE(Controller().extralPlayController->IsAllExtralReady());
+    ASSERT_TRUE(Level::Instance()->extralPlayController->IsAllExtralReady());
   }
 
   static RopeExtral& TheRope() {
-    return dynamic_cast<RopeExtral&>(*Controller().extralPlayController->extralInGame.back());
+    return dynamic_cast<RopeExtral&>(*Level::Instance()->extralPlayController->extralInGame.back());
   }
   static BirdBase& At(int perch) { return *TheLevel().map->FindById(perch)->birdOn; }
   static std::vector<Ref<BirdBase>> Plain(int kind) {
@@ -72,7 +72,7 @@ TEST_F(RopeTest, EitherBirdTakesTheGroupIntoAnEmptyHouseAndTheRopeGoesOnceBothHa
   EXPECT_TRUE(origin->isBirdInGadern && tied->isBirdInGadern);
   EXPECT_FALSE(rope.IsDraged());
   Play("key space\n wait 2");
-  auto& bomb = dynamic_cast<BoomExtral&>(*Controller().extralPlayController->extralInGame.front());
+  auto& bomb = dynamic_cast<BoomExtral&>(*Level::Instance()->extralPlayController->extralInGame.front());
   EXPECT_EQ(bomb.TimeCoolDown(), 9);
 
   // The tied bird takes its origin along: two places, two moves on the bomb, the chosen bird first.

@@ -25,11 +25,11 @@ class SleepTest : public BirdTest {
                             .extralValues = {5, 0, 8, 0, kLonePerch}}};
     Open(level);
     Play("wait 2.5");
-    ASSERT_TRUE(Controller().extralPlayController->IsAllExtralReady());
+    ASSERT_TRUE(Level::Instance()->extralPlayController->IsAllExtralReady());
   }
 
   static SleepBirdExtral& Sleep() {
-    return dynamic_cast<SleepBirdExtral&>(*Controller().extralPlayController->extralInGame.at(0));
+    return dynamic_cast<SleepBirdExtral&>(*Level::Instance()->extralPlayController->extralInGame.at(0));
   }
 };
 

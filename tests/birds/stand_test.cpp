@@ -27,11 +27,11 @@ class StandTest : public BirdTest {
                             .extralValues = std::move(values)}};
     Open(level, number);
     Play("wait 3");
-    ASSERT_TRUE(Controller().extralPlayController->IsAllExtralReady());
+    ASSERT_TRUE(Level::Instance()->extralPlayController->IsAllExtralReady());
   }
 
   static LockStandExtral& Stand() {
-    return dynamic_cast<LockStandExtral&>(*Controller().extralPlayController->extralInGame.at(0));
+    return dynamic_cast<LockStandExtral&>(*Level::Instance()->extralPlayController->extralInGame.at(0));
   }
   static BirdBase& At(int perch) { return *TheLevel().map->FindById(perch)->birdOn; }
   static std::vector<Ref<BirdBase>> Plain(int kind) {

@@ -14,8 +14,8 @@ TEST_F(TileLevelTest, TheHouseKeysChangeNothingInATileLevel) {
   Play("wait 1\n key h\n key space\n wait 1");
   EXPECT_EQ(Bar(), "AB");
   EXPECT_EQ(Controller().State(), StateGame::Playing);
-  EXPECT_FALSE(Controller().level->HasGarden());
-  EXPECT_TRUE(Controller().level->slotController->slots.empty());
+  EXPECT_FALSE(Level::Instance()->HasGarden());
+  EXPECT_TRUE(Level::Instance()->slotController->slots.empty());
 }
 
 }  // namespace

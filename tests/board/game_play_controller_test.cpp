@@ -63,11 +63,11 @@ TEST_F(GamePlayTest, PauseIsIgnoredDuringTheDropAndThenStopsEveryClock) {
   OpenFile(ToJsonText(Flat("AAA")));
   Play("tap pauseBtn\n until state Playing\n wait 1\n tap pauseBtn\n expect state Pause");
   const float timeLeft = Board().TimeLeft();
-  const float birdTime = Controller().level->timePlayLevel;
+  const float birdTime = Level::Instance()->timePlayLevel;
   EXPECT_GT(birdTime, 1);
   Pass(2);
   EXPECT_EQ(Board().TimeLeft(), timeLeft);
-  EXPECT_EQ(Controller().level->timePlayLevel, birdTime);
+  EXPECT_EQ(Level::Instance()->timePlayLevel, birdTime);
 }
 
 TEST_F(GamePlayTest, PlayGoesOnPastAPopupAndOutOfTheCraneRow) {

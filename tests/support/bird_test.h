@@ -56,7 +56,7 @@ class BirdTest : public GameTest {
   }
 
   static GamePlayController& Controller() { return *GamePlayController::Instance(); }
-  static Level& TheLevel() { return *Controller().level; }
+  static Level& TheLevel() { return *Level::Instance(); }
   static BirdBase& Bird(int index) { return *TheLevel().BirdParent().Find(std::to_string(index))->Get<BirdBase>(); }
   static int Found(int kind) { return (*TheLevel().requirements.Find(kind))->numFound; }
   void Tap(int index) { Play(fmt::format("tap Birds/{}", index)); }

@@ -1,10 +1,10 @@
 #include "board/boosters/item_controller.h"
 
-#include "birds/extral_play_controller.h"
 #include "board/boosters/item_in_game_view.h"
 #include "board/boosters/sugget_use_item_in_game.h"
 #include "board/game_play_controller.h"
 #include "board/game_scene.h"
+#include "board/level_clock.h"
 #include "foundation/profile/gift_database.h"
 #include "foundation/profile/use_profile.h"
 
@@ -40,7 +40,7 @@ bool ItemController::IsCanUseItem(GiftType type) const {
 }
 
 Routine ItemController::ActiveChosenItems() {
-  co_await Until([] { return GamePlayController::Instance()->extralPlayController->IsAllExtralReady(); });
+  co_await Until([] { return GamePlayController::Instance()->levelClock->AreObstaclesReady(); });
   for (const Ref<ItemBase>& item : items) {
     const bool isChosen = item->getPlace == ItemBase::GetPlace::SellectLevel && UseProfile::IsUseItem(item->typeItem);
     if (isChosen && item->ActiveItem()) GiftDatabase::Claim(item->typeItem, -1, Reason::in_campain_level);

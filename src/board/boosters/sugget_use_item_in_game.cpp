@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "birds/level.h"
 #include "board/boosters/item_controller.h"
 #include "board/game_play_controller.h"
 #include "board/game_scene.h"
+#include "board/level_clock.h"
 #include "engine/core/log.h"
 #include "foundation/util/event_id.h"
 #include "shell/widgets/item_ui.h"
@@ -57,7 +57,7 @@ void SuggetUseItemInGame::ActiveSugget(bool isActive) {
 std::optional<GiftType> SuggetUseItemInGame::ChooseBooster() {
   const GamePlayController& play = *GamePlayController::Instance();
   for (const GiftType type : kByPriority) {
-    if (type == GiftType::IceItem && play.level->ShownTime() > kCraneSeconds) continue;
+    if (type == GiftType::IceItem && play.levelClock->ShownSeconds() > kCraneSeconds) continue;
     if (play.itemController->IsCanUseItem(type)) return type;
   }
   return std::nullopt;

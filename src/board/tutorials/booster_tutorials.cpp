@@ -1,11 +1,11 @@
 #include "board/tutorials/booster_tutorials.h"
 
-#include "birds/level.h"
 #include "board/boosters/booster_settings.h"
 #include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
 #include "board/game_scene.h"
 #include "board/item_tile.h"
+#include "board/level_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "foundation/audio/music_manager.h"
@@ -35,7 +35,7 @@ void TutorialItemInGame::StartTut() {
   const GamePlayController& play = *GamePlayController::Instance();
   ShowOverlay();
   Darken();
-  play.level->isTempPauseLevel = true;
+  play.levelClock->Hold(true);
   play.gameScene->LayoutGruopItem().SetEnabled(false);
   play.gameScene->LiftItemUI(typeItem, true);
   PointAt(play.gameScene->GetItemUI(typeItem)->GetNode());
@@ -45,7 +45,7 @@ void TutorialItemInGame::StartTut() {
 void TutorialItemInGame::OnEndTut() {
   const GamePlayController& play = *GamePlayController::Instance();
   ShadedStep::OnEndTut();
-  play.level->isTempPauseLevel = false;
+  play.levelClock->Hold(false);
   play.gameScene->LiftItemUI(typeItem, false);
 }
 

@@ -1,10 +1,10 @@
 #include "board/tutorials/core_game_tutorials.h"
 
-#include "birds/level.h"
 #include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
 #include "board/game_scene.h"
 #include "board/item_tile.h"
+#include "board/level_clock.h"
 #include "engine/ui/layout.h"
 #include "foundation/profile/use_profile.h"
 #include "shell/widgets/item_ui.h"
@@ -32,14 +32,14 @@ void TutorialGamePlayRemoveSlot::StartTut() {
   ShowOverlay();
   Darken();
   play.SetTutSlotLayer();
-  play.level->isTempPauseLevel = true;
+  play.levelClock->Hold(true);
   play.gameScene->LayoutGruopItem().SetEnabled(false);
   PointAt(play.gameScene->GetItemUI(GiftType::AddSlotItem)->GetNode());
 }
 
 void TutorialGamePlayRemoveSlot::OnEndTut() {
   ShadedStep::OnEndTut();
-  GamePlayController::Instance()->level->isTempPauseLevel = false;
+  GamePlayController::Instance()->levelClock->Hold(false);
 }
 
 }  // namespace pelmora

@@ -29,7 +29,7 @@ bool InterAdsInGameController::IsPassConditionShow() const {
 }
 
 bool InterAdsInGameController::IsPassConditionLevelHandle(float threshold) {
-  return threshold <= GamePlayController::Instance()->level->GetPercentRequirementFound();
+  return threshold <= Level::Instance()->GetPercentRequirementFound();
 }
 
 }  // namespace pelmora

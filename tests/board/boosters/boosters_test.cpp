@@ -149,7 +149,7 @@ TEST_F(BoostersTest, TheIdleHintPicksOneUsableBoosterAndAPurchaseClearsIt) {
   EventBus::Post(EventID::BUYED_ITEM, ReturnItem);
   Play("wait 9\n expect hidden fxSuggetUse\n wait 2\n expect visible FanItem/fxSuggetUse");
 
-  Controller().level->timePlayLevel = 75;
+  Level::Instance()->timePlayLevel = 75;
   EventBus::Post(EventID::BUYED_ITEM, ReturnItem);
   Play("wait 11\n expect visible IceItem/fxSuggetUse\n expect hidden FanItem/fxSuggetUse");
 }

@@ -21,7 +21,7 @@ TEST_F(InterAdsInGameTest, EachThresholdBringsOneAdvertWithRoomBetween) {
   middle.Init();
   EXPECT_FALSE(middle.IsPassConditionShow());
 
-  Level& level = *Controller().level;
+  Level& level = *Level::Instance();
   level.levelConfig.requirements = {{.idBird = 0, .numRequire = 4, .numFound = 2}};
   level.requirements[0] = &level.levelConfig.requirements[0];
   for (const int shown : {1, 1, 2, 2, 2}) {

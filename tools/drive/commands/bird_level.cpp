@@ -28,12 +28,12 @@ constexpr double kLongestReach = 1.5;
 constexpr int kMostRounds = 400;
 constexpr int kMostInterruptions = 10;
 
-Level& TheLevel() { return *GamePlayController::Instance()->level; }
+Level& TheLevel() { return *Level::Instance(); }
 
 // And no bird can be chosen before the obstacles have shown themselves.
 bool IsPlaying() {
   const Ref<GamePlayController> play = GamePlayController::Instance();
-  return play && play->State() == StateGame::Playing && play->extralPlayController->IsAllExtralReady();
+  return play && play->State() == StateGame::Playing && Level::Instance()->extralPlayController->IsAllExtralReady();
 }
 
 bool HasLost() {
@@ -83,7 +83,7 @@ bool IsGoalLeft(int kind) {
 // The bombs still counting.
 std::vector<Ref<BoomExtral>> LiveBombs() {
   std::vector<Ref<BoomExtral>> bombs;
-  for (const Ref<ExtralPlayBase>& extral : GamePlayController::Instance()->extralPlayController->extralInGame) {
+  for (const Ref<ExtralPlayBase>& extral : Level::Instance()->extralPlayController->extralInGame) {
     auto* const bomb = dynamic_cast<BoomExtral*>(extral.Get());
     if (bomb && bomb->state == StateExtral::Life && !bomb->IsEndExtral()) bombs.emplace_back(bomb);
   }
@@ -93,7 +93,7 @@ std::vector<Ref<BoomExtral>> LiveBombs() {
 // A key bird of a stand still shut, with a bird of its kind to pair it with: a pair that frees a bird the goals may
 // need.
 std::optional<std::pair<Reachable, Reachable>> StandKeyPair(const std::map<int, std::vector<Reachable>>& reachable) {
-  for (const Ref<ExtralPlayBase>& extral : GamePlayController::Instance()->extralPlayController->extralInGame) {
+  for (const Ref<ExtralPlayBase>& extral : Level::Instance()->extralPlayController->extralInGame) {
     auto* const stand = dynamic_cast<LockStandExtral*>(extral.Get());
     if (!stand || stand->state != StateExtral::Life) continue;
     for (const LockStandExtral::KeyElement& element : stand->KeyElements()) {
@@ -241,10 +241,7 @@ void ReleaseTheHouse(Player& player, const BirdBase& waiting) {
 
 }  // namespace
 
-bool CanTapBird() {
-  const Ref<GamePlayController> play = GamePlayController::Instance();
-  return IsPlaying() && play->level && !ReachableBirds().empty();
-}
+bool CanTapBird() { return IsPlaying() && Level::Instance() && !ReachableBirds().empty(); }
 
 void LoseBirdLevel(Player& player) {
   if (!player.WaitUntil(IsPlaying, kLongestWait)) Fail("the bird level does not begin");
