@@ -5,8 +5,8 @@
 #include "board/item_tile.h"
 #include "board/item_tile_slot.h"
 #include "board/level_data_configs.h"
+#include "board/tile_collectible.h"
 #include "engine/core/log.h"
-#include "events/challenges/item_challenge.h"
 #include "platform/haptics/haptics.h"
 
 namespace pelmora {
@@ -94,7 +94,7 @@ Routine GameLevelManager::IE_Merge(Slots match) {
 void GameLevelManager::RemoveSlot(ItemTileSlot& slot, bool isMid) {
   std::erase(listItemSlots, Ref(slot));
   std::erase(listCheckUndo_ItemTileSlots, Ref(slot));
-  if (const Ref<ItemChallenge> item = slot.Tile().itemChallenge) item->OnChoiceBirdHandle(false);
+  if (const Ref<TileCollectible> item = slot.Tile().itemChallenge) item->OnChoiceBirdHandle(false);
   slot.SetItemSlot_Match3(isMid);
   ++doneTile;
 }

@@ -1,8 +1,8 @@
 #include "board/board_owner.h"
 #include "board/game_level_manager.h"
 #include "board/item_tile.h"
+#include "board/tile_collectible.h"
 #include "engine/core/log.h"
-#include "events/challenges/item_challenge.h"
 
 namespace pelmora {
 

@@ -10,8 +10,8 @@ namespace pelmora {
 class Canvas;
 class GameLevelManager;
 class Image;
-class ItemChallenge;
 class ItemTileCheckCollision;
+class TileCollectible;
 class TouchArea;
 
 // One tile, from its drop onto the board, through the tap that sends it to the bar, to its match.
@@ -99,7 +99,7 @@ class ItemTile : public Component, public PointerHandler {
   void SetItemTile_Undo_Finished();
 
   // The live event's collectible that rides on this tile, if any.
-  Ref<ItemChallenge> itemChallenge;
+  Ref<TileCollectible> itemChallenge;
 
  private:
   void OnCreate() override;

@@ -2,9 +2,9 @@
 
 #include "board/game_level_manager.h"
 #include "board/item_tile.h"
+#include "board/tile_collectible.h"
 #include "board/tutorials/tutorial_helper.h"
 #include "engine/graphics/canvas_group.h"
-#include "events/challenges/item_challenge.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/helper_lists.h"
 #include "services/segments/segment_controller.h"
@@ -17,7 +17,7 @@ constexpr float kFadeTime = 0.3f;
 std::vector<Vec2> FindCollectibles(ChallengeType type) {
   std::vector<Vec2> places;
   for (const Ref<ItemTile>& tile : GameLevelManager::Get().ExistingTiles()) {
-    const Ref<ItemChallenge> item = tile->itemChallenge;
+    const Ref<TileCollectible> item = tile->itemChallenge;
     if (item && item->typeChallenge == type) places.push_back(item->GetNode().WorldPosition());
   }
   return places;
