@@ -29,7 +29,7 @@ constexpr float kShardsTime = 0.45f;
 }  // namespace
 
 EggLockBirdExtral::EggLockBirdExtral(const Links& ui)
-    : ExtralPlayBase(ExtralPlayType::EggLock),
+    : HoldingExtral(ExtralPlayType::EggLock),
       hammer(ui.hammer),
       hammerImg(ui.hammerImg),
       hammerIcon(ui.hammerIcon),
@@ -62,23 +62,18 @@ void EggLockBirdExtral::Init(const ExtralPlayData& entry, int index) {
   if (data.birdParent) data.birdParent->AddLayerExtral({eggExtralLayer});
 }
 
-void EggLockBirdExtral::PlayAnimAppear() {
-  ExtralPlayBase::PlayAnimAppear();
-  StartRoutine(Appear());
-}
-
 Routine EggLockBirdExtral::Appear() {
   co_await Until([this] { return !data.birdParent || data.birdParent->onGround; });
   skeEgg->GetNode().SetActive(true);
   skeEgg->ClearTracks();
-  PlaySound("egg_lock", audioCageSource);
+  PlaySound("egg_lock", heldSource);
   bool isDown = false;
   skeEgg->Play("1-fall", false, {this, [&isDown] { isDown = true; }});
   co_await Until([&isDown] { return isDown; });
   skeEgg->Play("2-idle", true);
   if (birdHasKey) {
     co_await BringToken(*hammer, kHammerAppearAt, *birdHasKey, kHammerRest,
-                        [this] { PlaySound("hammer_appear", hammerSource); });
+                        [this] { PlaySound("hammer_appear", tokenSource); });
   }
   ExtralPlayController& controller = *Level::Instance()->extralPlayController;
   if (IsCampaign()) controller.InitDestroyExtralButton(ExtralPlayType::EggLock, *this);
@@ -101,7 +96,7 @@ void EggLockBirdExtral::PlayAnimEnd() {
   hammer->SetActive(true);
   hammer->KillTweens();
   hammer->SetScale(1);
-  hammer->Tween().Scale(kHammerLift, kHammerLiftTime).Then({this, [this] { PlaySound("get_hammer", hammerSource); }});
+  hammer->Tween().Scale(kHammerLift, kHammerLiftTime).Then({this, [this] { PlaySound("get_hammer", tokenSource); }});
   hammer->Tween().Turn(kHalfTurn, kSpinTime).Ease(Ease::Linear).Loops(kEndless, Loop::Incremental);
   const Vec2 to = posLock->WorldPosition();
   hammer->Tween().MoveWorld(to, Distance(from, to) / kHammerSpeed).Then({this, [this] { Break(); }});
@@ -111,7 +106,7 @@ void EggLockBirdExtral::PlayAnimEnd() {
 void EggLockBirdExtral::Break() {
   skeEgg->ClearTracks();
   if (data.birdParent) data.birdParent->ActiveBody();
-  PlaySound("egg_open", audioCageSource);
+  PlaySound("egg_open", heldSource);
   skeEgg->Play("3-break", false, {this, [this] {
                                     skeEgg->GetNode().SetActive(false);
                                     if (BirdBase* const held = data.birdParent.Get()) {

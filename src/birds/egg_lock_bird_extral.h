@@ -5,7 +5,6 @@
 
 #include "birds/bird_base.h"
 #include "birds/extral_play_base.h"
-#include "engine/audio/audio_source.h"
 
 namespace pelmora {
 
@@ -14,7 +13,7 @@ class Rig;
 
 // An egg that hides one bird, which cannot be chosen until it hatches. A hammer hangs on another bird: a pair of the
 // hammer's kind solves the egg, and once the hammer's own bird has been paired the hammer flies over and breaks it.
-class EggLockBirdExtral : public ExtralPlayBase {
+class EggLockBirdExtral : public HoldingExtral {
  public:
   struct Links {
     Link<Node> hammer;
@@ -32,8 +31,6 @@ class EggLockBirdExtral : public ExtralPlayBase {
 
   void Init(const ExtralPlayData& entry, int index) override;
   void CheckExtralHandle(BirdBase& bird, StandingBase* stand, bool isFlyMatch3, bool isUseManget) override;
-  void ReturnExtralHandle() override {}
-  void PlayAnimAppear() override;
   void PlayAnimEnd() override;
   void ResetExtral() override;
 
@@ -46,7 +43,7 @@ class EggLockBirdExtral : public ExtralPlayBase {
   static constexpr int kHiddenKind = -100;
 
  private:
-  Routine Appear();
+  Routine Appear() override;
   Routine HideHammerLater();
   void Break();
   void OnDestroy() override;
@@ -59,8 +56,6 @@ class EggLockBirdExtral : public ExtralPlayBase {
   const Ref<Node> fxEggDestroy;
   const Ref<ExtralLayer> eggExtralLayer;
   const Ref<ExtralLayer> hammerLayer;
-  AudioSource audioCageSource;
-  AudioSource hammerSource;
 };
 
 }  // namespace pelmora

@@ -70,4 +70,24 @@ class ExtralPlayBase : public Component {
   void OnDestroy() override { StopRoutines(); }
 };
 
+// An obstacle that holds a bird until pairs of the right kinds open it: the cage, the egg, the sleeping birds and the
+// locked stand. It shows once the bird that it stands on has landed, and its token (a key, the hammer, the clock)
+// rides on another bird until it is needed.
+class HoldingExtral : public ExtralPlayBase {
+ public:
+  using ExtralPlayBase::ExtralPlayBase;
+
+  void PlayAnimAppear() final;
+  // A bird sent back from the house had moved none of its tokens, so there is nothing to take back.
+  void ReturnExtralHandle() final {}
+
+ protected:
+  // Waits for its bird to land, then shows the obstacle.
+  virtual Routine Appear() = 0;
+
+  // The sound of the held side (the cage, the egg, the sleepers) and of the token.
+  AudioSource heldSource;
+  AudioSource tokenSource;
+};
+
 }  // namespace pelmora

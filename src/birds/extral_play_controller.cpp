@@ -99,6 +99,11 @@ void ExtralPlayBase::SetReady() {
     Level::Instance()->extralPlayController->IsExtralsReady();
 }
 
+void HoldingExtral::PlayAnimAppear() {
+  ExtralPlayBase::PlayAnimAppear();
+  StartRoutine(Appear());
+}
+
 void ExtralPlayBase::OnFrame() {
   if (state == StateExtral::Life) OnUpdate();
 }

@@ -14,7 +14,7 @@ using namespace key_flight;
 }  // namespace
 
 LockBirdExtral::LockBirdExtral(const Links& ui)
-    : ExtralPlayBase(ExtralPlayType::LockBird),
+    : HoldingExtral(ExtralPlayType::LockBird),
       key(ui.key),
       skeGrade(ui.skeGrade),
       posLock(ui.posLock),
@@ -34,22 +34,17 @@ void LockBirdExtral::Init(const ExtralPlayData& entry, int index) {
   if (data.birdParent) data.birdParent->AddLayerExtral({cageLayer});
 }
 
-void LockBirdExtral::PlayAnimAppear() {
-  ExtralPlayBase::PlayAnimAppear();
-  StartRoutine(Appear());
-}
-
 Routine LockBirdExtral::Appear() {
   co_await Until([this] { return !data.birdParent || data.birdParent->onGround; });
   skeGrade->GetNode().SetActive(true);
   skeGrade->ClearTracks();
-  PlaySound("cage_lock", audioCageSource);
+  PlaySound("cage_lock", heldSource);
   bool isShut = false;
   skeGrade->Play("lock", false, {this, [&isShut] { isShut = true; }});
   co_await Until([&isShut] { return isShut; });
   if (birdHasKey) {
     co_await BringToken(*key, kKeyAppearAt, *birdHasKey, kKeyOnBird * 0.5f,
-                        [this] { PlaySound("key_appear", keySource); });
+                        [this] { PlaySound("key_appear", tokenSource); });
   }
   isReady = true;
   Level::Instance()->extralPlayController->IsExtralsReady();
@@ -71,11 +66,11 @@ void LockBirdExtral::PlayAnimEnd() {
   key->SetActive(true);
   key->KillTweens();
   key->SetScale(1);
-  key->Tween().Scale(kKeyLift, kKeyLiftTime).Then({this, [this] { PlaySound("get_key", keySource); }});
+  key->Tween().Scale(kKeyLift, kKeyLiftTime).Then({this, [this] { PlaySound("get_key", tokenSource); }});
   const Vec2 to = posLock->WorldPosition();
   key->Tween().MoveWorld(to, Distance(from, to) / kKeySpeed).Then({this, [this] {
                                                                      skeGrade->ClearTracks();
-                                                                     PlaySound("cage_open", audioCageSource);
+                                                                     PlaySound("cage_open", heldSource);
                                                                      key->SetActive(false);
                                                                      if (data.birdParent)
                                                                        data.birdParent->SetHasExtral(false);

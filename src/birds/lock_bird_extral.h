@@ -2,7 +2,6 @@
 
 #include "birds/bird_base.h"
 #include "birds/extral_play_base.h"
-#include "engine/audio/audio_source.h"
 
 namespace pelmora {
 
@@ -10,7 +9,7 @@ class Rig;
 
 // A cage over one bird, which cannot be chosen while it is shut. Its key hangs on another bird; when that bird leaves
 // in a pair, the key flies into the cage and opens it.
-class LockBirdExtral : public ExtralPlayBase {
+class LockBirdExtral : public HoldingExtral {
  public:
   struct Links {
     Link<Node> key;
@@ -24,8 +23,6 @@ class LockBirdExtral : public ExtralPlayBase {
 
   void Init(const ExtralPlayData& entry, int index) override;
   void CheckExtralHandle(BirdBase& bird, StandingBase* stand, bool isFlyMatch3, bool isUseManget) override;
-  void ReturnExtralHandle() override {}
-  void PlayAnimAppear() override;
   void PlayAnimEnd() override;
   void ResetExtral() override;
 
@@ -33,7 +30,7 @@ class LockBirdExtral : public ExtralPlayBase {
   Ref<BirdBase> birdHasKey;
 
  private:
-  Routine Appear();
+  Routine Appear() override;
   void OnDestroy() override;
 
   const Ref<Node> key;
@@ -41,8 +38,6 @@ class LockBirdExtral : public ExtralPlayBase {
   const Ref<Node> posLock;
   const Ref<ExtralLayer> keyLayer;
   const Ref<ExtralLayer> cageLayer;
-  AudioSource audioCageSource;
-  AudioSource keySource;
 };
 
 }  // namespace pelmora

@@ -38,7 +38,7 @@ Vec2 PrisonLockStand::GetPosLock(int index, int maxLock) const {
 }
 
 LockStandExtral::LockStandExtral(const Links& ui)
-    : ExtralPlayBase(ExtralPlayType::LockStand),
+    : HoldingExtral(ExtralPlayType::LockStand),
       keysTemplate(ui.keysTemplate),
       locksTemplate(ui.locksTemplate),
       currentPrison(ui.currentPrison),
@@ -74,15 +74,10 @@ void LockStandExtral::Init(const ExtralPlayData& entry, int index) {
   if (data.birdParent) data.birdParent->AddLayerExtral({cageLayer});
 }
 
-void LockStandExtral::PlayAnimAppear() {
-  ExtralPlayBase::PlayAnimAppear();
-  StartRoutine(Appear());
-}
-
 Routine LockStandExtral::Appear() {
   co_await Until([this] { return !data.birdParent || data.birdParent->onGround; });
   currentPrison->body->SetActive(true);
-  PlaySound("stand_lock", audioCageSource);
+  PlaySound("stand_lock", heldSource);
   bool isShut = false;
   currentPrison->PlayAnim("lock", false, {this, [&isShut] { isShut = true; }});
   co_await Until([&isShut] { return isShut; });
@@ -106,12 +101,12 @@ void LockStandExtral::KeyGrown(int k) {
                                                                                                        KeyArrived(k);
                                                                                                      }});
   key.Tween().Scale(1, kShrinkTime).Delay(kFlyDelay);
-  if (k == 0) PlaySound("key_appear", keySource);
+  if (k == 0) PlaySound("key_appear", tokenSource);
 }
 
 void LockStandExtral::KeyArrived(int k) {
   KeyElement& element = keyElements[k];
-  PlaySound("key_appear", keySource);
+  PlaySound("key_appear", tokenSource);
   if (element.birdHasKey) {
     element.key->SetParent(&element.birdHasKey->GetNode(), true);
     element.birdHasKey->ReloadCurrentLayer();
@@ -172,7 +167,7 @@ void LockStandExtral::FlyKey(KeyElement& keyElement, bool isEnd) {
   key.SetActive(true);
   key.KillTweens();
   key.SetScale(1);
-  key.Tween().Scale(kKeyLift, kKeyLiftTime).Then({this, [this] { PlaySound("get_key", keySource); }});
+  key.Tween().Scale(kKeyLift, kKeyLiftTime).Then({this, [this] { PlaySound("get_key", tokenSource); }});
   const Vec2 to = keyElement.lockObj->GetNode().WorldPosition();
   const Ref<Node> keyRef = key;
   const Ref<Rig> lock = keyElement.lockObj;
@@ -182,7 +177,7 @@ void LockStandExtral::FlyKey(KeyElement& keyElement, bool isEnd) {
                                                                         "unlock", false,
                                                                         {this, [this, isEnd] {
                                                                            if (!isEnd) return;
-                                                                           PlaySound("stand_open", audioCageSource);
+                                                                           PlaySound("stand_open", heldSource);
                                                                            currentPrison->PlayAnim(
                                                                                "lock3", false,
                                                                                {this, [this] {

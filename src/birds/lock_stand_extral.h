@@ -5,7 +5,6 @@
 
 #include "birds/bird_base.h"
 #include "birds/extral_play_base.h"
-#include "engine/audio/audio_source.h"
 
 namespace pelmora {
 
@@ -39,7 +38,7 @@ class PrisonLockStand : public Component {
 
 // A stand that holds one bird behind a row of locks, one per key. Each key hangs on its own key bird; a pair made with
 // a key bird sends its key into its lock, and once the last lock has opened the held bird is free.
-class LockStandExtral : public ExtralPlayBase {
+class LockStandExtral : public HoldingExtral {
  public:
   // The keys that one stand can take: a lock skin and a key look for each.
   static constexpr int kMostKeys = bird_rules::kMostStandKeys;
@@ -64,8 +63,6 @@ class LockStandExtral : public ExtralPlayBase {
 
   void Init(const ExtralPlayData& entry, int index) override;
   void CheckExtralHandle(BirdBase& bird, StandingBase* stand, bool isFlyMatch3, bool isUseManget) override;
-  void ReturnExtralHandle() override {}
-  void PlayAnimAppear() override;
   void PlayAnimEnd() override;
   void ResetExtral() override;
 
@@ -80,7 +77,7 @@ class LockStandExtral : public ExtralPlayBase {
   PrisonLockStand& Prison() const { return *currentPrison; }
 
  private:
-  Routine Appear();
+  Routine Appear() override;
   void ShowKey(KeyElement& element, int k, int keys);
   void KeyGrown(int k);
   void KeyArrived(int k);
@@ -90,8 +87,6 @@ class LockStandExtral : public ExtralPlayBase {
   const std::vector<std::string> keysTemplate;
   const std::string locksTemplate;
   std::vector<KeyElement> keyElements;
-  AudioSource audioCageSource;
-  AudioSource keySource;
   int totalLocked = 0;
   int numLocked = 0;
   int arrivedKeys = 0;

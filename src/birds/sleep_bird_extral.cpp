@@ -24,7 +24,7 @@ constexpr float kSleepVolume = 0.4f;
 }  // namespace
 
 SleepBirdExtral::SleepBirdExtral(const Links& ui)
-    : ExtralPlayBase(ExtralPlayType::SleepBird),
+    : HoldingExtral(ExtralPlayType::SleepBird),
       body(ui.body),
       clockSke(ui.clockSke),
       zSleepTemplate(ui.zSleepTemplate),
@@ -60,11 +60,6 @@ void SleepBirdExtral::Init(const ExtralPlayData& entry, int index) {
   if (birdHasClock) birdHasClock->AddLayerExtral({clockLayer});
 }
 
-void SleepBirdExtral::PlayAnimAppear() {
-  ExtralPlayBase::PlayAnimAppear();
-  StartRoutine(Appear());
-}
-
 Routine SleepBirdExtral::Appear() {
   co_await Until([this] { return !birdHasClock || birdHasClock->onGround; });
   body->SetActive(true);
@@ -77,11 +72,11 @@ Routine SleepBirdExtral::Appear() {
     ZsleepLst[i]->SetActive(true);
     sleeper.ReloadCurrentLayer();
   }
-  if (!birdsSleep.empty()) PlaySound("bird_sleep", birdSleepSource, kSleepVolume);
+  if (!birdsSleep.empty()) PlaySound("bird_sleep", heldSource, kSleepVolume);
   if (birdHasClock) {
     bool isLanded = false;
     co_await BringToken(GetNode(), kAppearAt, *birdHasClock, {0, -kBelowBird}, [this, &isLanded] {
-      if (!std::exchange(isLanded, true)) PlaySound("clock_appear", clockAudioSource);
+      if (!std::exchange(isLanded, true)) PlaySound("clock_appear", tokenSource);
     });
   }
   ExtralPlayController& controller = *Level::Instance()->extralPlayController;
@@ -103,7 +98,7 @@ void SleepBirdExtral::PlayAnimEnd() {
   clock.SetActive(true);
   clock.SetParent(&Level::Instance()->BirdParent(), true);
   clock.KillTweens();
-  PlaySound("get_clock", clockAudioSource);
+  PlaySound("get_clock", tokenSource);
   clock.Tween().MoveLocal(kRingAt, kRiseTime).Ease(Ease::InBack).Then({this, [this] { Ring(); }});
   clock.SetScale(1);
   clock.Tween().Scale(kRingScale, kRingGrow);
@@ -111,7 +106,7 @@ void SleepBirdExtral::PlayAnimEnd() {
 }
 
 void SleepBirdExtral::Ring() {
-  PlaySound("clock_alarm", clockAudioSource);
+  PlaySound("clock_alarm", tokenSource);
   clockSke->ClearTracks();
   clockSke->Play("3-alarm", true);
   if (birdHasClock) birdHasClock->SetHasExtral(false);
@@ -125,7 +120,7 @@ void SleepBirdExtral::Ring() {
     sleeper.SetHasExtral(false);
     ZsleepLst[i]->SetActive(false);
   }
-  if (!birdsSleep.empty()) PlaySound("bird_wakeup", birdSleepSource);
+  if (!birdsSleep.empty()) PlaySound("bird_wakeup", heldSource);
   StartRoutine(PutAwayLater());
 }
 

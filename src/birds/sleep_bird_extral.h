@@ -5,7 +5,6 @@
 
 #include "birds/bird_base.h"
 #include "birds/extral_play_base.h"
-#include "engine/audio/audio_source.h"
 
 namespace pelmora {
 
@@ -13,7 +12,7 @@ class Rig;
 
 // Birds asleep on their perches, which cannot be chosen, and an alarm clock on another bird. A pair of the clock's
 // kind solves it; once the clock's own bird has been paired the clock rings and each sleeper wakes.
-class SleepBirdExtral : public ExtralPlayBase {
+class SleepBirdExtral : public HoldingExtral {
  public:
   struct Links {
     // The obstacle's own node is the clock; `body` shows it.
@@ -28,8 +27,6 @@ class SleepBirdExtral : public ExtralPlayBase {
 
   void Init(const ExtralPlayData& entry, int index) override;
   void CheckExtralHandle(BirdBase& bird, StandingBase* stand, bool isFlyMatch3, bool isUseManget) override;
-  void ReturnExtralHandle() override {}
-  void PlayAnimAppear() override;
   void PlayAnimEnd() override;
   void ResetExtral() override;
 
@@ -39,7 +36,7 @@ class SleepBirdExtral : public ExtralPlayBase {
   std::vector<Ref<Node>> ZsleepLst;
 
  private:
-  Routine Appear();
+  Routine Appear() override;
   Routine PutAwayLater();
   void Ring();
 
@@ -47,8 +44,6 @@ class SleepBirdExtral : public ExtralPlayBase {
   const Ref<Rig> clockSke;
   const std::string zSleepTemplate;
   const Ref<ExtralLayer> clockLayer;
-  AudioSource clockAudioSource;
-  AudioSource birdSleepSource;
 };
 
 }  // namespace pelmora
