@@ -5,6 +5,7 @@
 #include "birds/lightning.h"
 #include "birds/return_controller.h"
 #include "birds/slot_controller.h"
+#include "board/board_owner.h"
 #include "board/boosters/item_controller.h"
 #include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
@@ -133,9 +134,11 @@ void HideBoard(const HudParts& hud) {
   if (Node* timer = hud.root.Find("timer")) timer->SetActive(false);
 }
 
-// The level and what stands beside it; the board's lessons and boosters reach its clock.
+// The level and what stands beside it. It reaches the campaign through the board's owner, and the board's lessons and
+// boosters reach its clock.
 Level& MakeLevel(GamePlayController& play, Node& node, SlotController& house, float timePlayRequire) {
   Level& level = node.Add<Level>(house, timePlayRequire);
+  level.owner = play.currentLevel->Owner();
   level.returnController = node.Add<ReturnController>();
   level.extralPlayController = node.Add<ExtralPlayController>(level);
   play.levelClock = node.Add<BirdLevelClock>(level);

@@ -7,6 +7,7 @@
 #include "birds/map.h"
 #include "birds/return_controller.h"
 #include "birds/slot_controller.h"
+#include "board/board_owner.h"
 #include "board/boosters/item_controller.h"
 #include "board/boosters/sugget_use_item_in_game.h"
 #include "board/game_play_controller.h"
@@ -18,17 +19,10 @@
 #include "engine/input/picking.h"
 #include "engine/storage/assets.h"
 #include "engine/system/run_records.h"
-#include "events/challenges/challenge_gameplay_controller.h"
-#include "events/iq/score_iq_controller.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
-#include "foundation/util/saturating.h"
-#include "home/chests/level_chest_controller.h"
-#include "home/chests/start_chest_controller.h"
-#include "home/story/data_user_story.h"
-#include "online/context.h"
 #include "services/analytics/analytics_controller.h"
 #include "shell/effects/money_effect_controller.h"
 #include "shell/game_controller.h"
@@ -75,7 +69,7 @@ std::array<Vec2, 4> Level::ScreenCorners() const {
 
 void Level::OnFrame() {
   const GamePlayController& play = Play();
-  if (isTempPauseLevel || !play.IsPlaying() || !extralPlayController->IsAllExtralReady()) return;
+  if (isTempPauseLevel || !owner->IsPlaying() || !extralPlayController->IsAllExtralReady()) return;
   if (HasGarden()) TakeFinger();
   timePlayLevel += FrameTime::Delta();
   play.gameScene->ShowTimePlayGame(ShownTime());
@@ -143,18 +137,16 @@ void Level::Match2Bird(BirdBase& b1, BirdBase& b2) {
   const Vec2 meeting = Lerp(left->Position(), right->Position(), 0.5f);
   auto arrivals = std::make_shared<int>(0);
   for (const Ref<BirdBase>& bird : {left, right}) {
-    const auto arrive = [bird, left, right, arrivals] {
+    const auto arrive = [bird, left, right, arrivals, owner = owner] {
       bird->DisableBody();
       if (++*arrivals < 2) return;
       bird->ActiveMatch2();
       left->isMatch2Done = true;
       right->isMatch2Done = true;
-      ScoreIQController& score = *Play().scoreController;
-      score.AddScore();
-      if (const ComboData* combo = score.GetCurrentComboData()) {
+      if (const std::optional<int> points = owner->OnPairMerged()) {
         GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(
-            right->Position() + kComboTextRise, fmt::format("+{} {}", combo->score, Localize("s_gift_iq")),
-            kComboTextColor, {.isSpawnItemPlayer = true, .parent = Play().gameScene->GetNode()});
+            right->Position() + kComboTextRise, fmt::format("+{} {}", *points, Localize("s_gift_iq")), kComboTextColor,
+            {.isSpawnItemPlayer = true, .parent = Play().gameScene->GetNode()});
       }
     };
     bird->FlyMerge(meeting, {this, arrive}, bird->speedMerge, false, false);
@@ -174,21 +166,18 @@ bool Level::IsWin() const {
 }
 
 void Level::CheckPassLevel() {
-  const StateGame state = Play().State();
+  const StateGame state = owner->State();
   if (state == StateGame::Win || state == StateGame::Lose || !IsWin()) return;
-  Play().SetState(StateGame::Win);
+  owner->SetState(StateGame::Win);
   Win();
 }
 
 void Level::Win() {
   if (std::exchange(isWon, true)) return;
   GamePlayController& play = Play();
-  play.SetState(StateGame::Win);
+  owner->SetState(StateGame::Win);
   PasueBox::DismissPauseMenus();
-  UseProfile::SetCurrentLevel(std::min(UseProfile::CurrentLevel() + 1, Context::MAX_LEVEL));
-  UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
   isHasBeenWinLevel = true;
-  play.challengeGameplayController->WinLevel();
   WinHandleStart();
   AnalyticsController::LogLevelEnd(UseProfile::CurrentLevel() - 1, UnlockCondition::Normal, true);
   MusicManager::Instance()->PauseCoolDownSoundSource();
@@ -201,9 +190,7 @@ void Level::WinHandleStart() { StartRoutine(WinHandle()); }
 // The goods are saved in the frame of the win, so that leaving during the celebration cannot lose them.
 Routine Level::WinHandle() {
   starWin = bird_rules::StarsFor(timePlayRequire, timePlayLevel);
-  StartChestController::SetCurrentStar(SaturatingAdd(StartChestController::CurrentStar(), starWin));
-  LevelChestController::SetCurrentLevelChest(SaturatingAdd(LevelChestController::CurrentLevelChest(), 1));
-  DataUserStory::SetCurrentHammer(SaturatingAdd(DataUserStory::CurrentHammer(), HammerReward()));
+  owner->PassLevel(starWin, HammerReward());
   co_await Seconds(kPayDelay);
   MusicManager::Instance()->PlayWinSound();
   WinBox::UpdateIQScore();
@@ -226,7 +213,7 @@ Routine Level::AllBirdsFlyOut() {
 void Level::Lose(int type, bool isLoseExtral) {
   if (std::exchange(isLose, true)) return;
   Log::Debug("========== Lose ============");
-  Play().SetState(StateGame::Lose);
+  owner->SetState(StateGame::Lose);
   PasueBox::DismissPauseMenus();
   AnalyticsController::LogLevelEnd(UseProfile::CurrentLevel(), UnlockCondition::Normal, false);
   MusicManager::Instance()->PauseCoolDownSoundSource();
@@ -258,7 +245,7 @@ Routine Level::ReviveLater(bool isAddTime, bool isResetSlot, bool isReviveLoseEx
     returnController->ResetStack();
     slotController->ResetSlot();
   }
-  play.SetState(StateGame::Playing);
+  owner->SetState(StateGame::Playing);
   if (isUseElectric && numElectricUse > 2) {
     for (int i = 0; i < numElectricUse / kElectricPerBooster; ++i)
       play.itemController->UseItem(GiftType::LightElectricInGame);
@@ -269,13 +256,12 @@ Routine Level::ReviveLater(bool isAddTime, bool isResetSlot, bool isReviveLoseEx
 }
 
 void Level::PauseLevel(bool isPause) {
-  GamePlayController& play = Play();
   if (isPause) {
-    play.PauseForPopup();
+    owner->PauseForPopup();
     MusicManager::Instance()->PauseCoolDownSoundSource();
     return;
   }
-  if (!play.ResumeAfterPopup()) return;
+  if (!owner->ResumeAfterPopup()) return;
   if (std::abs(TimeLeft()) <= kCountdownSeconds) MusicManager::Instance()->PlayCoolDownSoundSource();
 }
 
@@ -286,12 +272,7 @@ Routine Level::WaringTime() {
 
 void Level::SendBack() { slotController->OnClickSlot(); }
 
-std::vector<RewardRandom> Level::ItemsMissed() const {
-  std::vector<RewardRandom> missed{
-      {GiftType::Health, 1}, {GiftType::StarCampain, -1}, {GiftType::HammerStory, HammerReward()}};
-  for (const RewardRandom& pending : Play().challengeGameplayController->PendingItems()) missed.push_back(pending);
-  return missed;
-}
+std::vector<RewardRandom> Level::ItemsMissed() const { return owner->ItemsMissed(HammerReward()); }
 
 float Level::GetPercentRequirementFound() const {
   int found = 0;
@@ -338,10 +319,10 @@ void Level::CheckAllBirdReady() {
   if (++numBirdCount < numBirdInLevel) return;
   if (numBirdCount > numBirdInLevel) return;
   GamePlayController& play = Play();
-  play.SetState(StateGame::Playing);
+  owner->SetState(StateGame::Playing);
   play.itemController->ActiveItemSellectLevel();
   SpawnExtral();
-  play.challengeGameplayController->SpawnItems();
+  owner->OnBirdsLanded();
   isBirdFlying = false;
 }
 

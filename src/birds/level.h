@@ -14,6 +14,7 @@
 namespace pelmora {
 
 class BirdBase;
+class BoardOwner;
 class CanvasGroup;
 class CheckPointTran;
 class ExtralPlayController;
@@ -140,7 +141,8 @@ class Level : public LevelInPlay {
   LevelConfig levelConfig;
   bool isInited = false;
   const Ref<SlotController> slotController;
-  // The view fills these, beside the level.
+  // The view fills these: the campaign's side of the level, which the tile board shares, and what stands beside it.
+  Ref<BoardOwner> owner;
   Ref<ReturnController> returnController;
   Ref<ExtralPlayController> extralPlayController;
   float timePlayRequire;

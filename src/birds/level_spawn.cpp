@@ -6,6 +6,7 @@
 #include "birds/level.h"
 #include "birds/level_checker.h"
 #include "birds/map.h"
+#include "board/board_owner.h"
 #include "board/game_play_controller.h"
 #include "board/game_scene.h"
 #include "engine/core/log.h"
@@ -319,7 +320,7 @@ Routine Level::SpawnLevel() {
 
 bool Level::Build() {
   GamePlayController& play = Play();
-  play.gameScene->SetUpUIMode(levelConfig.idHardMode);
+  owner->ShowMode(levelConfig.idHardMode);
   const std::string mapName = fmt::format("Maps/Map_{}", levelConfig.idMap);
   if (!Template::Exists(mapName)) {
     RefuseLevel(fmt::format("there is no garden {}", mapName));

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/state_game.h"
 #include "engine/scene/node.h"
+#include "foundation/profile/reward_random.h"
 
 namespace pelmora {
 
@@ -54,6 +56,18 @@ class BoardOwner : public Component {
   virtual void OnBarFull() { SetState(StateGame::Lose); }
   // Type 0 is a full bar.
   virtual void OnLose(GameLevelManager&, int type, bool isLoseExtral) = 0;
+
+  // The front end pays for its ends in its own keys and has no bird level, so by default the rest do nothing.
+  // A won level moves the campaign on and pays its stars and hammers, with what the live events collected.
+  virtual void PassLevel(int, int) {}
+  // What the player gives up by leaving the level now.
+  virtual std::vector<RewardRandom> ItemsMissed(int) const { return {}; }
+
+  // The bird level, which takes the board's place with the bird line on, reaches the campaign through these too.
+  // A pair has merged: the combo chain moves on; the points of the step that it reached, if it runs.
+  virtual std::optional<int> OnPairMerged() { return std::nullopt; }
+  // Every bird has landed: the live events put out their collectibles.
+  virtual void OnBirdsLanded() {}
 };
 // NOLINTEND(readability-named-parameter)
 

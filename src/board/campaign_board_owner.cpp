@@ -91,9 +91,7 @@ void CampaignBoardOwner::OnWin(GameLevelManager& board) {
   PasueBox::DismissPauseMenus();
 
   const int levelWon = UseProfile::CurrentLevel();
-  UseProfile::SetCurrentLevel(std::min(levelWon, Context::MAX_LEVEL - 1) + 1);
-  UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
-  play.challengeGameplayController->WinLevel();
+  PassLevel(board.StarWin(), board.HammerReward());
   StartRoutine(WinHandle(board));
   AnalyticsController::LogLevelEnd(levelWon, UnlockCondition::Normal, true);
   MusicManager::Instance()->PauseCoolDownSoundSource();
@@ -101,11 +99,17 @@ void CampaignBoardOwner::OnWin(GameLevelManager& board) {
 }
 
 // The goods are saved in the frame that moves the level on, so leaving during the celebration cannot lose them.
+void CampaignBoardOwner::PassLevel(int stars, int hammers) {
+  UseProfile::SetCurrentLevel(std::min(UseProfile::CurrentLevel(), Context::MAX_LEVEL - 1) + 1);
+  UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
+  Play().challengeGameplayController->WinLevel();
+  StartChestController::SetCurrentStar(SaturatingAdd(StartChestController::CurrentStar(), stars));
+  LevelChestController::SetCurrentLevelChest(SaturatingAdd(LevelChestController::CurrentLevelChest(), 1));
+  DataUserStory::SetCurrentHammer(SaturatingAdd(DataUserStory::CurrentHammer(), hammers));
+}
+
 Routine CampaignBoardOwner::WinHandle(Ref<GameLevelManager> board) {
   const int star = board->StarWin();
-  StartChestController::SetCurrentStar(SaturatingAdd(StartChestController::CurrentStar(), star));
-  LevelChestController::SetCurrentLevelChest(SaturatingAdd(LevelChestController::CurrentLevelChest(), 1));
-  DataUserStory::SetCurrentHammer(SaturatingAdd(DataUserStory::CurrentHammer(), board->HammerReward()));
   const int coins = Play().CoinReward();
   if (coins > 0) GiftDatabase::Claim(GiftType::Coin, coins, Reason::x_coin_end_level);
 
@@ -126,18 +130,28 @@ void CampaignBoardOwner::OnLose(GameLevelManager& board, int type, bool isLoseEx
   MusicManager::Instance()->PauseCoolDownSoundSource();
   MusicManager::Instance()->PlayLoseSound();
   const auto offerRevive = [board = Ref(board), type, isLoseExtral] {
-    ReviveBox::Setup().Show(type, ItemsMissed(*board), isLoseExtral,
+    ReviveBox::Setup().Show(type, board->Owner().ItemsMissed(board->HammerReward()), isLoseExtral,
                             fmt::format("{}/{}", board->DoneTile(), board->TotalTile()));
   };
   Routines::After(Seconds(kReviveOfferDelay), {board, offerRevive});
 }
 
-std::vector<RewardRandom> CampaignBoardOwner::ItemsMissed(const GameLevelManager& board) {
+std::vector<RewardRandom> CampaignBoardOwner::ItemsMissed(int hammers) const {
   std::vector<RewardRandom> missed{
-      {GiftType::Health, 1}, {GiftType::StarCampain, -1}, {GiftType::HammerStory, board.HammerReward()}};
+      {GiftType::Health, 1}, {GiftType::StarCampain, -1}, {GiftType::HammerStory, hammers}};
   const auto pending = Play().challengeGameplayController->PendingItems();
   missed.insert(missed.end(), pending.begin(), pending.end());
   return missed;
 }
+
+std::optional<int> CampaignBoardOwner::OnPairMerged() {
+  ScoreIQController& score = *Play().scoreController;
+  score.AddScore();
+  const ComboData* const combo = score.GetCurrentComboData();
+  if (!combo) return std::nullopt;
+  return combo->score;
+}
+
+void CampaignBoardOwner::OnBirdsLanded() { Play().challengeGameplayController->SpawnItems(); }
 
 }  // namespace pelmora

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "board/board_owner.h"
-#include "foundation/profile/reward_random.h"
 
 namespace pelmora {
 
-// The campaign's side of a tile level: the profile's level, the gameplay scene's state, HUD and tutorials, and the
-// goods, chests and boxes of its end.
+// The campaign's side of a level, tiles or birds: the profile's level, the gameplay scene's state, HUD and tutorials,
+// and the goods, chests and boxes of its end.
 class CampaignBoardOwner : public BoardOwner {
  public:
   int CampaignLevel() const override;
@@ -33,8 +30,10 @@ class CampaignBoardOwner : public BoardOwner {
   void OnBarFull() override;
   void OnLose(GameLevelManager& board, int type, bool isLoseExtral) override;
 
-  // What the player gives up by leaving the board now.
-  static std::vector<RewardRandom> ItemsMissed(const GameLevelManager& board);
+  void PassLevel(int stars, int hammers) override;
+  std::vector<RewardRandom> ItemsMissed(int hammers) const override;
+  std::optional<int> OnPairMerged() override;
+  void OnBirdsLanded() override;
 
  private:
   // Pays for the win.

@@ -1,6 +1,6 @@
 #include "board/campaign_tile_level.h"
 
-#include "board/campaign_board_owner.h"
+#include "board/board_owner.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
 #include "board/level_data_configs.h"
@@ -42,6 +42,8 @@ int CampaignTileLevel::HammerReward() const { return board->HammerReward(); }
 int CampaignTileLevel::CoinReward() const { return CurrentSegment().coreGameData.config->levelConfig.coinEndLevel; }
 int CampaignTileLevel::IdHardMode() const { return board->IdHardMode(); }
 int CampaignTileLevel::StarWin() const { return board->StarWin(); }
-std::vector<RewardRandom> CampaignTileLevel::ItemsMissed() const { return CampaignBoardOwner::ItemsMissed(*board); }
+std::vector<RewardRandom> CampaignTileLevel::ItemsMissed() const {
+  return board->Owner().ItemsMissed(board->HammerReward());
+}
 
 }  // namespace pelmora

@@ -17,6 +17,9 @@
 #include "engine/time/frame_time.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
+#include "home/chests/level_chest_controller.h"
+#include "home/chests/start_chest_controller.h"
+#include "home/story/data_user_story.h"
 #include "support/bird_test.h"
 
 namespace pelmora {
@@ -176,6 +179,29 @@ TEST_F(BirdLevelTest, APairsIQFloatRisesInTheLevelsCanvasUnderThePopups) {
   const Node* const effect = Controller().gameScene->GetNode().Find("MoneyEffect");
   ASSERT_NE(effect, nullptr);
   EXPECT_TRUE(effect->IsActiveInTree());
+}
+
+// The bird level takes the board's place for the popups over it, and its win pays the campaign's chests and story as a
+// tile level's does.
+TEST_F(BirdLevelTest, TheLevelInPlayIsTheBirdLevelAndItsWinPaysTheChestsAndTheStory) {
+  LevelConfig level = Simple();
+  level.idHardMode = 1;
+  Open(level);
+  EXPECT_EQ(Controller().IdHardMode(), 1);
+  EXPECT_EQ(Controller().HammerReward(), 2);
+  EXPECT_EQ(Controller().CoinReward(), 0);
+  EXPECT_THAT(Controller().GetItemYouMiss(), testing::Contains(RewardRandom{GiftType::HammerStory, 2}));
+  const int stars = StartChestController::CurrentStar();
+  const int chest = LevelChestController::CurrentLevelChest();
+  const int hammers = DataUserStory::CurrentHammer();
+  Tap(0);
+  Tap(1);
+  Play("until state Win");
+  EXPECT_EQ(Controller().StarWin(), 3);
+  EXPECT_EQ(StartChestController::CurrentStar(), stars + 3);
+  EXPECT_EQ(LevelChestController::CurrentLevelChest(), chest + 1);
+  EXPECT_EQ(DataUserStory::CurrentHammer(), hammers + 2);
+  EXPECT_EQ(UseProfile::CurrentLevel(), kLevel + 1);
 }
 
 // A bird level's win pays no coins, so its box shows none and offers no video to multiply them.
