@@ -20,7 +20,6 @@
 #include "shell/popups/settings/dialogue_rate.h"
 #include "shell/widgets/item_show_farme_controller.h"
 #include "store/ads/admob_ads.h"
-#include "store/suggestions/sugget_buyer_in_game.h"
 
 namespace pelmora {
 namespace {
@@ -77,7 +76,7 @@ bool GamePlayController::ResumeAfterPopup() {
 void GamePlayController::OnSuggetEndLevel(const Action& actionEnd) {
   EventBus::Listen(EventID::CLOSE_POPUP, {this, [actionEnd] { actionEnd(); }});
   if (IsShowRate()) return DialogueRate::Setup(true).Show();
-  if (!suggetBuyerInGame->OnEndLevel()) actionEnd();
+  if (!offerAfterWin || !offerAfterWin()) actionEnd();
 }
 
 bool GamePlayController::IsShowRate() {

@@ -9,24 +9,27 @@
 
 namespace pelmora {
 
-class ChallengeGameplayController;
 class GameLevelManager;
 class GameScene;
-class IQScoreController;
 class ItemController;
 class ItemShowFarmeController;
 class LevelClock;
 class LevelInPlay;
 class PlayerContain;
-class ScoreIQController;
-class SuggetBuyerInGame;
-class SuggetBuyItemController;
 class TutorialFunController;
 
 // The root of the gameplay scene: it starts the level, holds its state and leads to all of its controllers.
 class GamePlayController : public Singleton<GamePlayController> {
  public:
   GamePlayController() { m_DontDestroyOnLoad = false; }
+
+  // A part that a row above the board put on the scene's root, such as its score or its offers; none outside the
+  // scene.
+  template <class T>
+  static Ref<T> Part() {
+    const Ref<GamePlayController> play = Instance();
+    return play ? play->GetNode().Get<T>() : nullptr;
+  }
 
   StateGame State() const { return state; }
   bool IsPlaying() const { return state == StateGame::Playing; }
@@ -69,12 +72,7 @@ class GamePlayController : public Singleton<GamePlayController> {
   Ref<GameScene> gameScene;
   Ref<GameLevelManager> currentLevel;
   Ref<ItemController> itemController;
-  Ref<ScoreIQController> scoreController;
-  Ref<IQScoreController> iqScoreController;
-  Ref<ChallengeGameplayController> challengeGameplayController;
   Ref<ItemShowFarmeController> itemShowFarmeController;
-  Ref<SuggetBuyerInGame> suggetBuyerInGame;
-  Ref<SuggetBuyItemController> suggetBuyItemController;
 
   Ref<TutorialFunController> tutCoreGameController;
   Ref<TutorialFunController> tutItemsController;
@@ -93,6 +91,9 @@ class GamePlayController : public Singleton<GamePlayController> {
   // level is built, and those after the board's own parts.
   std::vector<Callback<>> startsBeforeLevel;
   std::vector<Callback<>> startsAfterLevel;
+  // After a win, before the rating request: true when an offer has opened, which posts `EventID::CLOSE_POPUP` as it
+  // closes.
+  bool (*offerAfterWin)() = nullptr;
 
  private:
   void OnCreated() override;

@@ -16,7 +16,6 @@
 #include "foundation/util/event_id.h"
 #include "shell/popups/level/pasue_box.h"
 #include "skin/motions.h"
-#include "store/shop/shop_box.h"
 
 namespace pelmora {
 namespace {
@@ -85,8 +84,6 @@ void GameScene::OnClickRemoveSlot() {
   play.tutCoreGameController->NextTut();
   PlayClickSound();
 }
-
-void GameScene::OpenShop() { ShopBox::Setup(); }
 
 void GameScene::SetTimePlayLabel(Label& label) { timePlayTxt = label; }
 

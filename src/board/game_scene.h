@@ -87,7 +87,10 @@ class GameScene : public BaseScene {
 
   void OnClickPause();
   void OnClickRemoveSlot();
-  void OpenShop();
+  // On `EventID::OPEN_SHOP`, while the scene lives.
+  void OpenShop() const { openShop(); }
+  // The store's shop, which the scene's view names.
+  Action openShop;
 
   Node& SlotParentTranform() const { return *ui.slotParentTranform; }
   Node& StartCranePos() const { return *ui.startCranePos; }

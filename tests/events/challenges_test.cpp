@@ -167,7 +167,7 @@ TEST_F(ChallengesTest, CollectiblesThatFitArePlacedAndAddToTheCredit) {
   Tuning().royalPass.is_active = false;
   Play("level 19\n until state Playing");
   const GamePlayController& play = *GamePlayController::Instance();
-  ChallengeGameplayController& credit = *play.challengeGameplayController;
+  ChallengeGameplayController& credit = *GamePlayController::Part<ChallengeGameplayController>();
   const auto tiles = play.currentLevel->ExistingTiles();
   for (int i = 0; i < 3; ++i) tiles[i]->SetItemDataAgain(nullptr);
 

@@ -36,7 +36,7 @@ void ItemChallenge::Init(ItemTile& parentTile, const Action& actionCome) {
 void ItemChallenge::OnChoiceBirdHandle(bool /*isUseManget*/) {
   EventBus::Post(EventID::EXIT_BIRD, Ref(this));
   const GamePlayController& play = *GamePlayController::Instance();
-  ChallengeGameplayController& credit = *play.challengeGameplayController;
+  ChallengeGameplayController& credit = *GamePlayController::Part<ChallengeGameplayController>();
   const Ref<ItemShowFarme> banner = play.itemShowFarmeController->GetFarme(typeChallenge);
   banner->Show(icon, credit.GetScoreItem(typeChallenge));
   const int amount = ChallengeGameplayController::FactorOf(typeChallenge);

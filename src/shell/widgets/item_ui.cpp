@@ -99,7 +99,7 @@ void ItemUI::UseItem() {
   // The booster button's trace lines read as they always have, odd as some look, since searches of old logs look for
   // them.
   Log::Debug("Suggest C {}", UseProfile::ThisRun().hadBuySuggest);
-  if (!UseProfile::ThisRun().hadBuySuggest) play.suggetBuyItemController->OnUseItem(typeItem);
+  if (!UseProfile::ThisRun().hadBuySuggest) GamePlayController::Part<SuggetBuyItemController>()->OnUseItem(typeItem);
 }
 
 void ItemUI::OpenShop() {

@@ -103,14 +103,14 @@ void SuggetBuyItemBox::Grant(const Button& from) {
   isBoughtItem = true;
   Close();
   EventBus::Post(EventID::BUYED_ITEM, typeItem);
-  if (const auto play = GamePlayController::Instance()) play->suggetBuyItemController->OnBuyItemOnSugget();
+  if (const auto boosters = GamePlayController::Part<SuggetBuyItemController>()) boosters->OnBuyItemOnSugget();
 }
 
 void SuggetBuyItemBox::Close() {
   if (!IsOpen()) return;
   BaseBox::Close();
-  const auto play = GamePlayController::Instance();
-  if (play && !isBoughtItem) play->suggetBuyItemController->OnSkipSugget();
+  const auto boosters = GamePlayController::Part<SuggetBuyItemController>();
+  if (boosters && !isBoughtItem) boosters->OnSkipSugget();
 }
 
 }  // namespace pelmora

@@ -31,7 +31,7 @@ int StepSpacing(int counter, int spacing) { return counter < 0 || counter >= spa
 
 void SuggetBuyerInGame::Init() {
   EventBus::Listen(EventID::CLOSE_POPUP, {this, [] { GamePlayController::Instance()->ResumeAfterPopup(); }});
-  const Ref<SuggetBuyItemController> boosters = GamePlayController::Instance()->suggetBuyItemController;
+  const Ref<SuggetBuyItemController> boosters = GamePlayController::Part<SuggetBuyItemController>();
   suggetsStartLevel = {{kBoosterOffer,
                         [boosters] { return boosters->IsCanSugget(); },
                         {boosters.Get(), &SuggetBuyItemController::OnSuggetBuyItem}}};

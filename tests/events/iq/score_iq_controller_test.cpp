@@ -11,7 +11,7 @@ TEST_F(ScoreIQTest, QuickMatchesClimbTheChainAndStayOnItsLastStep) {
   Open(Flat("AAABBB"));
   Tap({0, 1, 2});
   Play("until text iqTxt IQ: 1");
-  ScoreIQController& scores = *Controller().scoreController;
+  ScoreIQController& scores = *GamePlayController::Part<ScoreIQController>();
   for (int i = 0; i < 7; ++i) scores.AddScore();
   EXPECT_EQ(scores.GetCurrentComboData()->typeCombo, TypeCombo::Lengendary);
   Play("expect text comboTxt X6 IQ\n wait 1.1\n expect text iqTxt IQ: 33");
@@ -19,7 +19,7 @@ TEST_F(ScoreIQTest, QuickMatchesClimbTheChainAndStayOnItsLastStep) {
 
 TEST_F(ScoreIQTest, TheChainLapsesOnlyDuringPlay) {
   Open(Flat("AAA"));
-  ScoreIQController& scores = *Controller().scoreController;
+  ScoreIQController& scores = *GamePlayController::Part<ScoreIQController>();
   scores.AddScore();
   Board().PauseLevel(true);
   Pass(10);

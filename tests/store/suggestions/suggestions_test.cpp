@@ -16,8 +16,8 @@ class SuggestionsTest : public BoardTest {
   void SetUp() override { Open(Flat("AAABBB")); }
 
   static auto& Rules() { return *CurrentSegment().suggetBuyerInGameSegmentData.config; }
-  static SuggetBuyerInGame& Buyer() { return *Controller().suggetBuyerInGame; }
-  static SuggetBuyItemController& Boosters() { return *Controller().suggetBuyItemController; }
+  static SuggetBuyerInGame& Buyer() { return *GamePlayController::Part<SuggetBuyerInGame>(); }
+  static SuggetBuyItemController& Boosters() { return *GamePlayController::Part<SuggetBuyItemController>(); }
 
   // A letter for each start of a level: O for an offer, which is then skipped.
   std::string Starts(int count, bool usesABooster) {

@@ -41,7 +41,7 @@ bool IsMultiplierDue() {
 std::vector<RewardRandom> ClaimedItems(int star) {
   std::vector<RewardRandom> items{{GiftType::StarCampain, star},
                                   {GiftType::HammerStory, GamePlayController::Instance()->HammerReward()}};
-  const auto collected = GamePlayController::Instance()->challengeGameplayController->PendingItems();
+  const auto collected = GamePlayController::Part<ChallengeGameplayController>()->PendingItems();
   items.insert(items.end(), collected.begin(), collected.end());
   return items;
 }
@@ -91,7 +91,7 @@ void WinBox::InitState() {
 void WinBox::Show(int star, int /*time*/) {
   isShowInterOnClose = false;
   StartRoutine(ShowStars(star));
-  if (ui.iqScorePass->StartAnim(*GamePlayController::Instance()->iqScoreController)) MoveDownCompleteContent();
+  if (ui.iqScorePass->StartAnim(*GamePlayController::Part<IQScoreController>())) MoveDownCompleteContent();
   ui.itemsClaimParentObj->Show(ClaimedItems(star));
 }
 
@@ -106,7 +106,7 @@ void WinBox::UpdateIQScore() {
   const CoreGameData::LevelConfig& config = CurrentSegment().coreGameData.config->levelConfig;
   const int stars = GamePlayController::Instance()->StarWin();
   const int bonus = stars == 1 ? config.bonusIQ1Star : stars == 2 ? config.bonusIQ2Star : config.bonusIQ3Star;
-  const int earned = SaturatingAdd(bonus, GamePlayController::Instance()->scoreController->CurrentIQScore());
+  const int earned = SaturatingAdd(bonus, GamePlayController::Part<ScoreIQController>()->CurrentIQScore());
   UseProfile::SetIQScore(SaturatingAdd(UseProfile::IQScore(), earned));
 }
 

@@ -34,8 +34,8 @@ TEST_F(LevelPopupsTest, AWinRaisesTheStoredIQByTheScoreAndTheStarBonus) {
   UseProfile::SetIQScore(100);
   CurrentSegment().coreGameData.config->levelConfig.bonusIQ3Star = 30;
   Win();
-  ASSERT_GT(Controller().scoreController->CurrentIQScore(), 0);
-  EXPECT_EQ(UseProfile::IQScore(), 130 + Controller().scoreController->CurrentIQScore());
+  ASSERT_GT(GamePlayController::Part<ScoreIQController>()->CurrentIQScore(), 0);
+  EXPECT_EQ(UseProfile::IQScore(), 130 + GamePlayController::Part<ScoreIQController>()->CurrentIQScore());
 }
 
 TEST_F(LevelPopupsTest, TheVideoPaysWhatTheLabelShowsEvenWithTheArrowOffTheBar) {

@@ -1,4 +1,4 @@
-#include "board/campaign_board_owner.h"
+#include "app/campaign_board_owner.h"
 
 #include "board/boosters/item_controller.h"
 #include "board/game_level_manager.h"
@@ -46,11 +46,11 @@ void CampaignBoardOwner::ShowMode(int mode) { Play().gameScene->SetUpUIMode(mode
 void CampaignBoardOwner::ShowTimer(float shareLeft) { Play().gameScene->ShowTimer(shareLeft); }
 
 std::optional<float> CampaignBoardOwner::OnMatch() {
-  const GamePlayController& play = Play();
-  play.scoreController->AddScore();
-  const ComboData* const combo = play.scoreController->GetCurrentComboData();
+  ScoreIQController& score = *GamePlayController::Part<ScoreIQController>();
+  score.AddScore();
+  const ComboData* const combo = score.GetCurrentComboData();
   if (!combo) return std::nullopt;
-  play.gameScene->ShowIconCombo(combo->iconCombo, combo->Praise());
+  Play().gameScene->ShowIconCombo(combo->iconCombo, combo->Praise());
   return combo->timeBonusPercent;
 }
 
@@ -73,16 +73,16 @@ void CampaignBoardOwner::OnTileReleased() {
   if (IsCoreTutorial()) Play().tutCoreGameController->NextTut();
 }
 
-void CampaignBoardOwner::OnDealt() { Play().challengeGameplayController->SettingItems(); }
+void CampaignBoardOwner::OnDealt() { GamePlayController::Part<ChallengeGameplayController>()->SettingItems(); }
 
 void CampaignBoardOwner::OnStartPlay() {
   GamePlayController& play = Play();
   play.tutItemsController->OnBirdReady();
   play.tutCoreGameController->StartTut();
   play.tutItemsController->StartTut();
-  play.challengeGameplayController->StartTutChallenge();
+  GamePlayController::Part<ChallengeGameplayController>()->StartTutChallenge();
   play.SetState(StateGame::Playing);
-  play.suggetBuyerInGame->OnStartLevel();
+  GamePlayController::Part<SuggetBuyerInGame>()->OnStartLevel();
 }
 
 void CampaignBoardOwner::OnWin(GameLevelManager& board) {
@@ -102,7 +102,7 @@ void CampaignBoardOwner::OnWin(GameLevelManager& board) {
 void CampaignBoardOwner::PassLevel(int stars, int hammers) {
   UseProfile::SetCurrentLevel(std::min(UseProfile::CurrentLevel(), Context::MAX_LEVEL - 1) + 1);
   UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
-  Play().challengeGameplayController->WinLevel();
+  GamePlayController::Part<ChallengeGameplayController>()->WinLevel();
   StartChestController::SetCurrentStar(SaturatingAdd(StartChestController::CurrentStar(), stars));
   LevelChestController::SetCurrentLevelChest(SaturatingAdd(LevelChestController::CurrentLevelChest(), 1));
   DataUserStory::SetCurrentHammer(SaturatingAdd(DataUserStory::CurrentHammer(), hammers));
@@ -139,19 +139,19 @@ void CampaignBoardOwner::OnLose(GameLevelManager& board, int type, bool isLoseEx
 std::vector<RewardRandom> CampaignBoardOwner::ItemsMissed(int hammers) const {
   std::vector<RewardRandom> missed{
       {GiftType::Health, 1}, {GiftType::StarCampain, -1}, {GiftType::HammerStory, hammers}};
-  const auto pending = Play().challengeGameplayController->PendingItems();
+  const auto pending = GamePlayController::Part<ChallengeGameplayController>()->PendingItems();
   missed.insert(missed.end(), pending.begin(), pending.end());
   return missed;
 }
 
 std::optional<int> CampaignBoardOwner::OnPairMerged() {
-  ScoreIQController& score = *Play().scoreController;
+  ScoreIQController& score = *GamePlayController::Part<ScoreIQController>();
   score.AddScore();
   const ComboData* const combo = score.GetCurrentComboData();
   if (!combo) return std::nullopt;
   return combo->score;
 }
 
-void CampaignBoardOwner::OnBirdsLanded() { Play().challengeGameplayController->SpawnItems(); }
+void CampaignBoardOwner::OnBirdsLanded() { GamePlayController::Part<ChallengeGameplayController>()->SpawnItems(); }
 
 }  // namespace pelmora

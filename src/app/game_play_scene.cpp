@@ -1,12 +1,13 @@
-#include "board/game_play_view.h"
+#include "app/game_play_scene.h"
 
+#include "app/campaign_board_owner.h"
 #include "birds/bird_line.h"
 #include "board/boosters/item_controller.h"
-#include "board/campaign_board_owner.h"
 #include "board/campaign_tile_level.h"
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
 #include "board/game_play_controller.h"
+#include "board/game_play_view.h"
 #include "board/game_scene.h"
 #include "board/player_contain.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +19,7 @@
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/scene_name.h"
 #include "shell/widgets/item_show_farme_controller.h"
+#include "store/shop/shop_box.h"
 #include "store/suggestions/sugget_buy_item_controller.h"
 #include "store/suggestions/sugget_buyer_in_game.h"
 
@@ -37,27 +39,25 @@ void BuildScene() {
   play.currentLevel = board.GetNode().Add<GameLevelManager>(board, root.Add<CampaignBoardOwner>());
   play.levelInPlay = root.Add<CampaignTileLevel>(*play.currentLevel);
   auto& score = root.Add<ScoreIQController>(MakeScoreIQView(hud.root));
-  play.scoreController = score;
   auto& challenges = root.Add<ChallengeGameplayController>(root.AddChild("parentItem"));
-  play.challengeGameplayController = challenges;
   play.itemShowFarmeController = MakeChallengeBanners(hud.root);
   play.itemController = MakeBoosters(root, hud.root);
   MakeTutorials(play, hud.root);
   auto& ranking = root.Add<IQScoreController>();
-  play.iqScoreController = ranking;
   auto& boosterOffers = root.Add<SuggetBuyItemController>();
-  play.suggetBuyItemController = boosterOffers;
   auto& offers = root.Add<SuggetBuyerInGame>();
-  play.suggetBuyerInGame = offers;
   play.startsBeforeLevel = {{&boosterOffers, &SuggetBuyItemController::Init}, {&offers, &SuggetBuyerInGame::Init}};
   play.startsAfterLevel = {{&score, &ScoreIQController::Init},
                            {&ranking, &IQScoreController::Init},
                            {&challenges, &ChallengeGameplayController::Init}};
+  play.offerAfterWin = [] { return GamePlayController::Part<SuggetBuyerInGame>()->OnEndLevel(); };
+  hud.gameScene.openShop = {&hud.gameScene, [] { ShopBox::Setup(); }};
   MakeBirdLevel(play, hud);
   if (Settings::IsDeveloper()) MakeCheatPanel(hud.root);
 }
 
-const RegisteredScene kScene(SceneName::GAME_PLAY, BuildScene);
-
 }  // namespace
+
+void RegisterGamePlayScene() { Scenes::Register(SceneName::GAME_PLAY, BuildScene); }
+
 }  // namespace pelmora
