@@ -19,6 +19,7 @@
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/scene_name.h"
 #include "shell/widgets/item_show_farme_controller.h"
+#include "store/ads/admob_ads.h"
 #include "store/shop/shop_box.h"
 #include "store/suggestions/sugget_buy_item_controller.h"
 #include "store/suggestions/sugget_buyer_in_game.h"
@@ -50,6 +51,10 @@ void BuildScene() {
   play.startsAfterLevel = {{&score, &ScoreIQController::Init},
                            {&ranking, &IQScoreController::Init},
                            {&challenges, &ChallengeGameplayController::Init}};
+  play.showBanner = {&play, [] {
+                       AdmobAds::Get().DestroyBanner();
+                       AdmobAds::Get().ShowBanner();
+                     }};
   play.offerAfterWin = [] { return GamePlayController::Part<SuggetBuyerInGame>()->OnEndLevel(); };
   hud.gameScene.openShop = {&hud.gameScene, [] { ShopBox::Setup(); }};
   MakeBirdLevel(play, hud);

@@ -19,7 +19,6 @@
 #include "shell/game_controller.h"
 #include "shell/popups/settings/dialogue_rate.h"
 #include "shell/widgets/item_show_farme_controller.h"
-#include "store/ads/admob_ads.h"
 
 namespace pelmora {
 namespace {
@@ -49,8 +48,7 @@ void GamePlayController::Init() {
         tutorialCoinController, tutRoyalPassController, tutDiamodChallengeController}) {
     tutorial->Init();
   }
-  AdmobAds::Get().DestroyBanner();
-  AdmobAds::Get().ShowBanner();
+  showBanner();
   MusicManager::Instance()->PlayBGMusicLevel();
 }
 

@@ -91,6 +91,8 @@ class GamePlayController : public Singleton<GamePlayController> {
   // level is built, and those after the board's own parts.
   std::vector<Callback<>> startsBeforeLevel;
   std::vector<Callback<>> startsAfterLevel;
+  // The advert banner beneath the level, shown anew as the level starts.
+  Action showBanner;
   // After a win, before the rating request: true when an offer has opened, which posts `EventID::CLOSE_POPUP` as it
   // closes.
   bool (*offerAfterWin)() = nullptr;
