@@ -43,6 +43,25 @@ class ToolViewTest : public BirdTest, public testing::WithParamInterface<ToolCas
   }
 };
 
+using BenchViewTest = ToolViewTest;
+
+// Once lined up, every bird that the bench keeps stands whole in the close view: none is left where the garden had it.
+TEST_P(BenchViewTest, EveryBirdStandsWholeInTheCloseView) {
+  Play("start\n until scene GamePlay\n until state Playing\n wait 7");
+  int seen = 0;
+  for (const auto& [kind, birds] : TheLevel().birdsInLevel) {
+    for (const Ref<BirdBase>& bird : birds) {
+      if (!bird || !bird->GetNode().IsActiveInTree()) continue;
+      ++seen;
+      EXPECT_TRUE(InView(bird->GetNode().WorldRect())) << "bird " << bird->GetNode().Name() << " of kind " << kind;
+    }
+  }
+  EXPECT_GE(seen, 10);
+  EXPECT_TRUE(drive::FindNodes("Garden/house").empty()) << "the house is still up";
+}
+INSTANTIATE_TEST_SUITE_P(Tools, BenchViewTest, testing::ValuesIn(OnEveryWindow({"bench-create", "bench-anim"})),
+                         ToolName);
+
 using TileMapViewTest = ToolViewTest;
 
 // The plot shows whole, from its first column to its last, however narrow the screen.
