@@ -188,6 +188,12 @@ void BuildLevelTypes() {
   TextInput& field = skin::TextField(root, "docInp", {.at = {0, 400}, .size = {980, 120}, .text = "Spreadsheet id"});
   auto& tool = root.Add<LevelTypesTool>(field);
   skin::Button(root, "loadBtn", {.at = {0, 200}, .text = "Load"}).clicked.Listen({&tool, [&tool] { tool.Load(); }});
+  // The lists go to the log, as the validator's lines do; the screen says so.
+  skin::Body(root, "helpTxt",
+             {.at = {0, -60},
+              .size = {980, 300},
+              .text = "Load reads the sheet and writes to the log the levels that bring each obstacle.",
+              .on = skin::On::Dark});
 }
 
 struct CircleItemContent {
