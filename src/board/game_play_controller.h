@@ -67,7 +67,7 @@ class GamePlayController : public Singleton<GamePlayController> {
   int StarWin() const;
   std::vector<RewardRandom> GetItemYouMiss() const;
 
-  // The scene's view fills these.
+  // The scene's assembly fills these.
   Ref<PlayerContain> playerContain;
   Ref<GameScene> gameScene;
   Ref<GameLevelManager> currentLevel;
@@ -93,8 +93,8 @@ class GamePlayController : public Singleton<GamePlayController> {
   std::vector<Callback<>> startsAfterLevel;
   // The advert banner beneath the level, shown anew as the level starts.
   Action showBanner;
-  // After a win, before the rating request: true when an offer has opened, which posts `EventID::CLOSE_POPUP` as it
-  // closes.
+  // After a win that is due no rating request: true when the store has opened an offer, which posts
+  // `EventID::CLOSE_POPUP` as it closes.
   bool (*offerAfterWin)() = nullptr;
 
  private:

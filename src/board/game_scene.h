@@ -89,7 +89,7 @@ class GameScene : public BaseScene {
   void OnClickRemoveSlot();
   // On `EventID::OPEN_SHOP`, while the scene lives.
   void OpenShop() const { openShop(); }
-  // The store's shop, which the scene's view names.
+  // The store's shop, which the scene's assembly names.
   Action openShop;
 
   Node& SlotParentTranform() const { return *ui.slotParentTranform; }
