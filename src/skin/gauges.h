@@ -41,6 +41,8 @@ struct BarOptions {
   Tone tone = Tone::Green;
   std::string text;
   float amount = 0;
+  // 0 sizes the words to the track.
+  float fontSize = 0;
 };
 struct BarParts {
   Node& node;
