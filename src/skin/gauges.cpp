@@ -71,7 +71,7 @@ RewardParts Reward(Node& parent, std::string name, const RewardOptions& options)
                   .size = Vec2(0.94f, 0.38f) * size,
                   .text = options.text,
                   .on = options.hasWell ? On::Cream : On::Dark,
-                  .fontSize = size * 0.26f})};
+                  .fontSize = options.fontSize > 0 ? options.fontSize : size * 0.26f})};
 }
 
 }  // namespace pelmora::skin

@@ -59,6 +59,8 @@ struct RewardOptions {
   std::string icon = "icon/coin";
   std::string text;
   bool hasWell = true;
+  // 0 keeps the amount to the item's size.
+  float fontSize = 0;
 };
 struct RewardParts {
   Node& node;
