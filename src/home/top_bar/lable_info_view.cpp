@@ -28,7 +28,7 @@ LableInfo& MakeLableInfo(Node& parent, const Place& place) {
 
   const LableInfo::Links links{
       .thumnail = skin::Icon(frame, "thumnail", {.at = {0, 3}, .size = 76, .sprite = "avatar"}),
-      .tvName = skin::Heading(face, "tvName", {.at = middle, .size = room, .on = skin::On::Dark, .fontSize = 38}),
+      .tvName = skin::Heading(face, "tvName", {.at = middle, .size = room, .on = skin::On::Dark, .fontSize = 46}),
       .btnEdit = edit,
       // The field and its tick share the label's own width, so that the tick never lands on its neighbour's.
       .nameField =
