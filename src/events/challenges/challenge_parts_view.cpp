@@ -32,8 +32,8 @@ ChallengeViewBase::Links BuildEventButton(Node& root, const EventButtonOptions& 
   icon.Add<skin::Wiggle>(7.0f, 4.5f);
   // Never an empty bar with no words under it: that reads as unfinished. Its words stand taller than the track, so
   // that they read on a phone.
-  const skin::BarParts bar = skin::Bar(
-      root, "progess", {.at = {0, -98}, .size = {170, 54}, .tone = options.tone, .fontSize = 46});
+  const skin::BarParts bar =
+      skin::Bar(root, "progess", {.at = {0, -98}, .size = {170, 54}, .tone = options.tone, .fontSize = 46});
   return {
       .iconObj = root,
       .posStarSpawn = root.AddChild("posStarSpawn", {.at = {230, kButtonY}}),

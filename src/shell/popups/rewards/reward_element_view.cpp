@@ -28,10 +28,9 @@ RewardElement::Links BuildRewardElement(Node& root, const RewardElementOptions& 
   const Vec2 corner{size * 0.28f, size * 0.34f};
   RewardElement::Links links{
       .iconImg = icon,
-      .valueTxt = skin::Number(root, "valueTxt",
-                               {.at = {0, -size * 0.33f},
-                                .size = {size, size * 0.38f},
-                                .fontSize = size * 0.28f * options.textScale}),
+      .valueTxt = skin::Number(
+          root, "valueTxt",
+          {.at = {0, -size * 0.33f}, .size = {size, size * 0.38f}, .fontSize = size * 0.28f * options.textScale}),
       .unlimitedObj = MakeUnlimitedMark(root, corner, size * 0.36f),
       .x2ItemObj = skin::Number(root, "x2ItemObj",
                                 {.at = {-corner.x, corner.y},
