@@ -48,7 +48,7 @@ LableInfo& MakeLableInfo(Node& parent, const Place& place) {
                                        .icon = "icon/check"}),
       .btnShowPopupSuggetLogin = skin::TapArea(root, "btnShowPopupSuggetLogin"),
       .fxStarName = skin::Emitter(face, "fxStarName", {.at = middle, .size = 160}).GetNode().SetActive(false),
-      .notiObj = skin::Badge(frame, "notiObj", {.at = {40, 38}, .size = {46, 46}, .text = "!"}).node.SetActive(false),
+      .notiObj = skin::Badge(frame, "notiObj", {.at = {38, 42}, .size = {52, 52}, .text = "!"}).node.SetActive(false),
   };
   links.nameField->SetCharacterLimit(kLongestName);
   links.nameField->SetActive(false);
