@@ -1,3 +1,9 @@
+#include "app/loading_scene_view.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
 #include "birds/level.h"
 #include "engine/scene/scenes.h"
 #include "events/challenges/challenge_controller.h"
@@ -7,14 +13,18 @@
 #include "events/weekly/weekly_challegen.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/data_contain.h"
-#include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
+#include "home/chests/level_chest_controller.h"
+#include "home/chests/start_chest_controller.h"
 #include "home/story/story_controller.h"
+#include "online/context.h"
 #include "online/facebook_and_play_fab_manager.h"
 #include "online/login_controller.h"
+#include "online/player_data.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/notifications/notification_controller.h"
 #include "services/segments/segment_controller.h"
+#include "services/skill/skill_user_controller.h"
 #include "shell/effects/effects_view.h"
 #include "shell/effects/fx_controller.h"
 #include "shell/effects/money_effect_controller.h"
@@ -23,42 +33,104 @@
 #include "store/ads/admob_ads.h"
 #include "store/ads/app_flyer_vexlo.h"
 #include "store/ads/native_ads_manager.h"
+#include "store/ads/vexlo_ump.h"
 #include "store/iap/iap_controller.h"
 #include "store/sale_packs/pack_controller.h"
+#include "store/shop/shop_item_video_coin.h"
+#include "store/suggestions/sugget_buyer_in_game.h"
 #include "store/video_packs/sale_video_controller.h"
 
 namespace pelmora {
 namespace {
 
+// The cloud record first, since it reads the saves as they were; then every long-lived controller, in order.
+void Start() {
+  GameController::Run& game = GameController::ThisRun();
+  PlayerData::ThisRun().live = std::make_shared<PlayerData>();
+  UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
+  game.musicManager->Init();
+  IapController::Get().Init();
+  PackController::Get().Init();
+  SaleVideoController::Get().Init();
+  ChallengeController::Get().Init();
+  game.fXController->Init();
+  game.notificationController->Initialize();
+  game.skillUserController->Init();
+  StoryController::Get().Init();
+  SuggetBuyerInGame::SetNumSuggetStartLevelInDay(0);
+  SuggetBuyerInGame::SetNumSuggetEndLevelInDay(0);
+}
+
+void NewDay() {
+  ShopItemVideoCoin::SetNumTurnVideoCoinInDay(0);
+  PackController::Get().ResetDataNewDay();
+  SaleVideoController::Get().ResetDataNewDay();
+  ChallengeController::Get().ResetDay();
+}
+
+bool HomeHasReward() {
+  if (ChallengeController::Get().IsHasChallengeReward()) return true;
+  if (LevelChestController::IsHasChest() || StartChestController::IsHasChest()) return true;
+  if (UseProfile::CurrentLevel() > Context::MAX_LEVEL) return true;
+  // Last, because the story reports each element only once.
+  return CurrentSegment().storySegmentData.config->is_come_home_when_can_build &&
+         StoryController::IsHasElementCanBuildNoti();
+}
+
+void ShowInterstitial(std::string_view placement, Action onClosed) {
+  AdmobAds::Get().ShowInterstitial(false, placement, std::move(onClosed));
+}
+
+void ShowVideoReward(Action onReward, Action onNotLoaded, std::string_view placement) {
+  AdmobAds::Get().ShowVideoReward(std::move(onReward), std::move(onNotLoaded), {}, placement);
+}
+
+void ShowBanner(bool isShown) {
+  if (isShown) {
+    AdmobAds::Get().ShowBannerCollap();
+  } else {
+    AdmobAds::Get().HideBannerCollap();
+  }
+}
+
 void BuildRoot() {
   Node& root = Node::MakeRoot("GameController");
   root.Add<GameController>();
   GameController::Run& game = GameController::ThisRun();
+  game.above = {.start = &Start,
+                .newDay = &NewDay,
+                .askConsent = &VexloUMP::ShowConsentForm,
+                .startAdverts = [] { AdmobAds::Get().Init(); },
+                .homeHasReward = &HomeHasReward,
+                .showInterstitial = &ShowInterstitial,
+                .showVideoReward = &ShowVideoReward,
+                .showBanner = &ShowBanner};
   game.useProfile = root.Add<UseProfile>();
   game.dataContain = root.Add<DataContain>();
   game.musicManager = root.Add<MusicManager>();
-  game.admobAds = root.Add<AdmobAds>(root.Add<NativeAdsManager>());
+  AdmobAds::ThisRun().instance = root.Add<AdmobAds>(root.Add<NativeAdsManager>());
   root.Add<AppFlyerVexlo>(AppFlyerVexlo::Options());
   game.analyticsController = root.Add<AnalyticsController>();
-  game.iapController = root.Add<IapController>();
-  game.packController = root.Add<PackController>();
+  IapController::ThisRun().instance = root.Add<IapController>();
+  PackController::ThisRun().instance = root.Add<PackController>();
   game.segmentController = root.Add<SegmentController>();
-  game.videoPackController = root.Add<SaleVideoController>();
+  SaleVideoController::ThisRun().instance = root.Add<SaleVideoController>();
   game.notificationController = root.Add<NotificationController>();
   game.moneyEffectController = MakeMoneyEffectController();
-  game.loginController = root.Add<LoginController>(root.Add<FacebookAndPlayFabManager>());
-  game.poolController = PoolController::AddTo(root);
+  LoginController::ThisRun().instance = root.Add<LoginController>(root.Add<FacebookAndPlayFabManager>());
+  PoolController::AddTo(root);
   game.fXController = MakeFXController();
-  game.challengeController = root.Add<ChallengeController>();
-  game.challengeController->lstChallenges = {root.Add<WeeklyChallegen>(), root.Add<RoyalPassChallenge>(),
-                                             root.Add<CoinChallenge>(), root.Add<DiamodChallenge>(),
-                                             root.Add<RaceSpaceChallenge>()};
+  ChallengeController& challenges = root.Add<ChallengeController>();
+  ChallengeController::ThisRun().instance = challenges;
+  challenges.lstChallenges = {root.Add<WeeklyChallegen>(), root.Add<RoyalPassChallenge>(), root.Add<CoinChallenge>(),
+                              root.Add<DiamodChallenge>(), root.Add<RaceSpaceChallenge>()};
   game.skillUserController = root.Add<SkillUserController>();
-  game.storyController = root.Add<StoryController>();
+  StoryController::ThisRun().instance = root.Add<StoryController>();
   game.startLoading = MakeLoadingScreen();
 }
 
-const RegisteredScene kScene("LoadingScene", BuildRoot);
-
 }  // namespace
+
+void RegisterLoadingScene() { Scenes::Register("LoadingScene", BuildRoot); }
+
 }  // namespace pelmora

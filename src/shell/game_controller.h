@@ -1,37 +1,29 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
+#include "engine/core/callback.h"
 #include "engine/scene/node.h"
 #include "engine/system/run_records.h"
 
 namespace pelmora {
 
-class AdmobAds;
 class AnalyticsController;
-class ChallengeController;
 class DataContain;
 class FXController;
-class IapController;
-class LoginController;
 class MoneyEffectController;
 class MusicManager;
 class NotificationController;
-class PackController;
-class PoolController;
-class SaleVideoController;
 class SegmentController;
 class SkillUserController;
 class StartLoading;
-class StoryController;
 class UseProfile;
-struct PlayerData;
 
 enum class SceneType { StartLoading, MainHome, GamePlay };
 enum class ModeGame { Campaign, PvP1 };
 
-// The root of the app: it outlives every scene, owns the long-lived controllers and starts them in order.
+// The root of the app: it outlives every scene, holds the long-lived controllers and starts them at its moments. The
+// composition root (app/loading_scene_view.cpp) builds it and names what the rows above do then.
 class GameController : public Component {
  public:
   static constexpr int kFrameRate = 60;
@@ -46,30 +38,40 @@ class GameController : public Component {
   // Counts this visit and tells analytics. Once a run, when the remote services start.
   static void SetUserProperties();
 
-  // What the root holds for one run: itself, the long-lived controllers, which the loading scene's view fills, and
-  // where the run is.
+  // What the root holds for one run: itself, the long-lived controllers of the rows up to this one, which the
+  // composition root fills, and where the run is.
   struct Run {
     Ref<GameController> instance;
     Ref<UseProfile> useProfile;
     Ref<DataContain> dataContain;
     Ref<MusicManager> musicManager;
-    Ref<AdmobAds> admobAds;
     Ref<AnalyticsController> analyticsController;
-    Ref<IapController> iapController;
     Ref<SegmentController> segmentController;
-    Ref<PackController> packController;
-    Ref<SaleVideoController> videoPackController;
     Ref<MoneyEffectController> moneyEffectController;
-    Ref<LoginController> loginController;
-    Ref<PoolController> poolController;
     Ref<FXController> fXController;
-    Ref<ChallengeController> challengeController;
     Ref<NotificationController> notificationController;
     Ref<SkillUserController> skillUserController;
-    Ref<StoryController> storyController;
     Ref<StartLoading> startLoading;
 
-    std::shared_ptr<PlayerData> playerData;
+    // What the rows above do at the root's moments, which the composition root names as it builds the root.
+    struct Above {
+      // Makes this run's cloud record and starts the long-lived controllers, in order, on the first frame.
+      void (*start)() = nullptr;
+      // On the first start of a day, after the root's own counts of the day are cleared.
+      void (*newDay)() = nullptr;
+      // Asks the player's consent to tracking, if it must, and answers once.
+      void (*askConsent)(Callback<bool> onAnswer) = nullptr;
+      // Once consent is settled.
+      void (*startAdverts)() = nullptr;
+      // Whether a reward or a thing to build waits at home.
+      bool (*homeHasReward)() = nullptr;
+      // The store's adverts: an interstitial, after which `onClosed` runs exactly once; a rewarded video, which ends
+      // with `onNotLoaded` or with at most one `onReward`; and the collapsible banner.
+      void (*showInterstitial)(std::string_view placement, Action onClosed) = nullptr;
+      void (*showVideoReward)(Action onReward, Action onNotLoaded, std::string_view placement) = nullptr;
+      void (*showBanner)(bool isShown) = nullptr;
+    };
+    Above above;
     SceneType currentScene = SceneType::StartLoading;
     ModeGame modeGame = ModeGame::Campaign;
     bool openFeatureBox = false;

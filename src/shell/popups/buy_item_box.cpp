@@ -14,7 +14,7 @@
 #include "foundation/util/keys/path_popups.h"
 #include "foundation/util/time_manager.h"
 #include "shell/effects/money_effect_controller.h"
-#include "store/ads/admob_ads.h"
+#include "shell/popups/level/level_adverts.h"
 #include "store/shop/shop_box.h"
 
 namespace pelmora {
@@ -56,9 +56,8 @@ void BuyItemBox::OnClickBuy() {
 }
 
 void BuyItemBox::OnClickBuyItemVideo() {
-  AdmobAds::Get().ShowVideoReward({this, &BuyItemBox::OnVideoWatched},
-                                  {this, [this] { ShowNoVideoNotice(ui.buyVideoBtn->GetNode()); }}, {},
-                                  AdsPlacement::VideoReward::REVIVE_VIDEO);
+  ShowVideoReward({this, &BuyItemBox::OnVideoWatched}, {this, [this] { ShowNoVideoNotice(ui.buyVideoBtn->GetNode()); }},
+                  AdsPlacement::VideoReward::REVIVE_VIDEO);
 }
 
 void BuyItemBox::OnVideoWatched() {

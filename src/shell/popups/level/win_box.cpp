@@ -20,7 +20,6 @@
 #include "shell/popups/level/level_adverts.h"
 #include "shell/popups/level/star_win_obj.h"
 #include "shell/popups/level/x_coin_win_game.h"
-#include "store/ads/admob_ads.h"
 
 namespace pelmora {
 namespace {
@@ -85,7 +84,7 @@ void WinBox::InitState() {
   ui.farmeNormalMode->SetActive(mode != kHard && mode != kLegendary);
   ui.farmeHardMode->SetActive(mode == kHard);
   ui.farmeLengedaryMode->SetActive(mode == kLegendary);
-  AdmobAds::Get().ShowBannerCollap();
+  ShowCollapsibleBanner(true);
 }
 
 void WinBox::Show(int star, int /*time*/) {
@@ -118,7 +117,7 @@ void WinBox::MoveDownCompleteContent() { Log::Debug("Move Down"); }
 void WinBox::OnClickNextLevel() {
   const Action goOn{this, [this] { AfterNextLevelAdvert({this, &WinBox::LoadNextScene}); }};
   WaitCloseDoneToStartAction({this, [goOn] { GamePlayController::Instance()->OnSuggetEndLevel(goOn); }});
-  AdmobAds::Get().HideBannerCollap();
+  ShowCollapsibleBanner(false);
 }
 
 void WinBox::LoadNextScene() {
@@ -133,7 +132,7 @@ void WinBox::OnClickClose() {
                           Close();
                           GameController::Instance()->LoadScene(SceneName::HOME_SCENE);
                         }});
-  AdmobAds::Get().HideBannerCollap();
+  ShowCollapsibleBanner(false);
 }
 
 }  // namespace pelmora

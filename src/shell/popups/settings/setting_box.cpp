@@ -11,7 +11,6 @@
 #include "services/config/config.h"
 #include "services/notifications/notification_controller.h"
 #include "services/segments/segment_controller.h"
-#include "shell/game_controller.h"
 #include "shell/popups/settings/dialogue_rate.h"
 #include "shell/popups/settings/language_box.h"
 #include "shell/popups/settings/tracking_box.h"
@@ -62,7 +61,7 @@ void SettingBox::BindButtons() {
   ui.supportBtn->clicked.Listen({this, [] { Device::OpenUrl(Config::LinkFeedback()); }});
   ui.termsBtn->clicked.Listen({this, [] { Device::OpenUrl(Config::LinkTermOfSerice()); }});
   ui.privacyBtn->clicked.Listen({this, [] { Device::OpenUrl(Config::LinkPolicy()); }});
-  ui.restorePurchaseBtn->clicked.Listen({this, [] { GameController::ThisRun().iapController->RestorePurchases(); }});
+  ui.restorePurchaseBtn->clicked.Listen({this, [] { IapController::Get().RestorePurchases(); }});
 }
 
 void SettingBox::AskAboutTracking() {
