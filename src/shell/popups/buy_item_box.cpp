@@ -1,6 +1,5 @@
 #include "shell/popups/buy_item_box.h"
 
-#include "board/boosters/booster_settings.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/time/clock.h"
@@ -13,6 +12,7 @@
 #include "foundation/util/keys/ads_placement.h"
 #include "foundation/util/keys/path_popups.h"
 #include "foundation/util/time_manager.h"
+#include "services/segments/booster_settings.h"
 #include "shell/effects/money_effect_controller.h"
 #include "shell/popups/level/level_adverts.h"
 #include "store/shop/shop_box.h"

@@ -1,6 +1,5 @@
 #include "shell/widgets/item_ui.h"
 
-#include "board/boosters/booster_settings.h"
 #include "board/boosters/item_controller.h"
 #include "board/game_play_controller.h"
 #include "board/tutorials/tutorial_fun_controller.h"
@@ -11,6 +10,7 @@
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
 #include "foundation/util/time_manager.h"
+#include "services/segments/booster_settings.h"
 #include "shell/popups/buy_item_box.h"
 #include "skin/skin.h"
 #include "store/suggestions/sugget_buy_item_controller.h"

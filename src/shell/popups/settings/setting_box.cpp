@@ -6,7 +6,6 @@
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/path_popups.h"
-#include "home/toggle_ui_handle.h"
 #include "platform/haptics/haptics.h"
 #include "services/config/config.h"
 #include "services/notifications/notification_controller.h"
@@ -14,6 +13,7 @@
 #include "shell/popups/settings/dialogue_rate.h"
 #include "shell/popups/settings/language_box.h"
 #include "shell/popups/settings/tracking_box.h"
+#include "shell/widgets/toggle_ui_handle.h"
 #include "store/iap/iap_controller.h"
 
 namespace pelmora {
