@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "birds/bird_line.h"
 #include "birds/level.h"
 #include "engine/scene/scenes.h"
 #include "events/challenges/challenge_controller.h"
@@ -16,12 +17,14 @@
 #include "foundation/profile/use_profile.h"
 #include "home/chests/level_chest_controller.h"
 #include "home/chests/start_chest_controller.h"
+#include "home/review_in_app_controller.h"
 #include "home/story/story_controller.h"
 #include "online/context.h"
 #include "online/facebook_and_play_fab_manager.h"
 #include "online/login_controller.h"
 #include "online/player_data.h"
 #include "services/analytics/analytics_controller.h"
+#include "services/config/remote_config_controller.h"
 #include "services/notifications/notification_controller.h"
 #include "services/segments/segment_controller.h"
 #include "services/skill/skill_user_controller.h"
@@ -29,6 +32,7 @@
 #include "shell/effects/fx_controller.h"
 #include "shell/effects/money_effect_controller.h"
 #include "shell/game_controller.h"
+#include "shell/popups/settings/dialogue_rate.h"
 #include "shell/start_loading.h"
 #include "store/ads/admob_ads.h"
 #include "store/ads/app_flyer_vexlo.h"
@@ -36,6 +40,7 @@
 #include "store/ads/vexlo_ump.h"
 #include "store/iap/iap_controller.h"
 #include "store/sale_packs/pack_controller.h"
+#include "store/shop/shop_box.h"
 #include "store/shop/shop_item_video_coin.h"
 #include "store/suggestions/sugget_buyer_in_game.h"
 #include "store/video_packs/sale_video_controller.h"
@@ -93,6 +98,15 @@ void ShowBanner(bool isShown) {
   }
 }
 
+bool ReviewInGame(Action onFailed) {
+  if (!RemoteConfigController::GetBoolConfig("on_review_inapp_rate", false) ||
+      Context::GetSDKLevel() < DialogueRate::MIN_API_LEVEL_REVIEW) {
+    return false;
+  }
+  ReviewInAppController::ShowReview(onFailed);
+  return true;
+}
+
 void BuildRoot() {
   Node& root = Node::MakeRoot("GameController");
   root.Add<GameController>();
@@ -104,7 +118,11 @@ void BuildRoot() {
                 .homeHasReward = &HomeHasReward,
                 .showInterstitial = &ShowInterstitial,
                 .showVideoReward = &ShowVideoReward,
-                .showBanner = &ShowBanner};
+                .showBanner = &ShowBanner,
+                .openShop = [] { ShopBox::Setup(); },
+                .restorePurchases = [] { IapController::Get().RestorePurchases(); },
+                .reviewInGame = &ReviewInGame,
+                .playsBirdLevels = &BirdLine::IsOn};
   game.useProfile = root.Add<UseProfile>();
   game.dataContain = root.Add<DataContain>();
   game.musicManager = root.Add<MusicManager>();

@@ -70,6 +70,13 @@ class GameController : public Component {
       void (*showInterstitial)(std::string_view placement, Action onClosed) = nullptr;
       void (*showVideoReward)(Action onReward, Action onNotLoaded, std::string_view placement) = nullptr;
       void (*showBanner)(bool isShown) = nullptr;
+      // The shop, for a player short of coins.
+      void (*openShop)() = nullptr;
+      void (*restorePurchases)() = nullptr;
+      // Asks the store for a review inside the game, which runs `onFailed` if it fails. False when it cannot ask.
+      bool (*reviewInGame)(Action onFailed) = nullptr;
+      // Every level is a bird level in this run.
+      bool (*playsBirdLevels)() = nullptr;
     };
     Above above;
     SceneType currentScene = SceneType::StartLoading;

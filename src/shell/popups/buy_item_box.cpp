@@ -14,8 +14,8 @@
 #include "foundation/util/time_manager.h"
 #include "services/segments/booster_settings.h"
 #include "shell/effects/money_effect_controller.h"
+#include "shell/game_controller.h"
 #include "shell/popups/level/level_adverts.h"
-#include "store/shop/shop_box.h"
 
 namespace pelmora {
 
@@ -48,7 +48,7 @@ void BuyItemBox::Show(GiftType type) {
 
 void BuyItemBox::OnClickBuy() {
   if (UseProfile::Coin() < bootsConfig.price) {
-    ShopBox::Setup();
+    GameController::ThisRun().above.openShop();
     return;
   }
   UseProfile::SetCoin(UseProfile::Coin() - bootsConfig.price);

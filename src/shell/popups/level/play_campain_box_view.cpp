@@ -1,8 +1,8 @@
-#include "birds/bird_line.h"
 #include "engine/ui/layout.h"
 #include "events/race/screens/space_race_flash_info.h"
 #include "events/weekly/item_x2_weekly_ui.h"
 #include "foundation/profile/use_profile.h"
+#include "shell/game_controller.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/lose_box.h"
 #include "shell/popups/level/sellect_item_ui.h"
@@ -15,7 +15,8 @@ using skin::Tone;
 
 // The boosters that can be chosen ahead of the level: a bird level uses its own two, and none of the tile board's.
 std::vector<GiftType> ChoosableBoosters() {
-  if (BirdLine::IsOn()) return {GiftType::LightElectricItem, GiftType::AddTimeItem};
+  const auto playsBirdLevels = GameController::ThisRun().above.playsBirdLevels;
+  if (playsBirdLevels && playsBirdLevels()) return {GiftType::LightElectricItem, GiftType::AddTimeItem};
   return {GiftType::MangetItem, GiftType::FanItem, GiftType::IceItem};
 }
 

@@ -10,11 +10,11 @@
 #include "services/config/config.h"
 #include "services/notifications/notification_controller.h"
 #include "services/segments/segment_controller.h"
+#include "shell/game_controller.h"
 #include "shell/popups/settings/dialogue_rate.h"
 #include "shell/popups/settings/language_box.h"
 #include "shell/popups/settings/tracking_box.h"
 #include "shell/widgets/toggle_ui_handle.h"
-#include "store/iap/iap_controller.h"
 
 namespace pelmora {
 namespace {
@@ -61,7 +61,7 @@ void SettingBox::BindButtons() {
   ui.supportBtn->clicked.Listen({this, [] { Device::OpenUrl(Config::LinkFeedback()); }});
   ui.termsBtn->clicked.Listen({this, [] { Device::OpenUrl(Config::LinkTermOfSerice()); }});
   ui.privacyBtn->clicked.Listen({this, [] { Device::OpenUrl(Config::LinkPolicy()); }});
-  ui.restorePurchaseBtn->clicked.Listen({this, [] { IapController::Get().RestorePurchases(); }});
+  ui.restorePurchaseBtn->clicked.Listen({this, [] { GameController::ThisRun().above.restorePurchases(); }});
 }
 
 void SettingBox::AskAboutTracking() {
