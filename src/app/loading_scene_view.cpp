@@ -6,6 +6,9 @@
 
 #include "birds/bird_line.h"
 #include "birds/level.h"
+#include "board/boosters/item_controller.h"
+#include "board/game_play_controller.h"
+#include "board/tutorials/tutorial_fun_controller.h"
 #include "engine/scene/scenes.h"
 #include "events/challenges/challenge_controller.h"
 #include "events/race/race_space_challenge.h"
@@ -42,6 +45,7 @@
 #include "store/sale_packs/pack_controller.h"
 #include "store/shop/shop_box.h"
 #include "store/shop/shop_item_video_coin.h"
+#include "store/suggestions/sugget_buy_item_controller.h"
 #include "store/suggestions/sugget_buyer_in_game.h"
 #include "store/video_packs/sale_video_controller.h"
 
@@ -107,6 +111,22 @@ bool ReviewInGame(Action onFailed) {
   return true;
 }
 
+Action PauseForPopup() {
+  const Ref<GamePlayController> play = GamePlayController::Instance();
+  if (!play || !play->IsPlaying()) return {};
+  play->PauseForPopup();
+  return {play.Get(), [play] { play->ResumeAfterPopup(); }};
+}
+
+GameController::Run::Level InLevel() {
+  return {
+      .pauseForPopup = &PauseForPopup,
+      .revive = [] { GamePlayController::Instance()->Revive(); },
+      .useBooster = [](GiftType type) { return GamePlayController::Instance()->itemController->UseItem(type); },
+      .nextBoosterLesson = [] { GamePlayController::Instance()->tutItemsController->NextTut(); },
+      .boosterTapped = [](GiftType type) { GamePlayController::Instance()->suggetBuyItemController->OnUseItem(type); }};
+}
+
 void BuildRoot() {
   Node& root = Node::MakeRoot("GameController");
   root.Add<GameController>();
@@ -123,6 +143,7 @@ void BuildRoot() {
                 .restorePurchases = [] { IapController::Get().RestorePurchases(); },
                 .reviewInGame = &ReviewInGame,
                 .playsBirdLevels = &BirdLine::IsOn};
+  game.level = InLevel();
   game.useProfile = root.Add<UseProfile>();
   game.dataContain = root.Add<DataContain>();
   game.musicManager = root.Add<MusicManager>();

@@ -5,6 +5,7 @@
 #include "engine/core/callback.h"
 #include "engine/scene/node.h"
 #include "engine/system/run_records.h"
+#include "foundation/profile/gift_type.h"
 
 namespace pelmora {
 
@@ -79,6 +80,20 @@ class GameController : public Component {
       bool (*playsBirdLevels)() = nullptr;
     };
     Above above;
+    // What the shell's level popups and booster buttons ask of the level in play, which the board holds; the
+    // composition root names these too. Each throws when no level is open, but `pauseForPopup`.
+    struct Level {
+      // Pauses a level in play under a popup, and gives what resumes it; nothing when no level is in play.
+      Action (*pauseForPopup)() = nullptr;
+      void (*revive)() = nullptr;
+      // False when the board cannot use the booster now.
+      bool (*useBooster)(GiftType type) = nullptr;
+      // After a booster is used: the next step of the boosters' lesson.
+      void (*nextBoosterLesson)() = nullptr;
+      // A booster button was tapped, which the offers to buy boosters hear.
+      void (*boosterTapped)(GiftType type) = nullptr;
+    };
+    Level level;
     SceneType currentScene = SceneType::StartLoading;
     ModeGame modeGame = ModeGame::Campaign;
     bool openFeatureBox = false;

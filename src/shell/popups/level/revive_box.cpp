@@ -1,6 +1,5 @@
 #include "shell/popups/level/revive_box.h"
 
-#include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/label.h"
@@ -16,6 +15,7 @@
 #include "home/top_bar/coin_top_ui.h"
 #include "home/top_bar/health_top_ui.h"
 #include "services/segments/segment_controller.h"
+#include "shell/game_controller.h"
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/level_adverts.h"
 #include "shell/popups/level/lose_box.h"
@@ -102,7 +102,7 @@ void ReviveBox::OnClickReviveByCoin() {
 }
 
 void ReviveBox::ReviveHandle() {
-  GamePlayController::Instance()->Revive();
+  GameController::ThisRun().level.revive();
   Close();
 }
 
