@@ -11,9 +11,14 @@
 #include "board/tutorials/tutorial_fun_controller.h"
 #include "engine/scene/scenes.h"
 #include "events/challenges/challenge_controller.h"
+#include "events/challenges/challenge_gameplay_controller.h"
+#include "events/iq/score_iq_controller.h"
 #include "events/race/race_space_challenge.h"
+#include "events/race/screens/space_race_flash_info.h"
+#include "events/ranking/iq_score_pass_controller.h"
 #include "events/royal_pass/royal_pass_challenge.h"
 #include "events/weekday/diamod_challenge.h"
+#include "events/weekly/item_x2_weekly_ui.h"
 #include "events/weekly/weekly_challegen.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/data_contain.h"
@@ -22,6 +27,9 @@
 #include "home/chests/start_chest_controller.h"
 #include "home/review_in_app_controller.h"
 #include "home/story/story_controller.h"
+#include "home/top_bar/coin_top_ui.h"
+#include "home/top_bar/health_top_ui.h"
+#include "home/top_bar/top_bar_view.h"
 #include "online/context.h"
 #include "online/facebook_and_play_fab_manager.h"
 #include "online/login_controller.h"
@@ -102,6 +110,26 @@ void ShowBanner(bool isShown) {
   }
 }
 
+BoxPart AddDoubleItemsTime(Node& parent, Vec2 at, Vec2 anchor) {
+  ItemX2WeeklyUI& part = MakeItemX2WeeklyUI(parent, at, anchor);
+  return {.refresh = {part, [&part] { part.InitState(); }}};
+}
+
+BoxPart AddRacePanel(Node& parent) {
+  SpaceRaceFlashInfo& part = MakeSpaceRaceFlashInfo(parent);
+  return {.ready = {part, [&part](BaseBox& box) { part.Init(box); }}, .refresh = {part, [&part] { part.InitState(); }}};
+}
+
+BoxPart AddLivesCounter(Node& parent, const Place& place) {
+  HealthTopUI& part = MakeHealthTopUI(parent, place, false);
+  return {.ready = {part, [&part] { part.Init(); }}};
+}
+
+BoxPart AddCoinCounter(Node& parent, const Place& place) {
+  CoinTopUI& part = MakeCoinTopUI(parent, place);
+  return {.ready = {part, [&part] { part.Init(); }}};
+}
+
 bool ReviewInGame(Action onFailed) {
   if (!RemoteConfigController::GetBoolConfig("on_review_inapp_rate", false) ||
       Context::GetSDKLevel() < DialogueRate::MIN_API_LEVEL_REVIEW) {
@@ -118,13 +146,29 @@ Action PauseForPopup() {
   return {play.Get(), [play] { play->ResumeAfterPopup(); }};
 }
 
+// The level in play, which the level's hooks need: using none throws.
+GamePlayController& Playing() { return *GamePlayController::Instance(); }
+
+bool StartIqScorePass(Component& pass) {
+  return dynamic_cast<IQScorePassController&>(pass).StartAnim(*Playing().iqScoreController);
+}
+
 GameController::Run::Level InLevel() {
   return {
       .pauseForPopup = &PauseForPopup,
-      .revive = [] { GamePlayController::Instance()->Revive(); },
-      .useBooster = [](GiftType type) { return GamePlayController::Instance()->itemController->UseItem(type); },
-      .nextBoosterLesson = [] { GamePlayController::Instance()->tutItemsController->NextTut(); },
-      .boosterTapped = [](GiftType type) { GamePlayController::Instance()->suggetBuyItemController->OnUseItem(type); }};
+      .revive = [] { Playing().Revive(); },
+      .useBooster = [](GiftType type) { return Playing().itemController->UseItem(type); },
+      .nextBoosterLesson = [] { Playing().tutItemsController->NextTut(); },
+      .boosterTapped = [](GiftType type) { Playing().suggetBuyItemController->OnUseItem(type); },
+      .coinsWon = [] { return Playing().CoinReward(); },
+      .hammersWon = [] { return Playing().HammerReward(); },
+      .starsWon = [] { return Playing().StarWin(); },
+      .iqScored = [] { return Playing().scoreController->CurrentIQScore(); },
+      .hardMode = [] { return Playing().IdHardMode(); },
+      .itemsCollected = [] { return Playing().challengeGameplayController->PendingItems(); },
+      .addIqScorePass = [](Node& parent, const Place& place) -> Component& { return MakeIQScorePass(parent, place); },
+      .startIqScorePass = &StartIqScorePass,
+      .endLevel = [](Action goOn) { Playing().OnSuggetEndLevel(goOn); }};
 }
 
 void BuildRoot() {
@@ -142,7 +186,11 @@ void BuildRoot() {
                 .openShop = [] { ShopBox::Setup(); },
                 .restorePurchases = [] { IapController::Get().RestorePurchases(); },
                 .reviewInGame = &ReviewInGame,
-                .playsBirdLevels = &BirdLine::IsOn};
+                .playsBirdLevels = &BirdLine::IsOn,
+                .addDoubleItemsTime = &AddDoubleItemsTime,
+                .addRacePanel = &AddRacePanel,
+                .addLivesCounter = &AddLivesCounter,
+                .addCoinCounter = &AddCoinCounter};
   game.level = InLevel();
   game.useProfile = root.Add<UseProfile>();
   game.dataContain = root.Add<DataContain>();

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/callback.h"
 #include "engine/scene/node.h"
 #include "engine/system/run_records.h"
 #include "foundation/profile/gift_type.h"
+#include "foundation/profile/reward_random.h"
+#include "shell/popups/box_part.h"
 
 namespace pelmora {
 
@@ -78,10 +81,16 @@ class GameController : public Component {
       bool (*reviewInGame)(Action onFailed) = nullptr;
       // Every level is a bird level in this run.
       bool (*playsBirdLevels)() = nullptr;
+      // The events' parts of the popup before a level: the time left on the double items, and the race's panel.
+      BoxPart (*addDoubleItemsTime)(Node& parent, Vec2 at, Vec2 anchor) = nullptr;
+      BoxPart (*addRacePanel)(Node& parent) = nullptr;
+      // The home's counters of lives and coins, on the revive popup.
+      BoxPart (*addLivesCounter)(Node& parent, const Place& place) = nullptr;
+      BoxPart (*addCoinCounter)(Node& parent, const Place& place) = nullptr;
     };
     Above above;
     // What the shell's level popups and booster buttons ask of the level in play, which the board holds; the
-    // composition root names these too. Each throws when no level is open, but `pauseForPopup`.
+    // composition root names these too. Those that read the level throw when none is open, but `pauseForPopup`.
     struct Level {
       // Pauses a level in play under a popup, and gives what resumes it; nothing when no level is in play.
       Action (*pauseForPopup)() = nullptr;
@@ -92,6 +101,20 @@ class GameController : public Component {
       void (*nextBoosterLesson)() = nullptr;
       // A booster button was tapped, which the offers to buy boosters hear.
       void (*boosterTapped)(GiftType type) = nullptr;
+      // What a won level pays and shows: its coins, hammers, stars, the IQ it scored, its difficulty and the items
+      // that the live events collected in it.
+      int (*coinsWon)() = nullptr;
+      int (*hammersWon)() = nullptr;
+      int (*starsWon)() = nullptr;
+      int (*iqScored)() = nullptr;
+      int (*hardMode)() = nullptr;
+      std::vector<RewardRandom> (*itemsCollected)() = nullptr;
+      // The events' IQ pass on the win popup: made into its parent, and started with this level's score, which is
+      // true when it shows.
+      Component& (*addIqScorePass)(Node& parent, const Place& place) = nullptr;
+      bool (*startIqScorePass)(Component& pass) = nullptr;
+      // The offers that may come at the end of a level, then `goOn`.
+      void (*endLevel)(Action goOn) = nullptr;
     };
     Level level;
     SceneType currentScene = SceneType::StartLoading;

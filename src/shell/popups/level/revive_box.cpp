@@ -12,8 +12,6 @@
 #include "foundation/util/keys/ads_placement.h"
 #include "foundation/util/keys/path_popups.h"
 #include "foundation/util/time_manager.h"
-#include "home/top_bar/coin_top_ui.h"
-#include "home/top_bar/health_top_ui.h"
 #include "services/segments/segment_controller.h"
 #include "shell/game_controller.h"
 #include "shell/popups/level/item_you_miss_ui.h"
@@ -43,8 +41,8 @@ ReviveBox& ReviveBox::Setup() {
 
 void ReviveBox::Init() {
   reviveData = CurrentSegment().reviveData.config;
-  ui.healthTopUI->Init();
-  ui.coinTopUI->Init();
+  ui.livesCounter.ready(*this);
+  ui.coinCounter.ready(*this);
   ui.reviveByCoinBtn->clicked.Listen({this, &ReviveBox::OnClickReviveByCoin});
   ui.reviveVideoBtn->clicked.Listen({this, [this] {
                                        WatchVideo(AdsPlacement::VideoReward::REVIVE_VIDEO, *ui.reviveVideoBtn,
