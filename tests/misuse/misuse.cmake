@@ -51,6 +51,7 @@ pelmora_misuse(Rows.FoundationSourceIntoShell upward_include.cpp AS foundation D
 pelmora_misuse(Rows.FoundationSourceIntoServices upward_include.cpp AS foundation DEFINE "\"services/segments/segment_controller.h\"" EXPECT "'services/segments/segment_controller.h' ${missing}")
 pelmora_misuse(Rows.ServicesSourceIntoOnline upward_include.cpp AS services DEFINE "\"online/context.h\"" EXPECT "'online/context.h' ${missing}")
 pelmora_misuse(Rows.SdkSourceIntoShell upward_include.cpp AS sdk DEFINE "\"shell/game_controller.h\"" EXPECT "'shell/game_controller.h' ${missing}")
+pelmora_misuse(Rows.ShellSourceIntoBoard upward_include.cpp AS shell DEFINE "\"board/game_play_controller.h\"" EXPECT "'board/game_play_controller.h' ${missing}")
 pelmora_misuse(Rows.ShellSourceIntoApp upward_include.cpp AS shell DEFINE "\"app/app.h\"" EXPECT "'app/app.h' ${missing}")
 pelmora_misuse(Rows.EventsSourceIntoClassic upward_include.cpp AS events DEFINE "\"classic/none.h\"" EXPECT "'classic/none.h' ${missing}")
 
