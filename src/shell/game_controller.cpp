@@ -81,6 +81,11 @@ void GameController::SetUserProperties() {
 
 void GameController::LoadScene(std::string_view sceneName) { SceneFade::To(std::string(sceneName), kBlack, kFadeRate); }
 
+bool GameController::PlaysBirdLevels() {
+  const auto playsBirdLevels = ThisRun().above.playsBirdLevels;
+  return playsBirdLevels && playsBirdLevels();
+}
+
 bool GameController::CheckHomeIsHasReward() const { return ThisRun().above.homeHasReward(); }
 
 }  // namespace pelmora

@@ -39,6 +39,9 @@ class GameController : public Component {
   // Whether something waits at home, so that a won level leads there and not to the next.
   bool CheckHomeIsHasReward() const;
 
+  // Every level is a bird level in this run, as the composition root tells; none is before it has built the root.
+  static bool PlaysBirdLevels();
+
   // Counts this visit and tells analytics. Once a run, when the remote services start.
   static void SetUserProperties();
 

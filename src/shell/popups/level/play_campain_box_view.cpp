@@ -13,8 +13,7 @@ using skin::Tone;
 
 // The boosters that can be chosen ahead of the level: a bird level uses its own two, and none of the tile board's.
 std::vector<GiftType> ChoosableBoosters() {
-  const auto playsBirdLevels = GameController::ThisRun().above.playsBirdLevels;
-  if (playsBirdLevels && playsBirdLevels()) return {GiftType::LightElectricItem, GiftType::AddTimeItem};
+  if (GameController::PlaysBirdLevels()) return {GiftType::LightElectricItem, GiftType::AddTimeItem};
   return {GiftType::MangetItem, GiftType::FanItem, GiftType::IceItem};
 }
 
