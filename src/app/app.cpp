@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/loading_scene_view.h"
 #include "app/outside_services.h"
 #include "app/sdk_names.h"
 #include "birds/bird_line.h"
@@ -33,6 +34,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
   if (!options.tool.empty()) BirdTools::OpenInPlaceOfHome(options.tool);
   if (options.settingsFile) Settings::Overlay(*options.settingsFile);
   RegisterSdkNames();
+  RegisterLoadingScene();
   return options.runtime;
 }
 
