@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "birds/bird_line.h"
 #include "drive/pictures.h"
@@ -156,6 +157,7 @@ class Game {
     player.beforeStep = [this] {
       pace.Step(Runtime::kFixedStep, Input::HasQueuedEvents() || Input::IsDown());
       if (!isDrawing) return;
+      startedAt = Now();
       started = OwnTime();
       workBefore = ThreadSeconds();
     };
@@ -192,10 +194,16 @@ class Game {
     // Asked for anew, since a window opened later may come with another copy of the library.
     const auto finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     const double logic = ThreadSeconds() - workBefore;
+    const int withheld = window->Stats().framesWithheld;
     const bool isDrawn = window->Render();
     const double handedOver = OwnTime();
     if (isDrawn) finishDrawing();
     const DrawStats& stats = window->Stats();
+    // A frame left unshown while the workers make its pictures lasts its time in the player's window, which sleeps
+    // until the next is due, and so gives the workers that time before a frame waits for them.
+    if (stats.framesWithheld > withheld) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(startedAt + Runtime::kFixedStep - Now()));
+    }
     return {logic + stats.batchingSeconds,
             handedOver - started,
             OwnTime() - handedOver,
@@ -216,6 +224,7 @@ class Game {
   FramePace pace;
   std::unique_ptr<Window> window;
   std::vector<Frame> frames;
+  double startedAt = 0;
   double started = 0;
   double workBefore = 0;
 };
