@@ -1,7 +1,5 @@
 #include "engine/system/environment.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -16,10 +14,6 @@ namespace {
 // still draw the busiest whole frame well within a frame.
 constexpr const char* kRasteriserThreads = "LP_NUM_THREADS";
 constexpr unsigned kFewRasteriserThreads = 4;
-// A picture's pixels and the rasteriser's textures are this large or more. The C library serves such a block from the
-// system and gives it back when it is freed, but after the first is freed it raises that bound past it, and keeps
-// later ones in its heap: a backdrop that a scene let go stayed in memory beside the next scene's.
-constexpr int kLargeBlock = 256 * 1024;
 
 // Sets what the player has not set.
 void Offer(const char* name, const std::string& value) { setenv(name, value.c_str(), /*replace=*/0); }
@@ -32,7 +26,6 @@ void Environment::PrepareForLibraries() {
   if (std::error_code error; !std::filesystem::exists("/dev/snd", error)) Offer("ALSOFT_DRIVERS", "pipewire,pulse");
   const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
   Offer(kRasteriserThreads, std::to_string(std::min(cores, kFewRasteriserThreads)));
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
 }  // namespace pelmora

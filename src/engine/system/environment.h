@@ -7,8 +7,7 @@ namespace pelmora {
 class Environment {
  public:
   // Quiets the sound library where there is no sound device, and asks the software rasteriser for few threads, unless
-  // the player chose otherwise; and has large blocks of memory given back to the system as soon as they are freed.
-  // Call it before anything starts a thread.
+  // the player chose otherwise. Call it before anything starts a thread.
   static void PrepareForLibraries();
 };
 
