@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/game_play_scene.h"
+#include "app/loading_scene_view.h"
 #include "app/outside_services.h"
 #include "app/sdk_names.h"
 #include "birds/bird_line.h"
@@ -35,6 +36,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
   if (options.settingsFile) Settings::Overlay(*options.settingsFile);
   RegisterSdkNames();
   RegisterGamePlayScene();
+  RegisterLoadingScene();
   return options.runtime;
 }
 

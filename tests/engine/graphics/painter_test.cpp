@@ -285,5 +285,25 @@ TEST_F(PainterTest, ALargePictureNoLongerShownGivesItsTextureBackWhenTheNextLarg
   EXPECT_LT(window->Stats().textureBytes, sharedBytes + 3 * ownBytes);
 }
 
+// The next large picture takes some frames to make, and the one that it replaced stopped showing in the frame before it
+// was asked for: its texture stayed until the next large picture or a sweep, beside the new one's.
+TEST_F(PainterTest, ALargePictureThatTookFramesToMakeTakesTheTexturePlaceOfTheOneItReplaced) {
+  Workers::SetSynchronous(false);
+  Image& image = canvas.AddChild("large", {.size = {2400, 2400}}).Add<Image>();
+  window->Render();
+  window->Render();
+  const size_t sharedBytes = window->Stats().textureBytes;
+  image.SetSprite(Flag(600));
+  while (!window->Render()) {
+  }
+  const size_t ownBytes = window->Stats().textureBytes - sharedBytes;
+  image.SetSprite(Flag(601));
+  int unshown = 0;
+  for (; !window->Render(); ++unshown) {
+  }
+  EXPECT_GT(unshown, 0);
+  EXPECT_LT(window->Stats().textureBytes, sharedBytes + ownBytes * 3 / 2);
+}
+
 }  // namespace
 }  // namespace pelmora
