@@ -1,0 +1,24 @@
+#include "engine/system/runtime.h"
+
+#include "engine/time/frame_time.h"
+#include "support/engine_test.h"
+
+namespace pelmora {
+namespace {
+
+// A run that ends paused leaves the next one neither paused nor with its frames and time.
+TEST(RuntimeSecondRun, BeginsAtTheNormalPaceWithNoFrameGone) {
+  RunEngineOnce([](Runtime& runtime) {
+    runtime.Step();
+    FrameTime::SetScale(0);
+  });
+  RunEngineOnce([](Runtime& runtime) {
+    EXPECT_EQ(FrameTime::Frame(), 0U);
+    EXPECT_EQ(FrameTime::Elapsed(TimeKind::Real), 0);
+    runtime.Step();
+    EXPECT_DOUBLE_EQ(FrameTime::Elapsed(), Runtime::kFixedStep);
+  });
+}
+
+}  // namespace
+}  // namespace pelmora
