@@ -1,5 +1,6 @@
 #include "engine/system/runtime.h"
 
+#include "engine/storage/keyring.h"
 #include "engine/time/frame_time.h"
 #include "support/engine_test.h"
 
@@ -18,6 +19,12 @@ TEST(RuntimeSecondRun, BeginsAtTheNormalPaceWithNoFrameGone) {
     runtime.Step();
     EXPECT_DOUBLE_EQ(FrameTime::Elapsed(), Runtime::kFixedStep);
   });
+}
+
+// A secret that one headless run kept in memory is not known to the next.
+TEST(RuntimeSecondRun, KnowsNoSecretOfTheFirst) {
+  RunEngineOnce([](Runtime&) { Keyring::Set("code", "secret"); });
+  RunEngineOnce([](Runtime&) { EXPECT_EQ(Keyring::Get("code"), ""); });
 }
 
 }  // namespace
