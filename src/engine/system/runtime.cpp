@@ -50,6 +50,8 @@ void SettleScene() {
 Runtime::Runtime(const RuntimeOptions& options) {
   RunRecords::Forget();
   FrameTime::Reset();
+  Input::Reset();
+  isQuitRequested = false;
   ReturnLargeBlocksToSystem();
   Prefs::Open(options.dataFolder);
   Device::SetDataFolder(options.dataFolder);

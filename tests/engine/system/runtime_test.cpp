@@ -1,5 +1,6 @@
 #include "engine/system/runtime.h"
 
+#include "engine/input/input.h"
 #include "engine/storage/keyring.h"
 #include "engine/time/frame_time.h"
 #include "support/engine_test.h"
@@ -18,6 +19,23 @@ TEST(RuntimeSecondRun, BeginsAtTheNormalPaceWithNoFrameGone) {
     EXPECT_EQ(FrameTime::Elapsed(TimeKind::Real), 0);
     runtime.Step();
     EXPECT_DOUBLE_EQ(FrameTime::Elapsed(), Runtime::kFixedStep);
+  });
+}
+
+// A run that asked to quit, or ended with a finger down, leaves the next one neither quitting nor pressed.
+TEST(RuntimeSecondRun, NeitherQuitsNorHoldsTheFirstOnesPress) {
+  RunEngineOnce([](Runtime& runtime) {
+    Input::QueuePress({10, 10});
+    runtime.Step();
+    ASSERT_TRUE(Input::IsDown());
+    Input::QueueMove({20, 20});
+    Runtime::RequestQuit();
+  });
+  RunEngineOnce([](Runtime& runtime) {
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+    EXPECT_FALSE(Input::HasQueuedEvents());
+    runtime.Step();
+    EXPECT_FALSE(Input::IsDown());
   });
 }
 
