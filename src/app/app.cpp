@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/loading_scene_view.h"
 #include "app/outside_services.h"
 #include "app/sdk_names.h"
 #include "birds/bird_line.h"
@@ -31,6 +32,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
   Settings::SetDeveloper(options.isDeveloper);
   if (options.settingsFile) Settings::Overlay(*options.settingsFile);
   RegisterSdkNames();
+  RegisterLoadingScene();
   return options.runtime;
 }
 

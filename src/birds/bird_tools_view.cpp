@@ -21,9 +21,9 @@
 #include "engine/system/run_records.h"
 #include "engine/time/frame_time.h"
 #include "engine/ui/text_input.h"
-#include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/scene_name.h"
+#include "services/skill/skill_user_controller.h"
 #include "skin/skin.h"
 
 namespace pelmora {

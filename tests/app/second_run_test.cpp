@@ -12,6 +12,7 @@
 #include "foundation/profile/use_profile.h"
 #include "foundation/profile/v_prefs.h"
 #include "online/login_controller.h"
+#include "online/player_data.h"
 #include "services/config/remote_config_controller.h"
 #include "shell/game_controller.h"
 #include "shell/game_services.h"
@@ -61,7 +62,7 @@ TEST(SecondRun, BeginsFromNothingAndPlaysAsTheFirstDid) {
 
   const Saves second = PlayOnce(kFourLevels, [] {
     EXPECT_FALSE(GameController::Instance());
-    EXPECT_FALSE(GameController::ThisRun().playerData);
+    EXPECT_FALSE(PlayerData::ThisRun().live);
     EXPECT_EQ(GameController::ThisRun().currentScene, SceneType::StartLoading);
     EXPECT_FALSE(LoginController::IsConnected());
     EXPECT_FALSE(RemoteConfigController::ThisRun().isFetchDone);

@@ -1,6 +1,5 @@
 #include "shell/popups/level/revive_box.h"
 
-#include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/label.h"
@@ -13,9 +12,8 @@
 #include "foundation/util/keys/ads_placement.h"
 #include "foundation/util/keys/path_popups.h"
 #include "foundation/util/time_manager.h"
-#include "home/top_bar/coin_top_ui.h"
-#include "home/top_bar/health_top_ui.h"
 #include "services/segments/segment_controller.h"
+#include "shell/game_controller.h"
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/level_adverts.h"
 #include "shell/popups/level/lose_box.h"
@@ -43,8 +41,8 @@ ReviveBox& ReviveBox::Setup() {
 
 void ReviveBox::Init() {
   reviveData = CurrentSegment().reviveData.config;
-  ui.healthTopUI->Init();
-  ui.coinTopUI->Init();
+  ui.livesCounter.ready(*this);
+  ui.coinCounter.ready(*this);
   ui.reviveByCoinBtn->clicked.Listen({this, &ReviveBox::OnClickReviveByCoin});
   ui.reviveVideoBtn->clicked.Listen({this, [this] {
                                        WatchVideo(AdsPlacement::VideoReward::REVIVE_VIDEO, *ui.reviveVideoBtn,
@@ -81,11 +79,13 @@ void ReviveBox::Show(int type, std::vector<RewardRandom> missed, bool isLoseExtr
     ui.titlePopupTxt->SetText(Localize(isLoseExtral ? "s_title_lose_extral" : "s_title_out_of_space"));
     ui.reviveTxt->SetText(Localize(isLoseExtral ? "s_keep_playing" : "s_clear_bar"));
   }
-  const bool isObstacle = !isTimeUp && isLoseExtral;
+  // The tile board ends every full bar with isLoseExtral; only a bird level's bomb is an obstacle.
+  const bool isObstacle = !isTimeUp && isLoseExtral && GameController::PlaysBirdLevels();
   ui.rescuePicture->SetActive(!isObstacle);
   ui.obstaclePicture->SetActive(isObstacle);
   ui.hintTxt->SetText(Localize(isObstacle ? "s_revive_lose_extral" : "s_revive_hint"));
-  if (!isTimeUp) ui.clearBarVideoObj->SetText(Localize(isObstacle ? "s_keep_playing" : "s_clear_bar"));
+  // The video button says what the coin button says.
+  if (!isTimeUp) ui.clearBarVideoObj->SetText(Localize(isLoseExtral ? "s_keep_playing" : "s_clear_bar"));
   ui.clockVideoObj->SetActive(isTimeUp);
   ui.clearBarVideoObj->SetActive(!isTimeUp);
   priceCoinRevive = isTimeUp ? step.numCoinReviveAddTime : step.numCoinReviveOutSpace;
@@ -102,7 +102,7 @@ void ReviveBox::OnClickReviveByCoin() {
 }
 
 void ReviveBox::ReviveHandle() {
-  GamePlayController::Instance()->Revive();
+  GameController::ThisRun().level.revive();
   Close();
 }
 

@@ -1,6 +1,6 @@
 #include "engine/core/text.h"
 #include "engine/graphics/canvas_group.h"
-#include "home/top_bar/top_bar_view.h"
+#include "shell/game_controller.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/revive_box.h"
@@ -17,7 +17,7 @@ Node& AddRescuePicture(Node& offer) {
   constexpr int kPlaces = 7;
   constexpr int kKept = 4;
   constexpr float kPitch = 102;
-  Node& bar = skin::Well(offer, "bar", {.at = {0, -20}, .size = {kPlaces * kPitch + 40, 136}}).GetNode();
+  Node& bar = skin::Well(offer, "rescuePicture", {.at = {0, -20}, .size = {kPlaces * kPitch + 40, 136}}).GetNode();
   for (int i = 0; i < kPlaces; ++i) {
     const auto lifted = static_cast<float>(i - kKept);
     const Vec2 at{(static_cast<float>(i) - 3) * kPitch, lifted < 0 ? 0 : 90 + lifted * 26};
@@ -84,8 +84,8 @@ void Build(Node& root) {
       skin::CloseButton(popup.mainPanel, "finalCloseBtn", popup.closeBtn->GetNode().Position(), anchor::kTopRight);
 
   ReviveBox::Links links{
-      .healthTopUI = MakeHealthTopUI(popup.mainPanel, CounterPlace(-190), false),
-      .coinTopUI = MakeCoinTopUI(popup.mainPanel, CounterPlace(190)),
+      .livesCounter = GameController::ThisRun().above.addLivesCounter(popup.mainPanel, CounterPlace(-190)),
+      .coinCounter = GameController::ThisRun().above.addCoinCounter(popup.mainPanel, CounterPlace(190)),
       .titlePopupTxt = popup.title,
       .iconReviveGruop = offer.Add<CanvasGroup>(),
       .completeTile = progress.label,

@@ -1,7 +1,7 @@
 #include "engine/ui/layout.h"
-#include "home/toggle_ui_handle.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/settings/setting_box.h"
+#include "shell/widgets/toggle_ui_handle.h"
 
 namespace pelmora {
 namespace {
