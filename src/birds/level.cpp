@@ -183,7 +183,7 @@ void Level::Win() {
   PasueBox::DismissPauseMenus();
   UseProfile::SetCurrentLevel(std::min(UseProfile::CurrentLevel() + 1, Context::MAX_LEVEL));
   UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
-  isHasBeenWinLevel = true;
+  SetHasBeenWinLevel(true);
   play.challengeGameplayController->WinLevel();
   WinHandleStart();
   AnalyticsController::LogLevelEnd(UseProfile::CurrentLevel() - 1, UnlockCondition::Normal, true);
