@@ -14,8 +14,6 @@ class Button;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class KQUIButton;
 
 // Whether kit buttons take clicks: false while a click blocks them all.
@@ -93,7 +91,5 @@ class KQUIButton : public Component {
   bool isSelfBlocked = false;
   bool isBlockingAll = false;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -12,8 +12,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class KQUIButton;
 class LosePopup2;
 class PausePopup2;
@@ -112,7 +110,5 @@ class GamePlayScene : public BoardOwner {
   // The board's own state; the popups over it set the shared game state.
   StateGame boardState = StateGame::Loading;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -13,8 +13,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class KQUIButton;
 class KQUIView;
 class RewardItem;
@@ -111,7 +109,5 @@ std::vector<ConfigItemShopData> RollChest(bool isFullStar);
 
 // The picture of a booster or of coins.
 std::string ItemIcon(Configs::SHOPITEM kind);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

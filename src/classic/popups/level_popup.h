@@ -13,8 +13,6 @@ class RecyclingList;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class KQUIButton;
 class KQUIView;
 
@@ -85,7 +83,5 @@ class LevelPopup : public Component {
   InfoLevel infoLevelSelect;
   std::vector<InfoLevel> items;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

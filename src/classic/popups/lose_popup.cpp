@@ -29,7 +29,7 @@ void LosePopup2::OnCreate() {
   ui.btnNoThanks->OnPointerClickCallBack_Completed.Listen({this, &LosePopup2::TouchNoThank});
   ui.btnRestart->OnPointerClickCallBack_Completed.Listen({this, &LosePopup2::TouchRestart});
   ui.btnHome->OnPointerClickCallBack_Completed.Listen({this, &LosePopup2::TouchHome});
-  ui.popupReward->HideBehavior.onCallback_Completed.Listen({this, &LosePopup2::PopupReward_Hidden});
+  ui.popupReward->HideBehavior.onCallback_Completed.Listen({this, &LosePopup2::PopupRewardHidden});
 }
 
 void LosePopup2::ShowLosePopup(int lostLevel, bool wasRevived) {
@@ -108,7 +108,7 @@ void LosePopup2::TouchNoThank() {
   ui.popupReward->HideView();
 }
 
-void LosePopup2::PopupReward_Hidden() {
+void LosePopup2::PopupRewardHidden() {
   if (rewardAction == REWARD_ACTION::CLOSE) {
     StartRoutine(ActionSequence());
   } else {

@@ -9,8 +9,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class KQUIButton;
 class KQUIView;
 
@@ -46,7 +44,7 @@ class LosePopup2 : public Component {
   void OnCreate() override;
   Routine OfferSequence();
   Routine ActionSequence();
-  void PopupReward_Hidden();
+  void PopupRewardHidden();
   void ReviveLevel();
 
   Links ui;
@@ -90,7 +88,5 @@ class LosePopup : public Component {
   int level = 0;
   bool isRevive = false;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -12,8 +12,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class KQUIButton;
 class KQUIView;
 
@@ -101,7 +99,5 @@ class FreeItemPopup : public Component {
   ConfigItemShopData configItemShop;
   bool isSuccess = false;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

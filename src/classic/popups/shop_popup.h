@@ -11,8 +11,6 @@ class ScrollView;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class ItemShopIAP;
 class KQUIButton;
 class KQUIView;
@@ -102,7 +100,5 @@ class ShopPopup : public Component {
 
   Links ui;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

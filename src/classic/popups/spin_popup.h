@@ -14,8 +14,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class CountDownTimeGroup;
 class KQUIButton;
 class KQUIView;
@@ -110,7 +108,5 @@ class SpinButtonManager : public Component {
   Links ui;
   TweenHandle sequence_SpinButton;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -12,8 +12,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class ItemPack;
 class KQUIButton;
 class KQUIView;
@@ -94,7 +92,5 @@ class PiggyBank_CoinGroup : public Component {
 
   Link<Label> txtCoin;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -13,8 +13,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class ItemShopIAP;
 class KQUIButton;
 class KQUIView;
@@ -134,7 +132,5 @@ class WinPopup2 : public Component {
 void GoHomeAfterAdvert(Node& lockGroup);
 // Plays the level after this one.
 void PlayNextLevel(int wonLevel);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

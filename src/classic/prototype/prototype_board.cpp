@@ -231,7 +231,7 @@ void LevelController::PutTileToBar(Tile& tapped) {
     tapped.SetIsActive(false);
     *empty = tapped;
     StartRoutine(MoveTo(tapped, {static_cast<float>(place) * kBarPitch - 3 * kBarPitch, 0}, kToBarTime));
-    if (std::ranges::find(TypeInBar_, tapped.tileType) == TypeInBar_.end()) TypeInBar_.push_back(tapped.tileType);
+    if (std::ranges::find(typeInBar, tapped.tileType) == typeInBar.end()) typeInBar.push_back(tapped.tileType);
   }
   CheckMatchTile();
 }

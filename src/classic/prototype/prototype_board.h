@@ -12,8 +12,6 @@ class Image;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // One level of the prototype board: the pictures of its kinds, how many tiles of each, and where its placeholders
 // stand on each floor, bottom floor first.
 struct PrototypeLevel {
@@ -101,7 +99,7 @@ class LevelController : public Component {
 
   const std::vector<Ref<Floor>>& Floors() const { return floors; }
   const std::vector<Ref<Tile>>& TilesInBar() const { return tilesInBar; }
-  const std::vector<int>& TypeInBar() const { return TypeInBar_; }
+  const std::vector<int>& TypeInBar() const { return typeInBar; }
   bool IsWon() const { return hasWon; }
 
  private:
@@ -117,7 +115,7 @@ class LevelController : public Component {
   Link<Node> bar;
   std::vector<Ref<Floor>> floors;
   std::vector<Ref<Tile>> tilesInBar = std::vector<Ref<Tile>>(kBarSize);
-  std::vector<int> TypeInBar_;
+  std::vector<int> typeInBar;
   Vec2 UndoPos;
   Ref<Node> oldParent;
   int undoIndex = -1;
@@ -169,7 +167,5 @@ class MouseCustom : public Component {
 
 // The stored level to play, with a value out of range drawn anew as the order's wrap does.
 int PrototypeLevelToPlay(std::optional<int> stored, int maxLevel);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -10,8 +10,6 @@ class Image;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class AdTile;
 
 // A 6 × 6 grid of tiles of seven kinds: three taps on one kind take those tiles away, a tap on another kind starts
@@ -59,7 +57,5 @@ class AdTile : public Component {
 
 // The picture of each of the grid's kinds.
 const std::vector<std::string>& AdTileSprites();
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -4,8 +4,6 @@
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // The front end's first scene: it sets the pace and loads the loading scene.
 class PreLoadScenManager : public Component {
  private:
@@ -30,7 +28,5 @@ class LoadSceneManager : public Component {
 
 // Reads what the front end keeps into memory, as the loader does.
 void LoadFrontEndSettings();
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

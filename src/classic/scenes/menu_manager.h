@@ -11,8 +11,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class ChestPopup;
 class KQUIButton;
 class KQUIView;
@@ -85,7 +83,5 @@ class MenuManager : public Component {
   Links ui;
   int countHack = 0;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

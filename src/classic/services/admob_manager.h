@@ -9,8 +9,6 @@
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // The front end's advert wrapper. It loads no advert of its own, so both availability tests answer no and the banner
 // stays empty; every show request is still answered, once.
 class AdmobManager : public Component {
@@ -81,7 +79,5 @@ using AdsState = AdmobManager::ADS_CALLBACK_STATE;
 
 // The wrapper, which the loading scene makes and which lives for the run.
 AdmobManager& Ads();
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -6,8 +6,6 @@
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // The front end's analytics events. Until the service is ready they are dropped, not queued.
 class MenuAnalytics : public Component {
  public:
@@ -35,7 +33,5 @@ class MenuAnalytics : public Component {
 
 // Sends through the front end's analytics, when there is one.
 void LogShowReward(const std::string& type);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -8,8 +8,6 @@
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // The front end's effects, each played over the others, while its sound switch is on.
 class SoundManager : public Component {
  public:
@@ -79,7 +77,5 @@ class MusicManagers : public Component {
 
 // Plays through the front end's sound manager, when there is one.
 void PlayFrontSound(void (SoundManager::*play)());
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

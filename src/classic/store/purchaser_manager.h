@@ -11,8 +11,6 @@
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // The front end's store wrapper. A product's goods are stored before the store hears that the purchase is complete,
 // so a purchase is never lost nor paid twice, and each request gets one answer.
 class PurchaserManager : public Component, public StoreListener {
@@ -51,7 +49,5 @@ class PurchaserManager : public Component, public StoreListener {
 
 // The price text of a product, or "" while the store is not ready.
 std::string PriceOf(Configs::IAP_ID id);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

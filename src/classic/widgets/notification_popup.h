@@ -11,8 +11,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // One short message that rises and fades by itself.
 class ItemNotification : public Component {
  public:
@@ -46,7 +44,5 @@ class NotificationPopup : public Component {
 
 // Shows a toast through the host, when there is one.
 void Toast(const std::string& text);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic
