@@ -4,6 +4,7 @@
 
 #include "board/configs.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class ScrollView;
@@ -30,7 +31,8 @@ class ShopPopup2 : public Component {
     std::vector<Ref<ItemShopIAP>> listItemShopIAPs;
   };
 
-  static inline Ref<ShopPopup2> instance;
+  // This run's, once one is made.
+  static Ref<ShopPopup2> Instance() { return ThisRun().instance; }
 
   explicit ShopPopup2(Links ui) : ui(std::move(ui)) {}
 
@@ -45,6 +47,11 @@ class ShopPopup2 : public Component {
   void BuyPackSuccess(const ConfigPackData& pack);
 
  private:
+  struct Run {
+    Ref<ShopPopup2> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
 
   Links ui;
@@ -83,7 +90,8 @@ class ShopPopup : public Component {
     Link<Node> imageIAP;
   };
 
-  static inline Ref<ShopPopup> instance;
+  // This run's, once one is made.
+  static Ref<ShopPopup> Instance() { return ThisRun().instance; }
 
   explicit ShopPopup(const Links& ui) : ui(ui) {}
 
@@ -96,6 +104,11 @@ class ShopPopup : public Component {
   void InitIAP() { ui.shopIAPGroup->InitShopIAP(); }
 
  private:
+  struct Run {
+    Ref<ShopPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
 
   Links ui;

@@ -5,6 +5,7 @@
 
 #include "board/configs.h"
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 #include "engine/tween/tween.h"
 
 namespace pelmora {
@@ -55,7 +56,8 @@ class SpinPopup : public Component {
     Template itemTemplate;
   };
 
-  static inline Ref<SpinPopup> instance;
+  // This run's, once one is made.
+  static Ref<SpinPopup> Instance() { return ThisRun().instance; }
   static constexpr float kSpinTime = 5;
   static constexpr int kTurns = 5;
 
@@ -75,6 +77,11 @@ class SpinPopup : public Component {
   const std::vector<ConfigItemShopData>& SpinDatas() const { return listSpinDatas; }
 
  private:
+  struct Run {
+    Ref<SpinPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
   void Finish();
 

@@ -4,6 +4,7 @@
 
 #include "board/configs.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class Image;
@@ -28,7 +29,8 @@ class StartPackPopup : public Component {
     Link<Node> lockGroup;
   };
 
-  static inline Ref<StartPackPopup> instance;
+  // This run's, once one is made.
+  static Ref<StartPackPopup> Instance() { return ThisRun().instance; }
 
   StartPackPopup(ConfigPackData pack, Links ui) : configPackData(std::move(pack)), ui(std::move(ui)) {}
 
@@ -40,6 +42,11 @@ class StartPackPopup : public Component {
   void BuyStartPackSuccess();
 
  private:
+  struct Run {
+    Ref<StartPackPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
 
   ConfigPackData configPackData;
@@ -61,7 +68,8 @@ class PiggyBankPopup : public Component {
     Link<Image> imgBankCoinProgress;
   };
 
-  static inline Ref<PiggyBankPopup> instance;
+  // This run's, once one is made.
+  static Ref<PiggyBankPopup> Instance() { return ThisRun().instance; }
 
   explicit PiggyBankPopup(const Links& ui) : ui(ui) {}
 
@@ -72,6 +80,11 @@ class PiggyBankPopup : public Component {
   void BuyPiggyBankCoin_Success();
 
  private:
+  struct Run {
+    Ref<PiggyBankPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
 
   Links ui;

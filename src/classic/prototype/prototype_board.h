@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class CanvasGroup;
@@ -127,7 +128,8 @@ class LevelController : public Component {
 // Loads the prototype's levels one after another, and shows its win popup.
 class GameManager : public Component {
  public:
-  static inline Ref<GameManager> instance;
+  // This run's, once one is made.
+  static Ref<GameManager> Instance() { return ThisRun().instance; }
   static constexpr const char* kLevelKey = "CURREN_LEVEL";
 
   GameManager(Link<Node> winPopUp, Link<Node> bar, Template tile)
@@ -143,6 +145,11 @@ class GameManager : public Component {
   Ref<LevelController> Level() const { return level; }
 
  private:
+  struct Run {
+    Ref<GameManager> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
   Routine ShowWin(Ref<Node> won);
 

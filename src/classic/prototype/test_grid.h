@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class Image;
@@ -16,7 +17,8 @@ class AdTile;
 // over.
 class AdMode : public Component {
  public:
-  static inline Ref<AdMode> instance;
+  // This run's, once one is made.
+  static Ref<AdMode> Instance() { return ThisRun().instance; }
   static constexpr int kSide = 6;
   static constexpr int kKinds = 7;
   static constexpr float kPitch = 1.75f;
@@ -28,6 +30,11 @@ class AdMode : public Component {
   Ref<AdTile> At(int column, int row) const { return adTiles[column][row]; }
 
  private:
+  struct Run {
+    Ref<AdMode> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
 
   Template tile;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora::classic {
 
@@ -13,13 +14,19 @@ class PreLoadScenManager : public Component {
 // Reads the saved settings, starts the music and moves on to the menu, after a while or once analytics is ready.
 class LoadSceneManager : public Component {
  public:
-  static inline Ref<LoadSceneManager> instance;
+  // This run's, once one is made.
+  static Ref<LoadSceneManager> Instance() { return ThisRun().instance; }
 
   void LoadMenuScene();
   bool IsLoadMenu() const { return isLoadMenu; }
 
  private:
-  void OnCreate() override { instance = this; }
+  struct Run {
+    Ref<LoadSceneManager> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
+  void OnCreate() override { ThisRun().instance = this; }
   void OnFirstFrame() override;
   Routine WaitForMenu();
 

@@ -4,6 +4,7 @@
 
 #include "board/configs.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class Label;
@@ -55,7 +56,8 @@ class MenuManager : public Component {
     Ref<PiggyBankPopup> piggyBankPopup;
   };
 
-  static inline Ref<MenuManager> instance;
+  // This run's, once one is made.
+  static Ref<MenuManager> Instance() { return ThisRun().instance; }
 
   explicit MenuManager(const Links& ui) : ui(ui) {}
 
@@ -77,7 +79,12 @@ class MenuManager : public Component {
   int CountHack() const { return countHack; }
 
  private:
-  void OnCreate() override { instance = this; }
+  struct Run {
+    Ref<MenuManager> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
+  void OnCreate() override { ThisRun().instance = this; }
   void OnFirstFrame() override;
 
   Links ui;

@@ -7,6 +7,7 @@
 #include "engine/core/signal.h"
 #include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 #include "platform/purchases/purchases.h"
 
 namespace pelmora::classic {
@@ -18,8 +19,13 @@ class PurchaserManager : public Component, public StoreListener {
   PELMORA_NESTED_ENUM(IAP_CALLBACK_STATE, SUCCESS, FAIL);
   using PurchaseCallback = Callback<const std::string&, IAP_CALLBACK_STATE>;
 
-  static inline Ref<PurchaserManager> instance;
-  static inline Signal<> InitializeSucceeded;
+  // This run's, once one is made.
+  static Ref<PurchaserManager> Instance() { return ThisRun().instance; }
+  struct Run {
+    Ref<PurchaserManager> instance;
+    Signal<> InitializeSucceeded;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   void InitializePurchasing();
   bool IsInitialized() const { return storeController != nullptr; }
