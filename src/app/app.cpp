@@ -31,8 +31,6 @@ const RuntimeOptions& Configure(const AppOptions& options) {
   Device::SetApplicationVersion(PELMORA_VERSION);
   Settings::SetOffline(options.isOffline);
   Settings::SetDeveloper(options.isDeveloper);
-  if (options.isBirds) BirdLine::SetOn(true);
-  if (!options.tool.empty()) BirdTools::OpenInPlaceOfHome(options.tool);
   if (options.settingsFile) Settings::Overlay(*options.settingsFile);
   RegisterSdkNames();
   RegisterGamePlayScene();
@@ -43,6 +41,9 @@ const RuntimeOptions& Configure(const AppOptions& options) {
 }  // namespace
 
 App::App(const AppOptions& options) : runtime(Configure(options)), frontEnd(options.frontEnd) {
+  // The runtime has begun the run, and so forgotten what the one before chose.
+  BirdLine::SetOn(options.isBirds);
+  if (!options.tool.empty()) BirdTools::OpenInPlaceOfHome(options.tool);
   Fonts::PrepareAhead();
   if (!frontEnd) ReadLoadingPicturesAhead();
   PickOutsideServices();

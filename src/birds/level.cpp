@@ -48,7 +48,6 @@ GamePlayController& Play() { return *GamePlayController::Instance(); }
 
 }  // namespace
 
-Level::Run& Level::ThisRun() { return RunRecords::Of<Run>(); }
 Ref<Level> Level::Instance() { return ThisRun().instance; }
 
 void Level::Init() {
@@ -177,7 +176,7 @@ void Level::Win() {
   GamePlayController& play = Play();
   owner->SetState(StateGame::Win);
   PasueBox::DismissPauseMenus();
-  isHasBeenWinLevel = true;
+  SetHasBeenWinLevel(true);
   WinHandleStart();
   AnalyticsController::LogLevelEnd(UseProfile::CurrentLevel() - 1, UnlockCondition::Normal, true);
   MusicManager::Instance()->PauseCoolDownSoundSource();

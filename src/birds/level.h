@@ -8,6 +8,7 @@
 #include "board/level_clock.h"
 #include "board/level_in_play.h"
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 #include "engine/time/routine.h"
 #include "foundation/profile/reward_random.h"
 
@@ -136,7 +137,8 @@ class Level : public LevelInPlay {
   std::array<Vec2, 4> ScreenCorners() const;
 
   // From a won bird level until the home screen opens.
-  static inline bool isHasBeenWinLevel = false;
+  static bool IsHasBeenWinLevel() { return ThisRun().isHasBeenWinLevel; }
+  static void SetHasBeenWinLevel(bool value) { ThisRun().isHasBeenWinLevel = value; }
 
   LevelConfig levelConfig;
   bool isInited = false;
@@ -168,11 +170,6 @@ class Level : public LevelInPlay {
   bool isLose = false;
 
  private:
-  struct Run {
-    Ref<Level> instance;
-  };
-  static Run& ThisRun();
-
   void OnFrame() override;
   void OnDestroy() override;
   void TakeFinger();
@@ -195,6 +192,13 @@ class Level : public LevelInPlay {
   RoutineHandle reviveRoutine;
   Ref<BirdBase> birdUnderFinger;
   int nextBirdIndex = 0;
+
+  struct Run {
+    bool isHasBeenWinLevel = false;
+    // The gameplay scene's.
+    Ref<Level> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 };
 
 // The level's clock, as the board's lessons and boosters see it.

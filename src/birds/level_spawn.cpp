@@ -288,7 +288,7 @@ Routine Level::SpawnLevel() {
   birdsHasExtral.Clear();
   requirements.Clear();
   const std::optional<std::string> text =
-      Createlevel2::jsonLevel ? Createlevel2::jsonLevel : LevelConfig::ReadText(UseProfile::CurrentLevelPlay());
+      Createlevel2::JsonLevel() ? Createlevel2::JsonLevel() : LevelConfig::ReadText(UseProfile::CurrentLevelPlay());
   std::optional<LevelConfig> record = text ? LevelConfig::Parse(*text) : std::nullopt;
   if (record) {
     levelConfig = std::move(*record);
