@@ -63,10 +63,10 @@ WeeklyChallegenView& MakeWeeklyChallegenView(Node& parent, ItemInGameView& itemV
   Button& button = skin::PlainButton(root, "challengeBtn", {.size = kTouchSize});
   Node& face = skin::FaceOf(button).AddChild("bar", {.size = kPlateSize});
 
-  Node& locked = skin::Strip(face, "lockObj", {.size = {500, 72}, .sprite = "ui/track"}).GetNode();
+  Node& locked = skin::Strip(face, "lockObj", {.size = {540, 72}, .sprite = "ui/track"}).GetNode();
   skin::Icon(locked, "egg", {.at = {20, 4}, .size = 104, .anchor = anchor::kLeft, .sprite = "icon/egg"});
   skin::Icon(locked, "lock", {.at = {-20, 4}, .size = 84, .anchor = anchor::kRight, .sprite = "icon/lock"});
-  Label& unlockText = skin::Number(locked, "levelUnlockTxt", {.size = {350, 60}, .on = skin::On::Dark, .fontSize = 38});
+  Label& unlockText = skin::Number(locked, "levelUnlockTxt", {.size = {390, 60}, .on = skin::On::Dark, .fontSize = 40});
 
   Node& unlocked = skin::Group(face, "unlockObj");
   skin::Card(unlocked, "plate", {.tone = Tone::Pink}).SetSliceScale(0.7f);
