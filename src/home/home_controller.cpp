@@ -44,9 +44,9 @@ void HomeController::InitAfterStory() {
   if (isInited) return;
   homeScene->Init();
   pageController->Init();
-  PackController::Get().CheckShowPopupSaleHome();
-  SaleVideoController::Get().CheckShowPopupSaleHome();
-  dailyLoginController->Init();
+  PackController::Get().CheckShowPopupSaleHome(*suggetPopupHomeController);
+  SaleVideoController::Get().CheckShowPopupSaleHome(*suggetPopupHomeController);
+  dailyLoginController->Init(*suggetPopupHomeController);
   isInited = true;
   AdmobAds::Get().DestroyBanner();
   AdmobAds::Get().ShowBanner();
