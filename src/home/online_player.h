@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/sprite.h"
+#include "engine/scene/node.h"
+
+namespace pelmora {
+
+// What the home screen and the events show of the player's online side. The account, in the row above them, names
+// these as the program starts.
+struct OnlinePlayer {
+  // The id that this device logs in with, or that of the account linked to it.
+  std::string (*deviceId)() = nullptr;
+  // An avatar or a flag, through the cache on disk. `onPicture` runs at most once, and not at all after a failure.
+  void (*downloadPicture)(const std::string& url, bool isAvatar, Callback<const Sprite&> onPicture) = nullptr;
+  // Suggests linking an account, which also names the player. `onClose` runs as the suggestion closes.
+  void (*suggestLogin)(Action onClose) = nullptr;
+
+  static const OnlinePlayer& Get();
+  static void Set(const OnlinePlayer& player);
+};
+
+}  // namespace pelmora
