@@ -1,6 +1,9 @@
+#include "events/ranking/leaderboards.h"
 #include "home/online_player.h"
 #include "online/context.h"
+#include "online/login_controller.h"
 #include "online/sugget_login_pvp_box.h"
+#include "online/v_connection.h"
 #include "online/v_utils.h"
 
 namespace pelmora {
@@ -12,6 +15,13 @@ const bool kNamed =
          .deviceId = &VUtils::GetDeviceId,
          .downloadPicture = &Context::DownloadOrCache,
          .suggestLogin = [](Action onClose) { SuggetLoginPvPBox::Setup(false, std::move(onClose)).Show(); },
+     }),
+     Leaderboards::Set({
+         .isLoggedIn = &LoginController::IsConnected,
+         .uploadIQScore = &VConnection::UpdateIQScore,
+         .getTop = &VConnection::GetLeaderBoard,
+         .getAroundPlayer = &VConnection::GetLeaderBoardAroundPlayer2,
+         .getAroundPlayerOrFail = &VConnection::GetLeaderBoardAroundPlayer4,
      }),
      true);
 
