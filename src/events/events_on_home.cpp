@@ -12,15 +12,18 @@ Action MakeButtons(const EventPlaces& places) {
   return {buttons, [&buttons] { buttons.Init(); }};
 }
 
-// The home screen sits below the events, so they tell it how they stand on it.
-const bool kOnHome = (HomeEvents::Set({
-                          .makeButtons = &MakeButtons,
-                          .makeRankingPage = &MakeLeaderBroadPage,
-                          .onHomeStarted = [] { ChallengeController::Get().InitHome(); },
-                          .onHomeSetUp = [] { ChallengeController::Get().InitStateHome(); },
-                          .onLeftHome = [] { ChallengeController::Get().OnLeftHome(); },
-                      }),
-                      true);
-
 }  // namespace
+
+// The home screen sits below the events, so they tell it how they stand on it.
+const HomeEvents& HomeEvents::Get() {
+  static constexpr HomeEvents kEvents{
+      .makeButtons = &MakeButtons,
+      .makeRankingPage = &MakeLeaderBroadPage,
+      .onHomeStarted = [] { ChallengeController::Get().InitHome(); },
+      .onHomeSetUp = [] { ChallengeController::Get().InitStateHome(); },
+      .onLeftHome = [] { ChallengeController::Get().OnLeftHome(); },
+  };
+  return kEvents;
+}
+
 }  // namespace pelmora

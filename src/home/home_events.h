@@ -16,8 +16,7 @@ struct EventPlaces {
   ItemInGameView& itemView;
 };
 
-// The live events and their ranking stand on the home screen, but live in the row above it, which names these as the
-// program starts.
+// The live events and their ranking stand on the home screen, but live in the row above it, which names these.
 struct HomeEvents {
   // Puts the events' buttons in their places. What it gives back binds them to their events, as the screen starts.
   Action (*makeButtons)(const EventPlaces& places) = nullptr;
@@ -27,8 +26,8 @@ struct HomeEvents {
   void (*onHomeSetUp)() = nullptr;
   void (*onLeftHome)() = nullptr;
 
+  // Defined in the events row.
   static const HomeEvents& Get();
-  static void Set(const HomeEvents& events);
 };
 
 }  // namespace pelmora

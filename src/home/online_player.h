@@ -8,7 +8,7 @@
 namespace pelmora {
 
 // What the home screen and the events show of the player's online side. The account, in the row above them, names
-// these as the program starts.
+// these.
 struct OnlinePlayer {
   // The id that this device logs in with, or that of the account linked to it.
   std::string (*deviceId)() = nullptr;
@@ -17,8 +17,8 @@ struct OnlinePlayer {
   // Suggests linking an account, which also names the player. `onClose` runs as the suggestion closes.
   void (*suggestLogin)(Action onClose) = nullptr;
 
+  // Defined in the account's row.
   static const OnlinePlayer& Get();
-  static void Set(const OnlinePlayer& player);
 };
 
 }  // namespace pelmora

@@ -8,7 +8,7 @@
 namespace pelmora {
 
 // The backend's leaderboards, as the ranking and the race read them. The account, a row above, keeps the login and
-// names these as the program starts.
+// names these.
 struct Leaderboards {
   using Rows = std::vector<PlayFabLeaderboardMember>;
   using OnRows = Callback<const Rows&>;
@@ -23,8 +23,8 @@ struct Leaderboards {
   void (*getAroundPlayer)(const std::string& statistic, int count, OnRows onRows) = nullptr;
   void (*getAroundPlayerOrFail)(const std::string& statistic, int count, OnRows onRows, Action onFail) = nullptr;
 
+  // Defined in the account's row.
   static const Leaderboards& Get();
-  static void Set(const Leaderboards& leaderboards);
 };
 
 }  // namespace pelmora
