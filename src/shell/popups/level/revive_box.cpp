@@ -13,12 +13,12 @@
 #include "foundation/util/keys/ads_placement.h"
 #include "foundation/util/keys/path_popups.h"
 #include "foundation/util/time_manager.h"
-#include "home/top_bar/coin_top_ui.h"
-#include "home/top_bar/health_top_ui.h"
 #include "services/segments/segment_controller.h"
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/level_adverts.h"
 #include "shell/popups/level/lose_box.h"
+#include "shell/widgets/coin_top_ui.h"
+#include "shell/widgets/health_top_ui.h"
 
 namespace pelmora {
 namespace {

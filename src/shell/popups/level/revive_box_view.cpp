@@ -1,9 +1,9 @@
 #include "engine/core/text.h"
 #include "engine/graphics/canvas_group.h"
-#include "home/top_bar/top_bar_view.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/revive_box.h"
+#include "shell/widgets/top_bar_view.h"
 
 namespace pelmora {
 namespace {
