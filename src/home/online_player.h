@@ -7,7 +7,7 @@
 
 namespace pelmora {
 
-// What the home screen and the events show of the player's online side. The account, in the row above them, names
+// What the home screen and the events need of the player's online side. The account, in the row above them, names
 // these.
 struct OnlinePlayer {
   // The id that this device logs in with, or that of the account linked to it.
@@ -16,6 +16,8 @@ struct OnlinePlayer {
   void (*downloadPicture)(const std::string& url, bool isAvatar, Callback<const Sprite&> onPicture) = nullptr;
   // Suggests linking an account, which also names the player. `onClose` runs as the suggestion closes.
   void (*suggestLogin)(Action onClose) = nullptr;
+  // A new story has begun, which the cloud record does not hold yet.
+  void (*onNewStory)() = nullptr;
 
   // Defined in the account's row.
   static const OnlinePlayer& Get();

@@ -2,6 +2,7 @@
 #include "home/online_player.h"
 #include "online/context.h"
 #include "online/login_controller.h"
+#include "online/player_data.h"
 #include "online/sugget_login_pvp_box.h"
 #include "online/v_connection.h"
 #include "online/v_utils.h"
@@ -14,6 +15,7 @@ const OnlinePlayer& OnlinePlayer::Get() {
       .deviceId = &VUtils::GetDeviceId,
       .downloadPicture = &Context::DownloadOrCache,
       .suggestLogin = [](Action onClose) { SuggetLoginPvPBox::Setup(false, std::move(onClose)).Show(); },
+      .onNewStory = [] { PlayerData::Live().dataUserStory.isNewStorySync = false; },
   };
   return kPlayer;
 }
