@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "birds/level.h"
 #include "birds/level_checker.h"
 #include "birds/map.h"
+#include "birds/slot_controller.h"
 #include "board/game_play_controller.h"
 #include "board/game_scene.h"
 #include "engine/core/log.h"
@@ -29,10 +31,11 @@ constexpr int kTestLevelPlay = 10000;
 constexpr float kLineUpDelay = 1.5f;
 constexpr float kMoveDelay = 5;
 constexpr float kLineUpHalfHeight = 4;
-// From a lined-up bird's place, at its feet, to the edge of the view: half a bird with its wings, or a whole bird
-// upwards, and a margin.
-constexpr float kLineUpReach = 1.25f;
+// From a lined-up bird's place, at its feet, to the edge of the view: half a bird with its wings, a whole bird
+// upwards, or its feet downwards, and a margin. A magpie's tail reaches furthest.
+constexpr float kLineUpReach = 1.6f;
 constexpr float kLineUpHeadroom = 2.1f;
+constexpr float kLineUpFootroom = 0.4f;
 constexpr int kTestLevels = 99;
 // The statistics divide by this many levels, whatever the set holds.
 constexpr int kAveragedOver = 500;
@@ -117,8 +120,9 @@ Routine BirdBench::Run() {
   if (!SpawnedLevel()) co_return;
   LockMap();
   level.map->GetNode().SetActive(false);
-  // The level's HUD would stand over the close view's birds.
+  // The level's HUD would stand over the close view's birds, and a tall screen's view reaches down to the house.
   GamePlayController::Instance()->gameScene->GetNode().SetActive(false);
+  level.slotController->GetNode().SetActive(false);
   Camera::SetHalfHeight(LineUpHalfHeight());
   const std::vector<Ref<BirdBase>> kept = LineUp();
   for (const Ref<BirdBase>& bird : kept) {
@@ -141,7 +145,7 @@ float BirdBench::LineUpHalfHeight() const {
   float halfHeight = kLineUpHalfHeight;
   for (const Vec2 place : setup.posTestAnim) {
     halfWidth = std::max(halfWidth, std::abs(place.x) + kLineUpReach);
-    halfHeight = std::max(halfHeight, place.y + kLineUpHeadroom);
+    halfHeight = std::max({halfHeight, place.y + kLineUpHeadroom, kLineUpFootroom - place.y});
   }
   const Rect view = Camera::View();
   return std::max(halfHeight, halfWidth * view.Size().y / view.Size().x);

@@ -136,20 +136,29 @@ void BuildValidator() {
       .clicked.Listen({&keys, [&keys] { keys.Go(); }});
 }
 
+// The places of a line-up, in rows round the middle of the close camera's view. A place is where a bird's feet stand,
+// so the rows sit half a bird below the middle.
+std::vector<Vec2> LineUpPlaces(int perRow, int count) {
+  // Side by side, a long tail or beak keeps clear of the next bird.
+  constexpr Vec2 kPitch{1.9f, 1.9f};
+  constexpr float kFeetBelowMiddle = 0.85f;
+  const int rows = (count + perRow - 1) / perRow;
+  std::vector<Vec2> places;
+  for (int i = 0; i < count; ++i) {
+    const int row = i / perRow;
+    const int column = i % perRow;
+    const float down = static_cast<float>(row) - static_cast<float>(rows - 1) / 2;
+    const float across = static_cast<float>(column) - static_cast<float>(perRow - 1) / 2;
+    places.push_back({across * kPitch.x, -down * kPitch.y - kFeetBelowMiddle});
+  }
+  return places;
+}
+
 // Benches live across scenes, since they open the gameplay scene themselves.
 template <class Bench, class... Args>
-void BuildBench(std::string name, Args&&... args) {
+void BuildBench(std::string name, const std::vector<Vec2>& places, Args&&... args) {
   Node& root = Node::MakeRoot(std::move(name));
   root.KeepAcrossScenes();
-  // Three to a row, in the view of the line-up's close camera.
-  constexpr int kPerRow = 3;
-  constexpr int kPlaces = 12;
-  std::vector<Vec2> places;
-  for (int i = 0; i < kPlaces; ++i) {
-    const int row = i / kPerRow;
-    const int column = i % kPerRow;
-    places.push_back({static_cast<float>(column - 1) * 1.5f, 2.2f - static_cast<float>(row) * 1.9f});
-  }
   root.Add<Bench>(BirdBench::Setup{.isTestMap = true, .isTestAnim = true, .posTestAnim = places},
                   std::forward<Args>(args)...);
 }
@@ -179,6 +188,12 @@ void BuildLevelTypes() {
   TextInput& field = skin::TextField(root, "docInp", {.at = {0, 400}, .size = {980, 120}, .text = "Spreadsheet id"});
   auto& tool = root.Add<LevelTypesTool>(field);
   skin::Button(root, "loadBtn", {.at = {0, 200}, .text = "Load"}).clicked.Listen({&tool, [&tool] { tool.Load(); }});
+  // The lists go to the log, as the validator's lines do; the screen says so.
+  skin::Body(root, "helpTxt",
+             {.at = {0, -60},
+              .size = {980, 300},
+              .text = "Load reads the sheet and writes to the log the levels that bring each obstacle.",
+              .on = skin::On::Dark});
 }
 
 struct CircleItemContent {
@@ -281,9 +296,11 @@ const RegisteredTool kValidator(
     BuildValidator);
 const RegisteredTool kCreate("bench-create",
                              "plays the test level and lines one bird of each kind up; Q to O play their clips",
-                             [] { BuildBench<Createlevel>("Createlevel"); });
+                             // One bird of each of the test level's ten kinds.
+                             [] { BuildBench<Createlevel>("Createlevel", LineUpPlaces(3, 12)); });
 const RegisteredTool kAnim("bench-anim", "plays the test level and lines every bird up; Q to O play their clips",
-                           [] { BuildBench<TestAnim>("TestAnim", 1); });
+                           // The test level's two birds of each of its ten kinds.
+                           [] { BuildBench<TestAnim>("TestAnim", LineUpPlaces(4, 20), 1); });
 const RegisteredTool kScrollList("scroll-list", "a list that wraps around as it is dragged", BuildScrollList);
 const RegisteredTool kLevelTypes("level-types", "reads which levels bring which obstacle from a spreadsheet",
                                  BuildLevelTypes);

@@ -20,7 +20,7 @@ constexpr float kHandGlide = 0.5f;
 constexpr float kExplanationAbove = 1.78f;
 constexpr float kExplanationBelow = 0.9f;
 constexpr float kTapAbove = 1.95f;
-constexpr float kTapBelow = 0.85f;
+constexpr float kTapBelow = 1.3f;
 // Between the edges of the two panels.
 constexpr float kPanelsGap = 0.3f;
 // Birds this close in height stand in one row, and the explanation goes above.

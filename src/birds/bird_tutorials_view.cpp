@@ -45,7 +45,9 @@ CanvasGroup& AddPanel(Node& parent, std::string name, std::string key, skin::Tai
 TutorialExtral::Links AddOverlay(Node& hud, std::string name, std::string explanation) {
   Node& parentTut = skin::Group(hud, std::move(name)).SetActive(false);
   Node& hand = MakePointingHand(parentTut, "handTut");
-  hand.Add<Canvas>(Sorting{kHint.layer, kHint.order + 1});
+  // Under the panels: the hand's palm hangs below the bird it points at, where the tap panel's words stand, and
+  // tucks behind the panel with its finger out.
+  hand.Add<Canvas>(Sorting{kHint.layer, kHint.order - 1});
   return {.parentTut = parentTut,
           .tutObjExtral = AddPanel(parentTut, "tutObjExtral", std::move(explanation), skin::Tail::Down),
           .tutObjSolve = AddPanel(parentTut, "tutObjSolve", "s_tut_bird_tap", skin::Tail::Up, kTapPanelSize),

@@ -22,8 +22,8 @@ constexpr float kRigScale = 1.0f / 90;
 constexpr Vec2 kAgentSize{0.6f, 0.5f};
 constexpr float kTurnSpeed = 10;
 constexpr float kCircleRadius = 7;
-// What the circle keeps from the screen's sides, so that the birds that turn at its edge stay in sight.
-constexpr float kCircleMargin = 0.8f;
+// What the circle keeps from the screen's sides, so that the birds that turn at its edge stay in sight, tails and all.
+constexpr float kCircleMargin = 1.5f;
 constexpr Color kSky = Color::Hex(0x9FD8F0);
 constexpr Color kRing = Color::Hex(0xFFFFFF, 0.25f);
 constexpr std::string_view kBirdLayer = "bird";

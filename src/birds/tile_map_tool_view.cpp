@@ -1,11 +1,13 @@
 // The tile-map check's tool: a small garden plot laid out in tiles, whose cells the check writes to the log.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "birds/bird_tools.h"
 #include "birds/check_tile_map.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr float kCellSize = 1.6f;
 constexpr float kMapDrop = 1.2f;
+// What the plot keeps from the screen's sides, where the screen is too narrow to show it at the camera's usual size.
+constexpr float kSideMargin = 0.6f;
 constexpr Color kSoil = Color::Hex(0x5B4632);
 
 // From the top row down: hedges round a lawn, a pond, a path that leaves on the right and the bottom left, and
@@ -39,6 +43,10 @@ std::string_view TileOf(char code) {
 void BuildTileMapTool() {
   const int rows = static_cast<int>(kPlot.size());
   const int columns = static_cast<int>(kPlot.front().size());
+  // A narrow screen draws back until the plot's sides are in sight.
+  const Vec2 screen = Camera::View().Size();
+  const float halfWidth = kCellSize * static_cast<float>(columns) / 2 + kSideMargin;
+  Camera::SetHalfHeight(std::max(Camera::HalfHeight(), halfWidth * screen.y / screen.x));
   Node& world = Node::MakeRoot("Plot");
   world.AddChild("soil", {.size = {40, 60}}).Add<Image>("fx/pixel", kSoil).SetSorting(Sorting{Layer::Default, -1000});
   Node& plot = world.AddChild("tilemap", {.at = {-kCellSize * static_cast<float>(columns) / 2,

@@ -113,6 +113,8 @@ WinPopup2& MakeWinPopup2(Node& parent) {
   }
   KQUIButton& claimTimes =
       AsKitButton(skin::VideoButton(reward.GetNode(), "btnClaimxReward", {.at = {0, 20}, .size = {440, 150}}));
+  // A video for coins: the coin says what the multiplied sum is of, as it does on the plain claim below.
+  skin::Icon(skin::FaceOf(claimTimes.Button()), "coin", {.at = {155, 0}, .size = 60, .sprite = "icon/coin"});
   KQUIButton& claim =
       KitButton(reward.GetNode(), "btnClaim", {.at = {0, -140}, .size = {360, 120}, .tone = Tone::Blue});
   skin::Icon(skin::FaceOf(claim.Button()), "coin", {.at = {-110, 0}, .size = 60, .sprite = "icon/coin"});

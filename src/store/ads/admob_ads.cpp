@@ -1,5 +1,6 @@
 #include "store/ads/admob_ads.h"
 
+#include "birds/bird_tools.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
@@ -64,11 +65,15 @@ void AdmobAds::OnFrame() {
 
 Routine AdmobAds::ShowAppOpenAtLoading() {
   co_await Until([] { return GameController::ThisRun().progessLoading > kAppOpenProgress; });
-  if (Scenes::Current() == SceneName::LOADING_SCENE) AppOpenAdManager::Instance().ShowAdIfAvailable();
+  // A developer's run goes straight on to its tool, which no advert covers.
+  if (Scenes::Current() == SceneName::LOADING_SCENE && !BirdTools::IsOn()) {
+    AppOpenAdManager::Instance().ShowAdIfAvailable();
+  }
 }
 
 void AdmobAds::OnAppStateChanged(AppState state) {
-  if (!ThisRun().isAdmobInitDone || state != AppState::Foreground || Scenes::Current() == SceneName::LOADING_SCENE)
+  if (!ThisRun().isAdmobInitDone || state != AppState::Foreground || Scenes::Current() == SceneName::LOADING_SCENE ||
+      BirdTools::IsOn())
     return;
   if (isShowingAds || TimeManager::CaculateTime(oldTime, Clock::Now()) <= kAppOpenQuietSeconds) return;
   AppOpenAdManager::Instance().ShowAdIfAvailable();
