@@ -27,6 +27,10 @@ void GameScene::SpawnItemsUI(const std::vector<GiftType>& lstItem) {
     button.GetNode().SetName(EnumName(type)).SetWorldPosition(place.WorldPosition());
     if (isExtraSlot) {
       button.GetNode().SetScale(kExtraSlotScale);
+      // Its count, its offer and its lock's level read as large as the row's, on a phone too.
+      for (const std::string_view sign : {"useObj", "addObj", "levelUnlockTxt"}) {
+        if (Node* const node = button.GetNode().Find(sign)) node->SetScale(1 / kExtraSlotScale);
+      }
       button.tapped.Listen({this, &GameScene::OnClickRemoveSlot});
     }
     SetUpBtnMode(GameLevelManager::Get().IdHardMode(), button);

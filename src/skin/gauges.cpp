@@ -6,13 +6,13 @@ namespace pelmora::skin {
 namespace {
 
 // A number on a dark track, between the given margins.
-Label& Reading(Node& track, Vec2 size, float left, float right, const std::string& text) {
+Label& Reading(Node& track, Vec2 size, float left, float right, const std::string& text, float fontSize = 0) {
   return Number(track, "label",
                 {.at = {(left - right) / 2, size.y * 0.02f},
                  .size = {size.x - left - right, size.y},
                  .text = text,
                  .on = On::Dark,
-                 .fontSize = size.y * 0.6f});
+                 .fontSize = fontSize > 0 ? fontSize : size.y * 0.6f});
 }
 
 Image& EndIcon(Node& track, float height, const std::string& sprite) {
@@ -57,7 +57,7 @@ BarParts Bar(Node& parent, std::string name, const BarOptions& options) {
   Node& track = Strip(parent, std::move(name), {options.at, options.size, options.anchor, "ui/track"}).GetNode();
   Node& inside = track.AddChild("inside").Stretch(Insets::All(height * 0.1f));
   Image& fill = Strip(inside, "fill", {.sprite = Toned("ui/fill", options.tone)}).SetFillAmount(options.amount);
-  return {track, fill, Reading(track, options.size, height / 2, height / 2, options.text)};
+  return {track, fill, Reading(track, options.size, height / 2, height / 2, options.text, options.fontSize)};
 }
 
 RewardParts Reward(Node& parent, std::string name, const RewardOptions& options) {
@@ -71,7 +71,7 @@ RewardParts Reward(Node& parent, std::string name, const RewardOptions& options)
                   .size = Vec2(0.94f, 0.38f) * size,
                   .text = options.text,
                   .on = options.hasWell ? On::Cream : On::Dark,
-                  .fontSize = size * 0.26f})};
+                  .fontSize = options.fontSize > 0 ? options.fontSize : size * 0.26f})};
 }
 
 }  // namespace pelmora::skin

@@ -41,6 +41,8 @@ struct BarOptions {
   Tone tone = Tone::Green;
   std::string text;
   float amount = 0;
+  // 0 sizes the words to the track.
+  float fontSize = 0;
 };
 struct BarParts {
   Node& node;
@@ -57,6 +59,8 @@ struct RewardOptions {
   std::string icon = "icon/coin";
   std::string text;
   bool hasWell = true;
+  // 0 keeps the amount to the item's size.
+  float fontSize = 0;
 };
 struct RewardParts {
   Node& node;

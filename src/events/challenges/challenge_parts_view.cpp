@@ -23,17 +23,22 @@ Node& MakeHowToStep(Node& parent, const HowToStep& step, float y, float side, sk
 }  // namespace
 
 ChallengeViewBase::Links BuildEventButton(Node& root, const EventButtonOptions& options) {
-  root.SetSize({170, 205});
-  Button& button = skin::SideIcon(root, "challengeBtn", {.at = {0, 24}, .tone = options.tone, .icon = options.icon});
+  // The button stands at the top, its count-down pill under it and the step bar under that.
+  constexpr float kButtonY = 46;
+  root.SetSize({170, 250});
+  Button& button =
+      skin::SideIcon(root, "challengeBtn", {.at = {0, kButtonY}, .tone = options.tone, .icon = options.icon});
   Node& icon = skin::IconOf(button).GetNode();
   icon.Add<skin::Wiggle>(7.0f, 4.5f);
-  // Never an empty bar with no words under it: that reads as unfinished.
-  const skin::BarParts bar = skin::Bar(root, "progess", {.at = {0, -100}, .size = {150, 40}, .tone = options.tone});
+  // Never an empty bar with no words under it: that reads as unfinished. Its words stand taller than the track, so
+  // that they read on a phone.
+  const skin::BarParts bar =
+      skin::Bar(root, "progess", {.at = {0, -98}, .size = {170, 54}, .tone = options.tone, .fontSize = 46});
   return {
       .iconObj = root,
-      .posStarSpawn = root.AddChild("posStarSpawn", {.at = {230, 24}}),
+      .posStarSpawn = root.AddChild("posStarSpawn", {.at = {230, kButtonY}}),
       .iconAnim = icon,
-      .starClaim = MakeStartChestEffect(root.AddChild("effects", {.at = {0, 24}}), options.icon),
+      .starClaim = MakeStartChestEffect(root.AddChild("effects", {.at = {0, kButtonY}}), options.icon),
       .progessTxt = bar.label,
       .progessImg = bar.fill,
       .challengeBtn = button,

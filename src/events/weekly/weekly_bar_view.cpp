@@ -70,7 +70,7 @@ WeeklyChallegenView& MakeWeeklyChallegenView(Node& parent, ItemInGameView& itemV
 
   Node& unlocked = skin::Group(face, "unlockObj");
   skin::Card(unlocked, "plate", {.tone = Tone::Pink}).SetSliceScale(0.7f);
-  const skin::BarParts bar = skin::Bar(unlocked, "progess", {.at = {-6, 8}, .size = {480, 60}});
+  const skin::BarParts bar = skin::Bar(unlocked, "progess", {.at = {-6, 8}, .size = {480, 60}, .fontSize = 44});
   Node& egg = skin::Icon(unlocked, "eggPosProgess", {.at = {-268, 10}, .size = 136, .sprite = "icon/egg"}).GetNode();
   egg.Add<skin::Wiggle>(8.0f, 3.4f);
   const skin::Labelled timer = skin::Timer(unlocked, "timeLeftTxt", {.at = {0, -62}, .size = {310, 68}});

@@ -35,7 +35,7 @@ RewardElementWeeklyChallenge& MakeRow(Node& content, int step, float y) {
       .currentFarmeObj = current,
       .lockObj = skin::Icon(other, "lockObj", {.at = {250, 6}, .size = 66, .sprite = "icon/lock"}).GetNode(),
       .doneObj = skin::Icon(other, "doneObj", {.at = {250, 6}, .size = 80, .sprite = "icon/done"}).GetNode(),
-      .rewardElement = MakeRewardElement(row, "rewardElement", {-170, 4}, {.size = 112}),
+      .rewardElement = MakeRewardElement(row, "rewardElement", {-170, 12}, {.size = 112, .textScale = 1.25f}),
       .indexRewardTxt =
           skin::Number(row, "indexRewardTxt", {.at = {-335, 4}, .size = {70, 64}, .tone = Tone::Pink, .fontSize = 44}),
       .nameTxt =

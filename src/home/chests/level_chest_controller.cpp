@@ -27,7 +27,8 @@ int LevelChestController::NextOpeningLevel() {
 }
 
 std::string LevelChestController::TextOf(int /*count*/) const {
-  return Localize("s_level_s", IsHasChest() ? UseProfile::CurrentLevel() : NextOpeningLevel());
+  // The short form, which fits the bar in every language.
+  return Localize("s_unlock_level", IsHasChest() ? UseProfile::CurrentLevel() : NextOpeningLevel());
 }
 
 void LevelChestController::ShowInfo() const { ChestLevelInfoBox::Setup().Show(); }

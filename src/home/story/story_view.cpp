@@ -75,7 +75,7 @@ StoryHomeView::Links MakeHomeWidgets(const StorySlots& slots, StoryPanel& panel)
   const float width = size.x - 150;
   skin::Heading(face, "title",
                 {.at = {48, 36}, .size = {width, 66}, .tone = Tone::Orange, .key = "s_story_build", .fontSize = 54});
-  const skin::BarParts bar = skin::Bar(face, "progress", {.at = {48, -26}, .size = {width, 56}});
+  const skin::BarParts bar = skin::Bar(face, "progress", {.at = {48, -26}, .size = {width, 56}, .fontSize = 40});
   bar.label.GetNode().SetName("progessTxt");
   const skin::Labelled badge =
       skin::Badge(face, "notiCanBuildObj", {.at = {-4, 10}, .anchor = anchor::kTopRight, .text = "1"});

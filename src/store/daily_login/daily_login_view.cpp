@@ -107,7 +107,7 @@ DailyLoginButton& MakeDailyLoginButton(Node& parent, Vec2 at, Vec2 anchorPoint) 
   Button& icon = skin::SideIcon(parent, "dailyLoginButton",
                                 {.at = at, .anchor = anchorPoint, .tone = Tone::Green, .icon = "icon/calendar"});
   Node& mark = skin::Group(skin::FaceOf(icon), "claimBtn");
-  AddClaimMark(mark, {170, 54}, {});
+  AddClaimMark(mark, {200, 70}, {});
   skin::Badge(mark, "badge", {.at = {-20, -20}, .anchor = anchor::kTopRight, .text = "!"}).node.Add<skin::Pulse>(0.15f);
   return icon.GetNode().SetActive(false).Add<DailyLoginButton>(BaseButtonEvent::LinksOf(icon), mark);
 }

@@ -9,7 +9,8 @@ constexpr float kEntrySize = 200;
 constexpr float kGap = 24;
 
 void BuildEntry(Node& root) {
-  const skin::RewardParts reward = skin::Reward(root, "reward", {.size = kEntrySize});
+  // A row of six stands at little more than half size, and its amounts must still read on a phone.
+  const skin::RewardParts reward = skin::Reward(root, "reward", {.size = kEntrySize, .fontSize = kEntrySize * 0.36f});
   reward.label.GetNode().SetName("valueItemTxt");
   root.SetSize(reward.node.Size()).Add<ItemYouMissUI>(reward.icon, reward.label);
 }

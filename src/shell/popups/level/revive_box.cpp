@@ -1,5 +1,6 @@
 #include "shell/popups/level/revive_box.h"
 
+#include "birds/bird_line.h"
 #include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/canvas_group.h"
@@ -81,11 +82,13 @@ void ReviveBox::Show(int type, std::vector<RewardRandom> missed, bool isLoseExtr
     ui.titlePopupTxt->SetText(Localize(isLoseExtral ? "s_title_lose_extral" : "s_title_out_of_space"));
     ui.reviveTxt->SetText(Localize(isLoseExtral ? "s_keep_playing" : "s_clear_bar"));
   }
-  const bool isObstacle = !isTimeUp && isLoseExtral;
+  // The tile board ends every full bar with isLoseExtral; only a bird level's bomb is an obstacle.
+  const bool isObstacle = !isTimeUp && isLoseExtral && BirdLine::IsOn();
   ui.rescuePicture->SetActive(!isObstacle);
   ui.obstaclePicture->SetActive(isObstacle);
   ui.hintTxt->SetText(Localize(isObstacle ? "s_revive_lose_extral" : "s_revive_hint"));
-  if (!isTimeUp) ui.clearBarVideoObj->SetText(Localize(isObstacle ? "s_keep_playing" : "s_clear_bar"));
+  // The video button says what the coin button says.
+  if (!isTimeUp) ui.clearBarVideoObj->SetText(Localize(isLoseExtral ? "s_keep_playing" : "s_clear_bar"));
   ui.clockVideoObj->SetActive(isTimeUp);
   ui.clearBarVideoObj->SetActive(!isTimeUp);
   priceCoinRevive = isTimeUp ? step.numCoinReviveAddTime : step.numCoinReviveOutSpace;

@@ -17,7 +17,7 @@ Node& AddRescuePicture(Node& offer) {
   constexpr int kPlaces = 7;
   constexpr int kKept = 4;
   constexpr float kPitch = 102;
-  Node& bar = skin::Well(offer, "bar", {.at = {0, -20}, .size = {kPlaces * kPitch + 40, 136}}).GetNode();
+  Node& bar = skin::Well(offer, "rescuePicture", {.at = {0, -20}, .size = {kPlaces * kPitch + 40, 136}}).GetNode();
   for (int i = 0; i < kPlaces; ++i) {
     const auto lifted = static_cast<float>(i - kKept);
     const Vec2 at{(static_cast<float>(i) - 3) * kPitch, lifted < 0 ? 0 : 90 + lifted * 26};

@@ -28,15 +28,16 @@ RewardElement::Links BuildRewardElement(Node& root, const RewardElementOptions& 
   const Vec2 corner{size * 0.28f, size * 0.34f};
   RewardElement::Links links{
       .iconImg = icon,
-      .valueTxt = skin::Number(root, "valueTxt",
-                               {.at = {0, -size * 0.33f}, .size = {size, size * 0.38f}, .fontSize = size * 0.28f}),
+      .valueTxt = skin::Number(
+          root, "valueTxt",
+          {.at = {0, -size * 0.33f}, .size = {size, size * 0.38f}, .fontSize = size * 0.28f * options.textScale}),
       .unlimitedObj = MakeUnlimitedMark(root, corner, size * 0.36f),
       .x2ItemObj = skin::Number(root, "x2ItemObj",
                                 {.at = {-corner.x, corner.y},
                                  .size = {size * 0.44f, size * 0.34f},
                                  .tone = skin::Tone::Red,
                                  .text = "×2",
-                                 .fontSize = size * 0.26f})
+                                 .fontSize = size * 0.26f * options.textScale})
                        .GetNode()
                        .SetActive(false),
       .rotateObj = halo,

@@ -12,6 +12,8 @@ struct RewardElementOptions {
   bool hasWell = false;
   // Turning light and sparkles, for a reward that has just been won.
   bool isCelebrated = false;
+  // Larger words than the square alone gives, for a small reward that must still read on a phone.
+  float textScale = 1;
 };
 
 // Builds a reward's pictures in `root`, for a `RewardElement` or a class derived from it.
