@@ -54,4 +54,7 @@ function(pelmora_row name)
   target_link_libraries(${name}_headers PRIVATE ${name})
 
   set_property(GLOBAL APPEND PROPERTY PELMORA_ROWS ${name})
+  # The rows and their calls as the check of includes and names (tools/rows) reads them: NAME=CALLED,CALLED.
+  list(JOIN ROW_CALLS "," called)
+  set_property(GLOBAL APPEND PROPERTY PELMORA_ROW_CALLS "${name}=${called}")
 endfunction()

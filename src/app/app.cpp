@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/loading_scene_view.h"
 #include "app/outside_services.h"
 #include "app/sdk_names.h"
 #include "birds/bird_line.h"
@@ -29,16 +30,18 @@ const RuntimeOptions& Configure(const AppOptions& options) {
   Device::SetApplicationVersion(PELMORA_VERSION);
   Settings::SetOffline(options.isOffline);
   Settings::SetDeveloper(options.isDeveloper);
-  if (options.isBirds) BirdLine::SetOn(true);
-  if (!options.tool.empty()) BirdTools::OpenInPlaceOfHome(options.tool);
   if (options.settingsFile) Settings::Overlay(*options.settingsFile);
   RegisterSdkNames();
+  RegisterLoadingScene();
   return options.runtime;
 }
 
 }  // namespace
 
 App::App(const AppOptions& options) : runtime(Configure(options)), frontEnd(options.frontEnd) {
+  // The runtime has begun the run, and so forgotten what the one before chose.
+  BirdLine::SetOn(options.isBirds);
+  if (!options.tool.empty()) BirdTools::OpenInPlaceOfHome(options.tool);
   Fonts::PrepareAhead();
   if (!frontEnd) ReadLoadingPicturesAhead();
   PickOutsideServices();

@@ -196,7 +196,7 @@ bool Createlevel::Prepare() {
     Log::Error("The bench's test level {} is missing", kTestLevel);
     return false;
   }
-  Createlevel2::jsonLevel = *text;
+  Createlevel2::JsonLevel() = *text;
   return true;
 }
 
@@ -225,7 +225,7 @@ bool TestAnim::Prepare() {
       Log::Error("The bench's test level {} is missing", kTestLevel);
       return false;
     }
-    Createlevel2::jsonLevel = *text;
+    Createlevel2::JsonLevel() = *text;
   }
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/system/run_records.h"
+
 namespace pelmora {
 
 class GamePlayController;
@@ -17,11 +19,15 @@ std::string BirdTemplatePath(int kind);
 
 class BirdLine {
  public:
-  static bool IsOn() { return isOn; }
-  static void SetOn(bool value) { isOn = value; }
+  static bool IsOn() { return ThisRun().isOn; }
+  static void SetOn(bool value) { ThisRun().isOn = value; }
 
  private:
-  static inline bool isOn = false;
+  // Whether this run plays its levels as bird levels.
+  struct Run {
+    bool isOn = false;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 };
 
 // Puts the bird level into the gameplay scene: with the line on, its garden, house and boosters as well.

@@ -4,6 +4,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 namespace {
@@ -13,20 +14,17 @@ std::vector<BirdTools::Tool>& Tools() {
   return tools;
 }
 
-// The launch option's tool: the one still to open, and whether one was asked for.
-struct Asked {
+}  // namespace
+
+// The launch option's tool in this run: the one still to open, whether one was asked for, and the owner of the wait
+// for the scene it replaces.
+struct BirdTools::Run {
   std::string pending;
   bool isOn = false;
+  Object waiting;
 };
 
-Asked& Launch() {
-  static Asked asked;
-  return asked;
-}
-
-std::string& Pending() { return Launch().pending; }
-
-}  // namespace
+BirdTools::Run& BirdTools::ThisRun() { return RunRecords::Of<Run>(); }
 
 void BirdTools::Register(std::string name, std::string about, std::function<void()> build) {
   Scenes::Register(SceneOf(name), std::move(build));
@@ -38,17 +36,19 @@ const std::vector<BirdTools::Tool>& BirdTools::All() { return Tools(); }
 
 bool BirdTools::Exists(std::string_view name) { return std::ranges::find(Tools(), name, &Tool::name) != Tools().end(); }
 
-bool BirdTools::IsOn() { return Launch().isOn; }
+bool BirdTools::IsOn() { return ThisRun().isOn; }
 
 void BirdTools::OpenInPlaceOfHome(std::string name) {
-  Launch().isOn = true;
-  const bool isListening = !Pending().empty();
-  Pending() = std::move(name);
+  Run& run = ThisRun();
+  run.isOn = true;
+  const bool isListening = !run.pending.empty();
+  run.pending = std::move(name);
   if (isListening) return;
-  Scenes::loaded.Listen({Owner::Forever(), [](const std::string& scene) {
+  Scenes::loaded.Listen({&run.waiting, [](const std::string& scene) {
                            // The loading scene readies the game's services; whatever it leads to gives way.
-                           if (scene == "LoadingScene" || scene.starts_with("Tool/") || Pending().empty()) return;
-                           Scenes::Load(SceneOf(std::exchange(Pending(), {})));
+                           std::string& pending = ThisRun().pending;
+                           if (scene == "LoadingScene" || scene.starts_with("Tool/") || pending.empty()) return;
+                           Scenes::Load(SceneOf(std::exchange(pending, {})));
                          }});
 }
 

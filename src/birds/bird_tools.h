@@ -24,6 +24,10 @@ class BirdTools {
   static void OpenInPlaceOfHome(std::string name);
   // A tool was asked for at launch: the run is a developer's, and shows no advert banner.
   static bool IsOn();
+
+ private:
+  struct Run;
+  static Run& ThisRun();
 };
 
 // Defined once at the foot of a tool's view file.

@@ -18,11 +18,12 @@
 #include "engine/graphics/label.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/run_records.h"
 #include "engine/time/frame_time.h"
 #include "engine/ui/text_input.h"
-#include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/scene_name.h"
+#include "services/skill/skill_user_controller.h"
 #include "skin/skin.h"
 
 namespace pelmora {
@@ -226,7 +227,7 @@ class TestMono : public Component {
  public:
   TestMono(CircleScrollRect& scrollRect, Label& descText, std::vector<std::string> contentSpritePool)
       : scrollRect(scrollRect), descText(descText), contentSpritePool(std::move(contentSpritePool)) {
-    ins = this;
+    Ins() = this;
   }
 
   void ChangeContentListLength() {
@@ -234,7 +235,8 @@ class TestMono : public Component {
     scrollRect->RefreshContentListLength();
   }
 
-  static inline TestMono* ins = nullptr;
+  // The demo on stage in this run, if any.
+  static TestMono*& Ins() { return RunRecords::Of<Run>().ins; }
   std::vector<CircleItemContent> content;
 
  private:
@@ -249,7 +251,7 @@ class TestMono : public Component {
   }
   void OnDestroy() override {
     scrollRect->OnDragToTargetPosition().Forget(this);
-    if (ins == this) ins = nullptr;
+    if (Ins() == this) Ins() = nullptr;
   }
   void MakeContent() {
     const int count = Random::Range(5, static_cast<int>(contentSpritePool.size()));
@@ -258,14 +260,18 @@ class TestMono : public Component {
     descText->SetText(fmt::format("The length of content list changed: {}", count));
   }
 
+  struct Run {
+    TestMono* ins = nullptr;
+  };
+
   Ref<CircleScrollRect> scrollRect;
   Ref<Label> descText;
   std::vector<std::string> contentSpritePool;
 };
 
-std::any CircleTestItem::GetContentListItem(int index) { return TestMono::ins->content.at(index); }
+std::any CircleTestItem::GetContentListItem(int index) { return TestMono::Ins()->content.at(index); }
 int CircleTestItem::GetContentListLength() {
-  return TestMono::ins ? static_cast<int>(TestMono::ins->content.size()) : 0;
+  return TestMono::Ins() ? static_cast<int>(TestMono::Ins()->content.size()) : 0;
 }
 
 void BuildScrollList() {

@@ -291,26 +291,26 @@ void TutorialExtral::OnEndTut() {
 }
 
 void TutorialLockStandExtral::OnCreate() {
-  numIDBirdSolver = maxIDSlover;
-  Scenes::loaded.Listen({this, [this](const std::string&) { numIDBirdSolver = maxIDSlover; }});
+  NumIDBirdSolver() = maxIDSlover;
+  Scenes::loaded.Listen({this, [this](const std::string&) { NumIDBirdSolver() = maxIDSlover; }});
 }
 
 void TutorialLockStandExtral::StartTut() {
   const std::vector<Ref<BirdBase>> solve = SolveBirds();
   if (solve.empty()) {
-    --numIDBirdSolver;
+    --NumIDBirdSolver();
     OnEndTut();
     return;
   }
   // Only the very first step explains the stand, and puts the hand on its bird at once.
-  BeginStep(numIDBirdSolver >= maxIDSlover, solve);
-  PointAt(solve, numIDBirdSolver == maxIDSlover);
+  BeginStep(NumIDBirdSolver() >= maxIDSlover, solve);
+  PointAt(solve, NumIDBirdSolver() == maxIDSlover);
 }
 
 void TutorialLockStandExtral::OnEndTut() {
   isTuting = false;
   if (SolveBirdsInGarden() > 0) return;
-  if (--numIDBirdSolver > 0) return;
+  if (--NumIDBirdSolver() > 0) return;
   ui.handTut->SetActive(false);
   ui.parentTut->SetActive(false);
   MarkDone();

@@ -5,6 +5,7 @@
 #include "birds/level_config.h"
 #include "board/tutorials/tutorial_base.h"
 #include "board/tutorials/tutorial_fun_controller.h"
+#include "engine/system/run_records.h"
 #include "engine/time/routine.h"
 
 namespace pelmora {
@@ -129,10 +130,15 @@ class TutorialLockStandExtral : public TutorialExtral {
   void StartTut() override;
   void OnEndTut() override;
 
-  static inline int numIDBirdSolver = 2;
+  // The key kinds still to be taught in this run, which every step of the lesson shares.
+  static int& NumIDBirdSolver() { return RunRecords::Of<Run>().numIDBirdSolver; }
   int maxIDSlover = 2;
 
  private:
+  struct Run {
+    int numIDBirdSolver = 2;
+  };
+
   void OnCreate() override;
 };
 

@@ -11,6 +11,7 @@
 #include "board/boosters/sugget_use_item_in_game.h"
 #include "board/game_play_controller.h"
 #include "board/game_scene.h"
+#include "board/popups/pasue_box.h"
 #include "board/tutorials/tutorial_fun_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/canvas_group.h"
@@ -21,7 +22,6 @@
 #include "events/iq/score_iq_controller.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/localisation/localize.h"
-#include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/saturating.h"
 #include "home/chests/level_chest_controller.h"
@@ -29,9 +29,9 @@
 #include "home/story/data_user_story.h"
 #include "online/context.h"
 #include "services/analytics/analytics_controller.h"
+#include "services/skill/skill_user_controller.h"
 #include "shell/effects/money_effect_controller.h"
 #include "shell/game_controller.h"
-#include "shell/popups/level/pasue_box.h"
 #include "shell/popups/level/revive_box.h"
 #include "shell/popups/level/win_box.h"
 #include "shell/widgets/requirement_ui.h"
@@ -183,7 +183,7 @@ void Level::Win() {
   PasueBox::DismissPauseMenus();
   UseProfile::SetCurrentLevel(std::min(UseProfile::CurrentLevel() + 1, Context::MAX_LEVEL));
   UseProfile::SetCurrentLevelPlay(UseProfile::CurrentLevel());
-  isHasBeenWinLevel = true;
+  SetHasBeenWinLevel(true);
   play.challengeGameplayController->WinLevel();
   WinHandleStart();
   AnalyticsController::LogLevelEnd(UseProfile::CurrentLevel() - 1, UnlockCondition::Normal, true);

@@ -6,6 +6,7 @@
 
 #include "birds/level_config.h"
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 #include "engine/time/routine.h"
 #include "foundation/profile/reward_random.h"
 
@@ -116,7 +117,8 @@ class Level : public Component {
   std::array<Vec2, 4> ScreenCorners() const;
 
   // From a won bird level until the home screen opens.
-  static inline bool isHasBeenWinLevel = false;
+  static bool IsHasBeenWinLevel() { return ThisRun().isHasBeenWinLevel; }
+  static void SetHasBeenWinLevel(bool value) { ThisRun().isHasBeenWinLevel = value; }
 
   LevelConfig levelConfig;
   bool isInited = false;
@@ -166,6 +168,11 @@ class Level : public Component {
   RoutineHandle reviveRoutine;
   Ref<BirdBase> birdUnderFinger;
   int nextBirdIndex = 0;
+
+  struct Run {
+    bool isHasBeenWinLevel = false;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 };
 
 // Keeps bird objects for reuse. Nothing in the game calls it; the level makes its birds directly.

@@ -230,7 +230,7 @@ std::vector<std::string> Createlevel2::CheckLevelHandle(const LevelConfig& level
 }
 
 void Createlevel2::Go(std::string text) {
-  jsonLevel = std::move(text);
+  JsonLevel() = std::move(text);
   Scenes::Load(SceneName::GAME_PLAY);
 }
 

@@ -11,13 +11,13 @@
 #include "engine/core/log.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/scene/scenes.h"
-#include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/helper_lists.h"
 #include "foundation/util/keys/scene_name.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/config/remote_config_controller.h"
 #include "services/segments/skill_user_data.h"
+#include "services/skill/skill_user_controller.h"
 #include "shell/game_controller.h"
 
 namespace pelmora {
@@ -287,7 +287,7 @@ Routine Level::SpawnLevel() {
   birdsHasExtral.Clear();
   requirements.Clear();
   const std::optional<std::string> text =
-      Createlevel2::jsonLevel ? Createlevel2::jsonLevel : LevelConfig::ReadText(UseProfile::CurrentLevelPlay());
+      Createlevel2::JsonLevel() ? Createlevel2::JsonLevel() : LevelConfig::ReadText(UseProfile::CurrentLevelPlay());
   std::optional<LevelConfig> record = text ? LevelConfig::Parse(*text) : std::nullopt;
   if (record) {
     levelConfig = std::move(*record);

@@ -11,8 +11,6 @@
 
 namespace pelmora {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 struct ConfigItemShopData;
 struct ConfigPackData;
 
@@ -172,7 +170,5 @@ struct ConfigLevelGame {
 // skipped, and a level listed twice keeps its higher count.
 std::map<int, int> ParseLevelStars(std::string_view text);
 std::string FormatLevelStars(const std::map<int, int>& stars);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora

@@ -4,6 +4,7 @@
 #include "birds/slot_controller.h"
 #include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
+#include "board/popups/pasue_box.h"
 #include "board/tutorials/core_game_tutorials.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
@@ -15,7 +16,6 @@
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
-#include "shell/popups/level/pasue_box.h"
 #include "skin/motions.h"
 #include "store/shop/shop_box.h"
 

@@ -81,7 +81,7 @@ void StartFrontEnd(std::string_view part) {
 }
 
 void PlayFrontEndLevel(int level) {
-  classic::GamePlayManager::askedLevel = level;
+  classic::GamePlayManager::ThisRun().askedLevel = level;
   Scenes::Load(classic::FrontScenes::kPlay);
 }
 

@@ -5,8 +5,6 @@
 
 namespace pelmora {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // The part of the front end that a launch option asks for: "menu" for an empty option, "prototype" or "grid". Throws
 // one line for anything else.
 std::string ParseFrontEnd(std::string_view option);
@@ -19,7 +17,5 @@ void ForgetDamagedFrontEndValues();
 void StartFrontEnd(std::string_view part);
 // Opens the front end's "Play" on a level, as the level list does once its advert has closed.
 void PlayFrontEndLevel(int level);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora

@@ -51,7 +51,7 @@ void HomeController::InitAfterStory() {
   AdmobAds::Get().ShowBanner();
   suggetPopupHomeController->CheckStartShowSugget();
   MusicManager::Instance()->PlayBGMusicHome();
-  Level::isHasBeenWinLevel = false;
+  Level::SetHasBeenWinLevel(false);
 }
 
 void HomeController::OnLeftHome() {

@@ -131,7 +131,7 @@ void BuildScene() {
   Node& topBar = skin::Group(widgets, "topBar");
   Node& hammerCounter = topBar.AddChild("hammerCounter", InTopRow(278, 220));
   const HomeScene::Links links{
-      .lableInfo = MakeLableInfo(homePage, {.at = {-372, -200}, .size = {270, 100}, .anchor = anchor::kTop}),
+      .lableInfo = MakeLableInfo(homePage, {.at = {-312, -200}, .size = {390, 100}, .anchor = anchor::kTop}),
       .healthTopUI = MakeHealthTopUI(topBar, InTopRow(-32, 310)),
       .coinTopUI = MakeCoinTopUI(topBar, InTopRow(-365, 270)),
       .settingBtn = skin::SquareButton(

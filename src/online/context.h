@@ -38,6 +38,11 @@ class Context {
   static void Download(const std::string& url, Callback<const Sprite&> onPicture);
   // Where that address is cached. A file that is too old is deleted, unless there is no network to replace it.
   static std::filesystem::path GetCachedWWW(const std::string& url, bool forceDownload = false);
+
+ private:
+  // The country and the game server's profile, as this run knows them.
+  struct Run;
+  static Run& ThisRun();
 };
 
 }  // namespace pelmora

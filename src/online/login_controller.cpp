@@ -42,7 +42,7 @@ void SendNameAndAvatarWhenDue() {
 
 }  // namespace
 
-LoginController& LoginController::Get() { return *GameController::ThisRun().loginController; }
+LoginController& LoginController::Get() { return *ThisRun().instance; }
 
 bool LoginController::IsSyncingData() { return PlayerData::Live().isSyncData; }
 

@@ -25,6 +25,13 @@ class LoginController : public Component {
   explicit LoginController(Ref<FacebookAndPlayFabManager> facebook) : facebookAndPlayFabManager(facebook) {}
 
   static LoginController& Get();
+  struct Run {
+    // The root's one, which the composition root names.
+    Ref<LoginController> instance;
+    // Logged in to the backend in this run.
+    bool isConnected = false;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   static bool IsConnected() { return ThisRun().isConnected; }
   static bool IsLoginPlayfab() { return ThisRun().isConnected; }
@@ -70,12 +77,6 @@ class LoginController : public Component {
   void LoginSuccessHandle();
   void Refuse();
   Action InAttempt(void (LoginController::*step)());
-
-  struct Run {
-    // Logged in to the backend in this run.
-    bool isConnected = false;
-  };
-  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   std::unique_ptr<Attempt> attempt;
 };

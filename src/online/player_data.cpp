@@ -13,7 +13,6 @@
 #include "online/login_controller.h"
 #include "online/v_connection.h"
 #include "platform/reachability/reachability.h"
-#include "shell/game_controller.h"
 
 namespace pelmora {
 namespace {
@@ -24,7 +23,7 @@ std::string ItemKey(GiftType type) { return std::string(StringHelper::NUM_ITEM) 
 
 }  // namespace
 
-PlayerData& PlayerData::Live() { return *GameController::ThisRun().playerData; }
+PlayerData& PlayerData::Live() { return *ThisRun().live; }
 
 std::optional<PlayerData> PlayerData::Parse(std::string_view text) {
   const std::optional<Json> json = Json::Parse(text);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/data/record.h"
+#include "engine/system/run_records.h"
 #include "events/challenges/data_challenge.h"
 #include "events/race/race_space_sync_data.h"
 #include "home/story/data_user_story.h"
@@ -35,8 +37,12 @@ struct PlayerData final : BaseData {
 
   PlayerData() { InitData(); }
 
-  // The root controller's record.
+  // This run's record, which the composition root makes as the game starts.
   static PlayerData& Live();
+  struct Run {
+    std::shared_ptr<PlayerData> live;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
   // Members that the text lacks take their local values. None, with a line saying why, when the text is not a JSON
   // object, a member is of the wrong kind, or a number is one that no play leads to: a record is applied whole or not
   // at all.

@@ -1,11 +1,11 @@
 #include "events/royal_pass/royal_pass_challenge.h"
-#include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/profile/v_prefs.h"
 #include "home/chests/level_chest_controller.h"
 #include "home/chests/start_chest_controller.h"
 #include "online/player_data.h"
 #include "online/v_utils.h"
+#include "services/skill/skill_user_controller.h"
 #include "store/daily_login/daily_login_controller.h"
 
 namespace pelmora {

@@ -11,6 +11,9 @@ class VUtils {
   static std::string GetDeviceId();
   // What `GetDeviceId` gave last; empty before it has run.
   static const std::string& deviceId();  // NOLINT(readability-identifier-naming): the SDK binds it by this name.
+
+ private:
+  struct Run;
 };
 
 }  // namespace pelmora

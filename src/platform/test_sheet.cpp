@@ -80,12 +80,12 @@ TestSheet& TestSheet::Show(const Content& content) {
 TestSheet::TestSheet(Image& progressBar) : progressBar(progressBar) {}
 
 void TestSheet::OnEnable() {
-  if (openSheets++ == 0) gameTimeScale = FrameTime::Scale();
+  if (ThisRun().openSheets++ == 0) ThisRun().gameTimeScale = FrameTime::Scale();
   FrameTime::SetScale(0);
 }
 
 void TestSheet::OnDisable() {
-  if (--openSheets == 0) FrameTime::SetScale(gameTimeScale);
+  if (--ThisRun().openSheets == 0) FrameTime::SetScale(ThisRun().gameTimeScale);
 }
 
 void TestSheet::CloseAfter(float seconds, Action done) { StartRoutine(CountDown(seconds, std::move(done))); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -44,8 +45,12 @@ class TestSheet : public Component {
   void OnDisable() override;
   Routine CountDown(float seconds, Action done);
 
-  static inline int openSheets = 0;
-  static inline float gameTimeScale = 1;
+  // The sheets open in this run, and the game's time scale from before the first of them.
+  struct Run {
+    int openSheets = 0;
+    float gameTimeScale = 1;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   Ref<Image> progressBar;
 };

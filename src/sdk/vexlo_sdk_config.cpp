@@ -6,12 +6,6 @@
 namespace pelmora::sdk {
 namespace {
 
-BaseAdsConfig* adsInstance = nullptr;
-MaxConfig* maxInstance = nullptr;
-AdMobConfig* adMobInstance = nullptr;
-// The settings that were loaded last; the live objects belong to it.
-std::unique_ptr<VexloSDKConfig> loaded;
-
 template <class T>
 void InitializeField(std::unique_ptr<T>& field) {
   BaseConfig<T>::Initialize(field.get());
@@ -27,15 +21,16 @@ void ReadField(const Json& json, std::string_view name, std::unique_ptr<T>& fiel
 
 void ForgetLiveObjects() {
   BaseLibConfig::SetInstance(nullptr);
-  adsInstance = nullptr;
-  maxInstance = nullptr;
-  adMobInstance = nullptr;
+  VexloSDKConfig::Run& run = VexloSDKConfig::ThisRun();
+  run.ads = nullptr;
+  run.max = nullptr;
+  run.adMob = nullptr;
 }
 
 }  // namespace
 
-BaseAdsConfig* BaseAdsConfig::InitializeImpl() { return adsInstance = this; }
-BaseAdsConfig* BaseAdsConfig::Instance() { return adsInstance; }
+BaseAdsConfig* BaseAdsConfig::InitializeImpl() { return VexloSDKConfig::ThisRun().ads = this; }
+BaseAdsConfig* BaseAdsConfig::Instance() { return VexloSDKConfig::ThisRun().ads; }
 
 MaxConfig* MaxConfig::InitializeImpl() {
   sdkKeyAndroid = Settings::Text("sdk.max.sdkKeyAndroid");
@@ -46,18 +41,18 @@ MaxConfig* MaxConfig::InitializeImpl() {
   interstitialAdUnitIdIOS = Settings::Text("sdk.max.interstitialAdUnitIdIOS");
   rewardedAdUnitIdAndroid = Settings::Text("sdk.max.rewardedAdUnitIdAndroid");
   rewardedAdUnitIdIOS = Settings::Text("sdk.max.rewardedAdUnitIdIOS");
-  return maxInstance = this;
+  return VexloSDKConfig::ThisRun().max = this;
 }
-MaxConfig* MaxConfig::Instance() { return maxInstance; }
+MaxConfig* MaxConfig::Instance() { return VexloSDKConfig::ThisRun().max; }
 
 AdMobConfig* AdMobConfig::InitializeImpl() {
   appId_Android = Settings::Text("sdk.admob.appId_Android");
   appId_IOS = Settings::Text("sdk.admob.appId_IOS");
   auto_OpenAppIdAndroid = Settings::Text("sdk.admob.auto_OpenAppIdAndroid");
   auto_OpenAppIdIOS = Settings::Text("sdk.admob.auto_OpenAppIdIOS");
-  return adMobInstance = this;
+  return VexloSDKConfig::ThisRun().adMob = this;
 }
-AdMobConfig* AdMobConfig::Instance() { return adMobInstance; }
+AdMobConfig* AdMobConfig::Instance() { return VexloSDKConfig::ThisRun().adMob; }
 
 std::unique_ptr<VexloSDKConfig> VexloSDKConfig::GetConfig() {
   const Json json = Assets::ReadJson(kResource);
@@ -80,6 +75,7 @@ std::unique_ptr<VexloSDKConfig> VexloSDKConfig::GetConfig() {
 
 void VexloSDKConfig::Initialize() {
   ForgetLiveObjects();
+  std::unique_ptr<VexloSDKConfig>& loaded = ThisRun().loaded;
   loaded = GetConfig();
   loaded->InitializeImpl();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/data/record.h"
+#include "engine/system/run_records.h"
 #include "sdk/ads/base_ads_config.h"
 #include "sdk/base_lib/base_lib_config.h"
 #include "sdk/integrations/integration_configs.h"
@@ -33,6 +34,15 @@ class VexloSDKConfig {
   std::unique_ptr<BaseAdsConfig> baseAdsConfig;
   std::unique_ptr<AdMobConfig> adMobConfig;
   std::unique_ptr<MaxConfig> maxConfig;
+
+  // This run's live settings objects, which belong to the settings loaded last.
+  struct Run {
+    BaseAdsConfig* ads = nullptr;
+    MaxConfig* max = nullptr;
+    AdMobConfig* adMob = nullptr;
+    std::unique_ptr<VexloSDKConfig> loaded;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 };
 
 }  // namespace pelmora::sdk

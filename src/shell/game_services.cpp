@@ -6,7 +6,6 @@
 #include "engine/notices/event_bus.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
-#include "online/context.h"
 #include "platform/push/push_messaging.h"
 #include "platform/reachability/reachability.h"
 #include "services/analytics/analytics_controller.h"
@@ -18,6 +17,11 @@ namespace pelmora {
 namespace {
 
 constexpr double kPollSeconds = 1;
+
+GameServices::Pictures& ThePictures() {
+  static GameServices::Pictures pictures;
+  return pictures;
+}
 constexpr double kChainTimeOutSeconds = 60;
 
 }  // namespace
@@ -78,6 +82,8 @@ void GameServices::OnTokenReceived() {
 
 void GameServices::OnMessageReceived() { Log::Debug("Received a new message"); }
 
+void GameServices::SetPictures(Pictures pictures) { ThePictures() = pictures; }
+
 void GameServices::LoadMyAvatar(std::string_view facebookId) {
   if (RemoteConfigController::GetBoolConfig("load_avatar_by_id", true) && !facebookId.empty()) {
     UseProfile::SetAvatarLink(EscapeAddress(Format(Config::ProfilePictureLink(), EscapeAddressPart(facebookId))));
@@ -87,13 +93,15 @@ void GameServices::LoadMyAvatar(std::string_view facebookId) {
     myAvatar.Set(picture);
     EventBus::Post(EventID::LOAD_AVATAR_SUCCESS);
   };
-  Context::DownloadOrCache(UseProfile::AvatarLink(), true, {this, publish});
+  if (ThePictures().downloadOrCache) ThePictures().downloadOrCache(UseProfile::AvatarLink(), true, {this, publish});
 }
 
 void GameServices::LoadMyFlag() {
   if (myflag) return;
   const std::string pattern = RemoteConfigController::GetStringConfig("flag_url", Config::FLAG_API());
-  Context::DownloadOrCache(EscapeAddress(Format(pattern, Context::GetCountryCode())), false,
+  const Pictures& pictures = ThePictures();
+  if (!pictures.downloadOrCache || !pictures.countryCode) return;
+  pictures.downloadOrCache(EscapeAddress(Format(pattern, pictures.countryCode())), false,
                            {this, [this](const Sprite& picture) { myflag = picture; }});
 }
 

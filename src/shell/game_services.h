@@ -1,12 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/core/callback.h"
 #include "engine/core/signal.h"
 #include "engine/graphics/sprite.h"
 #include "engine/system/run_records.h"
 #include "engine/time/routine.h"
+#include "foundation/util/country_code.h"
 #include "foundation/util/i_service.h"
 #include "foundation/util/singleton_class.h"
 
@@ -24,6 +27,14 @@ class GameServices : public IService, public SingletonClass<GameServices>, publi
     Signal<> remoteReady;
   };
   static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
+  // The online row's cache of pictures, which it names as the program starts: a picture through the cache on disk,
+  // which `onPicture` hears at most once and not at all after a failure, and where the player is.
+  struct Pictures {
+    void (*downloadOrCache)(const std::string& url, bool isLoadAvatar, Callback<const Sprite&> onPicture) = nullptr;
+    CountryCode (*countryCode)() = nullptr;
+  };
+  static void SetPictures(Pictures pictures);
 
   void Init() override;
   static bool IntenetAvaiable();

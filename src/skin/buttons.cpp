@@ -1,5 +1,6 @@
 #include "skin/buttons.h"
 
+#include "engine/system/run_records.h"
 #include "skin/button_look.h"
 
 namespace pelmora::skin {
@@ -149,9 +150,15 @@ Label& LabelOf(const pelmora::Button& button) { return *LookOf(button).label; }
 Image& IconOf(const pelmora::Button& button) { return *LookOf(button).icon; }
 void SetTone(const pelmora::Button& button, Tone tone) { LookOf(button).SetTone(tone); }
 
-Signal<>& Clicked() {
-  static Signal<> clicked;
-  return clicked;
-}
+namespace {
+
+// Each run listens anew, so the signal goes with the run.
+struct ClickedRun {
+  Signal<> clicked;
+};
+
+}  // namespace
+
+Signal<>& Clicked() { return RunRecords::Of<ClickedRun>().clicked; }
 
 }  // namespace pelmora::skin

@@ -6,7 +6,7 @@
 #include "engine/data/json.h"
 #include "engine/data/record.h"
 #include "engine/storage/files.h"
-#include "foundation/profile/skill/skill_user_controller.h"
+#include "services/skill/skill_user_controller.h"
 #include "shell/game_controller.h"
 #include "support/bird_test.h"
 

@@ -206,7 +206,6 @@ TEST_F(BirdLevelTest, TheDevelopersTextStandsInForTheLevelsFile) {
   typed.idMap = 2;
   Createlevel2::Go(ToJsonText(typed));
   Play("wait 0.2\n until state Playing");
-  Createlevel2::jsonLevel.reset();
   EXPECT_EQ(TheLevel().levelConfig.idMap, 2);
   EXPECT_EQ(CountsByKind(), (std::map<int, int>{{0, 6}, {1, 2}}));
   EXPECT_FALSE(Createlevel2::CheckLevel("[1, 2"));

@@ -12,7 +12,7 @@ using BirdPoolTest = GameTest;
 // The root holds the pool, which makes a bird of a kind only when none of that kind waits in it.
 TEST_F(BirdPoolTest, TheRootsPoolGivesBackAWaitingBirdBeforeItMakesOne) {
   Play("start");
-  PoolController& controller = *GameController::ThisRun().poolController;
+  PoolController& controller = *GameController::Instance()->GetNode().Get<PoolController>();
   EXPECT_EQ(&controller.GetNode(), &GameController::Instance()->GetNode());
   controller.isLoadBirdDone = true;
   controller.Init();

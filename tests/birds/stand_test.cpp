@@ -142,16 +142,16 @@ TEST_F(StandTest, TwoKeyBirdsInOnePairClaimOnlyTheFirstKey) {
 TEST_F(StandTest, TheLessonTeachesEachKeyKindInTurnAndIsDoneOnlyAfterTheLast) {
   OpenStand(2, {0, kFirstKeyPerch, 1, kSecondKeyPerch, 2}, 40, 1);
   Play("until visible TutorialLockStand/tutObjExtral\n until visible TutorialLockStand/tutObjSolve");
-  EXPECT_EQ(TutorialLockStandExtral::numIDBirdSolver, 2);
+  EXPECT_EQ(TutorialLockStandExtral::NumIDBirdSolver(), 2);
   TapBird(At(kFirstKeyPerch));
   TapBird(*Plain(1).front());
   // One key kind taught: the counter is down by one, and the lesson goes on with the other.
-  EXPECT_EQ(TutorialLockStandExtral::numIDBirdSolver, 1);
+  EXPECT_EQ(TutorialLockStandExtral::NumIDBirdSolver(), 1);
   Play("expect absent IS_DONE_TUTtut_extral_6\n expect visible TutorialLockStand/handTut");
   TapBird(At(kSecondKeyPerch));
   Play("expect absent IS_DONE_TUTtut_extral_6");
   TapBird(*Plain(2).front());
-  EXPECT_EQ(TutorialLockStandExtral::numIDBirdSolver, 0);
+  EXPECT_EQ(TutorialLockStandExtral::NumIDBirdSolver(), 0);
   Play("expect pref IS_DONE_TUTtut_extral_6 1\n expect hidden TutorialLockStand");
 }
 

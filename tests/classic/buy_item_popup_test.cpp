@@ -13,8 +13,8 @@ class BuyItemPopupTest : public GameTest {
 // Coins buy a booster whatever the adverts do; the popup stays open for more, and too few coins buy nothing.
 TEST_F(BuyItemPopupTest, CoinsBuyABoosterWithNoAdvertInSight) {
   Play("pref coin int 150\nstart\nuntil scene Menu\ntap MenuManager/screen/btnPlay\nuntil scene Play\nwait 1");
-  ASSERT_TRUE(BuyItemPopup::instance);
-  BuyItemPopup::instance->OpenBuyItemPopup(Configs::ITEMHELP_TYPE::SHUFFLE);
+  ASSERT_TRUE(BuyItemPopup::Instance());
+  BuyItemPopup::Instance()->OpenBuyItemPopup(Configs::ITEMHELP_TYPE::SHUFFLE);
   Play(
       "until visible BuyItemPopup/popup/content/btnWatchAds\nwait 0.5\ntap BuyItemPopup/popup/content/btnWatchAds\n"
       "until pref coin 50\nexpect pref SHUFFLE 101\nwait 0.5\ntap BuyItemPopup/popup/content/btnWatchAds\nwait 0.5\n"

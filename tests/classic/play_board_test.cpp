@@ -64,7 +64,7 @@ TEST_F(PlayBoardTest, AWinAndALossWriteOnlyTheFrontEndsKeys) {
 // The board's boosters spend the front end's counts, one a use, and only while the level plays.
 TEST_F(PlayBoardTest, BoostersSpendTheFrontEndsCounts) {
   Play("start\nuntil scene Menu\ntap MenuManager/screen/btnPlay\nuntil scene Play\nuntil pref UNDO 100\nwait 3");
-  const GameLevelManager& board = GamePlayManager::instance->currentLevel();
+  const GameLevelManager& board = GamePlayManager::Instance()->currentLevel();
   ASSERT_TRUE(board.Owner().IsPlaying());
   Play("tap GamePlayManager/hud/btnShuffle\nwait 1\nexpect pref SHUFFLE 99");
   // Nothing is in the bar, so undo refuses and costs nothing; a hint sends a three to the bar.
@@ -89,7 +89,7 @@ TEST_F(PlayBoardTest, TheBoardPlaysTheFrontEndsSounds) {
 // A native advert fills the panel, which then tells the advert what shows each part; only a call to action opens it.
 TEST_F(PlayBoardTest, ANativeAdvertFillsItsPanelAndCountsItsCallToAction) {
   Play("start\nuntil scene Menu\ntap MenuManager/screen/btnPlay\nuntil scene Play\nwait 1");
-  NativeAdPanel* const panel = GamePlayManager::instance->GetNode().GetInChildren<NativeAdPanel>();
+  NativeAdPanel* const panel = GamePlayManager::Instance()->GetNode().GetInChildren<NativeAdPanel>();
   ASSERT_TRUE(panel);
   Node& card = panel->GetNode();
   EXPECT_FALSE(card.IsActive()) << "nothing loads an advert";

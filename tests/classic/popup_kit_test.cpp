@@ -9,7 +9,7 @@ namespace {
 class PopupKitTest : public EngineTest {
  protected:
   void TearDown() override {
-    SettingKQUIButton::isClickAvaiable = true;
+    SettingKQUIButton::ThisRun().isClickAvaiable = true;
     EngineTest::TearDown();
   }
 
@@ -66,13 +66,13 @@ TEST_F(PopupKitTest, AClickBlocksEveryButtonUntilItsAnimationHasRun) {
   Step();
   first.Button().clicked.Post();
   EXPECT_FALSE(first.Interactable());
-  EXPECT_FALSE(SettingKQUIButton::isClickAvaiable);
+  EXPECT_FALSE(SettingKQUIButton::ThisRun().isClickAvaiable);
   second.Button().clicked.Post();
   EXPECT_EQ(others, 0);
   Pass(0.5);
   EXPECT_EQ(completed, 1);
   EXPECT_TRUE(first.Interactable());
-  EXPECT_TRUE(SettingKQUIButton::isClickAvaiable);
+  EXPECT_TRUE(SettingKQUIButton::ThisRun().isClickAvaiable);
   second.Button().clicked.Post();
   EXPECT_EQ(others, 1);
 }
@@ -83,7 +83,7 @@ TEST_F(PopupKitTest, AButtonThatGoesAwayInItsWaitGivesTheClicksBack) {
     KQUIButton& button = MakeButton(isDestroyed ? "destroyed" : "hidden");
     Step();
     button.Button().clicked.Post();
-    ASSERT_FALSE(SettingKQUIButton::isClickAvaiable);
+    ASSERT_FALSE(SettingKQUIButton::ThisRun().isClickAvaiable);
     if (isDestroyed) {
       button.GetNode().Destroy();
     } else {
@@ -91,7 +91,7 @@ TEST_F(PopupKitTest, AButtonThatGoesAwayInItsWaitGivesTheClicksBack) {
       EXPECT_TRUE(button.Interactable());
     }
     Step();
-    EXPECT_TRUE(SettingKQUIButton::isClickAvaiable) << (isDestroyed ? "destroyed" : "hidden");
+    EXPECT_TRUE(SettingKQUIButton::ThisRun().isClickAvaiable) << (isDestroyed ? "destroyed" : "hidden");
   }
 }
 
@@ -103,7 +103,7 @@ TEST_F(PopupKitTest, AButtonThatDoesNotUseClicksIgnoresThem) {
   Step();
   button.Button().clicked.Post();
   EXPECT_EQ(started, 0);
-  EXPECT_TRUE(SettingKQUIButton::isClickAvaiable);
+  EXPECT_TRUE(SettingKQUIButton::ThisRun().isClickAvaiable);
 }
 
 }  // namespace

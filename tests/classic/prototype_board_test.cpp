@@ -16,7 +16,7 @@ class PrototypeBoardTest : public GameTest {
 
   LevelController& OpenLevelThree() {
     Play("pref CURREN_LEVEL int 3\nstart\nuntil scene PrototypeBoard\nwait 1");
-    const Ref<LevelController> level = GameManager::instance ? GameManager::instance->Level() : nullptr;
+    const Ref<LevelController> level = GameManager::Instance() ? GameManager::Instance()->Level() : nullptr;
     if (!level) throw std::runtime_error("no prototype level is open");
     return *level;
   }

@@ -7,7 +7,6 @@
 #include "online/v_connection.h"
 #include "online/v_utils.h"
 #include "platform/backend/local/backend_database.h"
-#include "shell/game_controller.h"
 #include "support/game_test.h"
 #include "support/log_capture.h"
 
@@ -20,7 +19,7 @@ constexpr const char* kKey = VConnection::kPlayerDataKey;
 struct Account : GameTest {
   void SetUp() override { Play("start\n until scene GamePlay\n wait 3"); }
 
-  static LoginController& Logins() { return *GameController::ThisRun().loginController; }
+  static LoginController& Logins() { return LoginController::Get(); }
 
   std::string Plant(const std::string& customId, const std::string& record) {
     const std::string playerId = server.LogIn(customId).playerId;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/outside_services.h"
 #include "app/sdk_names.h"
+#include "engine/core/contain.h"
 #include "foundation/profile/use_profile.h"
 #include "platform/analytics/local/local_analytics.h"
 #include "platform/mediation/mediation.h"
@@ -13,8 +15,10 @@
 #include "sdk/integrations/admob_auto_bid_ads.h"
 #include "sdk/integrations/integration_configs.h"
 #include "sdk/integrations/max_ads.h"
+#include "support/engine_test.h"
 #include "support/log_capture.h"
 #include "support/services_test.h"
+#include "support/temp_folder.h"
 
 namespace pelmora::sdk {
 namespace {
@@ -320,6 +324,52 @@ TEST_F(SdkLevelEventTest, TheFirstOpenCounterAllowsFiveTries) {
   }
   FirebaseLog::SetIsFirstOpen(false);
   EXPECT_FALSE(FirebaseLog::IsFirstOpen());
+}
+
+// One start of the SDK over the stand-ins, on a data folder of its own, as the fixture makes it.
+class SdkStart {
+ public:
+  SdkStart() {
+    PickOutsideServices();
+    RegisterSdkNames();
+    Initialize_RuntimeCode::AfterAssembliesLoaded();
+    Initialize_RuntimeCode::BeforeSceneLoad();
+    Initialize_RuntimeCode::AfterSceneLoad();
+    UseProfile::SetCurrentLevel(5);
+  }
+
+  void Pass(double seconds) {
+    for (double passed = 0; passed < seconds; passed += Runtime::kFixedStep) runtime.Step();
+  }
+
+ private:
+  TempFolder folder;
+  Runtime runtime{EngineTestOptions(folder)};
+};
+
+// A second start at the same moment begins with none of the first one's level hooks, and with no interstitial to
+// wait after.
+TEST(SdkSecondStart, KeepsNoHookAndNoCooldownOfTheFirst) {
+  int heard = 0;
+  {
+    SdkStart first;
+    MaxAds maxAds;
+    AdsController::SetIntegrations(&maxAds, nullptr);
+    maxAds.Initialize({Owner::Forever(), [] {}});
+    first.Pass(5);
+    AnalyticsController::AddLevelStartHook(
+        [&heard](EventParameters&, std::set<std::string>&, const auto&) { ++heard; });
+    AdsController::ShowInterstitial({Owner::Forever(), [] {}}, "next_level", false);
+    first.Pass(3);
+    AnalyticsController::LogLevelStart();
+    ASSERT_EQ(heard, 1);
+    ASSERT_FALSE(AdsController::IsCanShowInterstitial());
+  }
+  SdkStart second;
+  AnalyticsController::LogLevelStart();
+  EXPECT_EQ(heard, 1) << "a hook of the first start heard the second";
+  EXPECT_TRUE(AdsController::IsCanShowInterstitial());
+  EXPECT_THAT(TakeContainedFailures(), IsEmpty());
 }
 
 }  // namespace

@@ -103,6 +103,23 @@ TEST_F(SdkBaseLibTest, OnTheMainThreadWorkRunsAtOnceAndFromElsewhereLater) {
   EXPECT_TRUE(ranThere);
 }
 
+// Work that waited for a runner that its run never made goes with that run; the next run's runner does not take it.
+TEST(SdkThreadQueue, WorkOfOneRunIsNotTakenInTheNext) {
+  int ran = 0;
+  const auto oneRun = [](const std::function<void()>& during) {
+    RunEngineOnce([&during](Runtime& runtime) {
+      BaseLibConfig settings;
+      settings.InitializeImpl();
+      ThreadUtils::MainThreadRegister();
+      during();
+      runtime.Step();
+    });
+  };
+  oneRun([&ran] { ThreadUtils::RunOnMainThread([&ran] { ++ran; }); });
+  oneRun([] { ThreadUtils::RunnerInitializer(); });
+  EXPECT_EQ(ran, 0);
+}
+
 // Before the runners exist, a routine is refused with both lines, and its handle is empty.
 TEST_F(SdkBaseLibTest, RoutinesNeedBothRunners) {
   const auto wait = []() -> Routine { co_await Seconds(1); };

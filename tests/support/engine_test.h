@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/contain.h"
 #include "engine/scene/node.h"
@@ -12,6 +13,10 @@
 #include "support/temp_folder.h"
 
 namespace pelmora {
+
+inline RuntimeOptions EngineTestOptions(const TempFolder& dataFolder) {
+  return {.dataFolder = dataFolder.Path(), .isHeadless = true, .seed = 1, .clock = DateTime(2027, 3, 3, 12)};
+}
 
 // A running engine with no game in it, on a fresh data folder, a fixed seed and a clock that starts at noon on
 // Wednesday 3 March 2027. A contained exception fails the test unless the test takes it.
@@ -35,7 +40,15 @@ class EngineTest : public testing::Test {
   }
 
   TempFolder dataFolder;
-  Runtime runtime{{.dataFolder = dataFolder.Path(), .isHeadless = true, .seed = 1, .clock = DateTime(2027, 3, 3, 12)}};
+  Runtime runtime{EngineTestOptions(dataFolder)};
 };
+
+// One whole run of such an engine, from its start to its end when `during` returns, for a test of what the next run
+// in the same process begins with.
+inline void RunEngineOnce(const std::function<void(Runtime&)>& during) {
+  const TempFolder folder;
+  Runtime runtime(EngineTestOptions(folder));
+  during(runtime);
+}
 
 }  // namespace pelmora

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "birds/bird_line.h"
 #include "drive/pictures.h"
@@ -155,6 +157,7 @@ class Game {
     player.beforeStep = [this] {
       pace.Step(Runtime::kFixedStep, Input::HasQueuedEvents() || Input::IsDown());
       if (!isDrawing) return;
+      startedAt = Now();
       started = OwnTime();
       workBefore = ThreadSeconds();
     };
@@ -191,10 +194,16 @@ class Game {
     // Asked for anew, since a window opened later may come with another copy of the library.
     const auto finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     const double logic = ThreadSeconds() - workBefore;
+    const int withheld = window->Stats().framesWithheld;
     const bool isDrawn = window->Render();
     const double handedOver = OwnTime();
     if (isDrawn) finishDrawing();
     const DrawStats& stats = window->Stats();
+    // A frame left unshown while the workers make its pictures lasts its time in the player's window, which sleeps
+    // until the next is due, and so gives the workers that time before a frame waits for them.
+    if (stats.framesWithheld > withheld) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(startedAt + Runtime::kFixedStep - Now()));
+    }
     return {logic + stats.batchingSeconds,
             handedOver - started,
             OwnTime() - handedOver,
@@ -215,6 +224,7 @@ class Game {
   FramePace pace;
   std::unique_ptr<Window> window;
   std::vector<Frame> frames;
+  double startedAt = 0;
   double started = 0;
   double workBefore = 0;
 };
@@ -226,12 +236,29 @@ double PercentileMs(Frames frames, double Game::Frame::* figure, size_t percent)
   return frames[(frames.size() - 1) * percent / 100].*figure * kMs;
 }
 
-void ReportOpening(std::string_view what, const Frames& frames) {
+// The longest frame of an opening, the most logic and batching in one of its frames, and its longest rasterising.
+struct Opening {
+  static Opening Of(const Frames& frames) {
+    return {PercentileMs(frames, &Game::Frame::length, 100), PercentileMs(frames, &Game::Frame::work, 100),
+            PercentileMs(frames, &Game::Frame::rasterising, 100)};
+  }
+
+  double longestMs = 0;
+  double mostWorkMs = 0;
+  double longestRasterisingMs = 0;
+};
+
+// Each holds on the median over the games.
+void ReportOpening(std::string_view what, const std::vector<Opening>& games) {
   constexpr double kThreeFramesMs = 3 * Runtime::kFixedStep * kMs;
-  Report(fmt::format("Longest frame as {} opens", what), PercentileMs(frames, &Game::Frame::length, 100),
-         kThreeFramesMs, "ms");
-  Remark("most logic and batching", PercentileMs(frames, &Game::Frame::work, 100), "ms");
-  Remark("longest rasterising, not counted", PercentileMs(frames, &Game::Frame::rasterising, 100), "ms");
+  const auto median = [&games](double Opening::* figure) {
+    std::vector<double> values;
+    for (const Opening& game : games) values.push_back(game.*figure);
+    return MedianOf(values);
+  };
+  Report(fmt::format("Longest frame as {} opens", what), median(&Opening::longestMs), kThreeFramesMs, "ms");
+  Remark("most logic and batching", median(&Opening::mostWorkMs), "ms");
+  Remark("longest rasterising, not counted", median(&Opening::longestRasterisingMs), "ms");
 }
 
 // What the commands cost the processor, of every thread, in percent of a core over the game's time.
@@ -302,16 +329,22 @@ void WithBirds(const std::function<void()>& measure) {
   BirdLine::SetOn(false);
 }
 
-// The bird line's level and the front end's "Play" open as the tile board's level does.
+// The bird line's level and the front end's "Play" open as the tile board's level does, each measured in several games.
 void MeasureLineOpenings() {
-  WithBirds([] {
-    Game birds;
-    birds.Play(kHomeAtLevel2);
-    ReportOpening("a bird level", birds.Play({fmt::format("level {}", kBusyLevel), "until state Playing"}));
-  });
-  Game front(false, std::string(kFrontEnd));
-  front.Play(kFrontEndMenu);
-  ReportOpening("the front end's \"Play\"", front.Play({FrontPlay(kBusyLevel), "wait 1"}));
+  std::vector<Opening> birdLevels;
+  std::vector<Opening> frontLevels;
+  for (int run = 0; run < kRuns; ++run) {
+    WithBirds([&birdLevels] {
+      Game birds;
+      birds.Play(kHomeAtLevel2);
+      birdLevels.push_back(Opening::Of(birds.Play({fmt::format("level {}", kBusyLevel), "until state Playing"})));
+    });
+    Game front(false, std::string(kFrontEnd));
+    front.Play(kFrontEndMenu);
+    frontLevels.push_back(Opening::Of(front.Play({FrontPlay(kBusyLevel), "wait 1"})));
+  }
+  ReportOpening("a bird level", birdLevels);
+  ReportOpening("the front end's \"Play\"", frontLevels);
 }
 
 using Measure = std::function<void(Game&, const std::string&, std::initializer_list<std::string>)>;
@@ -404,12 +437,51 @@ void MeasureProcessor() {
   for (const auto& [figure, cost] : costs) cost.Print(figure);
 }
 
-void MeasureOpenings(Game& game, const Launch& bare) {
-  game.Play({"pref CURRENT_LEVEL int 2", "start", "wait 0.5"});
-  ReportOpening("the home scene", game.Play({"until scene HomeScene", "until visible StoryBase", "wait 2"}));
-  ReportOpening("a level", game.Play({"level 4", "until state Playing"}));
-  ReportOpening("a popup", game.Play({"tap pauseBtn", "wait 2"}));
-  Report("Peak memory, through home and a level", PeakMiB(), bare.PeakMiB() + 40, "MiB");
+const std::initializer_list<std::string> kOpeningsStart = {"pref CURRENT_LEVEL int 2", "start", "wait 0.5"};
+const std::initializer_list<std::string> kOpenHome = {"until scene HomeScene", "until visible StoryBase", "wait 2"};
+const std::initializer_list<std::string> kOpenLevel = {"level 4", "until state Playing"};
+const std::initializer_list<std::string> kOpenPopup = {"tap pauseBtn", "wait 2"};
+struct OpeningScript {
+  std::string_view what;
+  const std::initializer_list<std::string>& commands;
+};
+const std::array<OpeningScript, 3> kOpenings = {{
+    {"the home scene", kOpenHome},
+    {"a level", kOpenLevel},
+    {"a popup", kOpenPopup},
+}};
+
+// One game through home, a level and a popup, in a process of its own, since its peak memory is the process's: a line
+// for each opening, and then the peak in MiB.
+void PlayOpenings() {
+  Game game;
+  game.Play(kOpeningsStart);
+  for (const OpeningScript& script : kOpenings) {
+    const Opening opening = Opening::Of(game.Play(script.commands));
+    fmt::print("{} {} {}\n", opening.longestMs, opening.mostWorkMs, opening.longestRasterisingMs);
+  }
+  fmt::print("{}\n", PeakMiB());
+}
+
+// Each figure holds on its median over several games, each started cold.
+void MeasureOpenings(const Launch& bare) {
+  std::array<std::vector<Opening>, kOpenings.size()> openings;
+  std::vector<double> peaks;
+  const std::string command = R"("$PELMORA_PROGRAMS/pelmora-bench" --openings-once)";
+  for (int run = 0; run < kRuns; ++run) {
+    Output output = Start(command);
+    for (std::vector<Opening>& games : openings) {
+      Opening& opening = games.emplace_back();
+      if (!(std::istringstream(ReadLine(output)) >> opening.longestMs >> opening.mostWorkMs >>
+            opening.longestRasterisingMs)) {
+        throw std::runtime_error(fmt::format("the openings were not played ({}): {}", Ending(output), command));
+      }
+    }
+    peaks.push_back(std::strtod(ReadLine(output).c_str(), nullptr));
+  }
+  for (size_t i = 0; i < kOpenings.size(); ++i) ReportOpening(kOpenings[i].what, openings[i]);
+  Report("Peak memory, through home and a level", MedianOf(peaks), bare.PeakMiB() + 40, "MiB");
+  Remark(fmt::format("of {:.1f} to {:.1f}", std::ranges::min(peaks), std::ranges::max(peaks)), MedianOf(peaks), "MiB");
 }
 
 // Prints a line for every frame. Mesa leaves the pixels out (`LP_NO_RAST`, which the bench gives this process), which
@@ -439,11 +511,16 @@ void PlayLargestFrontLevel() {
   for (const Game::Frame& frame : game.Play({"front win"})) fmt::print("{} {}\n", frame.work, frame.drawCalls);
 }
 
+// Mesa leaves out the pixels, and the window does not wait for the display's refresh to present: what these processes
+// measure is the logic, the batching and the memory of every frame, which neither changes, and waiting for a refresh
+// at every frame of a hundred levels would take most of an hour.
+constexpr std::string_view kWithoutPixels = "env LP_NO_RAST=1 SDL_RENDER_VSYNC=0";
+
 // Every run starts cold and does the same work in the same frame, so each frame is taken at its median over the runs.
 void MeasureLargestLevel(std::string_view part = "--largest-level", std::string_view what = "largest level") {
   std::vector<Frames> runs;
   for (int run = 0; run < kRuns; ++run) {
-    const Output output = Start(fmt::format(R"(env LP_NO_RAST=1 "$PELMORA_PROGRAMS/pelmora-bench" {})", part));
+    const Output output = Start(fmt::format(R"({} "$PELMORA_PROGRAMS/pelmora-bench" {})", kWithoutPixels, part));
     Frames& latest = runs.emplace_back();
     for (Game::Frame frame; std::istringstream(ReadLine(output)) >> frame.work >> frame.drawCalls;) {
       latest.push_back(frame);
@@ -499,7 +576,7 @@ void PlayManyLevels() {
 }
 
 void MeasureManyLevels() {
-  const std::string command = R"(env LP_NO_RAST=1 "$PELMORA_PROGRAMS/pelmora-bench" --many-levels)";
+  const std::string command = fmt::format(R"({} "$PELMORA_PROGRAMS/pelmora-bench" --many-levels)", kWithoutPixels);
   Output output = Start(command);
   bool isMeasured = false;
   for (std::string line; !(line = ReadLine(output)).empty(); isMeasured = true) fmt::print("{}", line);
@@ -561,13 +638,10 @@ Launch MeasureLaunch() {
 
 void Run() {
   const Launch bare = MeasureLaunch();
-  {
-    Game game;
-    MeasureOpenings(game, bare);
-    MeasureLargestLevel();
-    MeasureLargestLevel("--largest-bird-level", "largest bird level");
-    MeasureLargestLevel("--largest-front-level", "largest level of Play");
-  }
+  MeasureOpenings(bare);
+  MeasureLargestLevel();
+  MeasureLargestLevel("--largest-bird-level", "largest bird level");
+  MeasureLargestLevel("--largest-front-level", "largest level of Play");
   MeasureManyLevels();
   MeasureLineOpenings();
   // Only one game, and one window, at a time.
@@ -576,11 +650,7 @@ void Run() {
 }
 
 // Only the launch and the openings, with the peak memory that they reach.
-void MeasureOpeningsAlone() {
-  const Launch bare = MeasureLaunch();
-  Game game;
-  MeasureOpenings(game, bare);
-}
+void MeasureOpeningsAlone() { MeasureOpenings(MeasureLaunch()); }
 
 // Only the processor figures, which take the longest to settle.
 void MeasureProcessorAlone() { MeasureProcessor(); }
@@ -635,6 +705,8 @@ int main(int argc, char** argv) try {
     pelmora::bench::PlayManyLevels();
   } else if (part == "--largest-front-level") {
     pelmora::bench::PlayLargestFrontLevel();
+  } else if (part == "--openings-once") {
+    pelmora::bench::PlayOpenings();
   } else if (part == "--openings") {
     pelmora::bench::MeasureOpeningsAlone();
   } else if (part == "--processor") {

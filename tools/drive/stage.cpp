@@ -91,7 +91,7 @@ std::optional<std::string> TextOf(const Node& node) {
 bool Reacts(const Node& node) {
   const auto* const button = dynamic_cast<Button*>(FindHandler<PointerHandler>(&node));
   const bool isKitBlocked =
-      button && button->GetNode().Get<classic::KQUIButton>() && !classic::SettingKQUIButton::isClickAvaiable;
+      button && button->GetNode().Get<classic::KQUIButton>() && !classic::SettingKQUIButton::ThisRun().isClickAvaiable;
   return IsInteractableInTree(node) && (!button || button->IsInteractable()) && !isKitBlocked;
 }
 

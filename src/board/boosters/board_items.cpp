@@ -1,11 +1,11 @@
 #include "board/boosters/board_items.h"
 
-#include "board/boosters/booster_settings.h"
 #include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
 #include "board/game_scene.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/use_profile.h"
+#include "services/segments/booster_settings.h"
 #include "shell/widgets/item_ui.h"
 
 namespace pelmora {

@@ -1,7 +1,6 @@
 #include "board/tutorials/booster_tutorials.h"
 
 #include "birds/level.h"
-#include "board/boosters/booster_settings.h"
 #include "board/game_level_manager.h"
 #include "board/game_play_controller.h"
 #include "board/game_scene.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/use_profile.h"
+#include "services/segments/booster_settings.h"
 #include "shell/widgets/item_ui.h"
 
 namespace pelmora {

@@ -12,7 +12,9 @@ namespace {
 // The notices with a click wait a little past its animation.
 constexpr float kNoticeOverrun = 0.1f;
 
-Wait KitSeconds(float seconds) { return SettingKQUIButton::ignoreTimeScale ? RealSeconds(seconds) : Seconds(seconds); }
+Wait KitSeconds(float seconds) {
+  return SettingKQUIButton::ThisRun().ignoreTimeScale ? RealSeconds(seconds) : Seconds(seconds);
+}
 
 }  // namespace
 
@@ -91,7 +93,7 @@ void KQUIButton::ShowView() const {
 }
 
 void KQUIButton::OnClick() {
-  if (!UseOnPointerClick || !SettingKQUIButton::isClickAvaiable || !Interactable()) return;
+  if (!UseOnPointerClick || !SettingKQUIButton::ThisRun().isClickAvaiable || !Interactable()) return;
   KQUIButtonBehavior& behavior = OnPointerClick_KQUIButtonBehavior;
   if (!AllowMultipleClicks) DisableButton(behavior.GetTotalDuration());
   if (BlockAllButtonClicks) DisableAllKQUIButton(behavior.GetTotalDuration());
@@ -115,7 +117,7 @@ Routine KQUIButton::SelfBlock(float duration) {
 }
 
 void KQUIButton::DisableAllKQUIButton(float duration) {
-  SettingKQUIButton::isClickAvaiable = false;
+  SettingKQUIButton::ThisRun().isClickAvaiable = false;
   isBlockingAll = true;
   StartRoutine(BlockAll(duration));
 }
@@ -127,7 +129,7 @@ Routine KQUIButton::BlockAll(float duration) {
 
 void KQUIButton::GiveBackClicks() {
   if (!std::exchange(isBlockingAll, false)) return;
-  SettingKQUIButton::isClickAvaiable = true;
+  SettingKQUIButton::ThisRun().isClickAvaiable = true;
 }
 
 void KQUIButton::CallBack_OnPointerClick_Completed(float duration) { StartRoutine(NoticeCompleted(duration)); }

@@ -7,6 +7,7 @@
 #include "engine/core/signal.h"
 #include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class Button;
@@ -14,15 +15,15 @@ class Button;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class KQUIButton;
 
-// Whether kit buttons take clicks: false while a click blocks them all.
+// Whether kit buttons take clicks: false while a click blocks them all. It lasts for a run.
 struct SettingKQUIButton {
-  static inline bool isClickAvaiable = true;
+  bool isClickAvaiable = true;
   // The kit's waits run in real time, as the popups pause the game.
-  static inline bool ignoreTimeScale = true;
+  bool ignoreTimeScale = true;
+
+  static SettingKQUIButton& ThisRun() { return RunRecords::Of<SettingKQUIButton>(); }
 };
 
 // What a click plays on a button.
@@ -93,7 +94,5 @@ class KQUIButton : public Component {
   bool isSelfBlocked = false;
   bool isBlockingAll = false;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

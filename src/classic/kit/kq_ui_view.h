@@ -10,8 +10,6 @@
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // How a panel shows or hides: a preset and the notices of its start and its end.
 struct KQUIViewBehavior {
   std::string uIAnimationData;
@@ -75,7 +73,5 @@ class BackLightRotateEffect : public Component {
   Link<KQUIView> view;
   Link<Node> objBackLight;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -14,8 +14,6 @@ class Node;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // One channel of an animation. Move gives offsets from the start position, rotate degrees from the start angle, scale
 // factors of the start scale and fade the alpha itself.
 struct UIChannel {
@@ -69,7 +67,5 @@ std::optional<UIAnimation> PresetAnimation(std::string_view name);
 void PlayAnimation(Component& widget, const UIAnimation& animation, const UIStart& start, bool resetDisabled);
 // Stops what `PlayAnimation` started on the widget.
 void StopAnimations(Component& widget);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

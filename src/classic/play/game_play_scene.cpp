@@ -38,17 +38,17 @@ int LevelToPlay(std::optional<int> asked, int stored) {
 }
 
 void GamePlayManager::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   // Every play starts with boosters enough, and never takes away what was bought.
   for (const Help help : EnumValues<Help>()) {
     Configs::SetCount_ItemHelp(help, std::max(Configs::GetCount_ItemHelp(help), kBoosterStock));
   }
   InitLevel();
-  if (GamePlayScene::instance) GamePlayScene::instance->Init();
+  if (GamePlayScene::Instance()) GamePlayScene::Instance()->Init();
 }
 
 void GamePlayManager::InitLevel() {
-  level = LevelToPlay(std::exchange(askedLevel, std::nullopt), Prefs::GetInt("CURR_LEVEL", 0));
+  level = LevelToPlay(std::exchange(ThisRun().askedLevel, std::nullopt), Prefs::GetInt("CURR_LEVEL", 0));
   Configs::ThisRun().gameState = Configs::GAME_STATE::START;
 }
 
@@ -79,7 +79,7 @@ void GamePlayScene::OnFirstFrame() {
   ui.btnSuggest->OnPointerClickCallBack_Completed.Listen({this, &GamePlayScene::TouchSuggest});
   ui.btnShuffle->OnPointerClickCallBack_Completed.Listen({this, &GamePlayScene::TouchShuffle});
   ui.btnPause->OnPointerClickCallBack_Completed.Listen({this, &GamePlayScene::TouchPause});
-  const int level = GamePlayManager::instance ? GamePlayManager::instance->Level() : 1;
+  const int level = GamePlayManager::Instance() ? GamePlayManager::Instance()->Level() : 1;
   ui.txtLevel->SetText(Localize("s_front_level", level));
   ShowBoosterCounts();
   // The HUD plays while the board deals; the board takes taps once its last tile has landed.
@@ -93,9 +93,9 @@ void GamePlayScene::ShowBoosterCounts() {
   ui.txtShuffle->SetText(std::to_string(Configs::GetCount_ItemHelp(Help::SHUFFLE)));
 }
 
-GameLevelManager& GamePlayScene::Board() { return GamePlayManager::instance->currentLevel(); }
+GameLevelManager& GamePlayScene::Board() { return GamePlayManager::Instance()->currentLevel(); }
 
-int GamePlayScene::CampaignLevel() const { return CampaignFileOf(GamePlayManager::instance->Level()); }
+int GamePlayScene::CampaignLevel() const { return CampaignFileOf(GamePlayManager::Instance()->Level()); }
 
 StateGame GamePlayScene::State() const {
   if (boardState == StateGame::Playing && Configs::ThisRun().gameState != Configs::GAME_STATE::PLAYING)
@@ -154,7 +154,7 @@ void UseBooster(const BoardOwner& owner, Help help, const std::function<bool()>&
   if (!owner.IsPlaying()) return;
   const int count = Configs::GetCount_ItemHelp(help);
   if (count <= 0) {
-    if (BuyItemPopup::instance) BuyItemPopup::instance->OpenBuyItemPopup(help);
+    if (BuyItemPopup::Instance()) BuyItemPopup::Instance()->OpenBuyItemPopup(help);
     return;
   }
   if (action()) Configs::SetCount_ItemHelp(help, count - 1);
@@ -186,14 +186,14 @@ void GamePlayScene::TouchPause() {
       Configs::ThisRun().gameState != Configs::GAME_STATE::START)
     return;
   if (boardState == StateGame::Win || boardState == StateGame::Lose) return;
-  ui.pausePopup->OpenPausePopup(GamePlayManager::instance->Level());
+  ui.pausePopup->OpenPausePopup(GamePlayManager::Instance()->Level());
 }
 
 void GamePlayScene::SetGameWin() {
   if (Configs::ThisRun().gameState == Configs::GAME_STATE::WIN) return;
   Configs::ThisRun().gameState = Configs::GAME_STATE::WIN;
   Log::Debug("Win roi day !!");
-  const int level = GamePlayManager::instance->Level();
+  const int level = GamePlayManager::Instance()->Level();
   Configs::SetCurrLevel(level + 1);
   Configs::ThisRun().currSelectLevel = Configs::ThisRun().currLevel;
   ui.winPopup->ShowWinPopup(level, ui.starGroup->GetCurrStar(), 0);
@@ -202,7 +202,7 @@ void GamePlayScene::SetGameWin() {
 void GamePlayScene::SetGameLose() {
   if (Configs::ThisRun().gameState == Configs::GAME_STATE::LOSE) return;
   Configs::ThisRun().gameState = Configs::GAME_STATE::LOSE;
-  ui.losePopup->ShowLosePopup(GamePlayManager::instance->Level(), isRevive);
+  ui.losePopup->ShowLosePopup(GamePlayManager::Instance()->Level(), isRevive);
 }
 
 // The board frees places of the bar and then plays on.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/board_owner.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class GameLevelManager;
@@ -11,8 +12,6 @@ class Label;
 }  // namespace pelmora
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 class KQUIButton;
 class LosePopup2;
@@ -29,9 +28,14 @@ int LevelToPlay(std::optional<int> asked, int stored);
 // Puts one level on the tile board of "Play". It lives as long as its scene.
 class GamePlayManager : public Component {
  public:
-  static inline Ref<GamePlayManager> instance;
-  // The level that the next "Play" opens; none opens the reached level.
-  static inline std::optional<int> askedLevel;
+  // This run's, once one is made.
+  static Ref<GamePlayManager> Instance() { return ThisRun().instance; }
+  struct Run {
+    Ref<GamePlayManager> instance;
+    // The level that the next "Play" opens; none opens the reached level.
+    std::optional<int> askedLevel;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   static constexpr int kBoosterStock = 100;
 
@@ -72,7 +76,8 @@ class GamePlayScene : public BoardOwner {
     Link<PausePopup2> pausePopup;
   };
 
-  static inline Ref<GamePlayScene> instance;
+  // This run's, once one is made.
+  static Ref<GamePlayScene> Instance() { return ThisRun().instance; }
 
   explicit GamePlayScene(const Links& ui) : ui(ui) {}
 
@@ -104,7 +109,12 @@ class GamePlayScene : public BoardOwner {
   void OnLose(GameLevelManager& board, int type, bool isLoseExtral) override;
 
  private:
-  void OnCreate() override { instance = this; }
+  struct Run {
+    Ref<GamePlayScene> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
+  void OnCreate() override { ThisRun().instance = this; }
   void OnFirstFrame() override;
   static GameLevelManager& Board();
 
@@ -112,7 +122,5 @@ class GamePlayScene : public BoardOwner {
   // The board's own state; the popups over it set the shared game state.
   StateGame boardState = StateGame::Loading;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

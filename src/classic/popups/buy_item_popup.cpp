@@ -26,7 +26,7 @@ std::string ItemIcon(Configs::SHOPITEM kind) {
 }
 
 void BuyItemPopup::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &BuyItemPopup::TouchClose});
   ui.btnWatchAds->OnPointerClickCallBack_Completed.Listen({this, &BuyItemPopup::TouchBuyItem});
   ui.popup->HideBehavior.onCallback_Completed.Listen({this, &BuyItemPopup::HidePopup_Finished});
@@ -58,7 +58,7 @@ void BuyItemPopup::TouchBuyItem() {
   Configs::SetCoin(Configs::ThisRun().currCoin - configItemShop.price);
   Configs::BuySucces_ItemShop(configItemShop);
   Toast("Buy Success!");
-  if (const Ref<GamePlayScene> play = GamePlayScene::instance) play->ShowBoosterCounts();
+  if (const Ref<GamePlayScene> play = GamePlayScene::Instance()) play->ShowBoosterCounts();
 }
 
 void BuyItemPopup::TouchClose() {
@@ -91,7 +91,7 @@ std::vector<ConfigItemShopData> RollChest(bool isFullStar) {
 }
 
 void ChestPopup::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &ChestPopup::TouchClose});
   ui.btnWatchAds->OnPointerClickCallBack_Completed.Listen({this, &ChestPopup::TouchWatchAds});
   ui.popup->HideBehavior.onCallback_Completed.Listen({this, &ChestPopup::HidePopup_Finished});

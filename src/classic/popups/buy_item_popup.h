@@ -5,6 +5,7 @@
 
 #include "board/configs.h"
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class Image;
@@ -12,8 +13,6 @@ class Label;
 }  // namespace pelmora
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 class KQUIButton;
 class KQUIView;
@@ -32,7 +31,8 @@ class BuyItemPopup : public Component {
     Link<Label> txtPrice;
   };
 
-  static inline Ref<BuyItemPopup> instance;
+  // This run's, once one is made.
+  static Ref<BuyItemPopup> Instance() { return ThisRun().instance; }
 
   explicit BuyItemPopup(const Links& ui) : ui(ui) {}
 
@@ -43,6 +43,11 @@ class BuyItemPopup : public Component {
   const ConfigItemShopData& Offer() const { return configItemShop; }
 
  private:
+  struct Run {
+    Ref<BuyItemPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
 
   Links ui;
@@ -87,7 +92,8 @@ class ChestPopup : public Component {
     Link<Node> fx3;
   };
 
-  static inline Ref<ChestPopup> instance;
+  // This run's, once one is made.
+  static Ref<ChestPopup> Instance() { return ThisRun().instance; }
 
   explicit ChestPopup(Links ui) : ui(std::move(ui)) {}
 
@@ -99,6 +105,11 @@ class ChestPopup : public Component {
   const std::vector<ConfigItemShopData>& Contents() const { return listDatas; }
 
  private:
+  struct Run {
+    Ref<ChestPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
   Routine Opening();
 
@@ -111,7 +122,5 @@ std::vector<ConfigItemShopData> RollChest(bool isFullStar);
 
 // The picture of a booster or of coins.
 std::string ItemIcon(Configs::SHOPITEM kind);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

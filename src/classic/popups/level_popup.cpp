@@ -24,8 +24,8 @@ constexpr const char* kStarOff = "classic/star_off";
 
 void ItemLevel::OnCreate() {
   ui.btnLevel->OnPointerClickCallBack_Completed.Listen({this, [this] {
-                                                          if (LevelPopup::instance)
-                                                            LevelPopup::instance->SelectLevel(infoLevel);
+                                                          if (LevelPopup::Instance())
+                                                            LevelPopup::Instance()->SelectLevel(infoLevel);
                                                         }});
 }
 
@@ -51,7 +51,7 @@ void ItemLevel::ShowInfoLevel() {
 }
 
 void LevelPopup::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &LevelPopup::TouchClose});
   ui.popup->HideBehavior.onCallback_Completed.Listen({this, &LevelPopup::HidePopup_Finished});
   ui.grid->rowShown.Listen({this, [this](Node& row, int index) { ShowRow(row, index); }});
@@ -108,7 +108,7 @@ void LevelPopup::HidePopup_Finished() {
   if (typeAction == LEVELPOPUP_ACTION_TYPE::SelectLevel) {
     Configs::ThisRun().currSelectLevel = infoLevelSelect.level;
     // The level chosen is the level played.
-    GamePlayManager::askedLevel = infoLevelSelect.level;
+    GamePlayManager::ThisRun().askedLevel = infoLevelSelect.level;
     if (Ads().isInterstititalAds_Avaiable()) {
       Ads().ShowInterstitialAd_CallBack({Owner::Forever(), [] { Scenes::Load(FrontScenes::kPlay); }});
     } else {

@@ -4,6 +4,7 @@
 
 #include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class Image;
@@ -12,8 +13,6 @@ class RecyclingList;
 }  // namespace pelmora
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 class KQUIButton;
 class KQUIView;
@@ -60,7 +59,8 @@ class LevelPopup : public Component {
     Link<RecyclingList> grid;
   };
 
-  static inline Ref<LevelPopup> instance;
+  // This run's, once one is made.
+  static Ref<LevelPopup> Instance() { return ThisRun().instance; }
   static constexpr int kPerRow = 5;
 
   explicit LevelPopup(const Links& ui) : ui(ui) {}
@@ -76,6 +76,11 @@ class LevelPopup : public Component {
   LEVELPOPUP_ACTION_TYPE TypeAction() const { return typeAction; }
 
  private:
+  struct Run {
+    Ref<LevelPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
   Routine FillGrid();
   void ShowRow(Node& row, int index) const;
@@ -85,7 +90,5 @@ class LevelPopup : public Component {
   InfoLevel infoLevelSelect;
   std::vector<InfoLevel> items;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

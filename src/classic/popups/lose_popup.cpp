@@ -17,19 +17,19 @@ namespace pelmora::classic {
 namespace {
 
 void ReviveTheLevel() {
-  if (const Ref<GamePlayScene> scene = GamePlayScene::instance) scene->Revive();
+  if (const Ref<GamePlayScene> scene = GamePlayScene::Instance()) scene->Revive();
 }
 
 }  // namespace
 
 void LosePopup2::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   ui.btnContinue_Video->OnPointerClickCallBack_Completed.Listen({this, &LosePopup2::TouchContinue_Video});
   ui.btnContinue_Coin->OnPointerClickCallBack_Completed.Listen({this, &LosePopup2::TouchContinue_Coin});
   ui.btnNoThanks->OnPointerClickCallBack_Completed.Listen({this, &LosePopup2::TouchNoThank});
   ui.btnRestart->OnPointerClickCallBack_Completed.Listen({this, &LosePopup2::TouchRestart});
   ui.btnHome->OnPointerClickCallBack_Completed.Listen({this, &LosePopup2::TouchHome});
-  ui.popupReward->HideBehavior.onCallback_Completed.Listen({this, &LosePopup2::PopupReward_Hidden});
+  ui.popupReward->HideBehavior.onCallback_Completed.Listen({this, &LosePopup2::PopupRewardHidden});
 }
 
 void LosePopup2::ShowLosePopup(int lostLevel, bool wasRevived) {
@@ -108,7 +108,7 @@ void LosePopup2::TouchNoThank() {
   ui.popupReward->HideView();
 }
 
-void LosePopup2::PopupReward_Hidden() {
+void LosePopup2::PopupRewardHidden() {
   if (rewardAction == REWARD_ACTION::CLOSE) {
     StartRoutine(ActionSequence());
   } else {
@@ -118,7 +118,7 @@ void LosePopup2::PopupReward_Hidden() {
 
 void LosePopup2::TouchRestart() {
   ui.lockGroup->SetActive(true);
-  GamePlayManager::askedLevel = level;
+  GamePlayManager::ThisRun().askedLevel = level;
   Scenes::Load(FrontScenes::kPlay);
 }
 
@@ -132,7 +132,7 @@ void LosePopup2::TouchHome() {
 }
 
 void LosePopup::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   ui.btnRevive->OnPointerClickCallBack_Completed.Listen({this, &LosePopup::TouchRevive});
   ui.btnReplay->OnPointerClickCallBack_Completed.Listen({this, &LosePopup::TouchReplay});
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &LosePopup::TouchClose});
@@ -208,7 +208,7 @@ void LosePopup::TouchClose() {
 void LosePopup::Hidden() {
   GetNode().SetActive(false);
   if (typeAction == LOSE_TYPE_ACTION::RESTART) {
-    GamePlayManager::askedLevel = level;
+    GamePlayManager::ThisRun().askedLevel = level;
     Scenes::Load(FrontScenes::kPlay);
   }
 }

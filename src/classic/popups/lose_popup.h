@@ -2,14 +2,13 @@
 
 #include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class Label;
 }
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 class KQUIButton;
 class KQUIView;
@@ -31,7 +30,8 @@ class LosePopup2 : public Component {
     Link<Node> lockGroup;
   };
 
-  static inline Ref<LosePopup2> instance;
+  // This run's, once one is made.
+  static Ref<LosePopup2> Instance() { return ThisRun().instance; }
 
   explicit LosePopup2(const Links& ui) : ui(ui) {}
 
@@ -43,10 +43,15 @@ class LosePopup2 : public Component {
   void TouchHome();
 
  private:
+  struct Run {
+    Ref<LosePopup2> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
   Routine OfferSequence();
   Routine ActionSequence();
-  void PopupReward_Hidden();
+  void PopupRewardHidden();
   void ReviveLevel();
 
   Links ui;
@@ -69,7 +74,8 @@ class LosePopup : public Component {
     Link<Node> lockGroup;
   };
 
-  static inline Ref<LosePopup> instance;
+  // This run's, once one is made.
+  static Ref<LosePopup> Instance() { return ThisRun().instance; }
 
   explicit LosePopup(const Links& ui) : ui(ui) {}
 
@@ -81,6 +87,11 @@ class LosePopup : public Component {
   LOSE_TYPE_ACTION TypeAction() const { return typeAction; }
 
  private:
+  struct Run {
+    Ref<LosePopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
   void Hidden();
   void CloseNow();
@@ -90,7 +101,5 @@ class LosePopup : public Component {
   int level = 0;
   bool isRevive = false;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

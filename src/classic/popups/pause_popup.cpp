@@ -32,7 +32,7 @@ void LoadAfterAdvert(std::string_view scene, bool isAdvertDue) {
 }
 
 void ReplayThisLevel(int level) {
-  GamePlayManager::askedLevel = level;
+  GamePlayManager::ThisRun().askedLevel = level;
   Scenes::Load(FrontScenes::kPlay);
 }
 
@@ -95,7 +95,7 @@ void PausePopup2::TouchSound() {
 
 void PausePopup2::TouchMusic() {
   Configs::SetMusic(!Configs::ThisRun().isMusic);
-  if (const Ref<MusicManagers> music = MusicManagers::instance) {
+  if (const Ref<MusicManagers> music = MusicManagers::Instance()) {
     if (Configs::ThisRun().isMusic) {
       music->PlayMusicBG();
     } else {

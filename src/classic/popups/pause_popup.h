@@ -13,8 +13,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class KQUIButton;
 class KQUIView;
 class LevelPopup;
@@ -94,7 +92,5 @@ class PausePopup : public Component {
 // The pictures of the two switches.
 std::string SoundIcon(bool isOn);
 std::string MusicIcon(bool isOn);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

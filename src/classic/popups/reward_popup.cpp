@@ -22,7 +22,7 @@ void RewardItem::InitSpinItem(const ConfigItemShopData& item) {
 void RewardItem::ShowView() const { ui.view->ShowView(); }
 
 void RewardPopup::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &RewardPopup::TouchClose});
   ui.btnWatchAds->OnPointerClickCallBack_Completed.Listen({this, &RewardPopup::TouchWatchAds});
   ui.popup->HideBehavior.onCallback_Completed.Listen({this, [this] { GetNode().SetActive(false); }});
@@ -103,7 +103,7 @@ void RewardPopup::WatchAds_Finished() {
 }
 
 void FreeItemPopup::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &FreeItemPopup::TouchClose});
   ui.btnWatchAds->OnPointerClickCallBack_Completed.Listen({this, &FreeItemPopup::TouchWatchAds});
   ui.popup->HideBehavior.onCallback_Completed.Listen({this, [this] { GetNode().SetActive(false); }});

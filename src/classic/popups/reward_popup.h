@@ -4,6 +4,7 @@
 
 #include "board/configs.h"
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class Image;
@@ -11,8 +12,6 @@ class Label;
 }  // namespace pelmora
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 class KQUIButton;
 class KQUIView;
@@ -51,7 +50,8 @@ class RewardPopup : public Component {
     Template rewardRow;
   };
 
-  static inline Ref<RewardPopup> instance;
+  // This run's, once one is made.
+  static Ref<RewardPopup> Instance() { return ThisRun().instance; }
 
   explicit RewardPopup(Links ui) : ui(std::move(ui)) {}
 
@@ -63,6 +63,11 @@ class RewardPopup : public Component {
   int RowCount() const;
 
  private:
+  struct Run {
+    Ref<RewardPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
   void InitViews();
 
@@ -84,7 +89,8 @@ class FreeItemPopup : public Component {
     Link<Label> txtCount;
   };
 
-  static inline Ref<FreeItemPopup> instance;
+  // This run's, once one is made.
+  static Ref<FreeItemPopup> Instance() { return ThisRun().instance; }
 
   explicit FreeItemPopup(const Links& ui) : ui(ui) {}
 
@@ -95,13 +101,16 @@ class FreeItemPopup : public Component {
   bool IsSuccess() const { return isSuccess; }
 
  private:
+  struct Run {
+    Ref<FreeItemPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
 
   Links ui;
   ConfigItemShopData configItemShop;
   bool isSuccess = false;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -47,7 +47,7 @@ void SettingPopup::TouchRate() {
 }
 
 void SettingPopup::Hidden() {
-  if (stateClosePopup == STATE_CLOSEPOPUP::RATE && MenuManager::instance) MenuManager::instance->OpenRatePopup();
+  if (stateClosePopup == STATE_CLOSEPOPUP::RATE && MenuManager::Instance()) MenuManager::Instance()->OpenRatePopup();
   GetNode().SetActive(false);
 }
 
@@ -58,7 +58,7 @@ void SettingPopup::TouchSound() {
 
 void SettingPopup::TouchMusic() {
   Configs::SetMusic(!Configs::ThisRun().isMusic);
-  if (const Ref<MusicManagers> music = MusicManagers::instance) {
+  if (const Ref<MusicManagers> music = MusicManagers::Instance()) {
     Configs::ThisRun().isMusic ? music->PlayMusicBG() : music->StopMusicBG();
   }
   ShowButtonMusic();

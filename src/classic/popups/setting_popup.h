@@ -11,8 +11,6 @@ class Image;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class KQUIButton;
 class KQUIView;
 
@@ -73,7 +71,5 @@ class RatePopup : public Component {
   std::string rateLinkIOS;
   Links ui;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -85,17 +85,17 @@ void ItemShop_VideoCoin::TouchBuy() {
 void ItemShopIAP::OnCreate() { ui.btnBuy->OnPointerClickCallBack_Completed.Listen({this, &ItemShopIAP::TouchBuy}); }
 
 void ItemShopIAP::InitIAP() {
-  const Ref<PurchaserManager> store = PurchaserManager::instance;
+  const Ref<PurchaserManager> store = PurchaserManager::Instance();
   const bool isReady = store && store->IsInitialized();
   ui.txtPrice->SetText(isReady ? PriceOf(configPackData.idPack) : "");
   ui.btnBuy->SetInteractable(isReady);
 }
 
 void ItemShopIAP::TouchBuy() {
-  if (const Ref<ShopPopup2> shop = ShopPopup2::instance; shop && shop->IsRunning()) {
+  if (const Ref<ShopPopup2> shop = ShopPopup2::Instance(); shop && shop->IsRunning()) {
     return shop->TouchBuy_ShopItem(configPackData);
   }
-  if (const Ref<WinPopup> win = WinPopup::instance; win && win->IsRunning()) win->BuyRemoveAd(configPackData);
+  if (const Ref<WinPopup> win = WinPopup::Instance(); win && win->IsRunning()) win->BuyRemoveAd(configPackData);
 }
 
 void ItemShopIAP_Item::OnCreate() {
@@ -128,7 +128,7 @@ void RemoveAdButton::Init_Button() { btnRemoveAd->GetNode().SetActive(!Configs::
 
 void RemoveAdButton::TouchRemoveAd() {
   lockGroup->SetActive(true);
-  PurchaserManager::instance->BuyConsumable(
+  PurchaserManager::Instance()->BuyConsumable(
       Configs::IAP_ID::removead, {this, [this](const std::string& product, PurchaserManager::IAP_CALLBACK_STATE state) {
                                     lockGroup->SetActive(false);
                                     if (state == PurchaserManager::IAP_CALLBACK_STATE::FAIL) return Toast("Buy Fail!");

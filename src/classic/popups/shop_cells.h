@@ -9,8 +9,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class KQUIButton;
 class KQUIView;
 
@@ -152,7 +150,5 @@ class RemoveAdButton : public Component {
   Link<KQUIButton> btnRemoveAd;
   Link<Node> lockGroup;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -13,8 +13,8 @@
 namespace pelmora::classic {
 
 void ShopPopup2::OnCreate() {
-  instance = this;
-  PurchaserManager::InitializeSucceeded.Listen({this, &ShopPopup2::InitIAP});
+  ThisRun().instance = this;
+  PurchaserManager::ThisRun().InitializeSucceeded.Listen({this, &ShopPopup2::InitIAP});
   ui.popup->ShowBehavior.onCallback_Completed.Listen({this, [this] { ui.lockGroup->SetActive(false); }});
   ui.popup->HideBehavior.onCallback_Completed.Listen({this, [this] { GetNode().SetActive(false); }});
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &ShopPopup2::TouchClose});
@@ -67,7 +67,7 @@ void ShopPopup2::TouchClose() {
 void ShopPopup2::TouchBuy_ShopItem(const ConfigPackData& pack) {
   Log::Debug("TouchBuy_ShopItem {}", pack.idPack);
   ui.lockGroup->SetActive(true);
-  PurchaserManager::instance->BuyConsumable(
+  PurchaserManager::Instance()->BuyConsumable(
       pack.idPack, {this, [this, pack](const std::string&, PurchaserManager::IAP_CALLBACK_STATE state) {
                       ui.lockGroup->SetActive(false);
                       if (state == PurchaserManager::IAP_CALLBACK_STATE::FAIL) return Toast("Buy Fail!");
@@ -81,7 +81,7 @@ void ShopPopup2::TouchBuy_ShopItem(const ConfigPackData& pack) {
 
 // The goods are stored already; the reward popup shows them.
 void ShopPopup2::BuyPackSuccess(const ConfigPackData& pack) {
-  if (const Ref<MenuManager> menu = MenuManager::instance; menu && menu->IsRunning()) {
+  if (const Ref<MenuManager> menu = MenuManager::Instance(); menu && menu->IsRunning()) {
     menu->OpenRewardPopup(pack.configItemShopDatas, false, true);
   }
   GetNode().SetActive(false);
@@ -96,8 +96,8 @@ void ShopIAPGroup::InitShopIAP() {
 }
 
 void ShopPopup::OnCreate() {
-  instance = this;
-  PurchaserManager::InitializeSucceeded.Listen({this, &ShopPopup::InitIAP});
+  ThisRun().instance = this;
+  PurchaserManager::ThisRun().InitializeSucceeded.Listen({this, &ShopPopup::InitIAP});
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &ShopPopup::TouchClose});
   ui.btnCoin->OnPointerClickCallBack_Completed.Listen({this, &ShopPopup::OpenShopItem});
   ui.btnStore->OnPointerClickCallBack_Completed.Listen({this, &ShopPopup::OpenShopIAP});
@@ -144,7 +144,7 @@ void ShopPopup::TouchClose() {
 
 void ShopPopup::TouchBuy_ShopItemCoin(const ConfigPackData& pack) {
   ui.lockGroup->SetActive(true);
-  PurchaserManager::instance->BuyConsumable(
+  PurchaserManager::Instance()->BuyConsumable(
       pack.idPack, {this, [this, pack](const std::string&, PurchaserManager::IAP_CALLBACK_STATE state) {
                       ui.lockGroup->SetActive(false);
                       if (state == PurchaserManager::IAP_CALLBACK_STATE::FAIL) return Toast("Buy Fail!");
@@ -157,7 +157,8 @@ void ShopPopup::TouchBuy_ShopItemCoin(const ConfigPackData& pack) {
 
 // The goods are stored already; the reward popup shows them.
 void ShopPopup::BuyStartPackSuccess(const ConfigPackData& pack) {
-  if (const Ref<MenuManager> menu = MenuManager::instance) menu->OpenRewardPopup(pack.configItemShopDatas, false, true);
+  if (const Ref<MenuManager> menu = MenuManager::Instance())
+    menu->OpenRewardPopup(pack.configItemShopDatas, false, true);
   GetNode().SetActive(false);
 }
 

@@ -4,14 +4,13 @@
 
 #include "board/configs.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class ScrollView;
 }
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 class ItemShopIAP;
 class KQUIButton;
@@ -32,7 +31,8 @@ class ShopPopup2 : public Component {
     std::vector<Ref<ItemShopIAP>> listItemShopIAPs;
   };
 
-  static inline Ref<ShopPopup2> instance;
+  // This run's, once one is made.
+  static Ref<ShopPopup2> Instance() { return ThisRun().instance; }
 
   explicit ShopPopup2(Links ui) : ui(std::move(ui)) {}
 
@@ -47,6 +47,11 @@ class ShopPopup2 : public Component {
   void BuyPackSuccess(const ConfigPackData& pack);
 
  private:
+  struct Run {
+    Ref<ShopPopup2> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
 
   Links ui;
@@ -85,7 +90,8 @@ class ShopPopup : public Component {
     Link<Node> imageIAP;
   };
 
-  static inline Ref<ShopPopup> instance;
+  // This run's, once one is made.
+  static Ref<ShopPopup> Instance() { return ThisRun().instance; }
 
   explicit ShopPopup(const Links& ui) : ui(ui) {}
 
@@ -98,11 +104,14 @@ class ShopPopup : public Component {
   void InitIAP() { ui.shopIAPGroup->InitShopIAP(); }
 
  private:
+  struct Run {
+    Ref<ShopPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
 
   Links ui;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

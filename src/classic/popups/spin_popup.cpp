@@ -54,7 +54,7 @@ float TurnTo(float from, float end, int turns) {
 }
 
 void SpinPopup::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &SpinPopup::TouchClose});
   ui.btnWatchAds->OnPointerClickCallBack_Completed.Listen({this, &SpinPopup::TouchWatchAds});
   ui.btnCoin->OnPointerClickCallBack_Completed.Listen({this, &SpinPopup::TouchSpinCoin});

@@ -5,6 +5,7 @@
 
 #include "board/configs.h"
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 #include "engine/tween/tween.h"
 
 namespace pelmora {
@@ -13,8 +14,6 @@ class Label;
 }  // namespace pelmora
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 class CountDownTimeGroup;
 class KQUIButton;
@@ -57,7 +56,8 @@ class SpinPopup : public Component {
     Template itemTemplate;
   };
 
-  static inline Ref<SpinPopup> instance;
+  // This run's, once one is made.
+  static Ref<SpinPopup> Instance() { return ThisRun().instance; }
   static constexpr float kSpinTime = 5;
   static constexpr int kTurns = 5;
 
@@ -77,6 +77,11 @@ class SpinPopup : public Component {
   const std::vector<ConfigItemShopData>& SpinDatas() const { return listSpinDatas; }
 
  private:
+  struct Run {
+    Ref<SpinPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
   void Finish();
 
@@ -110,7 +115,5 @@ class SpinButtonManager : public Component {
   Links ui;
   TweenHandle sequence_SpinButton;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -18,8 +18,8 @@ namespace pelmora::classic {
 using State = PurchaserManager::IAP_CALLBACK_STATE;
 
 void StartPackPopup::OnCreate() {
-  instance = this;
-  PurchaserManager::InitializeSucceeded.Listen({this, &StartPackPopup::InitIAP});
+  ThisRun().instance = this;
+  PurchaserManager::ThisRun().InitializeSucceeded.Listen({this, &StartPackPopup::InitIAP});
   InitIAP();
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &StartPackPopup::TouchClose});
   ui.btnBuy->OnPointerClickCallBack_Completed.Listen({this, &StartPackPopup::TouchBuy});
@@ -29,7 +29,7 @@ void StartPackPopup::OnCreate() {
 }
 
 void StartPackPopup::InitIAP() {
-  const Ref<PurchaserManager> store = PurchaserManager::instance;
+  const Ref<PurchaserManager> store = PurchaserManager::Instance();
   const bool isReady = store && store->IsInitialized();
   ui.txtPrice->SetText(isReady ? PriceOf(configPackData.idPack) : "");
   ui.btnBuy->SetInteractable(isReady);
@@ -67,20 +67,20 @@ void StartPackPopup::TouchClose() {
 
 void StartPackPopup::TouchBuy() {
   ui.lockGroup->SetActive(true);
-  PurchaserManager::instance->BuyConsumable(configPackData.idPack,
-                                            {this, [this](const std::string& product, State state) {
-                                               ui.lockGroup->SetActive(false);
-                                               if (state == State::FAIL) return Toast("Buy Fail!");
-                                               if (product != EnumName(configPackData.idPack)) return;
-                                               ui.btnBuy->SetInteractable(false);
-                                               BuyStartPackSuccess();
-                                             }});
+  PurchaserManager::Instance()->BuyConsumable(configPackData.idPack,
+                                              {this, [this](const std::string& product, State state) {
+                                                 ui.lockGroup->SetActive(false);
+                                                 if (state == State::FAIL) return Toast("Buy Fail!");
+                                                 if (product != EnumName(configPackData.idPack)) return;
+                                                 ui.btnBuy->SetInteractable(false);
+                                                 BuyStartPackSuccess();
+                                               }});
 }
 
 // The goods were stored with the purchase; this only tells the player.
 void StartPackPopup::BuyStartPackSuccess() {
   Toast("Buy Success!");
-  if (const Ref<MenuManager> menu = MenuManager::instance; menu && menu->IsRunning()) {
+  if (const Ref<MenuManager> menu = MenuManager::Instance(); menu && menu->IsRunning()) {
     menu->SetBuyStarterPackSuccess();
     menu->OpenRewardPopup(configPackData.configItemShopDatas, false, true);
   }
@@ -92,7 +92,7 @@ float PiggyBankFill(int coins) {
 }
 
 void PiggyBankPopup::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &PiggyBankPopup::TouchClose});
   ui.btnBuy->OnPointerClickCallBack_Completed.Listen({this, &PiggyBankPopup::TouchBuy});
   ui.popup->HideBehavior.onCallback_Completed.Listen({this, [this] { GetNode().SetActive(false); }});
@@ -109,7 +109,7 @@ void PiggyBankPopup::InitViews() {
   ui.lockGroup->SetActive(false);
   ui.popup->GetNode().SetActive(false);
   ui.btnBuy->GetNode().SetActive(false);
-  const Ref<PurchaserManager> store = PurchaserManager::instance;
+  const Ref<PurchaserManager> store = PurchaserManager::Instance();
   ui.txtPrice->SetText(store && store->IsInitialized() ? PriceOf(Configs::IAP_ID::piggy_bank) : "");
   const int saved = Configs::ThisRun().currPiggyBankCoin;
   ui.btnBuy->SetInteractable(saved >= Configs::PIGGYBANK_COIN_MIN);
@@ -132,13 +132,13 @@ void PiggyBankPopup::TouchClose() {
 
 void PiggyBankPopup::TouchBuy() {
   ui.lockGroup->SetActive(true);
-  PurchaserManager::instance->BuyConsumable(Configs::IAP_ID::piggy_bank,
-                                            {this, [this](const std::string& product, State state) {
-                                               ui.lockGroup->SetActive(false);
-                                               if (state == State::FAIL) return Toast("Buy Fail!");
-                                               if (product == EnumName(Configs::IAP_ID::piggy_bank))
-                                                 BuyPiggyBankCoin_Success();
-                                             }});
+  PurchaserManager::Instance()->BuyConsumable(Configs::IAP_ID::piggy_bank,
+                                              {this, [this](const std::string& product, State state) {
+                                                 ui.lockGroup->SetActive(false);
+                                                 if (state == State::FAIL) return Toast("Buy Fail!");
+                                                 if (product == EnumName(Configs::IAP_ID::piggy_bank))
+                                                   BuyPiggyBankCoin_Success();
+                                               }});
 }
 
 // The bank's coins were paid, and the bank emptied, with the purchase.

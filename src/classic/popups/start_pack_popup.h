@@ -4,6 +4,7 @@
 
 #include "board/configs.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class Image;
@@ -11,8 +12,6 @@ class Label;
 }  // namespace pelmora
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 class ItemPack;
 class KQUIButton;
@@ -30,7 +29,8 @@ class StartPackPopup : public Component {
     Link<Node> lockGroup;
   };
 
-  static inline Ref<StartPackPopup> instance;
+  // This run's, once one is made.
+  static Ref<StartPackPopup> Instance() { return ThisRun().instance; }
 
   StartPackPopup(ConfigPackData pack, Links ui) : configPackData(std::move(pack)), ui(std::move(ui)) {}
 
@@ -42,6 +42,11 @@ class StartPackPopup : public Component {
   void BuyStartPackSuccess();
 
  private:
+  struct Run {
+    Ref<StartPackPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
 
   ConfigPackData configPackData;
@@ -63,7 +68,8 @@ class PiggyBankPopup : public Component {
     Link<Image> imgBankCoinProgress;
   };
 
-  static inline Ref<PiggyBankPopup> instance;
+  // This run's, once one is made.
+  static Ref<PiggyBankPopup> Instance() { return ThisRun().instance; }
 
   explicit PiggyBankPopup(const Links& ui) : ui(ui) {}
 
@@ -74,6 +80,11 @@ class PiggyBankPopup : public Component {
   void BuyPiggyBankCoin_Success();
 
  private:
+  struct Run {
+    Ref<PiggyBankPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
 
   Links ui;
@@ -94,7 +105,5 @@ class PiggyBank_CoinGroup : public Component {
 
   Link<Label> txtCoin;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -64,14 +64,14 @@ void GoHomeAfterAdvert(Node& lockGroup) {
 }
 
 void PlayNextLevel(int wonLevel) {
-  GamePlayManager::askedLevel = std::min(wonLevel + 1, Configs::MAX_LEVEL);
+  GamePlayManager::ThisRun().askedLevel = std::min(wonLevel + 1, Configs::MAX_LEVEL);
   Scenes::Load(FrontScenes::kPlay);
 }
 
 // The first popup.
 
 void WinPopup::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   ui.btnChest->OnPointerClickCallBack_Completed.Listen({this, &WinPopup::TouchOpenChest});
   ui.btnReward->OnPointerClickCallBack_Completed.Listen({this, &WinPopup::TouchXReward});
   ui.btnNext->OnPointerClickCallBack_Completed.Listen({this, &WinPopup::TouchNext});
@@ -201,7 +201,7 @@ void WinPopup::TouchHome() { GoHomeAfterAdvert(*ui.lockGroup); }
 
 void WinPopup::BuyRemoveAd(const ConfigPackData& pack) {
   ui.lockGroup->SetActive(true);
-  PurchaserManager::instance->BuyConsumable(
+  PurchaserManager::Instance()->BuyConsumable(
       pack.idPack, {this, [this](const std::string& product, PurchaserManager::IAP_CALLBACK_STATE state) {
                       ui.lockGroup->SetActive(false);
                       if (state == PurchaserManager::IAP_CALLBACK_STATE::FAIL) return Toast("Buy Fail!");
@@ -214,7 +214,7 @@ void WinPopup::BuyRemoveAd(const ConfigPackData& pack) {
 // The second popup.
 
 void WinPopup2::OnCreate() {
-  instance = this;
+  ThisRun().instance = this;
   ui.popupReward->HideBehavior.onCallback_Completed.Listen({this, &WinPopup2::PopupReward_HideView_Finished});
   ui.btnClaim->OnPointerClickCallBack_Completed.Listen({this, &WinPopup2::TouchClaim});
   ui.btnClaimxReward->OnPointerClickCallBack_Start.Listen({this, &WinPopup2::TouchClaimxReward_Start});

@@ -4,6 +4,7 @@
 
 #include "board/configs.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 #include "engine/tween/tween.h"
 
 namespace pelmora {
@@ -12,8 +13,6 @@ class Label;
 }  // namespace pelmora
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 class ItemShopIAP;
 class KQUIButton;
@@ -48,7 +47,8 @@ class WinPopup : public Component {
     std::vector<Ref<Node>> listChest_EfxStars;
   };
 
-  static inline Ref<WinPopup> instance;
+  // This run's, once one is made.
+  static Ref<WinPopup> Instance() { return ThisRun().instance; }
   static constexpr int kCoinsPerStar = 4;
   static constexpr int kVideoFactor = 10;
 
@@ -68,6 +68,11 @@ class WinPopup : public Component {
   int AddStar() const { return addStar; }
 
  private:
+  struct Run {
+    Ref<WinPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
   void InitChestStar();
   Routine ChestRoutine();
@@ -97,7 +102,8 @@ class WinPopup2 : public Component {
     Link<Node> lockGroup;
   };
 
-  static inline Ref<WinPopup2> instance;
+  // This run's, once one is made.
+  static Ref<WinPopup2> Instance() { return ThisRun().instance; }
 
   explicit WinPopup2(Links ui) : ui(std::move(ui)) {}
 
@@ -116,6 +122,11 @@ class WinPopup2 : public Component {
   int AddStar() const { return addStar; }
 
  private:
+  struct Run {
+    Ref<WinPopup2> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
   Routine ShowRoutine();
   Routine HideRewardAfter();
@@ -134,7 +145,5 @@ class WinPopup2 : public Component {
 void GoHomeAfterAdvert(Node& lockGroup);
 // Plays the level after this one.
 void PlayNextLevel(int wonLevel);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

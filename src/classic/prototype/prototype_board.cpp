@@ -205,7 +205,7 @@ void LevelController::CheckClicked() {
   }
   if (count == 0) {
     // Once per level, however often the test runs after its last tile.
-    if (!std::exchange(hasWon, true) && GameManager::instance) GameManager::instance->WinPhase();
+    if (!std::exchange(hasWon, true) && GameManager::Instance()) GameManager::Instance()->WinPhase();
     return;
   }
   for (size_t index = 0; index + 1 < floors.size(); ++index) {
@@ -231,7 +231,7 @@ void LevelController::PutTileToBar(Tile& tapped) {
     tapped.SetIsActive(false);
     *empty = tapped;
     StartRoutine(MoveTo(tapped, {static_cast<float>(place) * kBarPitch - 3 * kBarPitch, 0}, kToBarTime));
-    if (std::ranges::find(TypeInBar_, tapped.tileType) == TypeInBar_.end()) TypeInBar_.push_back(tapped.tileType);
+    if (std::ranges::find(typeInBar, tapped.tileType) == typeInBar.end()) typeInBar.push_back(tapped.tileType);
   }
   CheckMatchTile();
 }
@@ -309,7 +309,7 @@ void LevelController::Undo() {
 // The manager.
 
 void GameManager::OnCreate() {
-  if (!instance) instance = this;
+  if (!ThisRun().instance) ThisRun().instance = this;
   const std::optional<int> stored = Prefs::Has(kLevelKey) ? std::optional(Prefs::GetInt(kLevelKey)) : std::nullopt;
   currentLevel = PrototypeLevelToPlay(stored, maxLevel);
   if (!isTest) LoadLevel();

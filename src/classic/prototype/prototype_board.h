@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class CanvasGroup;
@@ -11,8 +12,6 @@ class Image;
 }  // namespace pelmora
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 // One level of the prototype board: the pictures of its kinds, how many tiles of each, and where its placeholders
 // stand on each floor, bottom floor first.
@@ -101,7 +100,7 @@ class LevelController : public Component {
 
   const std::vector<Ref<Floor>>& Floors() const { return floors; }
   const std::vector<Ref<Tile>>& TilesInBar() const { return tilesInBar; }
-  const std::vector<int>& TypeInBar() const { return TypeInBar_; }
+  const std::vector<int>& TypeInBar() const { return typeInBar; }
   bool IsWon() const { return hasWon; }
 
  private:
@@ -117,7 +116,7 @@ class LevelController : public Component {
   Link<Node> bar;
   std::vector<Ref<Floor>> floors;
   std::vector<Ref<Tile>> tilesInBar = std::vector<Ref<Tile>>(kBarSize);
-  std::vector<int> TypeInBar_;
+  std::vector<int> typeInBar;
   Vec2 UndoPos;
   Ref<Node> oldParent;
   int undoIndex = -1;
@@ -129,7 +128,8 @@ class LevelController : public Component {
 // Loads the prototype's levels one after another, and shows its win popup.
 class GameManager : public Component {
  public:
-  static inline Ref<GameManager> instance;
+  // This run's, once one is made.
+  static Ref<GameManager> Instance() { return ThisRun().instance; }
   static constexpr const char* kLevelKey = "CURREN_LEVEL";
 
   GameManager(Link<Node> winPopUp, Link<Node> bar, Template tile)
@@ -145,6 +145,11 @@ class GameManager : public Component {
   Ref<LevelController> Level() const { return level; }
 
  private:
+  struct Run {
+    Ref<GameManager> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
   Routine ShowWin(Ref<Node> won);
 
@@ -169,7 +174,5 @@ class MouseCustom : public Component {
 
 // The stored level to play, with a value out of range drawn anew as the order's wrap does.
 int PrototypeLevelToPlay(std::optional<int> stored, int maxLevel);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

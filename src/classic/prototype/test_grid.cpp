@@ -21,7 +21,7 @@ const std::vector<std::string>& AdTileSprites() {
 }
 
 void AdMode::OnCreate() {
-  if (!instance) instance = this;
+  if (!ThisRun().instance) ThisRun().instance = this;
   selectedTiles.clear();
   for (int i = 0; i < kSide; ++i) {
     for (int j = 0; j < kSide; ++j) {
@@ -70,7 +70,7 @@ void AdTile::ChangeIcon(const std::string& sprite) { icon->SetSprite(Sprite(spri
 
 void AdTile::OnPressed() {
   boder->SetActive(true);
-  if (AdMode::instance) AdMode::instance->TileSelected(type, *this);
+  if (AdMode::Instance()) AdMode::Instance()->TileSelected(type, *this);
 }
 
 }  // namespace pelmora::classic

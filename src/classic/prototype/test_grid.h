@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class Image;
@@ -10,15 +11,14 @@ class Image;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class AdTile;
 
 // A 6 × 6 grid of tiles of seven kinds: three taps on one kind take those tiles away, a tap on another kind starts
 // over.
 class AdMode : public Component {
  public:
-  static inline Ref<AdMode> instance;
+  // This run's, once one is made.
+  static Ref<AdMode> Instance() { return ThisRun().instance; }
   static constexpr int kSide = 6;
   static constexpr int kKinds = 7;
   static constexpr float kPitch = 1.75f;
@@ -30,6 +30,11 @@ class AdMode : public Component {
   Ref<AdTile> At(int column, int row) const { return adTiles[column][row]; }
 
  private:
+  struct Run {
+    Ref<AdMode> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
 
   Template tile;
@@ -59,7 +64,5 @@ class AdTile : public Component {
 
 // The picture of each of the grid's kinds.
 const std::vector<std::string>& AdTileSprites();
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -30,7 +30,7 @@ void LoadFrontEndSettings() {
 
 void LoadSceneManager::OnFirstFrame() {
   LoadFrontEndSettings();
-  if (Configs::ThisRun().isMusic && MusicManagers::instance) MusicManagers::instance->PlayMusicBG();
+  if (Configs::ThisRun().isMusic && MusicManagers::Instance()) MusicManagers::Instance()->PlayMusicBG();
   StartRoutine(WaitForMenu());
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 // The front end's first scene: it sets the pace and loads the loading scene.
 class PreLoadScenManager : public Component {
@@ -15,13 +14,19 @@ class PreLoadScenManager : public Component {
 // Reads the saved settings, starts the music and moves on to the menu, after a while or once analytics is ready.
 class LoadSceneManager : public Component {
  public:
-  static inline Ref<LoadSceneManager> instance;
+  // This run's, once one is made.
+  static Ref<LoadSceneManager> Instance() { return ThisRun().instance; }
 
   void LoadMenuScene();
   bool IsLoadMenu() const { return isLoadMenu; }
 
  private:
-  void OnCreate() override { instance = this; }
+  struct Run {
+    Ref<LoadSceneManager> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
+  void OnCreate() override { ThisRun().instance = this; }
   void OnFirstFrame() override;
   Routine WaitForMenu();
 
@@ -30,7 +35,5 @@ class LoadSceneManager : public Component {
 
 // Reads what the front end keeps into memory, as the loader does.
 void LoadFrontEndSettings();
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -26,7 +26,7 @@ const RegisteredTemplate kToast("classic/ItemNotification", BuildToast);
 
 // What the front end keeps for the whole run: its sound, music, analytics, store, adverts and toasts.
 void BuildServices() {
-  if (SoundManager::instance) return;
+  if (SoundManager::Instance()) return;
   Node& root = Node::MakeRoot("FrontEndServices");
   root.KeepAcrossScenes();
   Canvas::AddTo(root, {Layer::Popup, 900});

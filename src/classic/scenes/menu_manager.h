@@ -4,14 +4,13 @@
 
 #include "board/configs.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class Label;
 }
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 class ChestPopup;
 class KQUIButton;
@@ -57,7 +56,8 @@ class MenuManager : public Component {
     Ref<PiggyBankPopup> piggyBankPopup;
   };
 
-  static inline Ref<MenuManager> instance;
+  // This run's, once one is made.
+  static Ref<MenuManager> Instance() { return ThisRun().instance; }
 
   explicit MenuManager(const Links& ui) : ui(ui) {}
 
@@ -79,13 +79,16 @@ class MenuManager : public Component {
   int CountHack() const { return countHack; }
 
  private:
-  void OnCreate() override { instance = this; }
+  struct Run {
+    Ref<MenuManager> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
+  void OnCreate() override { ThisRun().instance = this; }
   void OnFirstFrame() override;
 
   Links ui;
   int countHack = 0;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -4,8 +4,6 @@
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // The front end's scenes, in the order in which it starts.
 struct FrontScenes {
   static constexpr std::string_view kPreLoad = "PreLoadScene";
@@ -16,7 +14,5 @@ struct FrontScenes {
   static constexpr std::string_view kPrototype = "PrototypeBoard";
   static constexpr std::string_view kGrid = "TestGrid";
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

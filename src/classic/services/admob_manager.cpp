@@ -100,7 +100,7 @@ void AdmobManager::HandleRewardedAdRewarded(const std::string& type, double amou
   hasEarnedReward = true;
   timeLastShowReward = Configs::GetTimeStamp();
   RewardAd_CallBack.RunOnce(ADS_CALLBACK_STATE::SUCCESS);
-  if (const Ref<MenuAnalytics> analytics = MenuAnalytics::instance) analytics->LogRewarded();
+  if (const Ref<MenuAnalytics> analytics = MenuAnalytics::Instance()) analytics->LogRewarded();
 }
 
 void AdmobManager::AnswerLater(AdsCallback& slot, ADS_CALLBACK_STATE state) {
@@ -110,8 +110,8 @@ void AdmobManager::AnswerLater(AdsCallback& slot, ADS_CALLBACK_STATE state) {
 }
 
 AdmobManager& Ads() {
-  if (!AdmobManager::instance) throw std::logic_error("the front end's advert wrapper is not there");
-  return *AdmobManager::instance;
+  if (!AdmobManager::Instance()) throw std::logic_error("the front end's advert wrapper is not there");
+  return *AdmobManager::Instance();
 }
 
 }  // namespace pelmora::classic

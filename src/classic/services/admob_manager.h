@@ -6,10 +6,9 @@
 #include "engine/core/callback.h"
 #include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 // The front end's advert wrapper. It loads no advert of its own, so both availability tests answer no and the banner
 // stays empty; every show request is still answered, once.
@@ -18,7 +17,8 @@ class AdmobManager : public Component {
   PELMORA_NESTED_ENUM(ADS_CALLBACK_STATE, SUCCESS, FAIL);
   using AdsCallback = Callback<ADS_CALLBACK_STATE>;
 
-  static inline Ref<AdmobManager> instance;
+  // This run's, once one is made.
+  static Ref<AdmobManager> Instance() { return ThisRun().instance; }
 
   static constexpr int TIME_SHOWINTERTITIAL_NOT_SHOWINTERTITIAL = 45;
   static constexpr int TIME_SHOWREWARD_NOT_SHOWINTERTITIAL = 30;
@@ -58,7 +58,12 @@ class AdmobManager : public Component {
   int64_t TimeLastShowReward() const { return timeLastShowReward; }
 
  private:
-  void OnCreate() override { instance = this; }
+  struct Run {
+    Ref<AdmobManager> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
+  void OnCreate() override { ThisRun().instance = this; }
   void OnDestroy() override { DestroyBanner(); }
   // In a later frame, as an advert service would.
   void AnswerLater(AdsCallback& slot, ADS_CALLBACK_STATE state);
@@ -81,7 +86,5 @@ using AdsState = AdmobManager::ADS_CALLBACK_STATE;
 
 // The wrapper, which the loading scene makes and which lives for the run.
 AdmobManager& Ads();
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

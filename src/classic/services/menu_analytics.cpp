@@ -18,7 +18,7 @@ void Send(std::string_view event, const AnalyticsParameters& parameters = {}) {
 }  // namespace
 
 void MenuAnalytics::OnCreate() {
-  if (!instance) instance = this;
+  if (!ThisRun().instance) ThisRun().instance = this;
 }
 
 void MenuAnalytics::OnFirstFrame() {
@@ -43,7 +43,7 @@ void MenuAnalytics::InitializeAnalytics() {
   push.RequestPermission({this, [](Outcome outcome) {
                             Log::Debug("RequestPermissionAsync {}", outcome == Outcome::Ok ? "completed" : "canceled.");
                           }});
-  if (const Ref<LoadSceneManager> loader = LoadSceneManager::instance; loader && loader->IsRunning()) {
+  if (const Ref<LoadSceneManager> loader = LoadSceneManager::Instance(); loader && loader->IsRunning()) {
     loader->LoadMenuScene();
   }
 }
@@ -76,7 +76,7 @@ void MenuAnalytics::LogUsePowerUp(const std::string& type, int level) {
 }
 
 void LogShowReward(const std::string& type) {
-  if (const Ref<MenuAnalytics> analytics = MenuAnalytics::instance) analytics->LogShowReward(type);
+  if (const Ref<MenuAnalytics> analytics = MenuAnalytics::Instance()) analytics->LogShowReward(type);
 }
 
 }  // namespace pelmora::classic

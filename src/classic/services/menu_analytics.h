@@ -3,15 +3,15 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 // The front end's analytics events. Until the service is ready they are dropped, not queued.
 class MenuAnalytics : public Component {
  public:
-  static inline Ref<MenuAnalytics> instance;
+  // This run's, once one is made.
+  static Ref<MenuAnalytics> Instance() { return ThisRun().instance; }
 
   void LogShowReward(const std::string& type);
   void LogRewarded();
@@ -26,6 +26,11 @@ class MenuAnalytics : public Component {
   bool IsReady() const { return isReady; }
 
  private:
+  struct Run {
+    Ref<MenuAnalytics> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
   void OnCreate() override;
   void OnFirstFrame() override;
   void LogLevel(int level, const char* end);
@@ -35,7 +40,5 @@ class MenuAnalytics : public Component {
 
 // Sends through the front end's analytics, when there is one.
 void LogShowReward(const std::string& type);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -29,7 +29,7 @@ void MusicManagers::PlayMusicBG() {
 }
 
 void PlayFrontSound(void (SoundManager::*play)()) {
-  if (const Ref<SoundManager> sound = SoundManager::instance) ((*sound).*play)();
+  if (const Ref<SoundManager> sound = SoundManager::Instance()) ((*sound).*play)();
 }
 
 }  // namespace pelmora::classic

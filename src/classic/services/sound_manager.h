@@ -5,15 +5,15 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 // The front end's effects, each played over the others, while its sound switch is on.
 class SoundManager : public Component {
  public:
-  static inline Ref<SoundManager> instance;
+  // This run's, once one is made.
+  static Ref<SoundManager> Instance() { return ThisRun().instance; }
 
   std::string click1 = "click", click2 = "click", click3 = "click";
   std::string block_click = "classic/tap", blockMoveFinish = "tile_land", blockCash = "coin";
@@ -53,7 +53,12 @@ class SoundManager : public Component {
   const AudioSource& Source() const { return audioSound; }
 
  private:
-  void OnCreate() override { instance = this; }
+  struct Run {
+    Ref<SoundManager> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
+  void OnCreate() override { ThisRun().instance = this; }
   void Play(const std::string& clip);
 
   AudioSource audioSound;
@@ -62,7 +67,8 @@ class SoundManager : public Component {
 // The front end's background music: one clip, drawn at the first play and kept for the run.
 class MusicManagers : public Component {
  public:
-  static inline Ref<MusicManagers> instance;
+  // This run's, once one is made.
+  static Ref<MusicManagers> Instance() { return ThisRun().instance; }
 
   explicit MusicManagers(std::vector<std::string> clips) : listBgMusic(std::move(clips)) {}
 
@@ -71,7 +77,12 @@ class MusicManagers : public Component {
   AudioSource& Source() { return audioMusic; }
 
  private:
-  void OnCreate() override { instance = this; }
+  struct Run {
+    Ref<MusicManagers> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
+  void OnCreate() override { ThisRun().instance = this; }
 
   std::vector<std::string> listBgMusic;
   AudioSource audioMusic;
@@ -79,7 +90,5 @@ class MusicManagers : public Component {
 
 // Plays through the front end's sound manager, when there is one.
 void PlayFrontSound(void (SoundManager::*play)());
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -9,8 +9,6 @@
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // A store product of the front end, as the shop lists it.
 struct ProductListing {
   ConfigPackData pack;
@@ -42,7 +40,5 @@ Catalogue ReadCatalogue(const Json& json);
 // Stores what a bought product gives: its items, and the removal of adverts or the bank's coins for those that give
 // them.
 void GrantProduct(Configs::IAP_ID id);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -12,7 +12,7 @@ std::string GrantedKey(const Product& product) { return "classic_granted_" + pro
 
 }  // namespace
 
-void PurchaserManager::OnCreate() { instance = this; }
+void PurchaserManager::OnCreate() { ThisRun().instance = this; }
 
 void PurchaserManager::OnFirstFrame() {
   if (!storeController) InitializePurchasing();
@@ -32,7 +32,7 @@ void PurchaserManager::OnInitialized(StoreController& controller, StoreExtension
   Log::Debug("OnInitialized: PASS");
   storeController = &controller;
   storeExtensions = &extensions;
-  InitializeSucceeded.Post();
+  ThisRun().InitializeSucceeded.Post();
 }
 
 void PurchaserManager::OnInitializeFailed(InitializationFailure reason) {
@@ -113,7 +113,7 @@ void PurchaserManager::RestorePurchases() {
 }
 
 std::string PriceOf(Configs::IAP_ID id) {
-  const Ref<PurchaserManager> store = PurchaserManager::instance;
+  const Ref<PurchaserManager> store = PurchaserManager::Instance();
   return store ? store->GetLocalizedPriceString(EnumName(id)) : "";
 }
 

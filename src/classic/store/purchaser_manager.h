@@ -7,11 +7,10 @@
 #include "engine/core/signal.h"
 #include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 #include "platform/purchases/purchases.h"
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 // The front end's store wrapper. A product's goods are stored before the store hears that the purchase is complete,
 // so a purchase is never lost nor paid twice, and each request gets one answer.
@@ -20,8 +19,13 @@ class PurchaserManager : public Component, public StoreListener {
   PELMORA_NESTED_ENUM(IAP_CALLBACK_STATE, SUCCESS, FAIL);
   using PurchaseCallback = Callback<const std::string&, IAP_CALLBACK_STATE>;
 
-  static inline Ref<PurchaserManager> instance;
-  static inline Signal<> InitializeSucceeded;
+  // This run's, once one is made.
+  static Ref<PurchaserManager> Instance() { return ThisRun().instance; }
+  struct Run {
+    Ref<PurchaserManager> instance;
+    Signal<> InitializeSucceeded;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   void InitializePurchasing();
   bool IsInitialized() const { return storeController != nullptr; }
@@ -51,7 +55,5 @@ class PurchaserManager : public Component, public StoreListener {
 
 // The price text of a product, or "" while the store is not ready.
 std::string PriceOf(Configs::IAP_ID id);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

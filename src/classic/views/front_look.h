@@ -10,8 +10,6 @@
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // The front end's own tones: plum popups with gold titles.
 constexpr skin::Tone kFrontTone = skin::Tone::Purple;
 constexpr skin::Tone kFrontRibbon = skin::Tone::Orange;
@@ -72,7 +70,5 @@ class PanelFitsShown : public Component {
   std::vector<Step> steps;
   float height = 0;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -34,8 +34,8 @@ void CoinGroup::ShowCoin() {
 
 void Menu_CoinGroup::OnCreate() {
   btnAddCoin->OnPointerClickCallBack_Completed.Listen({this, [] {
-                                                         if (MenuManager::instance)
-                                                           MenuManager::instance->OpenShopCoin();
+                                                         if (MenuManager::Instance())
+                                                           MenuManager::Instance()->OpenShopCoin();
                                                        }});
 }
 

@@ -10,8 +10,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 // A panel that shows a native advert in the front end's own look. As written nothing fills it, so it stays hidden.
 class NativeAdPanel : public Component {
  public:
@@ -41,7 +39,5 @@ class NativeAdPanel : public Component {
   Ref<NativeAdvert> advert;
   bool isWired = false;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -26,7 +26,7 @@ void NotificationPopup::AddNotification(const std::string& text) {
 }
 
 void Toast(const std::string& text) {
-  if (const Ref<NotificationPopup> host = NotificationPopup::instance) host->AddNotification(text);
+  if (const Ref<NotificationPopup> host = NotificationPopup::Instance()) host->AddNotification(text);
 }
 
 }  // namespace pelmora::classic

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 class Image;
@@ -10,8 +11,6 @@ class Label;
 }  // namespace pelmora
 
 namespace pelmora::classic {
-
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
 
 // One short message that rises and fades by itself.
 class ItemNotification : public Component {
@@ -32,21 +31,25 @@ class ItemNotification : public Component {
 // Where the front end's toasts appear; each is made on its own and may overlap the others.
 class NotificationPopup : public Component {
  public:
-  static inline Ref<NotificationPopup> instance;
+  // This run's, once one is made.
+  static Ref<NotificationPopup> Instance() { return ThisRun().instance; }
 
   explicit NotificationPopup(Template toast) : toast(std::move(toast)) {}
 
   void AddNotification(const std::string& text);
 
  private:
-  void OnCreate() override { instance = this; }
+  struct Run {
+    Ref<NotificationPopup> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
+
+  void OnCreate() override { ThisRun().instance = this; }
 
   Template toast;
 };
 
 // Shows a toast through the host, when there is one.
 void Toast(const std::string& text);
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -23,7 +23,7 @@ constexpr float kBelowThreshold = 0.01f;
 }  // namespace
 
 bool IsTutorialPending() {
-  const Ref<GamePlayManager> play = GamePlayManager::instance;
+  const Ref<GamePlayManager> play = GamePlayManager::Instance();
   if (!play) return false;
   const int level = play->Level();
   return (level == 1 && !Configs::GetTut_1_Finished()) || (level == 2 && !Configs::GetTut_2_Finished()) ||
@@ -118,7 +118,7 @@ void StarChestButton::TouchChest() {
   ui.txtChest->SetText(fmt::format("{}/{}", 0, Configs::ThisRun().CHEST_STAR_MAX));
   ui.imgChest->SetFillAmount(0);
   ui.btnChest->GetNode().KillTweens();
-  if (MenuManager::instance) MenuManager::instance->OpenChestPopup(true);
+  if (MenuManager::Instance()) MenuManager::Instance()->OpenChestPopup(true);
 }
 
 }  // namespace pelmora::classic

@@ -13,8 +13,6 @@ class Label;
 
 namespace pelmora::classic {
 
-// NOLINTBEGIN(readability-identifier-naming): the front end's established names, listed in docs/glossary.md.
-
 class KQUIButton;
 
 // The star meter of a level: full at first, it drains while no match is made and each match tops it up. A star that
@@ -77,7 +75,5 @@ class StarChestButton : public Component {
 
   Links ui;
 };
-
-// NOLINTEND(readability-identifier-naming)
 
 }  // namespace pelmora::classic

@@ -22,6 +22,8 @@ struct DrawStats {
   // Since the window opened.
   int framesDrawn = 0;
   int picturesUploaded = 0;
+  // Left unshown while the workers made their pictures.
+  int framesWithheld = 0;
 };
 
 }  // namespace pelmora

@@ -1,6 +1,7 @@
 #include "engine/graphics/particles.h"
 
 #include "engine/graphics/painter.h"
+#include "engine/system/run_records.h"
 #include "engine/time/frame_time.h"
 
 namespace pelmora {
@@ -20,11 +21,15 @@ Vec2 SizeOf(const Sprite& sprite, float longerSide) {
   return shape * (longerSide / std::max(shape.x, shape.y));
 }
 
+// The emitters made so far in this run.
+struct EmitterRun {
+  uint32_t count = 0;
+};
+
 // Emitters differ from one another, and every run is the same.
 uint32_t NextSeed() {
   constexpr uint32_t kScatter = 0x9E3779B9;
-  static uint32_t count = 0;
-  return ++count * kScatter;
+  return ++RunRecords::Of<EmitterRun>().count * kScatter;
 }
 
 }  // namespace

@@ -84,6 +84,14 @@ void Input::QueueWheel(Vec2 point, float notches) {
 
 bool Input::HasQueuedEvents() { return !queue.empty(); }
 
+void Input::Reset() {
+  queue.clear();
+  thisFrame = {};
+  windowPoint = {};
+  press.reset();
+  focus = nullptr;
+}
+
 void Input::Step() {
   thisFrame = {};
   while (!queue.empty() && !thisFrame.wentDown && !thisFrame.wentUp) {

@@ -32,6 +32,8 @@ class Input {
   static bool HasQueuedEvents();
 
   static void Step();
+  // Forgets the queued events, the press and the focus, as a run begins.
+  static void Reset();
 
   // In world units.
   static Vec2 PointerPosition();

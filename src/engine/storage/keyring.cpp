@@ -81,7 +81,10 @@ void Keyring::Open(const std::filesystem::path& dataFolder) {
   known.clear();
 }
 
-void Keyring::UseMemoryOnly() { isMemoryOnly = true; }
+void Keyring::UseMemoryOnly() {
+  isMemoryOnly = true;
+  known.clear();
+}
 
 std::string Keyring::Get(const std::string& name) {
   if (const auto found = known.find(name); found != known.end()) return found->second;

@@ -19,6 +19,7 @@
 #include "engine/system/run_records.h"
 #include "engine/system/start_up.h"
 #include "engine/time/clock.h"
+#include "engine/time/frame_time.h"
 #include "engine/ui/layout.h"
 
 namespace pelmora {
@@ -48,6 +49,9 @@ void SettleScene() {
 
 Runtime::Runtime(const RuntimeOptions& options) {
   RunRecords::Forget();
+  FrameTime::Reset();
+  Input::Reset();
+  isQuitRequested = false;
   ReturnLargeBlocksToSystem();
   Prefs::Open(options.dataFolder);
   Device::SetDataFolder(options.dataFolder);

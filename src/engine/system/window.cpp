@@ -116,6 +116,7 @@ struct Window::Parts {
     const double start = ThreadSeconds();
     const bool isComplete = painter->PaintWorld(mesh, isExact);
     stats.batchingSeconds = ThreadSeconds() - start;
+    stats.framesWithheld += isComplete ? 0 : 1;
     stats.drawCalls = static_cast<int>(mesh.batches.size());
     stats.triangles = static_cast<int>(mesh.vertices.size() / 3);
     stats.coverage = CoverageOf(mesh, renderer->OutputSize());

@@ -21,6 +21,13 @@ class FrameTime {
   static float Scale() { return scale; }
   static void SetScale(float value) { scale = value; }
 
+  // As a run begins: no frame yet, at the normal pace.
+  static void Reset() {
+    frame = 0;
+    scale = 1;
+    delta = realDelta = elapsed = realElapsed = 0;
+  }
+
   static void BeginFrame(double realSeconds) {
     ++frame;
     realElapsed += realDelta = realSeconds;

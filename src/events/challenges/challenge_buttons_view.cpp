@@ -15,7 +15,9 @@ using skin::Tone;
 RoyalPassView& MakeRoyalPassButton(Node& column) {
   Node& root = column.AddChild("RoyalPassView");
   const auto links = BuildEventButton(root, {.tone = Tone::Purple, .icon = "icon/crown"});
-  Node& badge = skin::Badge(skin::FaceOf(*links.challengeBtn), "notiObj", {.at = {58, 58}, .text = "!"}).node;
+  Node& badge = skin::Badge(skin::FaceOf(*links.challengeBtn), "notiObj",
+                            {.at = kEventBadgeAt, .size = kEventBadgeSize, .text = "!"})
+                    .node;
   badge.Add<skin::Pulse>(0.12f);
   return root.Add<RoyalPassView>(links, badge);
 }

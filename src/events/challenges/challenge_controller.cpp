@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "events/challenges/challenge_base.h"
-#include "shell/game_controller.h"
 
 namespace pelmora {
 
-ChallengeController& ChallengeController::Get() { return *GameController::ThisRun().challengeController; }
+ChallengeController& ChallengeController::Get() { return *ThisRun().instance; }
 
 GiftType ChallengeController::GetGiftTypeItemChallenge(ChallengeType type) {
   switch (type) {

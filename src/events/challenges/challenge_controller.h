@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 #include "foundation/profile/gift_type.h"
 #include "services/segments/challenge_type.h"
 
@@ -19,6 +20,11 @@ class ChallengeController : public Component {
 
   // The root's.
   static ChallengeController& Get();
+  struct Run {
+    // The root's one, which the composition root names.
+    Ref<ChallengeController> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
   static GiftType GetGiftTypeItemChallenge(ChallengeType type);
 
   void Init() const;

@@ -15,6 +15,9 @@ struct EventButtonOptions {
 };
 // A medal with its countdown and a bar that names its step, for the column at the side of the home screen.
 ChallengeViewBase::Links BuildEventButton(Node& root, const EventButtonOptions& options);
+// Where a badge sits on such a button, and its size: larger than a badge's own, since the column is drawn smaller.
+constexpr Vec2 kEventBadgeAt{58, 58};
+constexpr Vec2 kEventBadgeSize{72, 72};
 
 // A coloured plate with turning light and glints, on which an event shows its art.
 Node& MakeEventStage(Node& parent, const Place& place, skin::Tone tone);

@@ -60,7 +60,7 @@ void BuildBuyBox(Node& root) {
   AddPerk(content, 85, "icon/gift", "s_royal_perk_prizes");
   AddPerk(content, -65, "icon/heart_eight", "s_royal_perk_lives");
   AddPerk(content, -215, "icon/gold_name", "s_royal_perk_name");
-  skin::Caption(content, "term", {.at = {0, -350}, .key = "s_royal_pass_term"});
+  skin::Caption(content, "term", {.at = {0, -350}, .key = "s_royal_pass_term", .fontSize = 36});
   Button& buyBtn = skin::Button(content, "buyBtn", {.at = {0, -500}});
   skin::FaceOf(buyBtn).Add<skin::Shine>();
   root.Add<ActiveRoyalPassBox>(FrameOf(popup), BasePackBox::Links{buyBtn, skin::LabelOf(buyBtn)}, popup.closeBtn,

@@ -63,17 +63,17 @@ WeeklyChallegenView& MakeWeeklyChallegenView(Node& parent, ItemInGameView& itemV
   Button& button = skin::PlainButton(root, "challengeBtn", {.size = kTouchSize});
   Node& face = skin::FaceOf(button).AddChild("bar", {.size = kPlateSize});
 
-  Node& locked = skin::Strip(face, "lockObj", {.size = {500, 72}, .sprite = "ui/track"}).GetNode();
+  Node& locked = skin::Strip(face, "lockObj", {.size = {540, 72}, .sprite = "ui/track"}).GetNode();
   skin::Icon(locked, "egg", {.at = {20, 4}, .size = 104, .anchor = anchor::kLeft, .sprite = "icon/egg"});
   skin::Icon(locked, "lock", {.at = {-20, 4}, .size = 84, .anchor = anchor::kRight, .sprite = "icon/lock"});
-  Label& unlockText = skin::Number(locked, "levelUnlockTxt", {.size = {350, 60}, .on = skin::On::Dark, .fontSize = 38});
+  Label& unlockText = skin::Number(locked, "levelUnlockTxt", {.size = {390, 60}, .on = skin::On::Dark, .fontSize = 40});
 
   Node& unlocked = skin::Group(face, "unlockObj");
   skin::Card(unlocked, "plate", {.tone = Tone::Pink}).SetSliceScale(0.7f);
   const skin::BarParts bar = skin::Bar(unlocked, "progess", {.at = {-6, 8}, .size = {480, 60}, .fontSize = 44});
   Node& egg = skin::Icon(unlocked, "eggPosProgess", {.at = {-268, 10}, .size = 136, .sprite = "icon/egg"}).GetNode();
   egg.Add<skin::Wiggle>(8.0f, 3.4f);
-  const skin::Labelled timer = skin::Timer(unlocked, "timeLeftTxt", {.at = {0, -62}, .size = {310, 68}});
+  const skin::Labelled timer = skin::Timer(unlocked, "timeLeftTxt", {.at = {0, -62}, .size = {370, 68}});
   Node& done = skin::Icon(unlocked, "doneChallengeObj", {.at = kPrizeAt, .size = 120, .sprite = "icon/done"}).GetNode();
 
   const ChallengeViewBase::Links links{

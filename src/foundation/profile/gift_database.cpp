@@ -6,10 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/storage/assets.h"
+#include "foundation/profile/profile_services.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
 #include "foundation/util/saturating.h"
-#include "services/analytics/analytics_controller.h"
 
 namespace pelmora {
 namespace {
@@ -69,8 +69,9 @@ const Template* Gift::GetGiftAnim() const { return giftAnim.empty() ? nullptr : 
 void GiftDatabase::Claim(GiftType type, int amount, Reason reason, bool isUnlimited) {
   Credit(type, amount, isUnlimited);
   const int magnitude = std::abs(std::max(amount, -std::numeric_limits<int>::max()));
-  AnalyticsController::ResouceLog(type, amount > 0 ? ActionGiftType::Source : ActionGiftType::Sink, magnitude,
-                                  EnumName(reason));
+  if (const auto resourceMoved = ProfileServices::Get().resourceMoved) {
+    resourceMoved(type, amount > 0 ? ActionGiftType::Source : ActionGiftType::Sink, magnitude, EnumName(reason));
+  }
 }
 
 void GiftDatabase::AddItem(GiftType type, int amount, bool isUnlimited) {

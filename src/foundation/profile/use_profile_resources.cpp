@@ -4,14 +4,13 @@
 #include "engine/core/text.h"
 #include "engine/time/clock.h"
 #include "foundation/profile/gift_database.h"
+#include "foundation/profile/profile_services.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/profile/v_prefs.h"
 #include "foundation/util/game_event.h"
 #include "foundation/util/game_utils.h"
 #include "foundation/util/keys/remote_config_keys.h"
 #include "foundation/util/saturating.h"
-#include "services/config/remote_config_controller.h"
-#include "services/segments/segment_controller.h"
 
 namespace pelmora {
 namespace {
@@ -49,10 +48,11 @@ int UseProfile::Health() {
   const int cap = GiftDatabase::DefaultHealth();
   if (IsUnlimitedHealth()) return cap;
   const int stored = VPrefs::GetInt(StringHelper::HEALTH, cap);
-  if (stored > 0 || SegmentController::IsAwaitingRemoteSections()) return stored;
+  if (stored > 0) return stored;
 
-  const int refillSeconds = CurrentSegment().coreGameData.config->healthConfig.timeReFillHealth;
-  if (Clock::Now() <= TimeLastOverHealth().AddSeconds(refillSeconds)) return stored;
+  const auto refillSeconds = ProfileServices::Get().refillSeconds;
+  const std::optional<int> seconds = refillSeconds ? refillSeconds() : std::nullopt;
+  if (!seconds || Clock::Now() <= TimeLastOverHealth().AddSeconds(*seconds)) return stored;
   VPrefs::SetInt(StringHelper::HEALTH, cap);
   SetIsRefillHealth(false);
   return cap;
@@ -86,8 +86,10 @@ void UseProfile::StartRefillClock() {
 
 int UseProfile::GetNumItem(GiftType type, int fallback) {
   const std::map<GiftType, int>& amounts = GiftDatabase::DefaultItem();
-  const int startAmount = RemoteConfigController::GetIntConfig(Format(RemoteConfigKeys::DEFAULT_NUM_ITEM, type),
-                                                               amounts.contains(type) ? amounts.at(type) : fallback);
+  const int defaultAmount = amounts.contains(type) ? amounts.at(type) : fallback;
+  const auto remoteInt = ProfileServices::Get().remoteInt;
+  const int startAmount =
+      remoteInt ? remoteInt(Format(RemoteConfigKeys::DEFAULT_NUM_ITEM, type), defaultAmount) : defaultAmount;
   return VPrefs::GetInt(KeyOf(StringHelper::NUM_ITEM, type), std::clamp(startAmount, 0, kGreatestStartAmount));
 }
 

@@ -25,11 +25,6 @@ bool SimplePool::Pool::HasMember(const Node& node) const {
   return std::ranges::find(members, node.Id(), &Ref<Node>::Id) != members.end();
 }
 
-std::map<int, SimplePool::Pool>& SimplePool::Pools() {
-  static std::map<int, Pool> pools;
-  return pools;
-}
-
 void SimplePool::Init(const Template& source, int /*qty*/) { Pools().try_emplace(source.Id()); }
 
 Node& SimplePool::Spawn(const Template& source, Vec2 position, float rotation) {

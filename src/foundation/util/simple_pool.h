@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -45,8 +46,11 @@ class SimplePool {
     std::deque<Ref<Node>> inactive;
     std::vector<Ref<Node>> members;
   };
+  struct Run {
+    std::map<int, Pool> pools;
+  };
 
-  static std::map<int, Pool>& Pools();
+  static std::map<int, Pool>& Pools() { return RunRecords::Of<Run>().pools; }
 };
 
 }  // namespace pelmora

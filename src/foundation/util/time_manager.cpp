@@ -84,7 +84,8 @@ std::string TimeManager::ShowTime(int64_t seconds) {
 std::string TimeManager::ShowTime6(int64_t seconds) {
   const Countdown left(seconds);
   if (left.days == 0) return left.WithinDay();
-  return fmt::format("{} {} {}", DaysText(left.days), HoursText(left.hours), MinutesText(left.minutes));
+  // Languages that write no space between the units, as Japanese, join them as they do.
+  return Localize("s_time_d_h_m", DaysText(left.days), HoursText(left.hours), MinutesText(left.minutes));
 }
 
 std::string TimeManager::ShowTime5(int64_t seconds) {

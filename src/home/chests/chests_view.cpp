@@ -17,15 +17,16 @@ HomeChest::View MakeChestBar(Node& root, TypeChest type, Tone tone, std::string 
   button.SetActive(false);
   Node& face = skin::FaceOf(button);
   constexpr float kBarShift = -20;
-  constexpr float kSourceRoom = 90;
-  constexpr float kChestRoom = 104;
+  // The picture sits on the bar's left end, half out of it, so that the words keep most of the bar.
+  constexpr float kSourceRoom = 44;
+  constexpr float kChestRoom = 96;
   const skin::BarParts bar = skin::Bar(face, "bar", {.at = {kBarShift, 0}, .size = {size.x - 70, 58}, .tone = tone});
   // The words keep to the stretch that neither the picture at the left nor the chest covers.
   bar.label.GetNode()
       .SetName("progessTxt")
       .SetSize({size.x - kSourceRoom - kChestRoom, 58})
       .SetPosition({(kSourceRoom - kChestRoom) / 2 - kBarShift, 0});
-  skin::Icon(face, "source", {.at = {22, 2}, .size = 68, .anchor = anchor::kLeft, .sprite = std::move(source)});
+  skin::Icon(face, "source", {.at = {8, 2}, .size = 64, .anchor = anchor::kLeft, .sprite = std::move(source)});
   Node& chest = face.AddChild("chestAnim", {.at = {-46, 10}, .anchor = anchor::kRight});
   skin::Icon(chest, "picture", {.size = 116, .sprite = ChestSprite(type)});
   return {button.GetNode(), chest, bar.fill, bar.label, button};

@@ -15,7 +15,9 @@ namespace {
 using skin::Tone;
 
 constexpr float kChestRowY = -200;
-constexpr Vec2 kChestSize{320, 100};
+// The level chest speaks of a level, a word in some languages; the star chest only of a count.
+constexpr Vec2 kLevelChestSize{308, 100};
+constexpr Vec2 kStarChestSize{244, 100};
 constexpr float kPlayRowY = kTabBarHeight + 135;
 constexpr Vec2 kPlaySize{520, 170};
 constexpr float kColumnTop = 285;
@@ -85,9 +87,9 @@ PageBase& MakeHomePage(Node& page, const HomePlaces& places) {
       .levelLegendaryModeTxt = legendary.label,
       .saleHomeController = page.Add<SaleHomeController>(places.rightColumn),
       .startChestController =
-          MakeStarChest(page, {.at = {358, kChestRowY}, .size = kChestSize, .anchor = anchor::kTop}),
+          MakeStarChest(page, {.at = {397, kChestRowY}, .size = kStarChestSize, .anchor = anchor::kTop}),
       .levelChestController =
-          MakeLevelChest(page, {.at = {-24, kChestRowY}, .size = kChestSize, .anchor = anchor::kTop}),
+          MakeLevelChest(page, {.at = {73, kChestRowY}, .size = kLevelChestSize, .anchor = anchor::kTop}),
       .handTutPlayCG = hand,
   });
 }

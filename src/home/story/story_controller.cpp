@@ -14,7 +14,6 @@
 #include "home/story/story_home_controller.h"
 #include "home/story/story_scene_view.h"
 #include "home/story/story_simple_data.h"
-#include "shell/game_controller.h"
 #include "shell/popups/confirm_box.h"
 #include "shell/popups/waiting_box.h"
 
@@ -50,7 +49,7 @@ void ExtractDefaultArchive(const std::filesystem::path& staticFolder) {
 StoryController::StoryController() = default;
 StoryController::~StoryController() = default;
 
-StoryController& StoryController::Get() { return *GameController::ThisRun().storyController; }
+StoryController& StoryController::Get() { return *ThisRun().instance; }
 
 void StoryController::Init() {
   const Json index = Assets::ReadJson("stories/index.json");
@@ -61,7 +60,7 @@ void StoryController::Init() {
 }
 
 Ref<StoryBase> StoryController::CurrentStory() {
-  const Ref<StoryController> stories = GameController::ThisRun().storyController;
+  const Ref<StoryController> stories = ThisRun().instance;
   return stories ? stories->currentStory : nullptr;
 }
 

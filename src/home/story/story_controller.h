@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -35,6 +36,11 @@ class StoryController : public Component {
 
   // The root's.
   static StoryController& Get();
+  struct Run {
+    // The root's one, which the composition root names.
+    Ref<StoryController> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
   // Reads the list. No story is loaded yet.
   void Init();
 

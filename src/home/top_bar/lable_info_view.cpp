@@ -10,7 +10,7 @@ constexpr size_t kLongestName = 15;
 constexpr float kTrackHeight = 64;
 constexpr float kTickSize = 96;
 // The tick stands this far into the gap before the level chest, whose own tick it must not touch.
-constexpr float kTickOverhang = 34;
+constexpr float kTickOverhang = 4;
 constexpr float kTickGap = 6;
 // The avatar's frame stands this far out of the label's left edge; the field covers it too.
 constexpr float kFrameOverhang = 20;

@@ -18,11 +18,12 @@ Map ReadMap(std::string_view key) {
   return map;
 }
 
-// Each run reads them from its own saves.
+// Each run reads them from its own saves, and has services of its own.
 struct RunQueues {
   std::unique_ptr<std::map<std::string, EventStreamData>> events;
   std::unique_ptr<std::map<std::string, DataField>> privateFields;
   std::string reasonUpdateData;
+  std::unique_ptr<UserDataServices> services;
 };
 
 std::unique_ptr<std::map<std::string, EventStreamData>>& EventQueue() { return RunRecords::Of<RunQueues>().events; }
@@ -32,7 +33,8 @@ std::unique_ptr<std::map<std::string, DataField>>& PrivateQueue() { return RunRe
 }  // namespace
 
 UserDataServices& UserDataServices::Instance() {
-  static auto* const services = new UserDataServices();
+  std::unique_ptr<UserDataServices>& services = RunRecords::Of<RunQueues>().services;
+  if (!services) services = std::make_unique<UserDataServices>();
   return *services;
 }
 

@@ -26,11 +26,6 @@
 namespace pelmora {
 namespace {
 
-std::unique_ptr<VSocket>& TheSocket() {
-  static auto* const socket = new std::unique_ptr<VSocket>();
-  return *socket;
-}
-
 std::string CheckInternetText() { return Localize("lb_check_internet_v2"); }
 
 // A wait of the client, in real seconds: the setting of that name under "gameServer.timeouts", else the fall-back.
@@ -92,13 +87,14 @@ void LoginOutcome::Fail(const VException& given) {
 }
 
 VSocket& VSocket::Instance() {
-  if (!TheSocket()) TheSocket() = std::make_unique<VSocket>();
-  return *TheSocket();
+  std::unique_ptr<VSocket>& instance = ThisRun().instance;
+  if (!instance) instance = std::make_unique<VSocket>();
+  return *instance;
 }
 
 void VSocket::Forget() {
   Close();
-  TheSocket().reset();
+  ThisRun().instance.reset();
   VObservable::Reset();
 }
 
@@ -173,7 +169,8 @@ void VSocket::ReconnectServer() {
 void VSocket::ChangeServer(int sv) { SetCurrentServer(sv == 0 ? 1 : 0); }
 
 void VSocket::Close() {
-  if (TheSocket() && TheSocket()->socketManager) TheSocket()->socketManager->Close();
+  const std::unique_ptr<VSocket>& instance = ThisRun().instance;
+  if (instance && instance->socketManager) instance->socketManager->Close();
 }
 
 bool VSocket::IsPlaying() { return Scenes::Current() == SceneName::GAME_PLAY; }

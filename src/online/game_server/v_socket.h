@@ -272,10 +272,12 @@ class VSocket : public Object {
   void Note(std::string line);
   void ShowWarning(const std::string& message);
 
-  // The first socket of the run, once there is one, and who waits for it.
+  // The first socket of the run, once there is one, and who waits for it; and the client of the run, once it is
+  // asked for, which goes first when the run ends.
   struct Run {
     std::optional<Ref<SocketManager>> firstSocket;
     std::vector<Callback<const Ref<SocketManager>&>> waitingForSocket;
+    std::unique_ptr<VSocket> instance;
   };
   static Run& ThisRun() { return RunRecords::Of<Run>(); }
   static void PostSocket(SocketManager& socket);

@@ -1,6 +1,7 @@
 #include "sdk/ads/ads_controller.h"
 
 #include "engine/core/text.h"
+#include "engine/system/run_records.h"
 #include "engine/time/clock.h"
 #include "platform/remote_config/remote_config.h"
 #include "sdk/ads/base_ads_config.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr double kOpenAdsAfterInterstitial = 10;
 constexpr double kOpenAdsAfterOpenAds = 30;
 
-DateTime interstitialShowTime = DateTime::Min();
-DateTime openAdsShowTime = DateTime::Min();
-Ref<MaxAds> maxAds;
-Ref<AdMobAutoBidAds> admobAutoBidAds;
-
 bool IsRemoteSwitchOn(std::string_view key) {
   const std::optional<std::string> value = RemoteConfig::Get().Value(key);
   return value && (ToLower(*value) == "true" || *value == "1");
@@ -29,19 +25,28 @@ bool IsRemoteSwitchOn(std::string_view key) {
 
 }  // namespace
 
+struct AdsController::Run {
+  DateTime interstitialShowTime = DateTime::Min();
+  DateTime openAdsShowTime = DateTime::Min();
+  Ref<MaxAds> maxAds;
+  Ref<AdMobAutoBidAds> admobAutoBidAds;
+};
+
+AdsController::Run& AdsController::ThisRun() { return RunRecords::Of<Run>(); }
+
 void AdsController::SetIntegrations(MaxAds* max, AdMobAutoBidAds* admob) {
-  maxAds = max;
-  admobAutoBidAds = admob;
+  ThisRun().maxAds = max;
+  ThisRun().admobAutoBidAds = admob;
 }
 
-MaxAds* AdsController::GetMaxAds() { return maxAds.Get(); }
+MaxAds* AdsController::GetMaxAds() { return ThisRun().maxAds.Get(); }
 
 bool AdsController::IsCanShowInterstitial() {
   if (IsRemoveAdsAttribute::Value()) {
     LogUtils::Log("Interstitial not show| Remove Ads");
     return false;
   }
-  if (Clock::Now() <= interstitialShowTime) {
+  if (Clock::Now() <= ThisRun().interstitialShowTime) {
     LogUtils::Log("Interstitial not show| On cooldown");
     return false;
   }
@@ -55,7 +60,7 @@ bool AdsController::IsCanShowOpenAds() {
     LogUtils::Log("Open Ads not show| Remove Ads");
     return false;
   }
-  if (Clock::Now() <= openAdsShowTime) {
+  if (Clock::Now() <= ThisRun().openAdsShowTime) {
     LogUtils::Log("Open Ads not show| On cooldown");
     return false;
   }
@@ -69,14 +74,15 @@ void AdsController::ShowInterstitial(Action onClose, std::string placement, bool
 
 void AdsController::ShowInterstitialUnchecked(Action onClose, std::string placement, bool isShowBreakAds,
                                               Action onDisplayFailed) {
-  if (!maxAds || !maxAds->IsLoadedInterstitial()) return onClose();
+  if (!ThisRun().maxAds || !ThisRun().maxAds->IsLoadedInterstitial()) return onClose();
   auto show = [onClose, placement, onDisplayFailed] {
     LogUtils::Log("Show Max Interstitial", ColorDefine::Lima);
-    interstitialShowTime = Clock::Now() + TimeSpan::FromSeconds(InterstitialCooldownAttribute::Value());
-    openAdsShowTime = Clock::Now() + TimeSpan::FromSeconds(kOpenAdsAfterInterstitial);
-    if (!maxAds) return onClose();
-    maxAds->SetInterstitialDisplayFailed(onDisplayFailed);
-    maxAds->ShowInterstitial(onClose, placement);
+    Run& run = ThisRun();
+    run.interstitialShowTime = Clock::Now() + TimeSpan::FromSeconds(InterstitialCooldownAttribute::Value());
+    run.openAdsShowTime = Clock::Now() + TimeSpan::FromSeconds(kOpenAdsAfterInterstitial);
+    if (!run.maxAds) return onClose();
+    run.maxAds->SetInterstitialDisplayFailed(onDisplayFailed);
+    run.maxAds->ShowInterstitial(onClose, placement);
   };
   BaseAdsConfig* settings = BaseAdsConfig::Instance();
   if (isShowBreakAds && settings && settings->adBreakTemplate) return settings->adBreakTemplate->ShowAdBreak(show);
@@ -85,6 +91,7 @@ void AdsController::ShowInterstitialUnchecked(Action onClose, std::string placem
 
 // The fall-back interstitial skips the gate's tests; when it cannot be shown, nothing is paid.
 void AdsController::ShowRewardedVideo(Action onReward, Action onNotReady, Action onClose, std::string placement) {
+  const Ref<MaxAds>& maxAds = ThisRun().maxAds;
   if (!maxAds) return onNotReady();
   if (maxAds->IsLoadedRewardedVideo()) {
     LogUtils::Log("Show Max Rewarded Video", ColorDefine::Lima);
@@ -102,18 +109,19 @@ void AdsController::ShowRewardedVideo(Action onReward, Action onNotReady, Action
 void AdsController::ShowBanner() {
   if (IsRemoveAdsAttribute::Value()) return;
   LogUtils::Log("Show banner");
-  if (maxAds) maxAds->ShowBanner();
+  if (MaxAds* maxAds = GetMaxAds()) maxAds->ShowBanner();
 }
 
 void AdsController::HideBanner() {
   LogUtils::Log("Hide Banner");
-  if (maxAds) maxAds->HideBanner();
+  if (MaxAds* maxAds = GetMaxAds()) maxAds->HideBanner();
 }
 
 void AdsController::ShowOpenAds(std::string placement, Action onClose) {
   if (!IsCanShowOpenAds()) return;
-  openAdsShowTime = Clock::Now() + TimeSpan::FromSeconds(kOpenAdsAfterOpenAds);
-  if (admobAutoBidAds) return admobAutoBidAds->ShowOpenAds(std::move(placement), std::move(onClose));
+  Run& run = ThisRun();
+  run.openAdsShowTime = Clock::Now() + TimeSpan::FromSeconds(kOpenAdsAfterOpenAds);
+  if (run.admobAutoBidAds) return run.admobAutoBidAds->ShowOpenAds(std::move(placement), std::move(onClose));
   onClose();
 }
 
@@ -124,7 +132,7 @@ void AdsController::OnMaxAdsInitialized() {
 
 void AdsController::RegisterAppStateChange() {
   ThreadUtils::RunOnMainThread({});
-  HostBridge::AppStateChanged.push_back([](AppState state) {
+  HostBridge::AppStateChanged().push_back([](AppState state) {
     if (state == AppState::Foreground) ShowOpenAds("App state change", {});
   });
 }

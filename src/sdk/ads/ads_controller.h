@@ -37,6 +37,10 @@ class AdsController {
   // `onDisplayFailed`, when given, runs in place of `onClose` if the advert cannot be displayed.
   static void ShowInterstitialUnchecked(Action onClose, std::string placement, bool isShowBreakAds,
                                         Action onDisplayFailed = {});
+
+  // The networks set for this run, and when each kind of advert may next be shown.
+  struct Run;
+  static Run& ThisRun();
 };
 
 }  // namespace pelmora::sdk

@@ -8,6 +8,7 @@
 #include "engine/net/address.h"
 #include "engine/net/web_request.h"
 #include "engine/system/device.h"
+#include "engine/system/run_records.h"
 #include "engine/system/settings.h"
 #include "sdk/base_lib/local_storage_utils.h"
 #include "sdk/base_lib/log_utils.h"
@@ -16,16 +17,6 @@
 
 namespace pelmora::sdk {
 namespace {
-
-std::vector<AnalyticsController::Hook>& LevelStartHooks() {
-  static std::vector<AnalyticsController::Hook> hooks;
-  return hooks;
-}
-
-std::vector<AnalyticsController::Hook>& LevelEndHooks() {
-  static std::vector<AnalyticsController::Hook> hooks;
-  return hooks;
-}
 
 // One send of the named events, each with every parameter.
 void Send(const std::vector<AnalyticsController::Hook>& hooks, const std::map<std::string, std::any>& data) {
@@ -59,22 +50,25 @@ bool EventParameters::Has(std::string_view name) const {
   return std::ranges::any_of(list, [name](const AnalyticsParameter& parameter) { return parameter.name == name; });
 }
 
-// The hooks outlive a restart of the game inside one process, as the driver's are, so they are added once.
+struct AnalyticsController::Run {
+  std::vector<Hook> levelStartHooks;
+  std::vector<Hook> levelEndHooks;
+};
+
+AnalyticsController::Run& AnalyticsController::ThisRun() { return RunRecords::Of<Run>(); }
+
 void AnalyticsController::InitializeLogEventTallywick() {
-  static bool areHooksAdded = false;
-  if (!std::exchange(areHooksAdded, true)) {
-    AddLevelStartHook(&FirebaseLog::OnLevelStartInitialize);
-    AddLevelEndHook(&FirebaseLog::OnLevelEndInitialize);
-  }
+  AddLevelStartHook(&FirebaseLog::OnLevelStartInitialize);
+  AddLevelEndHook(&FirebaseLog::OnLevelEndInitialize);
   // This phase comes before the routine runner, which would refuse the report.
   RoutineRunner::StartWhenReady(&FirebaseLog::AttributionLog);
 }
 
-void AnalyticsController::AddLevelStartHook(Hook hook) { LevelStartHooks().push_back(std::move(hook)); }
-void AnalyticsController::AddLevelEndHook(Hook hook) { LevelEndHooks().push_back(std::move(hook)); }
+void AnalyticsController::AddLevelStartHook(Hook hook) { ThisRun().levelStartHooks.push_back(std::move(hook)); }
+void AnalyticsController::AddLevelEndHook(Hook hook) { ThisRun().levelEndHooks.push_back(std::move(hook)); }
 
-void AnalyticsController::LogLevelStart() { Send(LevelStartHooks(), {}); }
-void AnalyticsController::LogLevelEnd(bool isSuccess) { Send(LevelEndHooks(), {{"isSuccess", isSuccess}}); }
+void AnalyticsController::LogLevelStart() { Send(ThisRun().levelStartHooks, {}); }
+void AnalyticsController::LogLevelEnd(bool isSuccess) { Send(ThisRun().levelEndHooks, {{"isSuccess", isSuccess}}); }
 
 bool FirebaseLog::IsFirstOpen() {
   if (!LocalStorageUtils::HasKey(FirstOpenKey)) return true;

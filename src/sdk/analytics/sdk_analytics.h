@@ -37,6 +37,11 @@ class AnalyticsController {
 
   static void LogLevelStart();
   static void LogLevelEnd(bool isSuccess);
+
+ private:
+  // This run's hooks.
+  struct Run;
+  static Run& ThisRun();
 };
 
 // The attribution module's part: level hooks, and the one-time app-open report.

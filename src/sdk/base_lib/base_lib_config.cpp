@@ -1,18 +1,19 @@
 #include "sdk/base_lib/base_lib_config.h"
 
+#include "engine/system/run_records.h"
+
 namespace pelmora::sdk {
-namespace {
 
-BaseLibConfig* instance = nullptr;
-
-}  // namespace
+struct BaseLibConfig::Run {
+  BaseLibConfig* instance = nullptr;
+};
 
 BaseLibConfig* BaseLibConfig::InitializeImpl() {
-  instance = this;
+  RunRecords::Of<Run>().instance = this;
   return this;
 }
 
-BaseLibConfig* BaseLibConfig::Instance() { return instance; }
-void BaseLibConfig::SetInstance(BaseLibConfig* config) { instance = config; }
+BaseLibConfig* BaseLibConfig::Instance() { return RunRecords::Of<Run>().instance; }
+void BaseLibConfig::SetInstance(BaseLibConfig* config) { RunRecords::Of<Run>().instance = config; }
 
 }  // namespace pelmora::sdk

@@ -28,6 +28,10 @@ class BaseLibConfig final : public BaseConfig<BaseLibConfig> {
 
   PELMORA_RECORD(vexloSDK_Version, vexloSDK_AppId, vexloSDK_DebugMode, vexloSDK_LogLowLevel, asyncInterval,
                  threadCatchUpSingleFrameCommand)
+
+ private:
+  // This run's live settings.
+  struct Run;
 };
 
 }  // namespace pelmora::sdk

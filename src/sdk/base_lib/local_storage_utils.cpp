@@ -1,23 +1,12 @@
 #include "sdk/base_lib/local_storage_utils.h"
 
-#include <map>
-#include <vector>
-
 #include "engine/core/text.h"
 #include "engine/storage/prefs.h"
 #include "sdk/base_lib/log_utils.h"
 
 namespace pelmora::sdk {
-namespace {
 
-std::map<std::string, std::vector<LocalStorageUtils::ChangeHandler>, std::less<>>& OnValueChangedMap() {
-  static std::map<std::string, std::vector<LocalStorageUtils::ChangeHandler>, std::less<>> handlers;
-  return handlers;
-}
-
-}  // namespace
-
-void LocalStorageUtils::Save() { OnSaveDatabase.Post(); }
+void LocalStorageUtils::Save() { OnSaveDatabase().Post(); }
 bool LocalStorageUtils::HasKey(std::string_view key) { return Prefs::Has(key); }
 
 void LocalStorageUtils::DeleteKey(std::string_view key) {
@@ -26,13 +15,14 @@ void LocalStorageUtils::DeleteKey(std::string_view key) {
 }
 
 void LocalStorageUtils::OnValueChanged(std::string_view key, const std::any& value) {
-  const auto found = OnValueChangedMap().find(key);
-  if (found == OnValueChangedMap().end()) return;
+  const auto& handlers = ThisRun().handlers;
+  const auto found = handlers.find(key);
+  if (found == handlers.end()) return;
   for (const ChangeHandler& handler : std::vector(found->second)) handler(value);
 }
 
 void LocalStorageUtils::AddHandler(std::string_view key, ChangeHandler handler) {
-  OnValueChangedMap()[std::string(key)].push_back(std::move(handler));
+  ThisRun().handlers[std::string(key)].push_back(std::move(handler));
 }
 
 void LocalStorageUtils::StoreInt(std::string_view key, int value) { Prefs::SetInt(key, value); }

@@ -2,11 +2,14 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/signal.h"
+#include "engine/system/run_records.h"
 #include "engine/time/date_time.h"
 
 namespace pelmora::sdk {
@@ -17,7 +20,8 @@ class LocalStorageUtils {
  public:
   using ChangeHandler = std::function<void(const std::any&)>;
 
-  static inline Signal<> OnSaveDatabase;
+  // Told of each `Save` of this run.
+  static Signal<>& OnSaveDatabase() { return ThisRun().onSaveDatabase; }
 
   static void Save();
   static bool HasKey(std::string_view key);
@@ -67,6 +71,14 @@ class LocalStorageUtils {
  private:
   static void AddHandler(std::string_view key, ChangeHandler handler);
   static void StoreInt(std::string_view key, int value);
+
+ private:
+  // The notice of saves and the change handlers of this run.
+  struct Run {
+    Signal<> onSaveDatabase;
+    std::map<std::string, std::vector<ChangeHandler>, std::less<>> handlers;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 };
 
 }  // namespace pelmora::sdk

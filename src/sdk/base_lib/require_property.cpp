@@ -5,20 +5,17 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/system/run_records.h"
 #include "sdk/base_lib/json_utils.h"
 #include "sdk/base_lib/streaming_asset_utils.h"
 
 namespace pelmora::sdk {
 namespace {
 
-std::map<std::string, const NamedProperty*, std::less<>>& Table() {
-  static std::map<std::string, const NamedProperty*, std::less<>> table;
-  return table;
-}
-
 const NamedProperty& Bound(std::string_view name) {
-  const auto found = Table().find(name);
-  if (found == Table().end()) throw std::out_of_range(fmt::format("No property is bound as {}", name));
+  const auto& table = RequirePropertyAttribute::PropertyInfos();
+  const auto found = table.find(name);
+  if (found == table.end()) throw std::out_of_range(fmt::format("No property is bound as {}", name));
   return *found->second;
 }
 
@@ -87,6 +84,14 @@ void Set(std::string_view name, T value) {
 }
 
 }  // namespace
+
+struct RequirePropertyAttribute::Run {
+  std::map<std::string, const NamedProperty*, std::less<>> table;
+};
+
+std::map<std::string, const NamedProperty*, std::less<>>& RequirePropertyAttribute::Table() {
+  return RunRecords::Of<Run>().table;
+}
 
 const NamedProperty& RequirePropertyInfo::Initialize() const {
   RequireNames({{"AssemblyName", AssemblyName}, {"TypeName", TypeName}, {"PropertyName", PropertyName}});

@@ -40,7 +40,7 @@ class RequirePropertyException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The game's values that the SDK reads, by binding name, always live. The table is filled once at start-up.
+// The game's values that the SDK reads, by binding name, always live. The table is filled once at each start.
 class RequirePropertyAttribute {
  public:
   enum class ValueType { None = 0, Int = 1, String = 2, Bool = 3, Float = 4 };
@@ -70,6 +70,10 @@ class RequirePropertyAttribute {
   static const std::map<std::string, const NamedProperty*, std::less<>>& PropertyInfos();
 
  private:
+  // This run's table.
+  struct Run;
+  static std::map<std::string, const NamedProperty*, std::less<>>& Table();
+
   std::string name;
   ValueType valueType;
 };

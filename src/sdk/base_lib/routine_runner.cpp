@@ -6,15 +6,10 @@
 #include "sdk/base_lib/thread_utils.h"
 
 namespace pelmora::sdk {
-namespace {
-
-Ref<RoutineRunner::Runner> instance;
-
-}  // namespace
 
 // The handlers of the app-state notice that are present now go to the advert network's own notice.
 void RoutineRunner::Runner::OnCreate() {
-  for (const std::function<void(AppState)>& handler : HostBridge::AppStateChanged) {
+  for (const std::function<void(AppState)>& handler : HostBridge::AppStateChanged()) {
     AdvertSdk::Get().appStateChanged.Listen({this, handler});
   }
 }
@@ -22,7 +17,7 @@ void RoutineRunner::Runner::OnCreate() {
 void RoutineRunner::Initialize() {
   Node& node = Node::MakeRoot("Routine Runner");
   node.KeepAcrossScenes();
-  instance = node.Add<Runner>();
+  ThisRun().runner = node.Add<Runner>();
   for (const std::function<Routine()>& makeRoutine : std::exchange(ThisRun().waiting, {})) {
     StartRoutine(makeRoutine());
   }
@@ -31,13 +26,14 @@ void RoutineRunner::Initialize() {
 RoutineRunner::Run& RoutineRunner::ThisRun() { return RunRecords::Of<Run>(); }
 
 void RoutineRunner::StartWhenReady(std::function<Routine()> makeRoutine) {
-  if (instance && ThreadUtils::IsOnMainThread()) return static_cast<void>(StartRoutine(makeRoutine()));
+  if (ThisRun().runner && ThreadUtils::IsOnMainThread()) return static_cast<void>(StartRoutine(makeRoutine()));
   ThisRun().waiting.push_back(std::move(makeRoutine));
 }
 
 RoutineHandle RoutineRunner::StartRoutine(Routine routine) {
-  if (!instance) LogUtils::LogError("RoutineRunner is not initialized");
-  if (ThreadUtils::IsOnMainThread()) return instance ? instance->StartRoutine(std::move(routine)) : RoutineHandle();
+  const Ref<Runner>& runner = ThisRun().runner;
+  if (!runner) LogUtils::LogError("RoutineRunner is not initialized");
+  if (ThreadUtils::IsOnMainThread()) return runner ? runner->StartRoutine(std::move(routine)) : RoutineHandle();
   LogUtils::Log("RoutineRunner is not on main thread");
   return {};
 }

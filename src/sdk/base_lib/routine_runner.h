@@ -5,16 +5,26 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 #include "platform/advert_sdk/advert_sdk.h"
 
 namespace pelmora::sdk {
 
-// The application host's notices, for SDK code that has no node of its own.
-struct HostBridge {
-  static inline Signal<bool> PauseChanged;
-  static inline Signal<bool> FocusChanged;
+// The application host's notices of this run, for SDK code that has no node of its own.
+class HostBridge {
+ public:
+  static Signal<bool>& PauseChanged() { return ThisRun().pauseChanged; }
+  static Signal<bool>& FocusChanged() { return ThisRun().focusChanged; }
   // Handed to the advert network's own notice when the routine runner is made.
-  static inline std::vector<std::function<void(AppState)>> AppStateChanged;
+  static std::vector<std::function<void(AppState)>>& AppStateChanged() { return ThisRun().appStateChanged; }
+
+ private:
+  struct Run {
+    Signal<bool> pauseChanged;
+    Signal<bool> focusChanged;
+    std::vector<std::function<void(AppState)>> appStateChanged;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 };
 
 // Steps the SDK's routines on a lasting node of its own, and passes on the application's pause and focus.
@@ -23,8 +33,8 @@ class RoutineRunner {
   class Runner final : public Component {
    public:
     void OnCreate() override;
-    void OnPause(bool isPaused) override { HostBridge::PauseChanged.Post(isPaused); }
-    void OnFocus(bool hasFocus) override { HostBridge::FocusChanged.Post(hasFocus); }
+    void OnPause(bool isPaused) override { HostBridge::PauseChanged().Post(isPaused); }
+    void OnFocus(bool hasFocus) override { HostBridge::FocusChanged().Post(hasFocus); }
   };
 
   // Start-up operation.
@@ -38,7 +48,9 @@ class RoutineRunner {
   static void StartWhenReady(std::function<Routine()> makeRoutine);
 
  private:
+  // The runner of this run, once it is made, and the routines that wait for it.
   struct Run {
+    Ref<Runner> runner;
     std::vector<std::function<Routine()>> waiting;
   };
   static Run& ThisRun();

@@ -3,14 +3,13 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/system/run_records.h"
 #include "sdk/base_lib/json_utils.h"
 #include "sdk/base_lib/name_registry.h"
 #include "sdk/base_lib/streaming_asset_utils.h"
 
 namespace pelmora::sdk {
 namespace {
-
-std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack> allInitializer;
 
 // An entry that fails leaves the phase: those after it are not called. Its error names the list, phase and entry.
 void RunPhase(std::string_view phase, const std::vector<RuntimeInitializeInfo>& entries) {
@@ -33,11 +32,20 @@ void RuntimeInitializeInfo::Initialize() const {
   (*operation)();
 }
 
+struct Initialize_RuntimeCode::Run {
+  std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack> list;
+};
+
+std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack>& Initialize_RuntimeCode::List() {
+  return RunRecords::Of<Run>().list;
+}
+
 const std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack>& Initialize_RuntimeCode::AllInitializer() {
-  return allInitializer;
+  return List();
 }
 
 void Initialize_RuntimeCode::AfterAssembliesLoaded() {
+  std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack>& allInitializer = List();
   allInitializer.reset();
   const std::string text = StreamingAssetUtils::ReadAllText(RuntimeInitializeInfo::FileName, false);
   allInitializer =
@@ -50,12 +58,14 @@ void Initialize_RuntimeCode::AfterAssembliesLoaded() {
 }
 
 void Initialize_RuntimeCode::BeforeSceneLoad() {
+  const std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack>& allInitializer = List();
   if (!allInitializer) return;
   Log::Debug("Before Scene Initialize\nCount: {}", allInitializer->beforeSceneLoad.size());
   RunPhase("beforeSceneLoad", allInitializer->beforeSceneLoad);
 }
 
 void Initialize_RuntimeCode::AfterSceneLoad() {
+  const std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack>& allInitializer = List();
   if (!allInitializer) return;
   Log::Debug("After Scene Initialize\nCount: {}", allInitializer->afterSceneLoad.size());
   RunPhase("afterSceneLoad", allInitializer->afterSceneLoad);

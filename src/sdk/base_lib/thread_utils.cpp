@@ -5,44 +5,35 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/main_thread.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 #include "sdk/base_lib/base_lib_config.h"
 
 namespace pelmora::sdk {
 namespace {
 
+// The thread that runs the game, the same for every run; other threads read it to learn they are not that one.
 std::atomic<std::thread::id> mainThread;
-Ref<ThreadUtils::ThreadRunner> threadRunner;
 
 }  // namespace
 
-void ThreadUtils::Queue::Push(ActionInfo info) {
-  const std::scoped_lock lock(mutex);
-  items.push_back(std::move(info));
-}
+void ThreadUtils::Queue::Push(ActionInfo info) { items.push_back(std::move(info)); }
 
 std::optional<ThreadUtils::ActionInfo> ThreadUtils::Queue::TryPop() {
-  const std::scoped_lock lock(mutex);
   if (items.empty()) return std::nullopt;
   ActionInfo info = std::move(items.front());
   items.pop_front();
   return info;
 }
 
-const ThreadUtils::ActionInfo* ThreadUtils::Queue::Peek() {
-  const std::scoped_lock lock(mutex);
-  return items.empty() ? nullptr : &items.front();
-}
+const ThreadUtils::ActionInfo* ThreadUtils::Queue::Peek() { return items.empty() ? nullptr : &items.front(); }
 
-bool ThreadUtils::Queue::IsEmpty() {
-  const std::scoped_lock lock(mutex);
-  return items.empty();
-}
+ThreadUtils::Run& ThreadUtils::ThisRun() { return RunRecords::Of<Run>(); }
 
-ThreadUtils::Queue& ThreadUtils::ActionQueue() {
-  static Queue queue;
-  return queue;
-}
+ThreadUtils::Queue& ThreadUtils::ActionQueue() { return ThisRun().queue; }
+
+bool ThreadUtils::IsMainThreadId() { return std::this_thread::get_id() == mainThread.load(); }
 
 void ThreadUtils::MainThreadRegister() { mainThread = std::this_thread::get_id(); }
 
@@ -50,18 +41,22 @@ void ThreadUtils::RunnerInitializer() {
   Log::Debug("Thread Runner Initializer");
   Node& node = Node::MakeRoot("Thread Runner");
   node.KeepAcrossScenes();
-  threadRunner = node.Add<ThreadRunner>();
+  ThisRun().runner = node.Add<ThreadRunner>();
 }
 
-bool ThreadUtils::IsOnMainThread() { return threadRunner && std::this_thread::get_id() == mainThread.load(); }
+// The record is read only once the thread is known to be the main one.
+bool ThreadUtils::IsOnMainThread() { return IsMainThreadId() && ThisRun().runner; }
 
 void ThreadUtils::RunOnMainThread(std::function<void()> action, bool isImmediate) {
-  if (!threadRunner) {
-    Log::Debug("Thread Runner is not initialized| Add to Queue but run later");
-  } else if (IsOnMainThread()) {
+  if (!IsMainThreadId()) {
+    return MainThread::Post(
+        [info = ActionInfo(std::move(action), isImmediate)]() mutable { ActionQueue().Push(std::move(info)); });
+  }
+  if (ThisRun().runner) {
     if (action) action();
     return;
   }
+  Log::Debug("Thread Runner is not initialized| Add to Queue but run later");
   ActionQueue().Push(ActionInfo(std::move(action), isImmediate));
 }
 
@@ -76,10 +71,9 @@ void ThreadUtils::ThreadRunner::OnCreate() {
 
 // The limit is compared with "greater than", so a frame takes one action more than it says.
 Routine ThreadUtils::ThreadRunner::ThreadCatchupCheck() {
-  Queue& queue = ActionQueue();
   for (;;) {
     thisFrameCommandCount = 0;
-    while (const ActionInfo* next = queue.Peek()) {
+    while (const ActionInfo* next = ActionQueue().Peek()) {
       Log::Debug("Thread Catchup Check (Not empty)");
       if (thisFrameCommandCount > threadCatchupSingleFrameCommand) {
         if (!next->isImmediate) {

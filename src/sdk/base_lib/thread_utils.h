@@ -2,11 +2,11 @@
 
 #include <deque>
 #include <functional>
-#include <mutex>
 #include <optional>
 
 #include "engine/core/call_stack.h"
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora::sdk {
 
@@ -23,16 +23,16 @@ class ThreadUtils {
     CallStack stackTrace;
   };
 
-  // A first-in first-out queue for many producers on any threads and one reader, the runner.
+  // The main thread's first-in first-out queue of this run, which the runner reads. Other threads reach it through
+  // the engine's way back to the main thread.
   class Queue {
    public:
     void Push(ActionInfo info);
     std::optional<ActionInfo> TryPop();
     const ActionInfo* Peek();
-    bool IsEmpty();
+    bool IsEmpty() const { return items.empty(); }
 
    private:
-    std::mutex mutex;
     std::deque<ActionInfo> items;
   };
 
@@ -58,7 +58,17 @@ class ThreadUtils {
   // On the main thread once the runner exists, runs the action now; elsewhere, or before that, queues it.
   static void RunOnMainThread(std::function<void()> action, bool isImmediate = false);
 
+  // Main thread only.
   static Queue& ActionQueue();
+
+ private:
+  // The runner of this run, once it is made, and what waits for it.
+  struct Run {
+    Ref<ThreadRunner> runner;
+    Queue queue;
+  };
+  static Run& ThisRun();
+  static bool IsMainThreadId();
 };
 
 }  // namespace pelmora::sdk

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/core/log.h"
+#include "engine/system/run_records.h"
 #include "foundation/profile/use_profile.h"
 #include "platform/reachability/reachability.h"
 #include "platform/social/social_login.h"
@@ -18,10 +19,6 @@ struct WaitingEvent {
   AnalyticsParameters parameters;
 };
 
-// Every service answers on the main thread, so these need no lock.
-bool isGateOpen = false;
-std::deque<WaitingEvent> waiting;
-
 // Silently, since a failure's message may quote the event, and with it the login id.
 template <class F>
 void IgnoreFailure(F code) {
@@ -36,7 +33,7 @@ void Send(Text eventName, const AnalyticsParameters& parameters) {
 }
 
 void SendOrDrop(Text eventName, const AnalyticsParameters& parameters = {}) {
-  if (isGateOpen) Send(eventName, parameters);
+  if (AnalyticsController::FirebaseInitialized()) Send(eventName, parameters);
 }
 
 // Nearly every value travels as text, numbers too.
@@ -60,21 +57,29 @@ AnalyticsParameters AdvertWish(Text action, bool hasAds, bool hasInternet, Text 
 
 }  // namespace
 
-bool AnalyticsController::FirebaseInitialized() { return isGateOpen; }
+// Every service answers on the main thread, so the gate and its queue need no lock.
+struct AnalyticsController::Run {
+  bool isGateOpen = false;
+  std::deque<WaitingEvent> waiting;
+};
+
+AnalyticsController::Run& AnalyticsController::ThisRun() { return RunRecords::Of<Run>(); }
+
+bool AnalyticsController::FirebaseInitialized() { return ThisRun().isGateOpen; }
 
 void AnalyticsController::SetFirebaseInitialized(bool value) {
-  isGateOpen = value;
-  if (!isGateOpen) return;
-  for (const WaitingEvent& event : std::exchange(waiting, {})) Send(event.name, event.parameters);
+  ThisRun().isGateOpen = value;
+  if (!value) return;
+  for (const WaitingEvent& event : std::exchange(ThisRun().waiting, {})) Send(event.name, event.parameters);
 }
 
 void AnalyticsController::LogEventFirebase(Text eventName, AnalyticsParameters parameters) {
-  if (isGateOpen) return Send(eventName, parameters);
-  waiting.push_back({std::string(eventName), std::move(parameters)});
+  if (FirebaseInitialized()) return Send(eventName, parameters);
+  ThisRun().waiting.push_back({std::string(eventName), std::move(parameters)});
 }
 
 void AnalyticsController::SetUserProperties() {
-  if (!isGateOpen) return;
+  if (!FirebaseInitialized()) return;
   IgnoreFailure([] {
     Analytics::Get().SetUserProperty("retent_type", std::to_string(UseProfile::RetentionD()));
     Analytics::Get().SetUserProperty("days_played", std::to_string(UseProfile::DaysPlayed()));
@@ -162,7 +167,7 @@ void AnalyticsController::LogInterLoadFail(Text error) { SendOrDrop("ad_inter_fa
 void AnalyticsController::LogInterClick() { SendOrDrop("ad_inter_click"); }
 
 void AnalyticsController::LogInterShow(Text placement) {
-  if (!isGateOpen) return;
+  if (!FirebaseInitialized()) return;
   Send("ad_inter_show", {AsText("action_watch", placement), AsText("has_internet", Reachability::Get().IsReachable())});
   Send(placement, {});
 }
@@ -173,7 +178,7 @@ void AnalyticsController::LogWatchInter(Text action, bool hasAds, bool hasIntern
 
 void AnalyticsController::LogAdsRevenue(Text eventName, Text source, Text unit, Text format, double value,
                                         Text currency) {
-  if (!isGateOpen) return;
+  if (!FirebaseInitialized()) return;
   Send(eventName, LevelAnd(UseProfile::CurrentLevel(), UnlockCondition::Normal,
                            {AsText("ad_source", source),
                             AsText("ad_unit_name", unit),

@@ -75,6 +75,10 @@ class AnalyticsController : public Component {
   static void LogInterReady() {}
 
  private:
+  // The gate of this run, and the events that wait for it to open.
+  struct Run;
+  static Run& ThisRun();
+
   void OnQuit() override { SetUserProperties(); }
 };
 

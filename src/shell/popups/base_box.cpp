@@ -8,10 +8,11 @@
 #include "engine/scene/scenes.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/util/event_id.h"
+#include "foundation/util/keys/ads_placement.h"
 #include "services/segments/segment_controller.h"
 #include "shell/game_controller.h"
 #include "shell/popups/box_controller.h"
-#include "store/ads/admob_ads.h"
+#include "shell/popups/level/level_adverts.h"
 
 namespace pelmora {
 namespace {
@@ -20,7 +21,7 @@ constexpr float kFadeTime = 0.25f;
 
 void OfferCloseInterstitial() {
   if (!GameController::Instance() || !CurrentSegment().adsData.config->interstitials.isShowInterOnCloseAllPopup) return;
-  AdmobAds::Get().ShowInterstitial(false, AdsPlacement::Interstitials::CLOSE_BOX, {});
+  ShowInterstitial(AdsPlacement::Interstitials::CLOSE_BOX, {});
 }
 
 }  // namespace

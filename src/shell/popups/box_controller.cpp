@@ -7,13 +7,14 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/system/run_records.h"
 #include "engine/system/settings.h"
 #include "shell/popups/waiting_box.h"
 
 namespace pelmora {
 
 BoxController& BoxController::Instance() {
-  static Ref<BoxController> instance;
+  Ref<BoxController>& instance = RunRecords::Of<Run>().instance;
   if (!instance) {
     Node& node = Node::MakeRoot("BoxController");
     node.KeepAcrossScenes();

@@ -51,6 +51,11 @@ class BoxController : public Component {
   Action actionOnClosedOneBox;
 
  private:
+  // The controller of this run, made on first use.
+  struct Run {
+    Ref<BoxController> instance;
+  };
+
   void OnCreate() override;
   void OnFrame() override;
   BaseBox* Newest() const;

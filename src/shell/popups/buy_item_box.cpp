@@ -1,6 +1,5 @@
 #include "shell/popups/buy_item_box.h"
 
-#include "board/boosters/booster_settings.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/time/clock.h"
@@ -13,9 +12,10 @@
 #include "foundation/util/keys/ads_placement.h"
 #include "foundation/util/keys/path_popups.h"
 #include "foundation/util/time_manager.h"
+#include "services/segments/booster_settings.h"
 #include "shell/effects/money_effect_controller.h"
-#include "store/ads/admob_ads.h"
-#include "store/shop/shop_box.h"
+#include "shell/game_controller.h"
+#include "shell/popups/level/level_adverts.h"
 
 namespace pelmora {
 
@@ -48,7 +48,7 @@ void BuyItemBox::Show(GiftType type) {
 
 void BuyItemBox::OnClickBuy() {
   if (UseProfile::Coin() < bootsConfig.price) {
-    ShopBox::Setup();
+    GameController::ThisRun().above.openShop();
     return;
   }
   UseProfile::SetCoin(UseProfile::Coin() - bootsConfig.price);
@@ -56,9 +56,8 @@ void BuyItemBox::OnClickBuy() {
 }
 
 void BuyItemBox::OnClickBuyItemVideo() {
-  AdmobAds::Get().ShowVideoReward({this, &BuyItemBox::OnVideoWatched},
-                                  {this, [this] { ShowNoVideoNotice(ui.buyVideoBtn->GetNode()); }}, {},
-                                  AdsPlacement::VideoReward::REVIVE_VIDEO);
+  ShowVideoReward({this, &BuyItemBox::OnVideoWatched}, {this, [this] { ShowNoVideoNotice(ui.buyVideoBtn->GetNode()); }},
+                  AdsPlacement::VideoReward::REVIVE_VIDEO);
 }
 
 void BuyItemBox::OnVideoWatched() {

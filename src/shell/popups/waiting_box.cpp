@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/template.h"
+#include "engine/system/run_records.h"
 #include "engine/ui/button.h"
 #include "foundation/util/keys/path_popups.h"
 #include "shell/popups/box_controller.h"
@@ -12,9 +13,15 @@ namespace {
 
 constexpr float kCancelButtonTime = 0.25f;
 
+// Each run makes its own overlay of a kind, when it is first shown.
+template <class T>
+struct OverlayRun {
+  Ref<T> instance;
+};
+
 template <class T>
 T& ShowOverlay(std::string_view path) {
-  static Ref<T> instance;
+  Ref<T>& instance = RunRecords::Of<OverlayRun<T>>().instance;
   if (!instance) instance = Template::At(path).Make<T>();
   instance->SetActive(true);
   return *instance;

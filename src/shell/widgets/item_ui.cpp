@@ -1,9 +1,5 @@
 #include "shell/widgets/item_ui.h"
 
-#include "board/boosters/booster_settings.h"
-#include "board/boosters/item_controller.h"
-#include "board/game_play_controller.h"
-#include "board/tutorials/tutorial_fun_controller.h"
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
 #include "foundation/localisation/localize.h"
@@ -11,9 +7,10 @@
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
 #include "foundation/util/time_manager.h"
+#include "services/segments/booster_settings.h"
+#include "shell/game_controller.h"
 #include "shell/popups/buy_item_box.h"
 #include "skin/skin.h"
-#include "store/suggestions/sugget_buy_item_controller.h"
 
 namespace pelmora {
 namespace {
@@ -89,26 +86,23 @@ void ItemUI::UseItem() {
   if (IsLocked()) return;
   if (UseProfile::GetNumItem(typeItem) <= 0 && !UseProfile::IsUnlimitedItem(typeItem)) return OpenShop();
 
-  const GamePlayController& play = *GamePlayController::Instance();
-  if (play.itemController->UseItem(typeItem)) {
+  const GameController::Run::Level& level = GameController::ThisRun().level;
+  if (level.useBooster(typeItem)) {
     GiftDatabase::Claim(typeItem, -1, Reason::in_campain_level);
     InitState();
     skin::PlayOnce(GetNode(), {.size = kBurstSize, .effect = skin::Effect::Burst});
-    play.tutItemsController->NextTut();
+    level.nextBoosterLesson();
   }
   // The booster button's trace lines read as they always have, odd as some look, since searches of old logs look for
   // them.
   Log::Debug("Suggest C {}", UseProfile::ThisRun().hadBuySuggest);
-  if (!UseProfile::ThisRun().hadBuySuggest) play.suggetBuyItemController->OnUseItem(typeItem);
+  if (!UseProfile::ThisRun().hadBuySuggest) level.boosterTapped(typeItem);
 }
 
 void ItemUI::OpenShop() {
   BuyItemBox& box = BuyItemBox::Setup();
   box.Show(typeItem);
-  const Ref<GamePlayController> play = GamePlayController::Instance();
-  if (!play || !play->IsPlaying()) return;
-  play->PauseForPopup();
-  box.OnCloseBox = {play.Get(), [play] { play->ResumeAfterPopup(); }};
+  if (const Action resume = GameController::ThisRun().level.pauseForPopup()) box.OnCloseBox = resume;
 }
 
 void ItemUI::ReloadItem(GiftType type) {

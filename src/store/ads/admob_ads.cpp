@@ -24,7 +24,7 @@ constexpr float kAfterAdvertSeconds = 1;
 
 }  // namespace
 
-AdmobAds& AdmobAds::Get() { return *GameController::ThisRun().admobAds; }
+AdmobAds& AdmobAds::Get() { return *ThisRun().instance; }
 
 AdmobAds::AdmobAds(NativeAdsManager& adsManager) : adsManager(adsManager) {}
 

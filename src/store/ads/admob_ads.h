@@ -27,6 +27,8 @@ class AdmobAds : public Component {
   // Starts both advert services. Until they are ready, nothing is loaded.
   void Init();
   struct Run {
+    // The root's one, which the composition root names.
+    Ref<AdmobAds> instance;
     // Both advert services are ready.
     bool isAdmobInitDone = false;
   };

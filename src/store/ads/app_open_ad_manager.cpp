@@ -1,6 +1,7 @@
 #include "store/ads/app_open_ad_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/system/run_records.h"
 #include "engine/time/clock.h"
 #include "foundation/profile/use_profile.h"
 #include "store/ads/ad_revenue.h"
@@ -14,10 +15,12 @@ constexpr double kHoursUntilStale = 4;
 
 }  // namespace
 
-AppOpenAdManager& AppOpenAdManager::Instance() {
-  static AppOpenAdManager instance;
-  return instance;
-}
+// The manager of this run: a new run starts with no advert in stock.
+struct AppOpenAdManager::Run {
+  AppOpenAdManager instance;
+};
+
+AppOpenAdManager& AppOpenAdManager::Instance() { return RunRecords::Of<Run>().instance; }
 
 bool AppOpenAdManager::IsAdAvailable() const {
   return ad && (Clock::UtcNow() - loadTime).TotalHours() < kHoursUntilStale;

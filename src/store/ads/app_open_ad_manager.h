@@ -19,6 +19,8 @@ class AppOpenAdManager : public Object {
   void ShowAdIfAvailable();
 
  private:
+  struct Run;
+
   void OnOpened();
   void OnClosed();
   void ReplaceAd();

@@ -107,8 +107,9 @@ DailyLoginButton& MakeDailyLoginButton(Node& parent, Vec2 at, Vec2 anchorPoint) 
   Button& icon = skin::SideIcon(parent, "dailyLoginButton",
                                 {.at = at, .anchor = anchorPoint, .tone = Tone::Green, .icon = "icon/calendar"});
   Node& mark = skin::Group(skin::FaceOf(icon), "claimBtn");
-  AddClaimMark(mark, {200, 70}, {});
-  skin::Badge(mark, "badge", {.at = {-20, -20}, .anchor = anchor::kTopRight, .text = "!"}).node.Add<skin::Pulse>(0.15f);
+  AddClaimMark(mark, {216, 70}, {});
+  skin::Badge(mark, "badge", {.at = {-20, -20}, .size = {72, 72}, .anchor = anchor::kTopRight, .text = "!"})
+      .node.Add<skin::Pulse>(0.15f);
   return icon.GetNode().SetActive(false).Add<DailyLoginButton>(BaseButtonEvent::LinksOf(icon), mark);
 }
 

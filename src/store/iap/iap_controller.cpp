@@ -11,7 +11,6 @@
 #include "foundation/util/game_utils.h"
 #include "platform/reachability/reachability.h"
 #include "services/analytics/analytics_controller.h"
-#include "shell/game_controller.h"
 #include "shell/popups/confirm_box.h"
 #include "store/sale_packs/pack_controller.h"
 
@@ -36,7 +35,7 @@ void ReportRestore(bool isRestored) {
 
 }  // namespace
 
-IapController& IapController::Get() { return *GameController::ThisRun().iapController; }
+IapController& IapController::Get() { return *ThisRun().instance; }
 
 void IapController::Init() {
   for (const IAPPack& pack : inappDatabase.lstPacksInapp) {

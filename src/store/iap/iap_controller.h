@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/system/run_records.h"
 #include "store/iap/iap_database.h"
 
 namespace pelmora {
@@ -16,6 +17,11 @@ class IapController : public Component, public StoreListener {
  public:
   // The root's.
   static IapController& Get();
+  struct Run {
+    // The root's one, which the composition root names.
+    Ref<IapController> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   // Registers the products, and keeps asking until the store is ready.
   void Init();

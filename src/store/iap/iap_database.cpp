@@ -1,8 +1,10 @@
 #include "store/iap/iap_database.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/storage/assets.h"
+#include "engine/system/run_records.h"
 #include "store/read_name.h"
 
 namespace pelmora {
@@ -39,9 +41,15 @@ auto FirstOf(Packs& packs, TypePackIAP type) -> decltype(&packs.front()) {
 
 }  // namespace
 
+// Read afresh by each run, which may change its copy.
+struct IAPDatabase::Run {
+  std::optional<IAPDatabase> database;
+};
+
 IAPDatabase& IAPDatabase::Shipped() {
-  static IAPDatabase database = ReadDatabase(Assets::ReadJson("data/store_packs.json"));
-  return database;
+  std::optional<IAPDatabase>& database = RunRecords::Of<Run>().database;
+  if (!database) database = ReadDatabase(Assets::ReadJson("data/store_packs.json"));
+  return *database;
 }
 
 const IAPPack* IAPDatabase::GetPack(TypePackIAP type) const { return FirstOf(lstPacksInapp, type); }

@@ -20,6 +20,9 @@ struct IAPDatabase {
   // Sold for money, and paid for inside the game.
   std::vector<IAPPack> lstPacksInapp;
   std::vector<IAPPack> lstPacksNotInapp;
+
+ private:
+  struct Run;
 };
 
 }  // namespace pelmora

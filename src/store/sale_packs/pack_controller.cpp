@@ -1,13 +1,12 @@
 #include "store/sale_packs/pack_controller.h"
 
 #include "foundation/util/event_id.h"
-#include "shell/game_controller.h"
 #include "shell/popups/sugget_popup_home_controller.h"
 #include "store/sale_packs/pack_kinds.h"
 
 namespace pelmora {
 
-PackController& PackController::Get() { return *GameController::ThisRun().packController; }
+PackController& PackController::Get() { return *ThisRun().instance; }
 
 void PackController::OnCreate() {
   allPacksInGame = {GetNode().Add<BeginerPackController>(), GetNode().Add<RemoveAdsPackController>(),

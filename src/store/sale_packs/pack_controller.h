@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/system/run_records.h"
 #include "store/sale_packs/pack_base_controller.h"
 
 namespace pelmora {
@@ -13,6 +14,11 @@ class PackController : public Component {
  public:
   // The root's.
   static PackController& Get();
+  struct Run {
+    // The root's one, which the composition root names.
+    Ref<PackController> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   void Init();
   void InitState() { CheckSalePack(); }

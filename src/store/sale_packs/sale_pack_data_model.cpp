@@ -1,6 +1,9 @@
 #include "store/sale_packs/sale_pack_data_model.h"
 
+#include <optional>
+
 #include "engine/storage/assets.h"
+#include "engine/system/run_records.h"
 #include "engine/time/clock.h"
 #include "foundation/util/keys/string_helper.h"
 #include "foundation/util/time_manager.h"
@@ -53,9 +56,15 @@ int64_t SalePackDataModel::GetRemainTime() const {
 
 std::string SalePackDataModel::GetRemainTimeFormat(int64_t seconds) { return TimeManager::ShowTime3(seconds); }
 
+// Read afresh by each run, which may change its copy.
+struct SalePackDatabase::Run {
+  std::optional<SalePackDatabase> database;
+};
+
 SalePackDatabase& SalePackDatabase::Shipped() {
-  static SalePackDatabase database = ReadDatabase(Assets::ReadJson("data/sale_packs.json"));
-  return database;
+  std::optional<SalePackDatabase>& database = RunRecords::Of<Run>().database;
+  if (!database) database = ReadDatabase(Assets::ReadJson("data/sale_packs.json"));
+  return *database;
 }
 
 const SalePackDataModel* SalePackDatabase::GetPack(TypePackIAP kind) const {

@@ -43,6 +43,9 @@ struct SalePackDatabase {
   const SalePackDataModel* GetConfigPack(TypePackIAP kind) const;
 
   std::vector<SalePackDataModel> packs;
+
+ private:
+  struct Run;
 };
 
 }  // namespace pelmora

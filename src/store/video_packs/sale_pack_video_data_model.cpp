@@ -1,6 +1,9 @@
 #include "store/video_packs/sale_pack_video_data_model.h"
 
+#include <optional>
+
 #include "engine/storage/assets.h"
+#include "engine/system/run_records.h"
 #include "services/segments/segment_controller.h"
 #include "store/read_name.h"
 
@@ -24,9 +27,15 @@ int SalePackVideoDataModel::LevelUnlock() const {
   return CurrentSegment().saleVideoData.GetSaleConfig(typePack)->level_unlock;
 }
 
+// Read afresh by each run, which may change its copy.
+struct PackVideoDatabase::Run {
+  std::optional<PackVideoDatabase> database;
+};
+
 PackVideoDatabase& PackVideoDatabase::Shipped() {
-  static PackVideoDatabase database = ReadDatabase(Assets::ReadJson("data/video_packs.json"));
-  return database;
+  std::optional<PackVideoDatabase>& database = RunRecords::Of<Run>().database;
+  if (!database) database = ReadDatabase(Assets::ReadJson("data/video_packs.json"));
+  return *database;
 }
 
 const SalePackVideoDataModel* PackVideoDatabase::GetPack(TypePackVideo kind) const {

@@ -26,6 +26,9 @@ struct PackVideoDatabase {
   const SalePackVideoDataModel* GetConfigPack(TypePackVideo kind) const;
 
   std::vector<SalePackVideoDataModel> packs;
+
+ private:
+  struct Run;
 };
 
 }  // namespace pelmora

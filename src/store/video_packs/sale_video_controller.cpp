@@ -1,13 +1,12 @@
 #include "store/video_packs/sale_video_controller.h"
 
 #include "foundation/util/event_id.h"
-#include "shell/game_controller.h"
 #include "shell/popups/sugget_popup_home_controller.h"
 #include "store/video_packs/video_girl_pack_controller.h"
 
 namespace pelmora {
 
-SaleVideoController& SaleVideoController::Get() { return *GameController::ThisRun().videoPackController; }
+SaleVideoController& SaleVideoController::Get() { return *ThisRun().instance; }
 
 void SaleVideoController::OnCreate() { allPacksInGame = {GetNode().Add<VideoGirlPackController>()}; }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/system/run_records.h"
 #include "store/video_packs/pack_video_base.h"
 
 namespace pelmora {
@@ -13,6 +14,11 @@ class SaleVideoController : public Component {
  public:
   // The root's.
   static SaleVideoController& Get();
+  struct Run {
+    // The root's one, which the composition root names.
+    Ref<SaleVideoController> instance;
+  };
+  static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   void Init();
   void InitState() { CheckSalePack(); }

@@ -49,7 +49,7 @@ void VideoGirlPackController::ShowPopup(bool isPostEventPopupClose) {
 bool VideoGirlPackController::IsCanShowSugget() const {
   if (!packModel || !packModel->isCanShowPopup || packModel->RemainPurchase() < 1) return false;
   if (UseProfile::CurrentLevel() < LevelUnlock()) return false;
-  const bool needsHelp = (Level::isHasBeenWinLevel && IsOutOfABooster()) || HasLostEnoughToday();
+  const bool needsHelp = (Level::IsHasBeenWinLevel() && IsOutOfABooster()) || HasLostEnoughToday();
   return needsHelp && packModel->SecondsSinceShowHome() >= Entry().time_delay_show;
 }
 

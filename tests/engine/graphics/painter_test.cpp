@@ -1,5 +1,6 @@
 #include "engine/graphics/painter.h"
 
+#include <chrono>
 #include <functional>
 
 #include "engine/core/main_thread.h"
@@ -31,6 +32,19 @@ class PainterTest : public EngineTest {
     for (const Vec2 p : points)
       pixels.push_back(picture.At(135 + static_cast<int>(p.x / 4), 240 - static_cast<int>(p.y / 4)));
     return pixels;
+  }
+
+  // Renders until a frame shows, and answers how many frames were withheld before it; the workers get ten seconds.
+  int RenderUntilShown() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int withheld = 0;
+    for (; !window->Render(); ++withheld) {
+      if (std::chrono::steady_clock::now() > end) {
+        ADD_FAILURE() << "no frame showed in ten seconds";
+        break;
+      }
+    }
+    return withheld;
   }
 
   std::unique_ptr<Window> window = Window::Open({.size = {270, 480}, .isOffscreen = true});
@@ -277,12 +291,28 @@ TEST_F(PainterTest, ALargePictureNoLongerShownGivesItsTextureBackWhenTheNextLarg
   size_t ownBytes = 0;
   for (const int side : {600, 601, 602}) {
     image.SetSprite(Flag(side));
-    while (!window->Render()) {
-    }
+    RenderUntilShown();
     ownBytes = ownBytes > 0 ? ownBytes : window->Stats().textureBytes - sharedBytes;
   }
   EXPECT_GT(ownBytes, 0U);
   EXPECT_LT(window->Stats().textureBytes, sharedBytes + 3 * ownBytes);
+}
+
+// The next large picture takes some frames to make, and the one that it replaced stopped showing in the frame before it
+// was asked for: its texture stayed until the next large picture or a sweep, beside the new one's.
+TEST_F(PainterTest, ALargePictureThatTookFramesToMakeTakesTheTexturePlaceOfTheOneItReplaced) {
+  Workers::SetSynchronous(false);
+  Image& image = canvas.AddChild("large", {.size = {2400, 2400}}).Add<Image>();
+  window->Render();
+  window->Render();
+  const size_t sharedBytes = window->Stats().textureBytes;
+  image.SetSprite(Flag(600));
+  RenderUntilShown();
+  const size_t ownBytes = window->Stats().textureBytes - sharedBytes;
+  image.SetSprite(Flag(601));
+  // When a loaded machine let the workers make it within one frame, the texture must still be given back.
+  RenderUntilShown();
+  EXPECT_LT(window->Stats().textureBytes, sharedBytes + ownBytes * 3 / 2);
 }
 
 }  // namespace

@@ -35,5 +35,21 @@ TEST_F(ParticlesTest, ALoopInRealTimeRunsThroughAPauseUntilStopped) {
   EXPECT_FALSE(stream.IsPlaying());
 }
 
+// A second run in the same process scatters its first emitter's particles as the first run did.
+TEST(ParticlesSecondRun, TheFirstEmitterOfEachRunPlaysAlike) {
+  const auto liveCounts = [] {
+    std::vector<int> counts;
+    RunEngineOnce([&counts](Runtime& runtime) {
+      auto& burst = Node::MakeRoot("burst").Add<Particles>(ParticleStyle{.burst = 40, .lifetime = {0.1f, 1.0f}});
+      for (int frame = 0; frame < 60; ++frame) {
+        runtime.Step();
+        counts.push_back(burst.Count());
+      }
+    });
+    return counts;
+  };
+  EXPECT_EQ(liveCounts(), liveCounts());
+}
+
 }  // namespace
 }  // namespace pelmora

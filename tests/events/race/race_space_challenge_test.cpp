@@ -39,7 +39,7 @@ struct SpaceRace : GameTest {
     Pass(2);
   }
   void LogIn() {
-    GameController::ThisRun().loginController->LoginPlayFab();
+    LoginController::Get().LoginPlayFab();
     Pass(1);
     ASSERT_TRUE(LoginController::IsConnected());
   }

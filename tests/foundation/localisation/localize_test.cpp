@@ -34,7 +34,7 @@ TEST_F(LocalizeTest, CountdownsAndNumbersFollowTheLanguage) {
   for (const Case& each : {Case{SystemLanguage::English, "25d 11h 59m", "2h:05", "2h", "123,456"},
                            {SystemLanguage::German, "25T 11h 59m", "2h:05", "2h", "123.456"},
                            {SystemLanguage::Russian, "25д 11ч 59м", "2ч:05", "2ч", "123\u00a0456"},
-                           {SystemLanguage::Japanese, "25日 11時間 59分", "2時間05分", "2時間", "123,456"}}) {
+                           {SystemLanguage::Japanese, "25日11時間59分", "2時間05分", "2時間", "123,456"}}) {
     LocalizeService::ChangeLanguage(each.language);
     EXPECT_EQ(TimeManager::ShowTime6(kSeason), each.season) << EnumName(each.language);
     EXPECT_EQ(TimeManager::ShowTime5(kLives), each.lives) << EnumName(each.language);

@@ -4,12 +4,12 @@
 #include "engine/time/clock.h"
 #include "foundation/profile/gift_database.h"
 #include "foundation/profile/reward_random.h"
-#include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/profile/v_prefs.h"
 #include "platform/analytics/local/local_analytics.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/segments/segment_controller.h"
+#include "services/skill/skill_user_controller.h"
 #include "support/engine_test.h"
 
 namespace pelmora {

@@ -17,6 +17,7 @@
 #include "support/game_test.h"
 #include "support/log_capture.h"
 #include "support/node_peer.h"
+#include "support/temp_folder.h"
 
 namespace pelmora {
 namespace {
@@ -455,6 +456,37 @@ TEST_F(VSocketTest, KeepsAddressesCodesAndTokensOutOfTheLog) {
     EXPECT_THAT(line, Not(HasSubstr(std::to_string(peer->Port())))) << line;
     EXPECT_THAT(line, Not(HasSubstr("gg-auth-7781"))) << line;
   }
+}
+
+// The client of one run goes with it: the next run's client has not logged in, and the game knows no profile.
+TEST(VSocketSecondRun, BeginsLoggedOutAndWithoutTheFirstRunsProfile) {
+  // The options set the time zone, which no thread of the server may be running for.
+  const TempFolder firstFolder;
+  const TempFolder secondFolder;
+  const drive::PlayerOptions first = drive::PlayerOptions::Repeatable(firstFolder.Path());
+  const drive::PlayerOptions second = drive::PlayerOptions::Repeatable(secondFolder.Path());
+  const NodePeer peer(std::string(kPeer), {"login_ok"});
+  const auto playUntil = [](drive::Player& player, const std::function<bool()>& condition) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition() && std::chrono::steady_clock::now() < giveUp) {
+      player.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+  };
+  {
+    drive::Player player(first);
+    player.Run("start");
+    player.Run("until scene GamePlay");
+    VSocket::Instance().Connect(peer.Url());
+    ASSERT_TRUE(playUntil(player, [] { return VSocket::Instance().IsLogined(); }));
+    ASSERT_NE(Context::CurrentUserPlayfabProfile().VId, "");
+  }
+  const drive::Player player(second);
+  EXPECT_FALSE(VSocket::Instance().IsLogined());
+  EXPECT_EQ(VSocket::Instance().CurrentConnectState(), VSocket::ConnectState::INITIAL);
+  EXPECT_EQ(Context::CurrentUserPlayfabProfile().VId, "");
+  EXPECT_THAT(TakeContainedFailures(), testing::IsEmpty());
 }
 
 }  // namespace

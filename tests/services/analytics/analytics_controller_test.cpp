@@ -1,5 +1,6 @@
 #include "services/analytics/analytics_controller.h"
 
+#include "app/outside_services.h"
 #include "engine/scene/world.h"
 #include "foundation/profile/use_profile.h"
 #include "online/context.h"
@@ -86,6 +87,25 @@ TEST_F(AnalyticsTest, AFailingServiceCostsOnlyItsOwnEventAndLeaksNothing) {
   AnalyticsController::SetUserProperties();
   EXPECT_THAT(Journal(), ElementsAre("second {}"));
   EXPECT_FALSE(log.Has("secret-login"));
+}
+
+// Each run's gate starts shut, and what waited for the gate of one run is not sent when the next run's opens.
+TEST(AnalyticsSecondRun, NeitherTheGateNorItsEventsLastIntoTheNext) {
+  const auto oneRun = [](const std::function<void()>& during) {
+    RunEngineOnce([&during](Runtime&) {
+      PickOutsideServices();
+      during();
+    });
+  };
+  oneRun([] { AnalyticsController::SetFirebaseInitialized(true); });
+  oneRun([] {
+    EXPECT_FALSE(AnalyticsController::FirebaseInitialized());
+    AnalyticsController::LogEventFirebase(AnalyticsController::LEVEL_LOG);
+  });
+  oneRun([] {
+    AnalyticsController::SetFirebaseInitialized(true);
+    EXPECT_THAT(LocalAnalytics::ReadJournal(), IsEmpty());
+  });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "store/ads/admob_ads.h"
 
+#include "app/outside_services.h"
 #include "engine/system/settings.h"
 #include "foundation/profile/gift_database.h"
 #include "foundation/profile/use_profile.h"
@@ -9,7 +10,9 @@
 #include "services/segments/segment_controller.h"
 #include "shell/popups/confirm_box.h"
 #include "store/ads/app_flyer_vexlo.h"
+#include "store/ads/app_open_ad_manager.h"
 #include "store/ads/native_ads_manager.h"
+#include "support/engine_test.h"
 #include "support/log_capture.h"
 #include "support/reward_test.h"
 
@@ -251,6 +254,20 @@ TEST_P(ConsentToMediationTest, OnlyAYesCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Adverts, ConsentToMediationTest, testing::Combine(testing::Bool(), testing::Bool()));
+
+// An app-open advert in stock at the end of one run is not shown in the next, which loads its own.
+TEST(AppOpenAdvertSecondRun, StartsWithNoneInStock) {
+  RunEngineOnce([](Runtime& runtime) {
+    PickOutsideServices();
+    AppOpenAdManager::Instance().LoadAd();
+    for (int frame = 0; frame < 300 && !AppOpenAdManager::Instance().IsAdAvailable(); ++frame) runtime.Step();
+    ASSERT_TRUE(AppOpenAdManager::Instance().IsAdAvailable());
+  });
+  RunEngineOnce([](Runtime&) {
+    PickOutsideServices();
+    EXPECT_FALSE(AppOpenAdManager::Instance().IsAdAvailable());
+  });
+}
 
 }  // namespace
 }  // namespace pelmora

@@ -1,3 +1,5 @@
+#include "store/iap/iap_controller.h"
+
 #include "platform/purchases/local/local_purchases.h"
 #include "store/iap/inapp_box.h"
 #include "store/iap/reward_iap_box.h"
@@ -12,7 +14,7 @@ class IapTest : public StoreTest {
  protected:
   // As at the next start: a new connection to the same store.
   void Reconnect(const StandIn::Words& script = {"ok"}) {
-    auto& controller = GameController::ThisRun().iapController;
+    auto& controller = IapController::ThisRun().instance;
     controller->SetEnabled(false);
     controller = controller->GetNode().Add<IapController>();
     Purchases::Use<LocalPurchases>();

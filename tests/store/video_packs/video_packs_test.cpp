@@ -33,7 +33,7 @@ TEST_F(VideoPacksTest, IsSuggestedAfterLossesOrToAWinnerWithoutABooster) {
 
   UseProfile::SetItem(IceItem, 0);
   EXPECT_FALSE(Pack().IsCanShowSugget());
-  Level::isHasBeenWinLevel = true;
+  Level::SetHasBeenWinLevel(true);
   EXPECT_TRUE(Pack().IsCanShowSugget());
   Pack().Model()->SetTimeShowHomeNow();
   Play("clock +99");

@@ -28,11 +28,11 @@ constexpr int kMostPrototypeTaps = 400;
 
 GameLevelManager& AwaitBoard(Player& player) {
   const auto isPlaying = [] {
-    const Ref<GamePlayManager> play = GamePlayManager::instance;
+    const Ref<GamePlayManager> play = GamePlayManager::Instance();
     return play && play->currentLevel().Owner().IsPlaying();
   };
   if (!player.WaitUntil(isPlaying)) Fail("no front-end level is in play in {}", Scenes::Current());
-  return GamePlayManager::instance->currentLevel();
+  return GamePlayManager::Instance()->currentLevel();
 }
 
 // The tiles that a tap could still take, and the bar, as the solver reads them.
@@ -76,7 +76,7 @@ void PlayTo(Player& player, bool toWin) {
 // Taps free tiles of the prototype board, those of the kind that the bar holds most of first, until the level is won.
 void WinPrototype(Player& player) {
   const auto level = [] {
-    const Ref<classic::GameManager> manager = classic::GameManager::instance;
+    const Ref<classic::GameManager> manager = classic::GameManager::Instance();
     return manager ? manager->Level() : Ref<classic::LevelController>();
   };
   if (!player.WaitUntil([&] { return bool(level()); })) Fail("no prototype level is open");
@@ -105,9 +105,9 @@ void Front(Player& player, Arguments& arguments) {
   const std::string what = arguments.Word();
   if (what == "play") {
     // From "Play" itself, the level open now has to go before the new one counts.
-    const Ref<GamePlayManager> before = GamePlayManager::instance;
+    const Ref<GamePlayManager> before = GamePlayManager::Instance();
     PlayFrontEndLevel(arguments.Integer());
-    if (!player.WaitUntil([&before] { return !before && GamePlayManager::instance; })) {
+    if (!player.WaitUntil([&before] { return !before && GamePlayManager::Instance(); })) {
       Fail("\"Play\" does not open from {}", Scenes::Current());
     }
     return;

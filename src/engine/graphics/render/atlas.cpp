@@ -99,8 +99,14 @@ const Region& Atlas::Reserve(const Key& key, int width, int height, Vec2 corner)
 
 void Atlas::Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore) {
   // A picture that took some frames to make may have been forgotten meanwhile.
-  const auto found = entries.find(key);
+  auto found = entries.find(key);
   if (found == entries.end() || !found->second.page) return;
+  if (found->second.page->isOwn) {
+    // Its texture is made now, and those of large pictures that stopped showing while it was being made go first.
+    Evict(1, true);
+    found = entries.find(key);
+    if (found == entries.end()) return;
+  }
   const Entry& entry = found->second;
   Texture& texture = *entry.page->texture;
   const int left = entry.box.left;

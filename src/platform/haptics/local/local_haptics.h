@@ -13,7 +13,7 @@ class LocalHaptics final : public Haptics {
     if (isEnabled) played.Post(kind);
   }
 
-  static inline Signal<HapticKind> played;
+  Signal<HapticKind> played;
 
  private:
   bool isEnabled = true;

@@ -7,6 +7,13 @@
 
 namespace pelmora {
 
+// The shell's way to the adverts, which the store shows. Each throws when there is no root to show them.
+// An interstitial, after which `onClosed` runs exactly once, when it has gone or at once when there is none.
+void ShowInterstitial(std::string_view placement, Action onClosed);
+// Ends with `onNotLoaded`, or with at most one `onReward`.
+void ShowVideoReward(Action onReward, Action onNotLoaded, std::string_view placement);
+void ShowCollapsibleBanner(bool isShown);
+
 // The rules for interstitials as they stand now.
 const AdsSegmentData::InterstitialsAds& InterstitialRules();
 

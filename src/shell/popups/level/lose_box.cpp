@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "foundation/audio/music_manager.h"
-#include "foundation/profile/skill/skill_user_controller.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/ads_placement.h"
 #include "foundation/util/keys/path_popups.h"
 #include "foundation/util/keys/scene_name.h"
+#include "services/skill/skill_user_controller.h"
 #include "shell/game_controller.h"
 #include "shell/popups/level/level_adverts.h"
 

@@ -1,10 +1,7 @@
 #include "shell/popups/level/play_campain_box.h"
 
-#include "board/tutorials/tutorial_fun_controller.h"
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
-#include "events/race/screens/space_race_flash_info.h"
-#include "events/weekly/item_x2_weekly_ui.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/ads_placement.h"
@@ -28,21 +25,19 @@ void PlayCampainBox::Init() {
   ui.playBtn->clicked.Listen({this, &PlayCampainBox::OnClickPlay});
   ui.closeBtn->clicked.Listen({this, &PlayCampainBox::OnClickClose});
   for (const Ref<SellectItemUI>& slot : ui.itemsUI) slot->Init(slot->TypeItem());
-  if (ui.tutUseItemController) ui.tutUseItemController->Init();
-  if (ui.spaceRaceFlashInfo) ui.spaceRaceFlashInfo->Init(*this);
+  ui.racePanel.ready(*this);
 }
 
 void PlayCampainBox::InitState() {
-  ui.itemX2WeeklyUI->InitState();
+  ui.doubleItemsTime.refresh();
   ui.levelTxt->SetText(Localize("s_level", UseProfile::CurrentLevel()));
   for (const Ref<SellectItemUI>& slot : ui.itemsUI) slot->InitState();
-  if (ui.spaceRaceFlashInfo) ui.spaceRaceFlashInfo->InitState();
+  ui.racePanel.refresh();
 }
 
 void PlayCampainBox::Show(int idHardMode) {
   for (int mode = 0; const Ref<Node>& mark : ui.hardModeObj) mark->SetActive(mode++ == idHardMode);
   Show();
-  if (ui.tutUseItemController) ui.tutUseItemController->StartTut();
 }
 
 void PlayCampainBox::OnClickPlay() {

@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "shell/popups/base_box.h"
+#include "shell/popups/box_part.h"
 
 namespace pelmora {
 
 class Button;
-class ItemX2WeeklyUI;
 class Label;
 class SellectItemUI;
-class SpaceRaceFlashInfo;
-class TutorialFunController;
 
 // The popup that comes before a level, with the boosters to take along. The campaign only uses it as the lose popup.
 class PlayCampainBox : public BaseBox {
@@ -22,12 +20,11 @@ class PlayCampainBox : public BaseBox {
     Link<Button> closeBtn;
     Link<Label> levelTxt;
     std::vector<Ref<SellectItemUI>> itemsUI;
-    // These may be none.
-    Ref<TutorialFunController> tutUseItemController;
-    Ref<SpaceRaceFlashInfo> spaceRaceFlashInfo;
+    // The race's panel, which the lose popup has not.
+    BoxPart racePanel;
     // By difficulty. The lose popup has none.
     std::vector<Ref<Node>> hardModeObj;
-    Ref<ItemX2WeeklyUI> itemX2WeeklyUI;
+    BoxPart doubleItemsTime;
   };
 
   PlayCampainBox(const BoxFrame& frame, Links ui) : BaseBox(frame), ui(std::move(ui)) {}

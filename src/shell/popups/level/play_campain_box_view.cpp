@@ -1,8 +1,6 @@
-#include "birds/bird_line.h"
 #include "engine/ui/layout.h"
-#include "events/race/screens/space_race_flash_info.h"
-#include "events/weekly/item_x2_weekly_ui.h"
 #include "foundation/profile/use_profile.h"
+#include "shell/game_controller.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/lose_box.h"
 #include "shell/popups/level/sellect_item_ui.h"
@@ -15,7 +13,7 @@ using skin::Tone;
 
 // The boosters that can be chosen ahead of the level: a bird level uses its own two, and none of the tile board's.
 std::vector<GiftType> ChoosableBoosters() {
-  if (BirdLine::IsOn()) return {GiftType::LightElectricItem, GiftType::AddTimeItem};
+  if (GameController::PlaysBirdLevels()) return {GiftType::LightElectricItem, GiftType::AddTimeItem};
   return {GiftType::MangetItem, GiftType::FanItem, GiftType::IceItem};
 }
 
@@ -44,14 +42,15 @@ PlayCampainBox::Links AddControls(const skin::PopupParts& popup, std::string ico
           .closeBtn = popup.closeBtn,
           .levelTxt = popup.title,
           .itemsUI = std::move(slots),
-          .itemX2WeeklyUI = MakeItemX2WeeklyUI(popup.mainPanel, {0, -50}, anchor::kBottom)};
+          .doubleItemsTime =
+              GameController::ThisRun().above.addDoubleItemsTime(popup.mainPanel, {0, -50}, anchor::kBottom)};
 }
 
 void BuildLevelStart(Node& root) {
   const skin::PopupParts popup = ColumnPopup(root, {.ribbon = Tone::Red});
   Node& marks = popup.content.AddChild("marks", {.size = {780, 120}});
   PlayCampainBox::Links links = AddControls(popup, "icon/play", "s_play_level");
-  links.spaceRaceFlashInfo = MakeSpaceRaceFlashInfo(popup.content);
+  links.racePanel = GameController::ThisRun().above.addRacePanel(popup.content);
   links.hardModeObj = {skin::Icon(marks, "normalMark", {.sprite = "icon/star"}).GetNode(),
                        skin::Tag(marks, "hardMark", {.key = "s_mode_hard"}).node,
                        skin::Tag(marks, "legendaryMark", {.tone = Tone::Purple, .key = "s_mode_legendary"}).node};

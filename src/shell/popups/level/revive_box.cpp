@@ -1,7 +1,5 @@
 #include "shell/popups/level/revive_box.h"
 
-#include "birds/bird_line.h"
-#include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/label.h"
@@ -15,6 +13,7 @@
 #include "foundation/util/keys/path_popups.h"
 #include "foundation/util/time_manager.h"
 #include "services/segments/segment_controller.h"
+#include "shell/game_controller.h"
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/level_adverts.h"
 #include "shell/popups/level/lose_box.h"
@@ -44,8 +43,8 @@ ReviveBox& ReviveBox::Setup() {
 
 void ReviveBox::Init() {
   reviveData = CurrentSegment().reviveData.config;
-  ui.healthTopUI->Init();
-  ui.coinTopUI->Init();
+  ui.livesCounter.ready(*this);
+  ui.coinCounter.ready(*this);
   ui.reviveByCoinBtn->clicked.Listen({this, &ReviveBox::OnClickReviveByCoin});
   ui.reviveVideoBtn->clicked.Listen({this, [this] {
                                        WatchVideo(AdsPlacement::VideoReward::REVIVE_VIDEO, *ui.reviveVideoBtn,
@@ -83,7 +82,7 @@ void ReviveBox::Show(int type, std::vector<RewardRandom> missed, bool isLoseExtr
     ui.reviveTxt->SetText(Localize(isLoseExtral ? "s_keep_playing" : "s_clear_bar"));
   }
   // The tile board ends every full bar with isLoseExtral; only a bird level's bomb is an obstacle.
-  const bool isObstacle = !isTimeUp && isLoseExtral && BirdLine::IsOn();
+  const bool isObstacle = !isTimeUp && isLoseExtral && GameController::PlaysBirdLevels();
   ui.rescuePicture->SetActive(!isObstacle);
   ui.obstaclePicture->SetActive(isObstacle);
   ui.hintTxt->SetText(Localize(isObstacle ? "s_revive_lose_extral" : "s_revive_hint"));
@@ -105,7 +104,7 @@ void ReviveBox::OnClickReviveByCoin() {
 }
 
 void ReviveBox::ReviveHandle() {
-  GamePlayController::Instance()->Revive();
+  GameController::ThisRun().level.revive();
   Close();
 }
 

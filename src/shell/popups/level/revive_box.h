@@ -9,12 +9,11 @@
 #include "foundation/util/keys/string_helper.h"
 #include "services/segments/revive_data.h"
 #include "shell/popups/base_box.h"
+#include "shell/popups/box_part.h"
 
 namespace pelmora {
 
 class Button;
-class CoinTopUI;
-class HealthTopUI;
 class Label;
 class RewardRow;
 
@@ -22,8 +21,8 @@ class RewardRow;
 class ReviveBox : public BaseBox {
  public:
   struct Links {
-    Link<HealthTopUI> healthTopUI;
-    Link<CoinTopUI> coinTopUI;
+    BoxPart livesCounter;
+    BoxPart coinCounter;
     Link<Label> titlePopupTxt;
     Link<CanvasGroup> iconReviveGruop;
     Link<Label> completeTile;

@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 #include "engine/graphics/canvas_group.h"
+#include "shell/game_controller.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/revive_box.h"
@@ -84,8 +85,8 @@ void Build(Node& root) {
       skin::CloseButton(popup.mainPanel, "finalCloseBtn", popup.closeBtn->GetNode().Position(), anchor::kTopRight);
 
   ReviveBox::Links links{
-      .healthTopUI = MakeHealthTopUI(popup.mainPanel, CounterPlace(-190), false),
-      .coinTopUI = MakeCoinTopUI(popup.mainPanel, CounterPlace(190)),
+      .livesCounter = GameController::ThisRun().above.addLivesCounter(popup.mainPanel, CounterPlace(-190)),
+      .coinCounter = GameController::ThisRun().above.addCoinCounter(popup.mainPanel, CounterPlace(190)),
       .titlePopupTxt = popup.title,
       .iconReviveGruop = offer.Add<CanvasGroup>(),
       .completeTile = progress.label,

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include "board/game_play_controller.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
-#include "events/challenges/challenge_gameplay_controller.h"
-#include "events/iq/score_iq_controller.h"
-#include "events/ranking/iq_score_pass_controller.h"
 #include "foundation/profile/reward_random.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/ads_placement.h"
@@ -20,7 +16,6 @@
 #include "shell/popups/level/level_adverts.h"
 #include "shell/popups/level/star_win_obj.h"
 #include "shell/popups/level/x_coin_win_game.h"
-#include "store/ads/admob_ads.h"
 
 namespace pelmora {
 namespace {
@@ -39,9 +34,9 @@ bool IsMultiplierDue() {
 }
 
 std::vector<RewardRandom> ClaimedItems(int star) {
-  std::vector<RewardRandom> items{{GiftType::StarCampain, star},
-                                  {GiftType::HammerStory, GamePlayController::Instance()->HammerReward()}};
-  const auto collected = GamePlayController::Instance()->challengeGameplayController->PendingItems();
+  const GameController::Run::Level& level = GameController::ThisRun().level;
+  std::vector<RewardRandom> items{{GiftType::StarCampain, star}, {GiftType::HammerStory, level.hammersWon()}};
+  const std::vector<RewardRandom> collected = level.itemsCollected();
   items.insert(items.end(), collected.begin(), collected.end());
   return items;
 }
@@ -67,7 +62,7 @@ void WinBox::Init() {
   ui.xCoinWinGame->Init();
 
   // The box shows only the coins that the win pays, and offers to multiply only those.
-  const int coins = GamePlayController::Instance()->CoinReward();
+  const int coins = GameController::ThisRun().level.coinsWon();
   const bool isHasVideoXCoin = IsMultiplierDue() && coins > 0;
   ui.coinRewardEndLevelObj->SetActive(coins > 0);
   ui.nextBtn->SetActive(!isHasVideoXCoin);
@@ -81,17 +76,17 @@ void WinBox::Init() {
 
 void WinBox::InitState() {
   MoveUpCompleteContent();
-  const int mode = GamePlayController::Instance()->IdHardMode();
+  const int mode = GameController::ThisRun().level.hardMode();
   ui.farmeNormalMode->SetActive(mode != kHard && mode != kLegendary);
   ui.farmeHardMode->SetActive(mode == kHard);
   ui.farmeLengedaryMode->SetActive(mode == kLegendary);
-  AdmobAds::Get().ShowBannerCollap();
+  ShowCollapsibleBanner(true);
 }
 
 void WinBox::Show(int star, int /*time*/) {
   isShowInterOnClose = false;
   StartRoutine(ShowStars(star));
-  if (ui.iqScorePass->StartAnim(*GamePlayController::Instance()->iqScoreController)) MoveDownCompleteContent();
+  if (GameController::ThisRun().level.startIqScorePass(*ui.iqScorePass)) MoveDownCompleteContent();
   ui.itemsClaimParentObj->Show(ClaimedItems(star));
 }
 
@@ -104,9 +99,10 @@ Routine WinBox::ShowStars(int star) {
 
 void WinBox::UpdateIQScore() {
   const CoreGameData::LevelConfig& config = CurrentSegment().coreGameData.config->levelConfig;
-  const int stars = GamePlayController::Instance()->StarWin();
+  const GameController::Run::Level& level = GameController::ThisRun().level;
+  const int stars = level.starsWon();
   const int bonus = stars == 1 ? config.bonusIQ1Star : stars == 2 ? config.bonusIQ2Star : config.bonusIQ3Star;
-  const int earned = SaturatingAdd(bonus, GamePlayController::Instance()->scoreController->CurrentIQScore());
+  const int earned = SaturatingAdd(bonus, level.iqScored());
   UseProfile::SetIQScore(SaturatingAdd(UseProfile::IQScore(), earned));
 }
 
@@ -117,8 +113,8 @@ void WinBox::MoveDownCompleteContent() { Log::Debug("Move Down"); }
 
 void WinBox::OnClickNextLevel() {
   const Action goOn{this, [this] { AfterNextLevelAdvert({this, &WinBox::LoadNextScene}); }};
-  WaitCloseDoneToStartAction({this, [goOn] { GamePlayController::Instance()->OnSuggetEndLevel(goOn); }});
-  AdmobAds::Get().HideBannerCollap();
+  WaitCloseDoneToStartAction({this, [goOn] { GameController::ThisRun().level.endLevel(goOn); }});
+  ShowCollapsibleBanner(false);
 }
 
 void WinBox::LoadNextScene() {
@@ -133,7 +129,7 @@ void WinBox::OnClickClose() {
                           Close();
                           GameController::Instance()->LoadScene(SceneName::HOME_SCENE);
                         }});
-  AdmobAds::Get().HideBannerCollap();
+  ShowCollapsibleBanner(false);
 }
 
 }  // namespace pelmora

@@ -8,7 +8,6 @@
 namespace pelmora {
 
 class Button;
-class IQScorePassController;
 class Label;
 class RewardRow;
 class StarWinObj;
@@ -27,7 +26,7 @@ class WinBox : public BaseBox {
     Link<Node> farmeNormalMode;
     Link<Node> farmeHardMode;
     Link<Node> farmeLengedaryMode;
-    Link<IQScorePassController> iqScorePass;
+    Link<Component> iqScorePass;
   };
 
   WinBox(const BoxFrame& frame, Links ui) : BaseBox(frame), ui(std::move(ui)) {}

@@ -3,9 +3,9 @@
 #include "engine/core/text.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/ui/layout.h"
-#include "events/ranking/iq_score_pass_controller.h"
 #include "services/segments/segment_controller.h"
 #include "shell/effects/bursts.h"
+#include "shell/game_controller.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/star_win_obj.h"
@@ -149,7 +149,7 @@ void Build(Node& root) {
       .farmeNormalMode = AddFrame(popup.mainPanel, "farmeNormalMode", Tone::Blue),
       .farmeHardMode = AddFrame(popup.mainPanel, "farmeHardMode", Tone::Red),
       .farmeLengedaryMode = AddFrame(popup.mainPanel, "farmeLengedaryMode", Tone::Purple),
-      .iqScorePass = MakeIQScorePass(root, {.at = {0, -120}, .anchor = anchor::kTop}),
+      .iqScorePass = GameController::ThisRun().level.addIqScorePass(root, {.at = {0, -120}, .anchor = anchor::kTop}),
   };
   AddModeTag(*links.farmeHardMode, Tone::Red, "s_mode_hard");
   AddModeTag(*links.farmeLengedaryMode, Tone::Purple, "s_mode_legendary");

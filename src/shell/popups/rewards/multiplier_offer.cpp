@@ -6,8 +6,9 @@
 #include "foundation/audio/music_manager.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/gift_database.h"
+#include "foundation/util/keys/ads_placement.h"
 #include "shell/effects/money_effect_controller.h"
-#include "store/ads/admob_ads.h"
+#include "shell/popups/level/level_adverts.h"
 
 namespace pelmora {
 namespace {
@@ -50,9 +51,9 @@ Routine MultiplierOffer::ShowNoThanks() {
 }
 
 void MultiplierOffer::ClaimXReward() {
-  AdmobAds::Get().ShowVideoReward({this, &MultiplierOffer::GrantRest},
-                                  {this, [this] { ShowNoVideoNotice(ui.claimVideoBtn->GetNode()); }}, {},
-                                  AdsPlacement::VideoReward::X_REWARD);
+  ShowVideoReward({this, &MultiplierOffer::GrantRest},
+                  {this, [this] { ShowNoVideoNotice(ui.claimVideoBtn->GetNode()); }},
+                  AdsPlacement::VideoReward::X_REWARD);
 }
 
 void MultiplierOffer::GrantRest() {

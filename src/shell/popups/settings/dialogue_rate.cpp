@@ -5,10 +5,7 @@
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/path_popups.h"
-#include "home/review_in_app_controller.h"
-#include "online/context.h"
 #include "services/config/config.h"
-#include "services/config/remote_config_controller.h"
 #include "shell/effects/money_effect_controller.h"
 #include "shell/game_controller.h"
 
@@ -20,11 +17,6 @@ constexpr float kHintDelay = 0.6f;
 constexpr float kStarPopTime = 0.3f;
 
 void OpenStorePage() { Device::OpenUrl(Config::OPEN_LINK_RATE()); }
-
-bool CanReviewInApp() {
-  return RemoteConfigController::GetBoolConfig("on_review_inapp_rate", false) &&
-         Context::GetSDKLevel() >= DialogueRate::MIN_API_LEVEL_REVIEW;
-}
 
 }  // namespace
 
@@ -72,11 +64,8 @@ void DialogueRate::RateAction() {
                                                                            Localize("s_thanks_for_review"));
   } else {
     UseProfile::SetCanShowRate(false);
-    if (CanReviewInApp()) {
-      ReviewInAppController::ShowReview({Owner::Forever(), OpenStorePage});
-    } else {
-      OpenStorePage();
-    }
+    const auto reviewInGame = GameController::ThisRun().above.reviewInGame;
+    if (!reviewInGame || !reviewInGame({Owner::Forever(), OpenStorePage})) OpenStorePage();
   }
   Close();
 }

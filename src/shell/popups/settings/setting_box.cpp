@@ -6,7 +6,6 @@
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/path_popups.h"
-#include "home/toggle_ui_handle.h"
 #include "platform/haptics/haptics.h"
 #include "services/config/config.h"
 #include "services/notifications/notification_controller.h"
@@ -15,7 +14,7 @@
 #include "shell/popups/settings/dialogue_rate.h"
 #include "shell/popups/settings/language_box.h"
 #include "shell/popups/settings/tracking_box.h"
-#include "store/iap/iap_controller.h"
+#include "shell/widgets/toggle_ui_handle.h"
 
 namespace pelmora {
 namespace {
@@ -62,7 +61,7 @@ void SettingBox::BindButtons() {
   ui.supportBtn->clicked.Listen({this, [] { Device::OpenUrl(Config::LinkFeedback()); }});
   ui.termsBtn->clicked.Listen({this, [] { Device::OpenUrl(Config::LinkTermOfSerice()); }});
   ui.privacyBtn->clicked.Listen({this, [] { Device::OpenUrl(Config::LinkPolicy()); }});
-  ui.restorePurchaseBtn->clicked.Listen({this, [] { GameController::ThisRun().iapController->RestorePurchases(); }});
+  ui.restorePurchaseBtn->clicked.Listen({this, [] { GameController::ThisRun().above.restorePurchases(); }});
 }
 
 void SettingBox::AskAboutTracking() {

@@ -1,7 +1,7 @@
 #include "engine/ui/layout.h"
-#include "home/toggle_ui_handle.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/settings/setting_box.h"
+#include "shell/widgets/toggle_ui_handle.h"
 
 namespace pelmora {
 namespace {
@@ -9,6 +9,8 @@ namespace {
 using skin::Tone;
 
 constexpr float kWidth = 780;
+// A little above a caption's own, which reads too small on a phone.
+constexpr float kSmallPrintSize = 36;
 
 Toggle& AddSwitchRow(Node& column, const std::string& name, Tone tone, std::string icon, std::string key) {
   Node& row = skin::Well(column, name + "Row", {.size = {kWidth, 124}}).GetNode();
@@ -67,8 +69,11 @@ void Build(Node& root) {
       .restorePurchaseBtn = restore,
       .closeBtn = popup.closeBtn,
       .versionTxt =
-          skin::Caption(smallPrint, "versionTxt", {.at = {-220, 0}, .size = {300, 50}, .align = TextAlign::Left}),
-      .idTxt = skin::Caption(smallPrint, "idTxt", {.at = {160, 0}, .size = {420, 50}, .align = TextAlign::Right}),
+          skin::Caption(smallPrint, "versionTxt",
+                        {.at = {-220, 0}, .size = {300, 50}, .fontSize = kSmallPrintSize, .align = TextAlign::Left}),
+      .idTxt =
+          skin::Caption(smallPrint, "idTxt",
+                        {.at = {160, 0}, .size = {420, 50}, .fontSize = kSmallPrintSize, .align = TextAlign::Right}),
   };
   root.Add<SettingBox>(FrameOf(popup), ui);
 }

@@ -1,4 +1,4 @@
-#include "shell/popups/level/quit_level_box.h"
+#include "board/popups/quit_level_box.h"
 
 #include "board/game_play_controller.h"
 #include "engine/ui/button.h"

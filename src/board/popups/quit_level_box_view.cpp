@@ -1,6 +1,6 @@
+#include "board/popups/quit_level_box.h"
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/item_you_miss_ui.h"
-#include "shell/popups/level/quit_level_box.h"
 
 namespace pelmora {
 namespace {

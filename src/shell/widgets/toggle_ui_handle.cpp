@@ -1,4 +1,4 @@
-#include "home/toggle_ui_handle.h"
+#include "shell/widgets/toggle_ui_handle.h"
 
 #include "engine/ui/toggle.h"
 

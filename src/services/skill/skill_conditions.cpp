@@ -1,4 +1,4 @@
-#include "foundation/profile/skill/skill_conditions.h"
+#include "services/skill/skill_conditions.h"
 
 #include <stdexcept>
 

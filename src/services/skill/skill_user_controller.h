@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "foundation/profile/skill/condition_change_skill.h"
 #include "foundation/profile/stored.h"
 #include "foundation/util/keys/string_helper.h"
+#include "services/skill/condition_change_skill.h"
 
 namespace pelmora {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/system/run_records.h"
-#include "foundation/profile/skill/condition_change_skill.h"
 #include "foundation/profile/stored.h"
+#include "services/skill/condition_change_skill.h"
 
 namespace pelmora {
 

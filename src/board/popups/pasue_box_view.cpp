@@ -1,5 +1,5 @@
+#include "board/popups/pasue_box.h"
 #include "shell/popups/column_popup.h"
-#include "shell/popups/level/pasue_box.h"
 
 namespace pelmora {
 namespace {

@@ -1,13 +1,13 @@
-#include "foundation/profile/skill/skill_user_controller.h"
+#include "services/skill/skill_user_controller.h"
 
 #include <algorithm>
 
 #include "engine/storage/assets.h"
-#include "foundation/profile/skill/skill_conditions.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/helper_lists.h"
 #include "foundation/util/saturating.h"
 #include "services/segments/segment_controller.h"
+#include "services/skill/skill_conditions.h"
 
 namespace pelmora {
 

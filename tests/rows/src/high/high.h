@@ -1,0 +1,6 @@
+#pragma once
+
+#include "low/low.h"
+
+class Gadget {};
+class Widget final : public Low {};
