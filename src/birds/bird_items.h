@@ -17,6 +17,7 @@ class AddTimeItem : public ItemBase {
   void Init() override;
   bool ActiveItemHandle() override;
   bool IsCanUseItem() override { return true; }
+  // The time it adds stays, so nothing of it is left to end.
   void EndItem() override {}
 
   int bonusTime = 30;
@@ -30,6 +31,7 @@ class LightElectricItem : public ItemBase {
 
   bool ActiveItemHandle() override;
   bool IsCanUseItem() override { return true; }
+  // The strike is over once it lands.
   void EndItem() override {}
   static bool IsBirdCanElectric(const BirdBase& bird);
 

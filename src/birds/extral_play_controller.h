@@ -29,6 +29,7 @@ class ExtralPlayController : public Component {
   void DestroyAllExtral();
   void ResetExtra();
   void InitDestroyExtralButton(ExtralPlayType type, ExtralPlayBase& extral);
+  // Each obstacle starts as it is made, so their all being ready asks nothing more.
   void OnAllExtralReady() {}
 
   // Obstacle types register the resource path of their template here; a type without one is skipped.

@@ -15,6 +15,7 @@ class AnimatorFishController : public Component {
   explicit AnimatorFishController(Ref<Rig> body) : body(body) {}
 
   virtual void PlayAnim(std::string_view nameAnim, bool isLoop, Action actionDone = {});
+  // A fish's clips do not change with its speed.
   void BlendTreeMove(float /*speedMove*/) {}
 
   Ref<Rig> body;
@@ -63,6 +64,7 @@ class RandomFlyer : public Component {
  public:
   void Init();
   void SetMove(Vec2 targetMove, int numGlide, Action actionCome);
+  // A flyer has one clip, whatever its heading.
   static float ChangeAnim(float /*currentAnim*/) { return 0; }
   Vec2 ChangeDirection(Vec2 currentPosition);
   // One step of the physics clock.

@@ -23,6 +23,7 @@ class StateBase {
   virtual ~StateBase() = default;
   void Init(FSMBird& value) { brain = &value; }
   virtual void StartState() = 0;
+  // For a state that acts each frame, or tidies up as it ends.
   virtual void UpdateState() {}
   virtual void EndState() {}
 

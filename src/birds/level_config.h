@@ -80,6 +80,7 @@ struct LevelConfig {
                  extralsConfig)
 
   int GetTotalBird() const;
+  // The player's skills change no level's file, so there is nothing to read again.
   void ReLoadLevelBySkillUser() {}
 
   // None when the text is not a level record.

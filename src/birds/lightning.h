@@ -131,6 +131,7 @@ class AutoTargetLazerBehaviour : public BaseLazerBehaviour {
 
  protected:
   void OnFrame() override;
+  // The line always shows the grid's first cell, so its length changes no texture.
   void UpdateObjectTexture(float /*range*/) override {}
 
   // A number from 0 up to 1 from the bolt's own source, which leaves the game's untouched.

@@ -67,6 +67,7 @@ class GameScene : public BaseScene {
   explicit GameScene(Links ui) : ui(std::move(ui)) {}
 
   void Init();
+  // A level ignores the back key while no popup is open, as the home screen does.
   void OnEscapeWhenStackBoxEmpty() override {}
 
   // Takes a level's `idHardMode`. An unknown one changes nothing.

@@ -1,18 +1,17 @@
 #include "home/home_controller.h"
 
 #include "birds/level.h"
-#include "events/challenges/challenge_controller.h"
-#include "events/challenges/challenge_home_controller.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/gift_database.h"
 #include "foundation/profile/use_profile.h"
+#include "home/home_events.h"
 #include "home/home_icon_controller.h"
 #include "home/home_scene.h"
 #include "home/pages/page_controller.h"
 #include "home/story/story_home_controller.h"
-#include "home/top_bar/health_top_ui.h"
 #include "services/segments/segment_controller.h"
 #include "shell/game_controller.h"
+#include "shell/widgets/health_top_ui.h"
 #include "store/ads/admob_ads.h"
 #include "store/daily_login/daily_login_controller.h"
 #include "store/sale_packs/pack_controller.h"
@@ -33,7 +32,7 @@ void HomeController::OnCreated() {
 
 void HomeController::OnFirstFrame() {
   suggetPopupHomeController->Init();
-  challengeHomeController->Init();
+  bindEventButtons();
   // The screen starts without a story too: nothing may keep the player from the next level.
   const Action next{this, &HomeController::InitAfterStory};
   storyHomeController->Init(next, next);
@@ -44,9 +43,9 @@ void HomeController::InitAfterStory() {
   if (isInited) return;
   homeScene->Init();
   pageController->Init();
-  PackController::Get().CheckShowPopupSaleHome();
-  SaleVideoController::Get().CheckShowPopupSaleHome();
-  dailyLoginController->Init();
+  PackController::Get().CheckShowPopupSaleHome(*suggetPopupHomeController);
+  SaleVideoController::Get().CheckShowPopupSaleHome(*suggetPopupHomeController);
+  dailyLoginController->Init(*suggetPopupHomeController);
   isInited = true;
   AdmobAds::Get().DestroyBanner();
   AdmobAds::Get().ShowBanner();
@@ -56,7 +55,7 @@ void HomeController::InitAfterStory() {
 }
 
 void HomeController::OnLeftHome() {
-  if (GameController::Instance()) ChallengeController::Get().OnLeftHome();
+  if (GameController::Instance()) HomeEvents::Get().onLeftHome();
 }
 
 void HomeController::CheckHealth() {

@@ -5,7 +5,6 @@
 
 namespace pelmora {
 
-class ChallengeHomeController;
 class DailyLoginController;
 class HomeIconController;
 class HomeScene;
@@ -32,7 +31,7 @@ class HomeController : public Singleton<HomeController> {
   Ref<PageController> pageController;
   Ref<DailyLoginController> dailyLoginController;
   Ref<SuggetPopupHomeController> suggetPopupHomeController;
-  Ref<ChallengeHomeController> challengeHomeController;
+  Action bindEventButtons;
   Ref<HomeIconController> homeIconController;
   Ref<StoryHomeController> storyHomeController;
 

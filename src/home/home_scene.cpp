@@ -2,10 +2,10 @@
 
 #include "engine/ui/button.h"
 #include "foundation/util/event_id.h"
-#include "home/top_bar/coin_top_ui.h"
-#include "home/top_bar/health_top_ui.h"
 #include "home/top_bar/lable_info.h"
 #include "shell/popups/settings/setting_box.h"
+#include "shell/widgets/coin_top_ui.h"
+#include "shell/widgets/health_top_ui.h"
 #include "store/shop/shop_box.h"
 
 namespace pelmora {

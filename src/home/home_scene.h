@@ -30,6 +30,7 @@ class HomeScene : public BaseScene {
 
   void Init();
   static void OpenShop();
+  // The back key does nothing on the home screen while no popup is open.
   void OnEscapeWhenStackBoxEmpty() override {}
 
   Ref<ItemViewHome> itemViewHome;

@@ -4,12 +4,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/settings.h"
 #include "engine/ui/page_view.h"
-#include "events/challenges/challenge_buttons_view.h"
-#include "events/challenges/challenge_home_controller.h"
 #include "foundation/util/keys/scene_name.h"
 #include "home/cheat_coin.h"
 #include "home/cover_view.h"
 #include "home/home_controller.h"
+#include "home/home_events.h"
 #include "home/home_icon_controller.h"
 #include "home/home_scene.h"
 #include "home/pages/choice_page_ui.h"
@@ -19,7 +18,8 @@
 #include "home/story/story_home_controller.h"
 #include "home/story/story_view.h"
 #include "home/top_bar/lable_info.h"
-#include "home/top_bar/top_bar_view.h"
+#include "home/top_bar/lable_info_view.h"
+#include "shell/widgets/top_bar_view.h"
 #include "skin/skin.h"
 #include "store/daily_login/daily_login_button.h"
 #include "store/daily_login/daily_login_controller.h"
@@ -78,7 +78,7 @@ PageController& MakePages(PageView& pager, Node& tabBar, const HomePlaces& place
   // Only seen in passing.
   PageBase& team =
       skin::Backdrop(pageNode(PageName::Team), "backdrop", Tone::Purple).GetNode().Add<PageBase>(PageName::Team);
-  PageBase& ranking = MakeLeaderBroadPage(pageNode(PageName::Ranking));
+  PageBase& ranking = HomeEvents::Get().makeRankingPage(pageNode(PageName::Ranking));
   AddTab(tabBar, shop, "shopTab", -1, "icon/shop", "s_home_shop");
   AddTab(tabBar, home, "homeTab", 0, "icon/home", "s_home_home");
   AddTab(tabBar, ranking, "rankingTab", 1, "icon/trophy", "s_home_ranking");
@@ -88,7 +88,7 @@ PageController& MakePages(PageView& pager, Node& tabBar, const HomePlaces& place
 
 // The features that stand at the sides of the home page.
 void AddEvents(HomeController& home, const HomePlaces& places, ItemInGameView& itemView) {
-  home.challengeHomeController = MakeChallengeButtons({places.eventBanner, places.leftColumn, itemView});
+  home.bindEventButtons = HomeEvents::Get().makeButtons({places.eventBanner, places.leftColumn, itemView});
   home.dailyLoginController = home.GetNode().Add<DailyLoginController>(MakeDailyLoginButton(places.rightColumn));
 }
 

@@ -25,7 +25,6 @@ struct HomePlaces {
 HomePlaces MakeHomePlaces(Node& page);
 
 PageBase& MakeHomePage(Node& page, const HomePlaces& places);
-PageBase& MakeLeaderBroadPage(Node& page);
 LevelChestController& MakeLevelChest(Node& parent, const Place& place);
 StartChestController& MakeStarChest(Node& parent, const Place& place);
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/system/run_records.h"
-#include "online/play_fab_leaderboard_member.h"
+#include "events/ranking/leaderboards.h"
 
 namespace pelmora {
 
@@ -28,11 +28,11 @@ struct UploadOptions {
 // The game's client for what the backend keeps: the player's record, and the leaderboards.
 class VConnection {
  public:
-  using Rows = std::vector<PlayFabLeaderboardMember>;
-  using OnRows = Callback<const Rows&>;
+  using Rows = Leaderboards::Rows;
+  using OnRows = Leaderboards::OnRows;
 
   static constexpr const char* kPlayerDataKey = "DATA_NORMAL_PLAYER";
-  static constexpr const char* kIQStatistic = "IQ_Ranking";
+  static constexpr const char* kIQStatistic = Leaderboards::kIQStatistic;
   static constexpr float MinWaitingTime = 0.8f;
 
   static BackendError PlayFabTimeout() { return {.code = BackendCode::TimedOut}; }

@@ -16,6 +16,7 @@ class BoardItem : public ItemBase {
 
   bool ActiveItemHandle() override;
   bool IsCanUseItem() override;
+  // A board booster is done as it acts, so nothing of it is left to end.
   void EndItem() override {}
 
  protected:

@@ -14,6 +14,7 @@ class ItemBase : public Component {
   explicit ItemBase(GiftType typeItem, GetPlace getPlace = GetPlace::GamePlayUI)
       : typeItem(typeItem), getPlace(getPlace) {}
 
+  // As the level starts, for a booster that keeps a state of its own.
   virtual void Init() {}
   // False when it refuses, as it does outside play.
   virtual bool ActiveItem();

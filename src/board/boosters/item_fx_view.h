@@ -41,6 +41,7 @@ class ItemFXView : public Component {
 
   explicit ItemFXView(const Links& ui) : ui(ui) {}
 
+  // The plain flight needs no set-up before it is shown.
   virtual void Init() {}
   virtual void Show(GiftType typeItem, int value, const ItemFlight& flight);
   virtual void Show(const Sprite& iconItem, int value, const ItemFlight& flight);

@@ -21,6 +21,7 @@ class TutorialBase : public Component {
   virtual void StartTut() = 0;
   virtual bool IsCanEndTut() = 0;
   virtual void OnEndTut() { MarkDone(); }
+  // Each frame while the lesson runs, for one that watches the board; the others wait for a tap.
   virtual void OnUpdate() {}
 
   TypeTutorial typeTut = TypeTutorial::hard;

@@ -30,7 +30,7 @@ View& MakeWeekdayButton(Node& column, std::string name, const EventButtonOptions
 
 }  // namespace
 
-ChallengeHomeController& MakeChallengeButtons(const ChallengeButtonPlaces& places) {
+ChallengeHomeController& MakeChallengeButtons(const EventPlaces& places) {
   auto& controller = places.banner.Add<ChallengeHomeController>();
   Node& column = places.sideColumn;
   controller.challegensView = {

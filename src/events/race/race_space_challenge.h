@@ -60,8 +60,10 @@ class RaceSpaceChallenge final : public ChallengeBase {
   };
   using Identities = std::vector<NameAndFlagBoss>;
 
+  // The race puts no collectibles in levels.
   bool IsCanSpawnItemHandle() const override { return false; }
   void CheckChallenge() override;
+  // The race pays for a place at its end, not for collectibles.
   std::vector<RewardRandom> ClaimReward() override { return {}; }
   void ActionOpenBox(const std::vector<RewardRandom>& rewards) override;
 

@@ -2,10 +2,9 @@
 #include "engine/time/clock.h"
 #include "events/challenges/challenge_view_base.h"
 #include "events/race/race_space_challenge.h"
+#include "events/ranking/leaderboards.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/helper_players.h"
-#include "online/login_controller.h"
-#include "online/v_connection.h"
 #include "platform/reachability/reachability.h"
 #include "services/config/config.h"
 #include "shell/popups/waiting_box.h"
@@ -35,17 +34,18 @@ void RaceSpaceChallenge::StartRace(Action actionSuccess, Action errorAction) {
 }
 
 void RaceSpaceChallenge::GetBossRandom(Callback<const Identities&> actionRandomDone, Action errorAction) {
-  if (!Reachability::Get().IsReachable() || !LoginController::IsConnected()) return actionRandomDone(IdentitiesFor({}));
+  if (!Reachability::Get().IsReachable() || !Leaderboards::Get().isLoggedIn())
+    return actionRandomDone(IdentitiesFor({}));
 
-  const auto onRows = [actionRandomDone](const VConnection::Rows& rows) {
+  const auto onRows = [actionRandomDone](const Leaderboards::Rows& rows) {
     std::vector<std::string> names;
     for (const PlayFabLeaderboardMember& row : rows) {
       if (row.id != UseProfile::PlayFabId() && names.size() < kRivalCount) names.push_back(row.name);
     }
     actionRandomDone(IdentitiesFor(std::move(names)));
   };
-  VConnection::GetLeaderBoardAroundPlayer4(VConnection::kIQStatistic, kNeighboursAsked, {this, onRows},
-                                           std::move(errorAction));
+  Leaderboards::Get().getAroundPlayerOrFail(Leaderboards::kIQStatistic, kNeighboursAsked, {this, onRows},
+                                            std::move(errorAction));
 }
 
 RaceSpaceChallenge::Identities RaceSpaceChallenge::IdentitiesFor(std::vector<std::string> names) {

@@ -5,10 +5,10 @@
 #include "engine/net/web_request.h"
 #include "engine/system/settings.h"
 #include "engine/ui/recycling_list.h"
+#include "events/ranking/leaderboards.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/country_code.h"
 #include "foundation/util/helper_players.h"
-#include "online/v_connection.h"
 
 namespace pelmora {
 namespace {
@@ -40,14 +40,14 @@ void IQLeaderboard::InitState() {
   if (isRequesting || isGetLeaderBroadDone) return Reload();
   isRequesting = true;
   ui.loadingObj->SetActive(true);
-  VConnection::UpdateIQScore(UseProfile::IQScore());
+  Leaderboards::Get().uploadIQScore(UseProfile::IQScore(), {});
   Routines::After(Seconds(kUploadTime), {this, &IQLeaderboard::LoadLeaderBoard});
 }
 
 void IQLeaderboard::LoadLeaderBoard() {
-  VConnection::GetLeaderBoard(VConnection::kIQStatistic, 0, MAX_RESULTS_COUNT,
-                              {this, &IQLeaderboard::GetLeaderBroadSuccess}, {this, [this] { isRequesting = false; }});
-  ui.playerInfo->InitStatePlayer(VConnection::kIQStatistic);
+  Leaderboards::Get().getTop(Leaderboards::kIQStatistic, 0, MAX_RESULTS_COUNT,
+                             {this, &IQLeaderboard::GetLeaderBroadSuccess}, {this, [this] { isRequesting = false; }});
+  ui.playerInfo->InitStatePlayer(Leaderboards::kIQStatistic);
 }
 
 void IQLeaderboard::GetLeaderBroadSuccess(const std::vector<PlayFabLeaderboardMember>& rows) {

@@ -1,10 +1,9 @@
 #include "events/ranking/iq_score_controller.h"
 
 #include "engine/core/text.h"
+#include "events/ranking/leaderboards.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/helper_players.h"
-#include "online/login_controller.h"
-#include "online/v_connection.h"
 #include "shell/game_services.h"
 
 namespace pelmora {
@@ -20,8 +19,8 @@ void IQScoreController::Init() {
 }
 
 void IQScoreController::GetPlayersAround() {
-  if (!GameServices::IntenetAvaiable() || !LoginController::IsConnected()) return;
-  const auto pick = [this](const VConnection::Rows& rows) {
+  if (!GameServices::IntenetAvaiable() || !Leaderboards::Get().isLoggedIn()) return;
+  const auto pick = [this](const Leaderboards::Rows& rows) {
     aroundPlayers.clear();
     const auto own = std::ranges::find(rows, UseProfile::PlayFabId(), &PlayFabLeaderboardMember::id);
     if (own == rows.end()) return;
@@ -32,7 +31,7 @@ void IQScoreController::GetPlayersAround() {
       aroundPlayers.push_back({row->name, row->linkAvatar, Helper::FlagLinkOf(Helper::RandomCountryCode()), score});
     }
   };
-  VConnection::GetLeaderBoardAroundPlayer2(VConnection::kIQStatistic, kRowsAroundPlayer, {this, pick});
+  Leaderboards::Get().getAroundPlayer(Leaderboards::kIQStatistic, kRowsAroundPlayer, {this, pick});
 }
 
 }  // namespace pelmora

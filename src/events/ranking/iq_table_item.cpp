@@ -3,10 +3,10 @@
 #include "engine/core/text.h"
 #include "engine/graphics/label.h"
 #include "events/ranking/iq_leaderboard.h"
+#include "events/ranking/leaderboards.h"
 #include "events/ranking/player_portrait.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
-#include "online/v_connection.h"
 
 namespace pelmora {
 namespace {
@@ -38,7 +38,7 @@ void IQTableItem::InitState(const RankingItemDataIQ& row) {
 
 void IQTableItem::InitStatePlayer(const std::string& statisticName) {
   if (loadingObj) loadingObj->SetActive(true);
-  const auto show = [this](const VConnection::Rows& rows) {
+  const auto show = [this](const Leaderboards::Rows& rows) {
     if (loadingObj) loadingObj->SetActive(false);
     const auto own = std::ranges::find(rows, UseProfile::PlayFabId(), &PlayFabLeaderboardMember::id);
     if (own == rows.end()) return;
@@ -49,7 +49,7 @@ void IQTableItem::InitStatePlayer(const std::string& statisticName) {
                .linkAvatar = UseProfile::AvatarLink(),
                .linkFlag = UseProfile::FlagLink()});
   };
-  VConnection::GetLeaderBoardAroundPlayer2(statisticName, kRowsAroundPlayer, {this, show});
+  Leaderboards::Get().getAroundPlayer(statisticName, kRowsAroundPlayer, {this, show});
 }
 
 }  // namespace pelmora

@@ -1,7 +1,7 @@
 #include "events/ranking/player_portrait.h"
 
 #include "engine/graphics/image.h"
-#include "online/context.h"
+#include "home/online_player.h"
 #include "shell/game_services.h"
 
 namespace pelmora {
@@ -10,10 +10,11 @@ void PlayerPortrait::Show(const std::string& linkAvatar, const std::string& link
   downloads = std::make_unique<Object>();
   ava->SetSprite(GameServices::DefaultAvatar());
   flag->SetActive(false);
-  Context::DownloadOrCache(linkAvatar, true, {*downloads, [this](const Sprite& picture) { ava->SetSprite(picture); }});
+  OnlinePlayer::Get().downloadPicture(linkAvatar, true,
+                                      {*downloads, [this](const Sprite& picture) { ava->SetSprite(picture); }});
   if (linkFlag.empty()) return;
-  Context::DownloadOrCache(linkFlag, false,
-                           {*downloads, [this](const Sprite& picture) { flag->SetSprite(picture).SetActive(true); }});
+  OnlinePlayer::Get().downloadPicture(
+      linkFlag, false, {*downloads, [this](const Sprite& picture) { flag->SetSprite(picture).SetActive(true); }});
 }
 
 }  // namespace pelmora

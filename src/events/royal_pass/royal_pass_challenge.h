@@ -44,6 +44,7 @@ class RoyalPassChallenge : public ChallengeBase {
 
  private:
   bool IsCanSpawnItemHandle() const override { return !IsClaimAllReward(); }
+  // The pass's rewards are claimed in its popup.
   std::vector<RewardRandom> ClaimReward() override { return {}; }
   void ActionOpenBox(const std::vector<RewardRandom>& rewards) override;
 };

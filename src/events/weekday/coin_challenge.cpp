@@ -3,11 +3,11 @@
 #include "engine/core/random.h"
 #include "engine/time/clock.h"
 #include "events/challenges/challenge_view_base.h"
-#include "events/chests/open_chest_box.h"
 #include "events/weekday/coin_challenge_box.h"
 #include "foundation/profile/stored.h"
 #include "foundation/util/keys/string_helper.h"
 #include "foundation/util/time_manager.h"
+#include "home/chests/open_chest_box.h"
 
 namespace pelmora {
 namespace {

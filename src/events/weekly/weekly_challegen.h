@@ -21,6 +21,7 @@ class WeeklyChallegen : public ChallengeBase {
   const RewardGroup& CurrentStep() const;
   void CheckChallenge() override;
   std::vector<RewardRandom> ClaimReward() override;
+  // The egg track claims each step on its button, with an animation of its own.
   void ActionOpenBox(const std::vector<RewardRandom>& /*rewards*/) override {}
 };
 

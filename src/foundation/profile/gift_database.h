@@ -37,6 +37,7 @@ class GiftDatabase {
   static const Gift* GetGift(GiftType type);
   static std::string GetIconItem(GiftType type);
   static const Template* GetAnimItem(GiftType type);
+  // No gift is a character, so none shows larger in a reward's row.
   static bool IsCharacter(GiftType) { return false; }
 
   // What a new player has.

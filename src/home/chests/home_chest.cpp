@@ -3,9 +3,9 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
-#include "events/chests/open_chest_box.h"
 #include "foundation/profile/gift_database.h"
 #include "foundation/profile/use_profile.h"
+#include "home/chests/open_chest_box.h"
 #include "home/home_controller.h"
 
 namespace pelmora {

@@ -21,6 +21,7 @@ class ChoicePageUI : public Component {
   explicit ChoicePageUI(const Links& ui) : ui(ui) {}
 
   virtual void Init(PageBase& page);
+  // A tab shows nothing that changes between visits.
   virtual void InitState() {}
   void OnClickChoicePage() const;
   void OnChoicePage() const;

@@ -4,7 +4,6 @@
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
-#include "events/challenges/challenge_controller.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
@@ -13,6 +12,7 @@
 #include "home/chests/level_chest_controller.h"
 #include "home/chests/start_chest_controller.h"
 #include "home/home_controller.h"
+#include "home/home_events.h"
 #include "home/pages/page_controller.h"
 #include "home/sale_home_controller.h"
 #include "home/story/story_home_controller.h"
@@ -52,7 +52,7 @@ HomePage& HomePage::Get() {
 }
 
 void HomePage::Init(PageController& pager) {
-  ChallengeController::Get().InitHome();
+  HomeEvents::Get().onHomeStarted();
   ui.saleHomeController->Init();
   ui.startChestController->Init();
   ui.levelChestController->Init();
@@ -64,7 +64,7 @@ void HomePage::Init(PageController& pager) {
 }
 
 void HomePage::InitState() {
-  ChallengeController::Get().InitStateHome();
+  HomeEvents::Get().onHomeSetUp();
   HomeController::Instance()->storyHomeController->InitState();
   ui.startChestController->InitState();
   ui.levelChestController->InitState();

@@ -16,6 +16,7 @@ class PageBase : public Component {
   explicit PageBase(PageName idPage) : idPage(idPage) {}
 
   virtual void Init(PageController& pager);
+  // At each start of the page, for a page with something to refresh.
   virtual void InitState() {}
   virtual void OnChoicePage();
   virtual void OnHidePage();

@@ -8,12 +8,12 @@
 #include "foundation/localisation/localize.h"
 #include "foundation/static_resources/static_controller.h"
 #include "foundation/util/event_id.h"
+#include "home/online_player.h"
 #include "home/story/data_user_story.h"
 #include "home/story/story_base.h"
 #include "home/story/story_home_controller.h"
 #include "home/story/story_scene_view.h"
 #include "home/story/story_simple_data.h"
-#include "online/player_data.h"
 #include "shell/popups/confirm_box.h"
 #include "shell/popups/waiting_box.h"
 
@@ -119,7 +119,7 @@ void StoryController::StartStory(const std::shared_ptr<const StoryTemplate>& sto
   if (!isStandIn && (DataUserStory::IsNewStory() || DataUserStory::ProgessData().dataProgessBuild.empty())) {
     BuildDataNewStory();
     DataUserStory::SetIsNewStory(false);
-    PlayerData::Live().dataUserStory.isNewStorySync = false;
+    OnlinePlayer::Get().onNewStory();
   } else if (!isStandIn && (DataUserStory::IsProgressDamaged() || !DataUserStory::ProgessData().IsInElementOrder())) {
     MendDataStory();
   }

@@ -9,9 +9,7 @@
 #include "engine/ui/text_input.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"
-#include "online/context.h"
-#include "online/sugget_login_pvp_box.h"
-#include "online/v_utils.h"
+#include "home/online_player.h"
 #include "shell/effects/fx_controller.h"
 
 namespace pelmora {
@@ -24,7 +22,7 @@ constexpr size_t kIdCharacters = 5;
 std::string ShownName() {
   std::string name = UseProfile::NamePlayer();
   if (!name.empty() || UseProfile::IsLoggedInByFBorGG() || UseProfile::PlayFabId().size() >= kIdCharacters) return name;
-  return std::string(kGivenName) + LableInfo::GetLastFiveCharOfId(VUtils::GetDeviceId());
+  return std::string(kGivenName) + LableInfo::GetLastFiveCharOfId(OnlinePlayer::Get().deviceId());
 }
 
 }  // namespace
@@ -72,7 +70,7 @@ void LableInfo::ShowAccount() {
   ui.notiObj->SetActive(false);
   if (UseProfile::AvatarLink().empty()) return;
   avatarDownload = std::make_unique<Object>();
-  Context::DownloadOrCache(
+  OnlinePlayer::Get().downloadPicture(
       UseProfile::AvatarLink(), true,
       {*avatarDownload, [image = ui.thumnail](const Sprite& avatar) { image->SetSprite(avatar); }});
 }
@@ -114,6 +112,6 @@ void LableInfo::HandleButtonConfirm() const {
   SetEditing(false);
 }
 
-void LableInfo::HandleShowPopupSuggetLogin() { SuggetLoginPvPBox::Setup(false, {this, &LableInfo::SetUp}).Show(); }
+void LableInfo::HandleShowPopupSuggetLogin() { OnlinePlayer::Get().suggestLogin({this, &LableInfo::SetUp}); }
 
 }  // namespace pelmora

@@ -1,5 +1,6 @@
+#include "home/top_bar/lable_info_view.h"
+
 #include "home/top_bar/lable_info.h"
-#include "home/top_bar/top_bar_view.h"
 #include "skin/skin.h"
 
 namespace pelmora {

@@ -64,6 +64,7 @@ class UserDataServices : public Object {
   void SaveCachedData();
   void MarkPrivateChanged() { private_change = true; }
 
+  // The game server is never handed the player's private data, so there is nothing to upload or merge.
   void AllowUpload(bool /*allow*/, const std::string& /*location*/) {}
   void ClearPrivateQueue(const std::string& /*location*/) {}
   void HandleDataChanged(const std::string& /*msg*/, const std::map<std::string, Json>& /*Data*/,

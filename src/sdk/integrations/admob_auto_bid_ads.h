@@ -22,6 +22,7 @@ class AdMobAutoBidAds final : public BaseAdsIntegration {
 
  protected:
   void InitializeImpl(Action onSuccess) override;
+  // It serves no banner.
   void SetupBannerImpl() override {}
   void ShowBannerImpl() override {}
   void HideBannerImpl() override;

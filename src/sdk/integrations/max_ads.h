@@ -29,6 +29,7 @@ class MaxAds final : public BaseAdsIntegration {
 
  protected:
   void InitializeImpl(Action onSuccess) override;
+  // The banner is made as the network starts.
   void SetupBannerImpl() override {}
   void ShowBannerImpl() override;
   void HideBannerImpl() override;

@@ -68,6 +68,7 @@ class BaseBox : public Component {
  protected:
   // The one-time set-up, after `OnCreated` and before the first showing.
   virtual void Init() {}
+  // Once, as the box is first made, for a box with more to bind than its frame.
   virtual void OnCreated() {}
   virtual void OnActivated();
   // At every showing, once the entrance has begun.

@@ -6,8 +6,8 @@
 #include "engine/time/clock.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/time_manager.h"
-#include "home/home_controller.h"
 #include "services/segments/segment_controller.h"
+#include "shell/popups/sugget_popup_home_controller.h"
 #include "store/daily_login/daily_login_box.h"
 #include "store/daily_login/daily_login_button.h"
 #include "store/daily_login/daily_login_database.h"
@@ -33,17 +33,17 @@ DateTime DailyLoginController::LastTimeClaimReward() {
   return StoredClaimTime();
 }
 
-void DailyLoginController::Init() {
+void DailyLoginController::Init(SuggetPopupHomeController& queue) {
   unlockLevel = CurrentSegment().coreGameData.config->dailyLoginConfig.unlockLevel;
   const bool isHasReward = CheckRewardLogin();
-  if (isHasReward && UseProfile::CurrentLevel() == unlockLevel) QueueCalendar();
+  if (isHasReward && UseProfile::CurrentLevel() == unlockLevel) QueueCalendar(queue);
   dailyLoginButton->SetActive(false);
   InitState();
   isInited = true;
 }
 
-void DailyLoginController::QueueCalendar() {
-  HomeController::Queue().Enqueue(
+void DailyLoginController::QueueCalendar(SuggetPopupHomeController& queue) {
+  queue.Enqueue(
       {{this, [] { DailyLoginBox::Setup(true).Show(); }}, SuggetPopupHomeController::PriovitySugget::HighQuality});
 }
 

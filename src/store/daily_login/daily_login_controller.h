@@ -8,6 +8,7 @@
 namespace pelmora {
 
 class DailyLoginButton;
+class SuggetPopupHomeController;
 
 // Offers one reward each calendar day. Days in a row walk through the table; a missed day starts it again.
 class DailyLoginController : public Component {
@@ -26,7 +27,8 @@ class DailyLoginController : public Component {
   explicit DailyLoginController(DailyLoginButton& dailyLoginButton);
   static Ref<DailyLoginController> Instance() { return ThisRun().instance; }
 
-  void Init();
+  // Puts the calendar into the home screen's queue on the day it unlocks.
+  void Init(SuggetPopupHomeController& queue);
   // Refreshes the button.
   void InitState();
   // Whether a reward is due. After a missed day it also starts the table again.
@@ -39,7 +41,7 @@ class DailyLoginController : public Component {
 
  private:
   void OnCreate() override { ThisRun().instance = this; }
-  void QueueCalendar();
+  void QueueCalendar(SuggetPopupHomeController& queue);
 
   struct Run {
     Ref<DailyLoginController> instance;

@@ -26,6 +26,7 @@ class BasePackBox : public BaseBox {
  protected:
   void Init() override;
   virtual void OnClickBuy();
+  // Most pack popups stay open over their purchase; the big remove-ads one closes.
   virtual void OnBuyPackSuccess() {}
   void OnActivated() override;
   void OnDeactivated() override;

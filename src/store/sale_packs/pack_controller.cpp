@@ -1,7 +1,7 @@
 #include "store/sale_packs/pack_controller.h"
 
 #include "foundation/util/event_id.h"
-#include "home/home_controller.h"
+#include "shell/popups/sugget_popup_home_controller.h"
 #include "store/sale_packs/pack_kinds.h"
 
 namespace pelmora {
@@ -43,12 +43,11 @@ Ref<PackBaseController> PackController::GetPack(TypePackIAP kind) const {
   return {};
 }
 
-void PackController::CheckShowPopupSaleHome() {
+void PackController::CheckShowPopupSaleHome(SuggetPopupHomeController& queue) {
   if (!HasPackSale()) return;
   for (const auto& pack : activeSalePacks) {
     if (!pack->IsDueAtHome()) continue;
-    HomeController::Queue().Enqueue(
-        {{&*pack, &PackOffer::SuggestAtHome}, SuggetPopupHomeController::PriovitySugget::Important});
+    queue.Enqueue({{&*pack, &PackOffer::SuggestAtHome}, SuggetPopupHomeController::PriovitySugget::Important});
   }
   timerStart = FrameTime::Elapsed(TimeKind::Real);
 }

@@ -7,6 +7,8 @@
 
 namespace pelmora {
 
+class SuggetPopupHomeController;
+
 // Holds every kind of sale pack, and knows which are on offer.
 class PackController : public Component {
  public:
@@ -30,8 +32,8 @@ class PackController : public Component {
   bool HasPackSale() const { return !activeSalePacks.empty(); }
   const std::vector<Ref<PackBaseController>>& ActiveSalePacks() const { return activeSalePacks; }
 
-  // Puts the popups that are due into the home queue.
-  void CheckShowPopupSaleHome();
+  // Puts the popups that are due into the home screen's queue.
+  void CheckShowPopupSaleHome(SuggetPopupHomeController& queue);
   // Real seconds since then.
   double PackTimer() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/label.h"
 #include "engine/ui/button.h"
+#include "foundation/audio/music_manager.h"
 #include "foundation/localisation/localize.h"
 #include "foundation/util/time_manager.h"
 #include "store/sale_packs/sale_pack_data_model.h"
@@ -19,6 +20,8 @@ void PackItem::Init() {
   ui.showBtn->clicked.Listen({this, &PackItem::OnClickShowPack});
   ui.showBtn->SetActive(true);
 }
+
+void PackItem::OnClickShowPack() { PlayClickSound(); }
 
 void PackItem::OnFrame() {
   remainTime = std::max(0.0, remainTime - FrameTime::ExactDelta(TimeKind::Scaled));

@@ -32,7 +32,7 @@ class PackItem : public Component {
   double remainTime = 0;
 
  protected:
-  virtual void OnClickShowPack() {}
+  virtual void OnClickShowPack();
 
  private:
   void OnFrame() override;

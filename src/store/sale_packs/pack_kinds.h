@@ -9,6 +9,7 @@ class BeginerPackController final : public PackBaseController {
  public:
   int LevelUnlock() const override;
   void LoadPack(TypePackIAP typePackBought) override;
+  // The bargain counts nothing by the day.
   void ResetDataNewDay() override {}
 
  private:
@@ -27,6 +28,7 @@ class RemoveAdsPackController final : public NoAdsPackController {
  public:
   int LevelUnlock() const override;
   void ShowPopup(bool isPostEventPopupClose) override;
+  // Removing adverts counts nothing by the day.
   void ResetDataNewDay() override {}
 
  private:

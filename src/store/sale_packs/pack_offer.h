@@ -15,12 +15,14 @@ class PackOffer : public Component {
   virtual PackDataModel* Model() const = 0;
   virtual int LevelUnlock() const = 0;
   virtual bool CheckActive() const;
+  // No sale runs for a time of its own, so none has an end.
   virtual int64_t GetTimeEnd() const { return 0; }
   virtual void ResetDataNewDay() = 0;
 
   // Only a pack whose `ShowPopup` opens one may enter the home queue, which waits for it to close.
   virtual bool HasPopup() const { return false; }
   virtual void ShowPopup(bool /*isPostEventPopupClose*/) {}
+  // Each pack's popup closes itself.
   virtual void HidePopup() {}
   virtual void OnClickIconBtn() { ShowPopup(false); }
 

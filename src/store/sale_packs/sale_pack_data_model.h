@@ -21,6 +21,7 @@ struct SalePackDataModel final : PackDataModel {
   DateTime LastTimeActive() const;
   void StartActive();
   void CheckEndSale(int64_t remainTime);
+  // No sale runs for a time of its own: its time left counts from its start alone.
   static int64_t CalculateTimeLife() { return 0; }
   int64_t GetRemainTime() const;
   static std::string GetRemainTimeFormat(int64_t seconds);

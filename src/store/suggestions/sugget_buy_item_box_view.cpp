@@ -1,7 +1,7 @@
 #include "engine/graphics/canvas_group.h"
 #include "engine/ui/layout.h"
-#include "home/top_bar/top_bar_view.h"
 #include "shell/popups/box_view.h"
+#include "shell/widgets/top_bar_view.h"
 #include "store/suggestions/sugget_buy_item_box.h"
 
 namespace pelmora {

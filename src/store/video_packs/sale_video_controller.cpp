@@ -1,7 +1,7 @@
 #include "store/video_packs/sale_video_controller.h"
 
 #include "foundation/util/event_id.h"
-#include "home/home_controller.h"
+#include "shell/popups/sugget_popup_home_controller.h"
 #include "store/video_packs/video_girl_pack_controller.h"
 
 namespace pelmora {
@@ -40,11 +40,11 @@ Ref<PackVideoBase> SaleVideoController::GetPack(TypePackVideo kind) const {
   return {};
 }
 
-void SaleVideoController::CheckShowPopupSaleHome() {
+void SaleVideoController::CheckShowPopupSaleHome(SuggetPopupHomeController& queue) {
   if (!HasPackSale()) return;
   constexpr auto kPriority = SuggetPopupHomeController::PriovitySugget::HighQuality;
   for (const auto& pack : activeSalePacks) {
-    if (pack->IsDueAtHome()) HomeController::Queue().Enqueue({{pack.Get(), &PackOffer::SuggestAtHome}, kPriority});
+    if (pack->IsDueAtHome()) queue.Enqueue({{pack.Get(), &PackOffer::SuggestAtHome}, kPriority});
   }
   timerStart = FrameTime::Elapsed(TimeKind::Real);
 }

@@ -8,6 +8,7 @@ namespace pelmora {
 class VideoGirlPackController final : public PackVideoBase {
  public:
   int LevelUnlock() const override;
+  // A video pays as it ends, so no other pack's reward changes this one.
   void LoadPack(TypePackVideo) override {}
   void ResetDataNewDay() override;
 

@@ -2,6 +2,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/profile/use_profile.h"
 #include "services/segments/segment_controller.h"
+#include "shell/popups/sugget_popup_home_controller.h"
 #include "store/daily_login/daily_login_button.h"
 #include "store/daily_login/daily_login_controller.h"
 #include "support/reward_test.h"
@@ -14,7 +15,7 @@ class DailyLogin : public RewardTest {
   static void Arrive(int levelsPastUnlock) {
     UseProfile::SetCurrentLevel(CurrentSegment().coreGameData.config->dailyLoginConfig.unlockLevel + levelsPastUnlock);
     Node& home = Canvas::AddTo(Node::MakeRoot("home"), {Layer::Tut}).GetNode();
-    home.Add<DailyLoginController>(MakeDailyLoginButton(home)).Init();
+    home.Add<DailyLoginController>(MakeDailyLoginButton(home)).Init(home.Add<SuggetPopupHomeController>(home));
   }
 };
 

@@ -9,7 +9,7 @@
 #include "events/race/screens/space_race_challenge_box.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/localisation/localize.h"
-#include "online/context.h"
+#include "home/online_player.h"
 #include "platform/reachability/reachability.h"
 #include "shell/effects/money_effect_controller.h"
 #include "shell/game_controller.h"
@@ -32,7 +32,8 @@ void ShowNameAndFlag(const MemberRace& member, Label& nameMemberTxt, Image& flag
   const std::string link = member.LinkFlag();
   flag.SetActive(!link.empty());
   if (link.empty()) return;
-  Context::DownloadOrCache(link, false, {&flag, [&flag](const Sprite& picture) { flag.SetSprite(picture); }});
+  OnlinePlayer::Get().downloadPicture(link, false,
+                                      {&flag, [&flag](const Sprite& picture) { flag.SetSprite(picture); }});
 }
 
 void ShowNoticeAt(const Button& button, std::string_view key) {

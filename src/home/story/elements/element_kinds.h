@@ -35,6 +35,7 @@ class MatchBoxElement : public StoryElement {
   using StoryElement::StoryElement;
 
  private:
+  // It looks the same built or not, so there is nothing to set up.
   void InitState() override {}
   void PlayAnimBuild(const Action& onBuildDone) override;
 };

@@ -50,6 +50,7 @@ class StoryElement : public Component {
  protected:
   virtual void InitState();
   virtual void PlayAnimBuild(const Action& onBuildDone);
+  // Only a heater has more to show once it is built.
   virtual void PlayAnimExtral() {}
   virtual void OnBuildDoneHandle(const Action& onBuildDone) { onBuildDone(); }
   virtual void PlaySweeping(const Action& onSweepingDone);

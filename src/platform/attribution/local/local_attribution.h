@@ -14,10 +14,12 @@ class LocalAttribution final : public Attribution, public StandIn {
   LocalAttribution() : StandIn("attribution", Needs::Network) {}
 
   void SetDebug(bool isOn) override { isDebug = isOn; }
+  // The stand-in counts no revenue, so it has none to trace.
   void SetRevenueDebug(bool) override {}
   void Initialize(std::string_view, std::string_view, Ref<ConversionReceiver> listener) override {
     receiver = listener;
   }
+  // It sends nothing anywhere, so it tracks no uninstall and no revenue.
   void SetUninstallToken(std::string_view) override {}
   void StartRevenueModule() override {}
   void Start() override { Answer("conversion", {this, &LocalAttribution::TellConversion}); }

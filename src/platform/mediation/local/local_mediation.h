@@ -50,6 +50,7 @@ class LocalMediation final : public Mediation, public StandIn {
     explicit Strip(LocalMediation& service) : service(service) {}
 
     void Create(std::string_view unitId) override;
+    // The test strip has a look of its own and takes no network's parameters.
     void SetBackgroundColor(std::string_view, Color) override {}
     void SetExtraParameter(std::string_view, std::string_view, std::string_view) override {}
     void Show(std::string_view) override { SetShown(true); }

@@ -21,6 +21,7 @@ class LocalPurchases final : public Purchases, public StoreController, public St
 
   bool CanRestore() const override { return isRestorable; }
   void RestoreTransactions(Callback<bool> done) override;
+  // The test sheet settles every purchase at once, so none is ever deferred.
   void ListenForDeferred(Callback<const Product&>) override {}
 
  private:

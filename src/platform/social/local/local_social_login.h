@@ -13,6 +13,7 @@ class LocalSocialLogin final : public SocialLogin, public StandIn {
 
   bool IsInitialized() const override { return isInitialized; }
   void Initialize(Action done) override;
+  // The stand-in counts no app activations.
   void ActivateApp() override {}
   void LogAppEvent(std::string_view name, const Json& parameters) override;
 

@@ -17,6 +17,8 @@
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/level_adverts.h"
 #include "shell/popups/level/lose_box.h"
+#include "shell/widgets/coin_top_ui.h"
+#include "shell/widgets/health_top_ui.h"
 
 namespace pelmora {
 namespace {

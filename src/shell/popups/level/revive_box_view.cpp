@@ -4,6 +4,7 @@
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/revive_box.h"
+#include "shell/widgets/top_bar_view.h"
 
 namespace pelmora {
 namespace {

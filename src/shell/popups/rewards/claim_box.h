@@ -18,6 +18,7 @@ class ClaimBox : public BaseBox {
   void OnCreated() override;
   // Begins a showing.
   void AwaitClaim(Action actionClaim);
+  // After the grant, for a box that shows more of it.
   virtual void OnClaimed() {}
 
   Ref<Button> claimBtn;

@@ -1,4 +1,4 @@
-#include "home/top_bar/base_top_button_gui.h"
+#include "shell/widgets/base_top_button_gui.h"
 
 #include <cmath>
 

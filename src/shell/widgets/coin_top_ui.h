@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/top_bar/base_top_button_gui.h"
+#include "shell/widgets/base_top_button_gui.h"
 
 namespace pelmora {
 

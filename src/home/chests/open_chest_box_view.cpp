@@ -1,5 +1,5 @@
 #include "engine/graphics/canvas_group.h"
-#include "events/chests/open_chest_box.h"
+#include "home/chests/open_chest_box.h"
 #include "shell/popups/rewards/reward_popups_view.h"
 
 namespace pelmora {

@@ -1,4 +1,4 @@
-#include "home/top_bar/coin_top_ui.h"
+#include "shell/widgets/coin_top_ui.h"
 
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/event_id.h"

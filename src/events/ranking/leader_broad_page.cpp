@@ -1,4 +1,4 @@
-#include "home/pages/leader_broad_page.h"
+#include "events/ranking/leader_broad_page.h"
 
 #include "engine/graphics/image.h"
 #include "engine/ui/button.h"

@@ -26,6 +26,7 @@ class BaseTopButtonGUI : public Component {
   virtual void UpdateValue(bool isEnable);
 
  protected:
+  // Before the counter subscribes, for one that needs more set-up than the plain counters do.
   virtual void OnStart() {}
   // Subscribes to the notices of a change, in place of any earlier subscription.
   virtual void AddingEvent() = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/time/date_time.h"
-#include "home/top_bar/base_top_button_gui.h"
+#include "shell/widgets/base_top_button_gui.h"
 
 namespace pelmora {
 

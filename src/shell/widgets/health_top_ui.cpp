@@ -1,4 +1,4 @@
-#include "home/top_bar/health_top_ui.h"
+#include "shell/widgets/health_top_ui.h"
 
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/label.h"

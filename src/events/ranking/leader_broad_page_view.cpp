@@ -1,7 +1,9 @@
+#include "events/ranking/leader_broad_page_view.h"
+
 #include "events/ranking/iq_leaderboard.h"
 #include "events/ranking/iq_leaderboard_view.h"
+#include "events/ranking/leader_broad_page.h"
 #include "home/home_scene_view.h"
-#include "home/pages/leader_broad_page.h"
 #include "skin/skin.h"
 
 namespace pelmora {

@@ -1,4 +1,4 @@
-#include "events/chests/open_chest_box.h"
+#include "home/chests/open_chest_box.h"
 
 #include "engine/graphics/camera.h"
 #include "engine/notices/event_bus.h"

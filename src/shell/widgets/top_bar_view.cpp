@@ -1,4 +1,4 @@
-#include "home/top_bar/top_bar_view.h"
+#include "shell/widgets/top_bar_view.h"
 
 #include "engine/graphics/canvas_group.h"
 #include "skin/skin.h"

@@ -1,4 +1,4 @@
-#include "events/chests/open_chest_box.h"
+#include "home/chests/open_chest_box.h"
 
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/label.h"
