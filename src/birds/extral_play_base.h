@@ -25,6 +25,7 @@ class ExtralPlayBase : public Component {
   // One placement of a bird into the house.
   virtual void CheckExtralHandle(BirdBase& bird, StandingBase* stand, bool isFlyMatch3, bool isUseManget) = 0;
   virtual void ReturnExtralHandle() = 0;
+  // The hooks with empty bodies do nothing unless an obstacle has something to show or keep at that moment.
   virtual void ReAppearExtral(int /*idBird*/, int /*idStand*/) {}
   virtual void EndExtral(bool isDone) { state = isDone ? StateExtral::Success : StateExtral::Fail; }
   virtual void DestroyExtrals();

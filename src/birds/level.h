@@ -124,8 +124,11 @@ class Level : public LevelInPlay {
   void SetUpSpawnBird(BirdBase& bird, CheckPointTran& checkPoint, bool isFlyIn, float delayTimeFlyOut);
   // Logs the birds that the file asks for and those placed.
   void DebugTotalBird();
+  // The win and lose boxes call this as they leave a level; the scene's end takes its birds with it.
   void ResetPoolBird() {}
+  // Init sets up all that a level starts from.
   void InitState() {}
+  // A loss comes from the clock or a full house as it happens, so there is nothing to check here.
   void CheckLose() {}
 
   // The seconds on the clock. They grow again once the time has run out.
@@ -225,6 +228,7 @@ class PoolBirds : public Component {
   PoolBirds(Node& parentPool, std::vector<std::string> birdsTemplate)
       : parentPool(parentPool), birdsTemplate(std::move(birdsTemplate)) {}
 
+  // The pool fills as GetBird asks for each kind.
   void Init() {}
   // An inactive bird of the kind, or a new one; none when the pool has no entry for the kind.
   Ref<BirdBase> GetBird(int id);

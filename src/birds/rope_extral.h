@@ -100,6 +100,7 @@ class RopeExtral : public ExtralPlayBase {
   void Init(const ExtralPlayData& entry, int index) override;
   void ApearExtral() override;
   void CheckExtralHandle(BirdBase& bird, StandingBase* stand, bool isFlyMatch3, bool isUseManget) override;
+  // A bird sent back from the house changes nothing of the rope: nothing of it moved with that bird.
   void ReturnExtralHandle() override {}
   void ResetExtral() override {}
   void OnUnlockMoveBird(const Ref<BirdBase>& birdUnlock);

@@ -71,6 +71,7 @@ class KQUIButton : public Component {
   void EnableButton() const { SetInteractable(true); }
   void DisableAllKQUIButton(float duration);
   void CallBack_OnPointerClick_Completed(float duration);
+  // Owners hear a click through the completed-click event; the click itself asks nothing of the button.
   void TouchClick() {}
 
   const UIStart& Start() const { return start; }

@@ -88,6 +88,7 @@ class GamePlayScene : public BoardOwner {
   void TouchPause();
   void SetGameWin();
   void SetGameLose();
+  // Nothing of the play screen waits for its views to finish showing.
   void InitViews_ShowView_Finished() {}
   // A revive lets the level go on, so that a second loss is a loss again.
   void Revive();

@@ -70,6 +70,7 @@ class LevelPopup : public Component {
   void SelectLevel(const InfoLevel& info);
   void TouchClose();
   void HidePopup_Finished();
+  // The grid fills itself a row at a time as the popup opens (FillGrid), so this step has nothing left to do.
   void InitLevels() {}
 
   const std::vector<InfoLevel>& Items() const { return items; }

@@ -58,6 +58,7 @@ class WinPopup : public Component {
   void InitViews();
   void TouchXReward();
   void TouchNext();
+  // The win box's chest only shows the stars gathered; the menu's chest button is the one that opens it.
   void TouchOpenChest() {}
   void TouchHome();
   void BuyRemoveAd(const ConfigPackData& pack);

@@ -73,6 +73,7 @@ class MenuManager : public Component {
   void OpenRewardPopup(const std::vector<ConfigItemShopData>& items, bool isShowCollectx2, bool isPaid = false);
   void OpenChestPopup(bool isFullStar);
   void TouchResetScene();
+  // Nothing on the menu waits for the reward or the chest popup to finish.
   void SetRewardPpopup_Finished() {}
   void CloseChestPopup() {}
 

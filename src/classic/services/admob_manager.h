@@ -25,6 +25,7 @@ class AdmobManager : public Component {
 
   bool isInterstititalAds_Avaiable();
   void ShowInterstitialAd_CallBack(AdsCallback callback);
+  // Interstitials are shown through the call that reports how they ended; nothing calls this one.
   void ShowInterstitialAd() {}
   void Init_InterstitialAd() { DestroyInterstitialAd(); }
   void RequestAndLoadInterstitialAd() { DestroyInterstitialAd(); }
@@ -39,6 +40,7 @@ class AdmobManager : public Component {
   void Request_Banner();
   void Init_Banner() { Request_Banner(); }
   void ShowBannerAd() { isBannerShown = bannerView; }
+  // The popups ask for the banner to go below level 2, but the banner stays: this network's hiding does nothing.
   void HideBannerAd() {}
   void DestroyBanner() { bannerView = isBannerShown = false; }
 

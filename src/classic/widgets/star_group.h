@@ -30,6 +30,7 @@ class StarGroup : public Component {
   explicit StarGroup(Links ui) : ui(std::move(ui)) {}
 
   void InitStarGroup(const ConfigLevelGame& config);
+  // A revive changes none of the stars shown, so the group has nothing to set again.
   void Revive_InitStarGroup() {}
   void AddScore();
   int GetCurrStar() const { return currStar; }
