@@ -21,7 +21,6 @@
 #include <sstream>
 #include <thread>
 
-#include "birds/bird_line.h"
 #include "drive/pictures.h"
 #include "drive/player.h"
 #include "engine/core/main_thread.h"
@@ -129,6 +128,15 @@ struct Launch {
   std::vector<double> peakMiB;
 };
 
+// Which line a bench game plays, as its launch options choose one, and how its window draws.
+struct Line {
+  bool redrawsWhole = false;
+  // With a front end named, the game starts it in place of the main flow, as `--front-end` does.
+  std::optional<std::string> frontEnd;
+  // Every level a bird level, as `--birds` does.
+  bool isBirds = false;
+};
+
 // The game on a fresh data folder, drawing every frame while `isDrawing` and noting what each one cost.
 class Game {
  public:
@@ -145,10 +153,9 @@ class Game {
     bool isDrawn = false;
   };
 
-  // With a front end named, the game starts it in place of the main flow, as `--front-end` does.
-  explicit Game(bool redrawsWhole = false, std::optional<std::string> frontEnd = {})
-      : player(Options(folder.path, std::move(frontEnd))),
-        window(Window::Open({.title = "Pelmora bench", .redrawsWhole = redrawsWhole})) {
+  explicit Game(Line line = {})
+      : player(Options(folder.path, line)),
+        window(Window::Open({.title = "Pelmora bench", .redrawsWhole = line.redrawsWhole})) {
     if (!window) throw std::runtime_error("there is no way to draw");
     // As in the real game, and unlike in the driver.
     Workers::SetSynchronous(false);
@@ -213,9 +220,10 @@ class Game {
             isDrawn};
   }
 
-  static drive::PlayerOptions Options(const std::filesystem::path& folder, std::optional<std::string> frontEnd) {
+  static drive::PlayerOptions Options(const std::filesystem::path& folder, const Line& line) {
     drive::PlayerOptions options = drive::PlayerOptions::Repeatable(folder);
-    options.app.frontEnd = std::move(frontEnd);
+    options.app.frontEnd = line.frontEnd;
+    options.app.isBirds = line.isBirds;
     return options;
   }
 
@@ -322,24 +330,15 @@ const std::initializer_list<std::string> kHomeAtLevel2 = {"pref CURRENT_LEVEL in
 
 std::string FrontPlay(int level) { return fmt::format("front play {}", level); }
 
-// The bird line is a launch option; while it is on, every level is a bird level.
-void WithBirds(const std::function<void()>& measure) {
-  BirdLine::SetOn(true);
-  measure();
-  BirdLine::SetOn(false);
-}
-
 // The bird line's level and the front end's "Play" open as the tile board's level does, each measured in several games.
 void MeasureLineOpenings() {
   std::vector<Opening> birdLevels;
   std::vector<Opening> frontLevels;
   for (int run = 0; run < kRuns; ++run) {
-    WithBirds([&birdLevels] {
-      Game birds;
-      birds.Play(kHomeAtLevel2);
-      birdLevels.push_back(Opening::Of(birds.Play({fmt::format("level {}", kBusyLevel), "until state Playing"})));
-    });
-    Game front(false, std::string(kFrontEnd));
+    Game birds({.isBirds = true});
+    birds.Play(kHomeAtLevel2);
+    birdLevels.push_back(Opening::Of(birds.Play({fmt::format("level {}", kBusyLevel), "until state Playing"})));
+    Game front({.frontEnd = std::string(kFrontEnd)});
     front.Play(kFrontEndMenu);
     frontLevels.push_back(Opening::Of(front.Play({FrontPlay(kBusyLevel), "wait 1"})));
   }
@@ -352,14 +351,14 @@ using Measure = std::function<void(Game&, const std::string&, std::initializer_l
 // Each line's level is left alone for five seconds, measured for five more, and then played to a win.
 void PlayLineScreens(const Measure& measure) {
   const std::string untouched = "wait 5";
-  WithBirds([&] {
-    Game birds;
+  {
+    Game birds({.isBirds = true});
     birds.Play(kHomeAtLevel2);
     birds.Play({fmt::format("level {}", kBusyLevel), "until state Playing", untouched});
     measure(birds, "a bird level, untouched", {untouched});
     measure(birds, "a bird level in play", {"win"});
-  });
-  Game front(false, std::string(kFrontEnd));
+  }
+  Game front({.frontEnd = std::string(kFrontEnd)});
   front.Play(kFrontEndMenu);
   front.Play({FrontPlay(kBusyLevel), untouched});
   measure(front, "the front end's level, untouched", {untouched});
@@ -396,7 +395,7 @@ void MeasureProcessor() {
     // Once drawing only what changed, and then drawing every changed frame whole, as before.
     for (const bool isWhole : {false, true}) {
       if (isWhole && run > 0) continue;
-      Game game(isWhole);
+      Game game({.redrawsWhole = isWhole});
       PlayScreens(game, [&](const std::string& figure, std::initializer_list<std::string> commands) {
         Frames frames;
         const std::string name = isWhole ? figure + ", drawn whole" : figure;
@@ -486,8 +485,8 @@ void MeasureOpenings(const Launch& bare) {
 
 // Prints a line for every frame. Mesa leaves the pixels out (`LP_NO_RAST`, which the bench gives this process), which
 // would take minutes and are a graphics card's work.
-void PlayLargestLevel(int level = kLargestLevel) {
-  Game game;
+void PlayLargestLevel(int level = kLargestLevel, bool isBirds = false) {
+  Game game({.isBirds = isBirds});
   Workers::SetSynchronous(true);
   game.isDrawing = false;
   game.Play({"pref CURRENT_LEVEL int 2", "start", "until scene HomeScene", fmt::format("level {}", level)});
@@ -499,7 +498,7 @@ void PlayLargestLevel(int level = kLargestLevel) {
 
 // The same for the front end's "Play" on the level that plays the largest campaign file.
 void PlayLargestFrontLevel() {
-  Game game(false, std::string(kFrontEnd));
+  Game game({.frontEnd = std::string(kFrontEnd)});
   Workers::SetSynchronous(true);
   game.isDrawing = false;
   game.Play(kFrontEndMenu);
@@ -699,8 +698,7 @@ int main(int argc, char** argv) try {
   } else if (part == "--largest-level") {
     pelmora::bench::PlayLargestLevel();
   } else if (part == "--largest-bird-level") {
-    pelmora::BirdLine::SetOn(true);
-    pelmora::bench::PlayLargestLevel(pelmora::bench::kLargestBirdLevel);
+    pelmora::bench::PlayLargestLevel(pelmora::bench::kLargestBirdLevel, true);
   } else if (part == "--many-levels") {
     pelmora::bench::PlayManyLevels();
   } else if (part == "--largest-front-level") {
