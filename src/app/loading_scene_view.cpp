@@ -42,9 +42,6 @@
 #include "shell/game_controller.h"
 #include "shell/popups/settings/dialogue_rate.h"
 #include "shell/start_loading.h"
-#include "shell/widgets/coin_top_ui.h"
-#include "shell/widgets/health_top_ui.h"
-#include "shell/widgets/top_bar_view.h"
 #include "store/ads/admob_ads.h"
 #include "store/ads/app_flyer_vexlo.h"
 #include "store/ads/native_ads_manager.h"
@@ -120,16 +117,6 @@ BoxPart AddRacePanel(Node& parent) {
   return {.ready = {part, [&part](BaseBox& box) { part.Init(box); }}, .refresh = {part, [&part] { part.InitState(); }}};
 }
 
-BoxPart AddLivesCounter(Node& parent, const Place& place) {
-  HealthTopUI& part = MakeHealthTopUI(parent, place, false);
-  return {.ready = {part, [&part] { part.Init(); }}};
-}
-
-BoxPart AddCoinCounter(Node& parent, const Place& place) {
-  CoinTopUI& part = MakeCoinTopUI(parent, place);
-  return {.ready = {part, [&part] { part.Init(); }}};
-}
-
 bool ReviewInGame(Action onFailed) {
   if (!RemoteConfigController::GetBoolConfig("on_review_inapp_rate", false) ||
       Context::GetSDKLevel() < DialogueRate::MIN_API_LEVEL_REVIEW) {
@@ -188,9 +175,7 @@ void BuildRoot() {
                 .reviewInGame = &ReviewInGame,
                 .playsBirdLevels = &BirdLine::IsOn,
                 .addDoubleItemsTime = &AddDoubleItemsTime,
-                .addRacePanel = &AddRacePanel,
-                .addLivesCounter = &AddLivesCounter,
-                .addCoinCounter = &AddCoinCounter};
+                .addRacePanel = &AddRacePanel};
   game.level = InLevel();
   game.useProfile = root.Add<UseProfile>();
   game.dataContain = root.Add<DataContain>();

@@ -87,9 +87,6 @@ class GameController : public Component {
       // The events' parts of the popup before a level: the time left on the double items, and the race's panel.
       BoxPart (*addDoubleItemsTime)(Node& parent, Vec2 at, Vec2 anchor) = nullptr;
       BoxPart (*addRacePanel)(Node& parent) = nullptr;
-      // The home's counters of lives and coins, on the revive popup.
-      BoxPart (*addLivesCounter)(Node& parent, const Place& place) = nullptr;
-      BoxPart (*addCoinCounter)(Node& parent, const Place& place) = nullptr;
     };
     Above above;
     // What the shell's level popups and booster buttons ask of the level in play, which the board holds; the

@@ -4,6 +4,8 @@
 #include "shell/popups/column_popup.h"
 #include "shell/popups/level/item_you_miss_ui.h"
 #include "shell/popups/level/revive_box.h"
+#include "shell/widgets/coin_top_ui.h"
+#include "shell/widgets/health_top_ui.h"
 #include "shell/widgets/top_bar_view.h"
 
 namespace pelmora {
@@ -49,6 +51,12 @@ Label& AddPrice(Node& face) {
 // Clear of the level bar above, whose stars they would cover on a squarer screen.
 Place CounterPlace(float x) { return {.at = {x, 130}, .size = {310, 80}, .anchor = anchor::kTop}; }
 
+// A counter of the top bar, which shows its figure once the popup is ready.
+template <class Counter>
+BoxPart CounterPart(Counter& counter) {
+  return {.ready = {counter, [&counter] { counter.Init(); }}};
+}
+
 Button& AddGiveUp(Node& parent, std::string name, Tone tone) {
   return skin::Button(parent, std::move(name), {.size = {440, 116}, .tone = tone, .key = "s_give_up"});
 }
@@ -85,8 +93,8 @@ void Build(Node& root) {
       skin::CloseButton(popup.mainPanel, "finalCloseBtn", popup.closeBtn->GetNode().Position(), anchor::kTopRight);
 
   ReviveBox::Links links{
-      .livesCounter = GameController::ThisRun().above.addLivesCounter(popup.mainPanel, CounterPlace(-190)),
-      .coinCounter = GameController::ThisRun().above.addCoinCounter(popup.mainPanel, CounterPlace(190)),
+      .livesCounter = CounterPart(MakeHealthTopUI(popup.mainPanel, CounterPlace(-190), false)),
+      .coinCounter = CounterPart(MakeCoinTopUI(popup.mainPanel, CounterPlace(190))),
       .titlePopupTxt = popup.title,
       .iconReviveGruop = offer.Add<CanvasGroup>(),
       .completeTile = progress.label,
