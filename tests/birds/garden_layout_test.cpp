@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 #include "birds/bird_base.h"
@@ -24,6 +25,26 @@ Rect Body(const BirdBase& bird) {
   const size_t body = std::ranges::find(slots, "body") - slots.begin();
   const Rig::SlotPose pose = rig.Pose().at(body);
   return (rig.GetNode().ToWorld() * pose.transform).Map(Rect::Around({}, pose.sprite.Size()));
+}
+
+// The whole bird as drawn now, in world units: its tail reaches farther behind it than its beak before it.
+Rect Figure(const BirdBase& bird) {
+  const Rig& rig = bird.Body();
+  const std::vector<Rig::SlotPose> pose = rig.Pose();
+  std::optional<Rect> figure;
+  for (size_t i = 0; i < pose.size(); ++i) {
+    if (!pose[i].sprite || pose[i].color.a <= 0) continue;
+    const Vec2 size = rig.Data().slots[i].size;
+    const Rect frame = Rect::Around({}, size.x > 0 && size.y > 0 ? size : pose[i].sprite.Size());
+    const Rect drawn = (rig.GetNode().ToWorld() * pose[i].transform).Map(frame);
+    if (figure) {
+      figure->min = {std::min(figure->min.x, drawn.min.x), std::min(figure->min.y, drawn.min.y)};
+      figure->max = {std::max(figure->max.x, drawn.max.x), std::max(figure->max.y, drawn.max.y)};
+    } else {
+      figure = drawn;
+    }
+  }
+  return figure.value_or(Rect{});
 }
 
 // A hidden bird and the birds on its cover perches stand together on purpose.
@@ -82,6 +103,30 @@ TEST_P(GardenOnScreenTest, NoTwoBirdsOutsideOneCoverGroupOverlap) {
       }
     }
     EXPECT_LE(most, kMostOverlapPixels) << "level " << number << ", " << where;
+  }
+}
+
+// Every perch that the garden seats birds on holds a bird wholly on screen, whichever way it faces.
+TEST_P(GardenOnScreenTest, ABirdOnAnyPerchInTheGardenStaysOnScreen) {
+  for (const int garden : {1, 2}) {
+    LevelConfig level = Simple();
+    level.idMap = garden;
+    Open(level);
+    const BirdBase& bird = Bird(0);
+    const Rect figure = Figure(bird);
+    const float reach = std::max(figure.max.x - bird.Position().x, bird.Position().x - figure.min.x);
+    const Rect view = Camera::View();
+    int inGarden = 0;
+    for (const Ref<CheckPointTran>& perch : TheLevel().map->CheckPointsModel()) {
+      if (perch->IsOutScreen()) continue;
+      ++inGarden;
+      const float x = perch->StandPoint().x;
+      EXPECT_TRUE(x - reach >= view.min.x && x + reach <= view.max.x)
+          << "garden " << garden << ", perch " << perch->id << " at " << x << " with a bird reaching " << reach
+          << " to a side, on a screen from " << view.min.x << " to " << view.max.x;
+    }
+    // The narrowest screen shows eight perches of each row.
+    EXPECT_GE(inGarden, 39) << "garden " << garden;
   }
 }
 
