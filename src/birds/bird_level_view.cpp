@@ -35,8 +35,9 @@ constexpr float kWarningSize = 1.2f;
 constexpr Vec2 kSendBackAt{410, kBarY + 20};
 constexpr Vec2 kClockAt{30, -180};
 constexpr Vec2 kClockSize{300, 80};
-// How far inside the screen's edges the garden ends, and where the house begins.
-constexpr float kSideInset = 0.9f;
+// How far inside the screen's edges the garden ends, and where the house begins. At the sides, as far as a bird reaches
+// from its perch, tail first, so that a bird on the outermost perch stays wholly on screen whichever way it faces.
+constexpr float kSideInset = 1.37f;
 constexpr float kTopInset = 6.6f;
 constexpr float kGardenBottom = -6.4f;
 constexpr float kBoltTop = 16;

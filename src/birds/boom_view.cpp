@@ -23,7 +23,7 @@ constexpr float kLabelFontSize = 46;
 constexpr Vec2 kSparkAt{0.59f, 1.6f};
 constexpr float kSparkSize = 0.6f;
 constexpr float kBlastSize = 2.6f;
-// In front of the cover birds of the next perch, which may stand close to the bomb's bird.
+// In front of the birds that hide the bomb's bird, so that its count stays in sight.
 constexpr int kLayerBase = 160;
 
 void BuildBoom(Node& root) {

@@ -15,7 +15,7 @@ constexpr float kRigScale = 1.0f / 55;
 constexpr Vec2 kStrikeAt{0, 0.9f};
 constexpr Vec2 kHammerSize{0.72f, 0.96f};
 constexpr Vec2 kShardsSize{2.4f, 2.4f};
-// In front of the bird it holds, and of the next perch's cover birds.
+// In front of the bird it holds and of the birds that hide it.
 constexpr int kLayerBase = 160;
 // The hammers, in the order of the egg's skins.
 constexpr std::array<std::string_view, bird_rules::kEggSkins> kSkinColours{"sky", "rose", "sun"};

@@ -12,9 +12,9 @@ constexpr int kPerchesInRow = 12;
 constexpr float kFootHeight = 0.1f;
 constexpr float kMiddleHeight = 0.7f;
 constexpr float kStartHeight = 2.5f;
-// Two birds side by side in front of a perch hide the bird on it.
-constexpr float kCoverSpread = 0.46f;
-constexpr int kCoverLayerStep = 50;
+// Two birds hide the bird on a perch: the first a step lower and in front, the second on the same spot just in front
+// of it, so that the three read as birds one behind another and take no more room on the row than one.
+constexpr std::array kCoverLayerSteps{50, 25};
 constexpr int kBehindBirds = 10;
 constexpr std::array kRowHeights{7.4f, 4.25f, 1.1f, -2.05f, -5.2f};
 // One more than the largest group, so that a player thinking over the garden sees it calm rather than always astir.
@@ -27,6 +27,8 @@ struct RowLook {
   float drop = 0;
   // Half a pitch to the side, so that the rows of a wire garden do not line up.
   bool isStaggered = false;
+  // How much lower the front one of the birds hiding another stands: as far as its feet still rest on the row.
+  float coverDrop = 0.35f;
 };
 
 class Builder {
@@ -45,9 +47,9 @@ class Builder {
       const float x = (static_cast<float>(i) - (kPerchesInRow - 1) / 2.0f) * kPerchPitch + shift;
       if (std::abs(x) > (kPerchesInRow / 2.0f) * kPerchPitch) continue;
       CheckPointTran& perch = AddPerch(stand, {x, 0}, branch);
-      for (const float side : {-1.0f, 1.0f}) {
-        CheckPointTran& cover = AddPerch(stand, {x + side * kCoverSpread, 0}, branch);
-        cover.indexLayer = perch.indexLayer + kCoverLayerStep;
+      for (size_t j = 0; j < kCoverLayerSteps.size(); ++j) {
+        CheckPointTran& cover = AddPerch(stand, {x, j == 0 ? -look.coverDrop : 0}, branch);
+        cover.indexLayer = perch.indexLayer + kCoverLayerSteps.at(j);
         perch.checkPointsCover.emplace_back(cover);
       }
       perches.emplace_back(perch);
@@ -104,7 +106,8 @@ void BuildLane(Node& root) {
   garden.AddPicture("poleLeft", "garden/pole", {.at = {-9.6f, 3}, .size = {1.4f, 16}});
   garden.AddPicture("poleRight", "garden/pole", {.at = {9.6f, 3}, .size = {1.4f, 16}}, true);
   for (int row = 0; row < 3; ++row) {
-    garden.AddRow(row, {.sprite = "garden/wire", .size = {21, 0.5f}, .drop = 0.05f, .isStaggered = true});
+    garden.AddRow(
+        row, {.sprite = "garden/wire", .size = {21, 0.5f}, .drop = 0.05f, .isStaggered = true, .coverDrop = 0.25f});
   }
   garden.AddPicture("fence", "garden/fence", {.at = {0, -4.6f}, .size = {21, 5.6f}});
   for (int row = 3; row < static_cast<int>(kRowHeights.size()); ++row) {

@@ -12,7 +12,7 @@ constexpr std::string_view kPath = "Extrals/LockBird";
 constexpr float kRigScale = 1.0f / 55;
 constexpr Vec2 kLockAt{0, 0.85f};
 constexpr Vec2 kKeySize{0.5f, 0.75f};
-// In front of the bird it holds, and of the next perch's cover birds.
+// In front of the bird it holds and of the birds that hide it.
 constexpr int kLayerBase = 160;
 
 void BuildCage(Node& root) {

@@ -20,7 +20,7 @@ constexpr float kRigScale = 1.0f / 55;
 constexpr float kLockRowHeight = 0.86f;
 constexpr float kLockRowHalf = 0.95f;
 constexpr Vec2 kKeySize{0.5f, 0.75f};
-// In front of the bird it holds, and of the next perch's cover birds; a lock one step further.
+// In front of the bird it holds and of the birds that hide it; a lock one step further.
 constexpr int kLayerBase = 160;
 
 void BuildStand(Node& root) {

@@ -18,7 +18,7 @@ constexpr Vec2 kMarkAt{-8, 118};
 constexpr Vec2 kMarkSize{40, 40};
 constexpr float kBob = 6;
 constexpr float kBobTime = 1.1f;
-// In front of the bird and of the next perch's cover birds.
+// In front of the bird and of the birds that hide it.
 constexpr int kLayerBase = 160;
 
 void BuildMarker(Node& root) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "birds/bird_tutorials.h"
@@ -49,8 +50,9 @@ class LessonPanelsTest : public BirdTest, public testing::WithParamInterface<Les
     const bool isBelow = tail.Centre().y < bubble.WorldRect().Centre().y;
     return {tail.Centre().x, isBelow ? tail.min.y : tail.max.y};
   }
-  // The bird in the garden whose body lies nearest to a point.
-  static Ref<BirdBase> NearestBird(Vec2 point) {
+  // The bird in the garden whose body lies nearest to a point, with any that stand on its spot: a hidden bird and the
+  // birds in front of it stand one behind another, and a panel that points at one points at all three.
+  static std::vector<Ref<BirdBase>> NearestBirds(Vec2 point) {
     Ref<BirdBase> nearest;
     float best = std::numeric_limits<float>::max();
     for (const auto& [kind, birds] : TheLevel().birdsInLevel) {
@@ -64,7 +66,17 @@ class LessonPanelsTest : public BirdTest, public testing::WithParamInterface<Les
         }
       }
     }
-    return nearest;
+    std::vector<Ref<BirdBase>> found;
+    if (!nearest) return found;
+    constexpr float kOneSpot = 0.5f;
+    for (const auto& [kind, birds] : TheLevel().birdsInLevel) {
+      for (const Ref<BirdBase>& bird : birds) {
+        if (!bird || !bird->isBirdInGadern) continue;
+        const Vec2 apart = bird->Position() - nearest->Position();
+        if (std::abs(apart.x) < 0.01f && std::abs(apart.y) < kOneSpot) found.push_back(bird);
+      }
+    }
+    return found;
   }
   // The bird that the step under way holds the hand on.
   static Ref<BirdBase> HandsBird() {
@@ -87,9 +99,10 @@ TEST_P(LessonPanelsTest, EachPanelPointsAtItsOwnBirdAndTheyStayApart) {
 
   const Rect screen = Only(lesson.overlay).WorldRect();
   const Node& explanation = Only(lesson.overlay + "/tutObjExtral/note");
-  const Ref<BirdBase> explained = NearestBird(TailTip(explanation));
-  ASSERT_TRUE(explained);
-  EXPECT_TRUE(explained->IsHasExtral()) << "the explanation points at a bird without the obstacle";
+  const std::vector<Ref<BirdBase>> explained = NearestBirds(TailTip(explanation));
+  ASSERT_FALSE(explained.empty());
+  EXPECT_TRUE(std::ranges::any_of(explained, [](const Ref<BirdBase>& bird) { return bird->IsHasExtral(); }))
+      << "the explanation points at a bird without the obstacle";
   EXPECT_TRUE(screen.Contains(explanation.WorldRect().min) && screen.Contains(explanation.WorldRect().max));
   const std::vector<Rect> hud = HudTop();
   ASSERT_FALSE(hud.empty());
@@ -99,9 +112,9 @@ TEST_P(LessonPanelsTest, EachPanelPointsAtItsOwnBirdAndTheyStayApart) {
   const Node& tap = Only(lesson.overlay + "/tutObjSolve/note");
   const Ref<BirdBase> handsBird = HandsBird();
   ASSERT_TRUE(handsBird);
-  const Ref<BirdBase> pointed = NearestBird(TailTip(tap));
-  ASSERT_TRUE(pointed);
-  EXPECT_EQ(pointed->GetNode().Name(), handsBird->GetNode().Name()) << "the hand's panel points elsewhere";
+  const std::vector<Ref<BirdBase>> pointed = NearestBirds(TailTip(tap));
+  EXPECT_TRUE(std::ranges::any_of(pointed, [&](const Ref<BirdBase>& bird) { return bird == handsBird; }))
+      << "the hand's panel points elsewhere";
   EXPECT_FALSE(tap.WorldRect().Overlaps(explanation.WorldRect()));
   EXPECT_TRUE(screen.Contains(tap.WorldRect().min) && screen.Contains(tap.WorldRect().max));
   for (const Rect& part : hud) EXPECT_FALSE(tap.WorldRect().Overlaps(part)) << "the hand's panel covers the HUD";
