@@ -54,7 +54,8 @@ function contentOf(file) {
   if (!contents.has(file)) {
     let digest = null;
     try {
-      digest = sha(fs.readFileSync(file));
+      // Files that the build writes name the checkout.
+      digest = sha(placeless(fs.readFileSync(file, 'latin1')));
     } catch {
       // A file that is gone makes the record unusable.
     }
