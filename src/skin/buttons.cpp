@@ -131,11 +131,12 @@ pelmora::Button& SideIcon(Node& parent, std::string name, const SideIconOptions&
       IconButton(parent, std::move(name), {options.at, options.size, options.anchor, options.tone, options.icon},
                  "ui/medal", 0.04f, 0.68f);
   ButtonLook& look = LookOf(button);
-  // Wider than the medal, so that a count-down of days, hours and minutes reads on a phone.
-  const Vec2 size = Vec2(1.7f, 0.38f) * options.size;
+  // Wider than the medal, so that a count-down of days, hours and minutes reads on a phone, also in the languages
+  // that write each unit as a full-width word.
+  const Vec2 size = Vec2(1.84f, 0.38f) * options.size;
   Image& pill = Strip(*look.face, "pill", {.size = size, .anchor = anchor::kBottom, .sprite = "ui/track"});
   look.label = Number(pill.GetNode(), "label",
-                      {.size = Vec2(0.92f, 0.86f) * size,
+                      {.size = Vec2(0.95f, 0.86f) * size,
                        .text = options.text,
                        .key = options.key,
                        .on = On::Dark,

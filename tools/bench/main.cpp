@@ -154,7 +154,8 @@ class Game {
   };
 
   explicit Game(Line line = {})
-      : player(Options(folder.path, line)),
+      : open(isOpen),
+        player(Options(folder.path, line)),
         window(Window::Open({.title = "Pelmora bench", .redrawsWhole = line.redrawsWhole})) {
     if (!window) throw std::runtime_error("there is no way to draw");
     // As in the real game, and unlike in the driver.
@@ -227,6 +228,19 @@ class Game {
     return options;
   }
 
+  // A game's start begins a run of its own, which another game still open would play on in.
+  struct OnlyOne {
+    explicit OnlyOne(bool& isTaken) : isTaken(isTaken) {
+      if (std::exchange(isTaken, true)) throw std::logic_error("a bench game opened while another was open");
+    }
+    OnlyOne(const OnlyOne&) = delete;
+    OnlyOne& operator=(const OnlyOne&) = delete;
+    ~OnlyOne() { isTaken = false; }
+    bool& isTaken;
+  };
+  static inline bool isOpen = false;
+
+  OnlyOne open;
   Folder folder;
   drive::Player player;
   FramePace pace;
@@ -335,9 +349,11 @@ void MeasureLineOpenings() {
   std::vector<Opening> birdLevels;
   std::vector<Opening> frontLevels;
   for (int run = 0; run < kRuns; ++run) {
-    Game birds({.isBirds = true});
-    birds.Play(kHomeAtLevel2);
-    birdLevels.push_back(Opening::Of(birds.Play({fmt::format("level {}", kBusyLevel), "until state Playing"})));
+    {
+      Game birds({.isBirds = true});
+      birds.Play(kHomeAtLevel2);
+      birdLevels.push_back(Opening::Of(birds.Play({fmt::format("level {}", kBusyLevel), "until state Playing"})));
+    }
     Game front({.frontEnd = std::string(kFrontEnd)});
     front.Play(kFrontEndMenu);
     frontLevels.push_back(Opening::Of(front.Play({FrontPlay(kBusyLevel), "wait 1"})));
@@ -707,6 +723,8 @@ int main(int argc, char** argv) try {
     pelmora::bench::PlayOpenings();
   } else if (part == "--openings") {
     pelmora::bench::MeasureOpeningsAlone();
+  } else if (part == "--line-openings") {
+    pelmora::bench::MeasureLineOpenings();
   } else if (part == "--processor") {
     pelmora::bench::MeasureProcessorAlone();
   } else {
