@@ -55,24 +55,57 @@ Channels ToChannels(Pixel pixel) { return __builtin_convertvector(__builtin_bit_
 
 }  // namespace
 
+struct Shrinking::Filter {
+  std::vector<Taps> across;
+  std::vector<Taps> down;
+  int oldWidth = 0;
+  std::vector<Channels> blendedRow;
+  std::vector<Pixel> newRow;
+};
+
+Shrinking::Shrinking(int oldWidth, int oldHeight, int newWidth, int newHeight)
+    : filter(std::make_unique<Filter>(Filter{.across = MakeTaps(oldWidth, newWidth),
+                                             .down = MakeTaps(oldHeight, newHeight),
+                                             .oldWidth = oldWidth,
+                                             .blendedRow = std::vector<Channels>(oldWidth),
+                                             .newRow = std::vector<Pixel>(newWidth)})) {}
+
+Shrinking::~Shrinking() = default;
+Shrinking::Shrinking(Shrinking&&) noexcept = default;
+Shrinking& Shrinking::operator=(Shrinking&&) noexcept = default;
+
+void Shrinking::Add(std::span<const Pixel> row, const std::function<void(std::span<const Pixel>)>& take) {
+  kept.emplace_back(row.begin(), row.end());
+  const std::vector<Taps>& down = filter->down;
+  const int lastKept = firstKept + static_cast<int>(kept.size()) - 1;
+  for (; nextNew < std::ssize(down) && down[nextNew].first + std::ssize(down[nextNew].weights) - 1 <= lastKept;
+       ++nextNew) {
+    std::ranges::fill(filter->blendedRow, Channels(0));
+    int oldRow = down[nextNew].first - firstKept;
+    for (const float weight : down[nextNew].weights) {
+      const Pixel* old = kept[oldRow++].data();
+      for (Channels& sum : filter->blendedRow) sum += ToChannels(*old++) * weight;
+    }
+    for (size_t x = 0; x < filter->newRow.size(); ++x) {
+      Channels sum = 0;
+      const Channels* blended = &filter->blendedRow[filter->across[x].first];
+      for (const float weight : filter->across[x].weights) sum += *blended++ * weight;
+      filter->newRow[x] = ToPixel(sum);
+    }
+    take(filter->newRow);
+  }
+  const int firstNeeded = nextNew < std::ssize(down) ? down[nextNew].first : lastKept + 1;
+  for (; firstKept < firstNeeded && !kept.empty(); ++firstKept) kept.pop_front();
+}
+
 Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
   if (newWidth == width && newHeight == height) return *this;
-  const std::vector<Taps> across = MakeTaps(width, newWidth);
-  const std::vector<Taps> down = MakeTaps(height, newHeight);
   Bitmap shrunk(newWidth, newHeight);
-  std::vector<Channels> blendedRow(width);
-  for (int y = 0; y < newHeight; ++y) {
-    std::ranges::fill(blendedRow, Channels(0));
-    const Pixel* old = &At(0, down[y].first);
-    for (const float weight : down[y].weights) {
-      for (Channels& sum : blendedRow) sum += ToChannels(*old++) * weight;
-    }
-    for (int x = 0; x < newWidth; ++x) {
-      Channels sum = 0;
-      const Channels* blended = &blendedRow[across[x].first];
-      for (const float weight : across[x].weights) sum += *blended++ * weight;
-      shrunk.At(x, y) = ToPixel(sum);
-    }
+  Shrinking shrinking(width, height, newWidth, newHeight);
+  Pixel* next = shrunk.pixels.data();
+  for (int y = 0; y < height; ++y) {
+    shrinking.Add(std::span(&At(0, y), width),
+                  [&next](std::span<const Pixel> row) { next = std::ranges::copy(row, next).out; });
   }
   return shrunk;
 }
@@ -101,32 +134,38 @@ void Bitmap::MakeGreyscale() {
   }
 }
 
-Rect Bitmap::OpaqueCore() const {
+Bitmap::OpaqueRun Bitmap::OpaqueRunOf(std::span<const Pixel> row) {
+  const int width = static_cast<int>(row.size());
   const int centreX = width / 2;
-  const auto isOpaque = [&](int x, int y) { return At(x, y).a == UINT8_MAX; };
-  // The opaque run of a row through the centre column, or none.
-  const auto runOf = [&](int y) -> std::optional<std::pair<int, int>> {
-    if (!isOpaque(centreX, y)) return std::nullopt;
-    // Most rows of a backdrop are opaque throughout, which a loop without early exits finds fastest.
-    uint8_t least = UINT8_MAX;
-    for (const Pixel& pixel : std::span(&At(0, y), width)) least = std::min(least, pixel.a);
-    if (least == UINT8_MAX) return std::pair(0, width);
-    int left = centreX;
-    int right = centreX + 1;
-    while (left > 0 && isOpaque(left - 1, y)) --left;
-    while (right < width && isOpaque(right, y)) ++right;
-    return std::pair(left, right);
-  };
+  const auto isOpaque = [&row](int x) { return row[x].a == UINT8_MAX; };
+  if (row.empty() || !isOpaque(centreX)) return std::nullopt;
+  // Most rows of a backdrop are opaque throughout, which a loop without early exits finds fastest.
+  uint8_t least = UINT8_MAX;
+  for (const Pixel& pixel : row) least = std::min(least, pixel.a);
+  if (least == UINT8_MAX) return std::pair(0, width);
+  int left = centreX;
+  int right = centreX + 1;
+  while (left > 0 && isOpaque(left - 1)) --left;
+  while (right < width && isOpaque(right)) ++right;
+  return std::pair(left, right);
+}
+
+Rect Bitmap::OpaqueCore() const {
   if (IsEmpty()) return {};
+  return OpaqueCoreOf(width, height, [this](int y) { return OpaqueRunOf(std::span(&At(0, y), width)); });
+}
+
+Rect Bitmap::OpaqueCoreOf(int width, int height, const std::function<OpaqueRun(int)>& runOf) {
+  if (width <= 0 || height <= 0) return {};
   int top = height / 2;
   int bottom = top + 1;
-  std::optional<std::pair<int, int>> run = runOf(top);
+  OpaqueRun run = runOf(top);
   if (!run) return {};
   auto [left, right] = *run;
   Rect best{Vec2(left, top), Vec2(right, bottom)};
-  std::optional<std::pair<int, int>> above = top > 0 ? runOf(top - 1) : std::nullopt;
-  std::optional<std::pair<int, int>> below = bottom < height ? runOf(bottom) : std::nullopt;
-  const auto widthWith = [&](const std::optional<std::pair<int, int>>& row) {
+  OpaqueRun above = top > 0 ? runOf(top - 1) : std::nullopt;
+  OpaqueRun below = bottom < height ? runOf(bottom) : std::nullopt;
+  const auto widthWith = [&](const OpaqueRun& row) {
     return row ? std::min(right, row->second) - std::max(left, row->first) : -1;
   };
   while (above || below) {

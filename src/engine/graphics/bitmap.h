@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +24,9 @@ struct Pixel {
 
   bool operator==(const Pixel&) const = default;
 };
+
+// Straight colours, as a file holds them, made into the multiplied ones of `Pixel`.
+void MultiplyByAlpha(std::span<Pixel> pixels);
 
 // Pixels in memory, top row first.
 class Bitmap {
@@ -57,10 +63,38 @@ class Bitmap {
   // where the centre is not. Not always the largest: it grows a row at a time, the way that keeps it widest.
   Rect OpaqueCore() const;
 
+  // Of one row, the run of opaque pixels through its centre column, from its first pixel to one past its last.
+  using OpaqueRun = std::optional<std::pair<int, int>>;
+  static OpaqueRun OpaqueRunOf(std::span<const Pixel> row);
+  // `OpaqueCore` of a picture of that size, from the runs of its rows, which it asks for about the middle only.
+  static Rect OpaqueCoreOf(int width, int height, const std::function<OpaqueRun(int)>& runOf);
+
  private:
   int width = 0;
   int height = 0;
   std::vector<Pixel> pixels;
+};
+
+// Shrinks a picture whose rows come one at a time, top first, to the pixels of `Bitmap::Shrunk`, holding only the
+// few rows that the next new row needs.
+class Shrinking {
+ public:
+  Shrinking(int oldWidth, int oldHeight, int newWidth, int newHeight);
+  ~Shrinking();
+  Shrinking(Shrinking&&) noexcept;
+  Shrinking& operator=(Shrinking&&) noexcept;
+
+  // Takes the next old row, and hands `take` each new row that it completes, top first.
+  void Add(std::span<const Pixel> row, const std::function<void(std::span<const Pixel>)>& take);
+
+ private:
+  struct Filter;
+
+  std::unique_ptr<Filter> filter;
+  // The old rows from `firstKept` on, and the next new row.
+  std::deque<std::vector<Pixel>> kept;
+  int firstKept = 0;
+  int nextNew = 0;
 };
 
 }  // namespace pelmora

@@ -79,13 +79,6 @@ bool HasSoundChunks(std::string_view png) {
   return false;
 }
 
-void MultiplyByAlpha(Bitmap& bitmap) {
-  for (Pixel& pixel : bitmap.Pixels()) {
-    if (pixel.a == UINT8_MAX) continue;
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / UINT8_MAX;
-  }
-}
-
 // Straight into the bitmap: a backdrop is too large to be copied from one format to the next.
 std::optional<Bitmap> DecodePng(std::string_view bytes) {
   png_image png{.version = PNG_IMAGE_VERSION};
@@ -96,7 +89,7 @@ std::optional<Bitmap> DecodePng(std::string_view bytes) {
   png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
   if (!png_image_finish_read(&png, nullptr, bitmap.Pixels().data(), 0, nullptr)) return std::nullopt;
-  if (hasAlpha) MultiplyByAlpha(bitmap);
+  if (hasAlpha) MultiplyByAlpha(bitmap.Pixels());
   return bitmap;
 }
 
@@ -116,6 +109,13 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
 }
 
 }  // namespace
+
+void MultiplyByAlpha(std::span<Pixel> pixels) {
+  for (Pixel& pixel : pixels) {
+    if (pixel.a == UINT8_MAX) continue;
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / UINT8_MAX;
+  }
+}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   if (IsSmallPng(bytes)) return DecodePng(bytes);

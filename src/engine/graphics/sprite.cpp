@@ -46,6 +46,11 @@ struct ReadAheads {
   std::mutex mutex;
   std::map<std::string, std::future<std::optional<Bitmap>>, std::less<>> pictures;
 
+  bool Has(const std::string& name) {
+    const std::scoped_lock lock(mutex);
+    return pictures.contains(name);
+  }
+
   std::optional<std::future<std::optional<Bitmap>>> Take(const std::string& name) {
     const std::scoped_lock lock(mutex);
     const auto found = pictures.find(name);
@@ -123,6 +128,13 @@ std::optional<Bitmap> Sprite::Load() const {
   std::optional<Bitmap> bitmap = Bitmap::Decode(Files::Read(Assets::PathOf(FileOf(source->name))).value_or(""));
   if (!bitmap) Assets::ReportUnreadable(FileOf(source->name));
   return bitmap;
+}
+
+std::optional<std::string> Sprite::ReadFile() const {
+  if (Size() == Vec2()) return std::nullopt;
+  if (source->name.empty()) return source->bytes;
+  if (TheReadAheads().Has(source->name)) return std::nullopt;
+  return Files::Read(Assets::PathOf(FileOf(source->name)));
 }
 
 const Sprite::Source& Sprite::Described() const {

@@ -43,6 +43,9 @@ class Sprite {
   // For the painter: a number that no other picture ever has, and the pixels, read afresh.
   uint64_t Id() const;
   std::optional<Bitmap> Load() const;
+  // The picture's file, for a reader that goes a row at a time. None for a picture read ahead, whose pixels are made
+  // already, or one that cannot be read.
+  std::optional<std::string> ReadFile() const;
 
  private:
   struct Source;

@@ -97,20 +97,24 @@ const Region& Atlas::Reserve(const Key& key, int width, int height, Vec2 corner)
   return entries.emplace(key, entry).first->second.region;
 }
 
-void Atlas::Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore) {
+Atlas::Entry* Atlas::BeginFilling(const Key& key, int64_t unusedFrames) {
   // A picture that took some frames to make may have been forgotten meanwhile.
   auto found = entries.find(key);
-  if (found == entries.end() || !found->second.page) return;
+  if (found == entries.end() || !found->second.page) return nullptr;
   if (found->second.page->isOwn) {
-    // Its texture is made now, and those of large pictures that stopped showing while it was being made go first.
-    Evict(1, true);
+    Evict(unusedFrames, true);
     found = entries.find(key);
-    if (found == entries.end()) return;
+    if (found == entries.end()) return nullptr;
   }
-  const Entry& entry = found->second;
-  Texture& texture = *entry.page->texture;
-  const int left = entry.box.left;
-  const int top = entry.box.top;
+  return &found->second;
+}
+
+void Atlas::Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore) {
+  const Entry* const entry = BeginFilling(key, 1);
+  if (!entry) return;
+  Texture& texture = *entry->page->texture;
+  const int left = entry->box.left;
+  const int top = entry->box.top;
   // The border repeats the picture's edge. A small picture goes up bordered at once; a large one, which should never
   // be in memory twice, goes up as it is, and its border a side at a time.
   constexpr int kLargestCopied = 64;
@@ -123,9 +127,28 @@ void Atlas::Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore) {
     texture.Upload(left, top + 1, bitmap.Column(0));
     texture.Upload(left + bitmap.Width() + 1, top + 1, bitmap.Column(bitmap.Width() - 1));
   }
+  Filled(*entry, opaqueCore);
+}
+
+bool Atlas::FillRows(const Key& key, const Bitmap& rows, int firstRow, const Rect& opaqueCore) {
+  const auto found = entries.find(key);
+  const Entry* const entry = firstRow == 0 ? BeginFilling(key, 0) : found == entries.end() ? nullptr : &found->second;
+  if (!entry || !entry->page) return false;
+  // The first band brings the border above the picture, and the last the one below.
+  const bool isFirst = firstRow == 0;
+  const bool isLast = firstRow + rows.Height() >= static_cast<int>(entry->region.bounds.Size().y);
+  entry->page->texture->Upload(
+      entry->box.left, entry->box.top + firstRow + (isFirst ? 0 : 1),
+      rows.BorderedRows(isFirst ? 0 : 1, rows.Height() + (isFirst ? 1 : 0) + (isLast ? 1 : 0)));
+  if (isLast) Filled(*entry, opaqueCore);
+  return true;
+}
+
+void Atlas::Filled(const Entry& entry, const Rect& opaqueCore) {
+  Texture& texture = *entry.page->texture;
   const Vec2 texel(1 / entry.page->size.x, 1 / entry.page->size.y);
   const Vec2 upperLeft(entry.box.left, entry.box.top);
-  const Vec2 size(bitmap.Width(), bitmap.Height());
+  const Vec2 size = entry.region.bounds.Size();
   const Rect filled{upperLeft * texel, (upperLeft + size + Vec2(2, 2)) * texel};
   texture.ForgetOpaque(filled);
   if (const std::optional<Rect> opaque = SafelyOpaque(opaqueCore, size)) {
@@ -133,6 +156,11 @@ void Atlas::Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore) {
   }
   changes.push_back({entry.page->texture.get(), filled});
   ++uploadCount;
+}
+
+bool Atlas::HasOwnTexture(int width, int height) const {
+  // As `FindRoom` asks, with the border.
+  return !pages.empty() && IsLarge(Vec2(width + 2, height + 2), pages.front().size);
 }
 
 size_t Atlas::TextureBytes() const {

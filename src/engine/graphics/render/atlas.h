@@ -59,6 +59,12 @@ class Atlas {
   void Fill(const Key& key, const Bitmap& bitmap) { Fill(key, bitmap, bitmap.OpaqueCore()); }
   // With the bitmap's `OpaqueCore`, which a worker may have found.
   void Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore);
+  // Fills a reserved picture a band of rows at a time, top first, from `firstRow`; the band that ends the picture
+  // brings its opaque core. False for a picture that has been forgotten. The first band comes at the end of a frame's
+  // painting, when a large picture that the frame did not show has stopped showing.
+  bool FillRows(const Key& key, const Bitmap& rows, int firstRow, const Rect& opaqueCore);
+  // Whether a picture of that size gets a texture of its own.
+  bool HasOwnTexture(int width, int height) const;
 
   int UploadCount() const { return uploadCount; }
   // What was filled since the last call.
@@ -81,6 +87,11 @@ class Atlas {
     int64_t lastUsed = 0;
   };
 
+  // The picture's texture is made as it is first filled, and those of large pictures unused for more frames than
+  // that go first. None for a picture forgotten meanwhile.
+  Entry* BeginFilling(const Key& key, int64_t unusedFrames);
+  // Once all its rows are there.
+  void Filled(const Entry& entry, const Rect& opaqueCore);
   void FindRoom(Entry& entry, int width, int height);
   // The shared page goes first.
   Page& AddPage(int width, int height, bool isShared = false);

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/log.h"
 #include "engine/graphics/render/renderer.h"
@@ -24,6 +25,18 @@ SDL_BlendMode PremultipliedBlend() {
 class SdlTexture final : public Texture {
  public:
   SdlTexture(SDL_Renderer* renderer, int width, int height) : renderer(renderer), width(width), height(height) {}
+  SdlTexture(const SdlTexture&) = delete;
+  SdlTexture& operator=(const SdlTexture&) = delete;
+
+  // Mesa keeps the last texture that it drew with until it draws again, so a large picture that the window had just
+  // stopped showing stayed in memory beside the one made to replace it. A draw of nothing lets it go at once.
+  ~SdlTexture() override {
+    if (!texture) return;
+    texture.reset();
+    constexpr std::array<SDL_Vertex, 3> kNothing{};
+    SDL_RenderGeometry(renderer, nullptr, kNothing.data(), kNothing.size(), nullptr, 0);
+    SDL_RenderFlush(renderer);
+  }
 
   SDL_Texture* Get() const {
     if (texture || isMissing) return texture.get();

@@ -1,5 +1,8 @@
 #include "engine/graphics/render/sprite_cache.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/main_thread.h"
 
 namespace pelmora {
@@ -17,6 +20,11 @@ constexpr int kRefinementsPerFrame = 2;
 constexpr int kMostFramesUnshown = 12;
 // A sprite that grows from nothing starts with at least this many pixels across.
 constexpr float kSmallestFirstSize = 64;
+// Of large pictures' files, what this thread reads in a frame that may go unshown: a few milliseconds' work, so that a
+// backdrop takes a few frames.
+constexpr int64_t kBandPixelsPerFrame = 400'000;
+// A band's rows of a file, at most.
+constexpr int kBandFileRows = 64;
 
 // The smallest level that is still no smaller than the picture on the screen.
 int LevelFor(float scale) {
@@ -60,7 +68,8 @@ bool SpriteCache::EndFrame() {
   });
   // Workers that wait for this thread would never finish meanwhile.
   const bool mayGoUnshown = !isExactFrame && !Workers::IsSynchronous() && framesUnshown < kMostFramesUnshown;
-  if (!reservations.empty() && mayGoUnshown) {
+  MakeBands(mayGoUnshown ? kBandPixelsPerFrame : std::numeric_limits<int64_t>::max());
+  if ((!reservations.empty() || !bands.empty()) && mayGoUnshown) {
     // One picture a frame is made here too, which keeps the frame short.
     for (auto reservation = reservations.rbegin(); reservation != reservations.rend(); ++reservation) {
       if (reservation->job.TryMakeHere()) break;
@@ -77,6 +86,18 @@ bool SpriteCache::EndFrame() {
     atlas.Fill(next.key, made.pixels, made.opaqueCore);
   }
   return true;
+}
+
+void SpriteCache::MakeBands(int64_t filePixels) {
+  while (!bands.empty() && filePixels > 0) {
+    Banding& banding = bands.front();
+    const int64_t fileRows = std::clamp<int64_t>(filePixels / banding.job.FileWidth(), 1, kBandFileRows);
+    filePixels -= fileRows * banding.job.FileWidth();
+    const int firstRow = banding.job.NextRow();
+    const Bitmap rows = banding.job.Next(static_cast<int>(fileRows));
+    const Rect core = banding.job.IsDone() ? banding.job.OpaqueCore() : Rect();
+    if (!atlas.FillRows(banding.key, rows, firstRow, core) || banding.job.IsDone()) bands.pop_front();
+  }
 }
 
 const Region* SpriteCache::FindStandIn(const Sprite& sprite, SpriteLook look, int level) {
@@ -113,6 +134,13 @@ const Region& SpriteCache::MakeLater(const Atlas::Key& key, SpriteJob job, Vec2 
 const Region& SpriteCache::Make(const Sprite& sprite, SpriteLook look, int level) {
   const Atlas::Key key = KeyOf(sprite, look, level);
   if (const Region* region = atlas.Find(key)) return *region;
+  const auto [width, height] = SpriteJob::SizeOf(sprite, ScaleOf(level));
+  if (atlas.HasOwnTexture(width, height)) {
+    if (std::optional<BandJob> job = BandJob::Open(sprite, look, width, height)) {
+      bands.push_back({key, std::move(*job)});
+      return atlas.Reserve(key, width, height);
+    }
+  }
   const SpriteJob& job = reservations.emplace_back(key, SpriteJob(sprite, look, ScaleOf(level))).job;
   return atlas.Reserve(key, job.Width(), job.Height());
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/graphics/render/atlas.h"
+#include "engine/graphics/render/band_job.h"
 #include "engine/graphics/render/sprite_job.h"
 
 namespace pelmora {
@@ -41,6 +42,14 @@ class SpriteCache {
     SpriteJob job;
   };
 
+  // A large picture that this thread makes a band at a time.
+  struct Banding {
+    Atlas::Key key;
+    BandJob job;
+  };
+
+  // As far as about that many of the files' pixels go.
+  void MakeBands(int64_t filePixels);
   const Region* FindStandIn(const Sprite& sprite, SpriteLook look, int level);
   const Region* Refine(const Sprite& sprite, SpriteLook look, int level);
   const Region& Make(const Sprite& sprite, SpriteLook look, int level);
@@ -48,6 +57,7 @@ class SpriteCache {
   Atlas& atlas;
   std::unordered_map<Atlas::Key, Wish, Atlas::KeyHash> wishes;
   std::deque<Reservation> reservations;
+  std::deque<Banding> bands;
   bool isExactFrame = false;
   int refinementsLeft = 0;
   int framesUnshown = 0;

@@ -30,11 +30,13 @@ struct SpriteJob::Work {
   std::atomic<bool> isTaken = false;
 };
 
+std::pair<int, int> SpriteJob::SizeOf(const Sprite& sprite, float scale) {
+  return {static_cast<int>(std::ceil(sprite.Size().x * scale)), static_cast<int>(std::ceil(sprite.Size().y * scale))};
+}
+
 // Asking for the size here settles it, so that the worker only reads the sprite.
 SpriteJob::SpriteJob(const Sprite& sprite, SpriteLook look, float scale)
-    : SpriteJob(sprite, look,
-                {static_cast<int>(std::ceil(sprite.Size().x * scale)),
-                 static_cast<int>(std::ceil(sprite.Size().y * scale))}) {}
+    : SpriteJob(sprite, look, SizeOf(sprite, scale)) {}
 
 SpriteJob::SpriteJob(const Sprite& sprite, SpriteLook look, std::pair<int, int> size)
     : SpriteJob(size.first, size.second, std::bind_front(Render, sprite, look, size.first, size.second)) {}

@@ -25,6 +25,9 @@ class SpriteJob {
   // Any other picture of the given size, which `make` must be safe to make on any thread.
   SpriteJob(int width, int height, std::function<Bitmap()> make);
 
+  // The size of the picture that a job of the sprite at that scale makes.
+  static std::pair<int, int> SizeOf(const Sprite& sprite, float scale);
+
   int Width() const { return width; }
   int Height() const { return height; }
 
