@@ -37,12 +37,7 @@ Rect Figure(const BirdBase& bird) {
     const Vec2 size = rig.Data().slots[i].size;
     const Rect frame = Rect::Around({}, size.x > 0 && size.y > 0 ? size : pose[i].sprite.Size());
     const Rect drawn = (rig.GetNode().ToWorld() * pose[i].transform).Map(frame);
-    if (figure) {
-      figure->min = {std::min(figure->min.x, drawn.min.x), std::min(figure->min.y, drawn.min.y)};
-      figure->max = {std::max(figure->max.x, drawn.max.x), std::max(figure->max.y, drawn.max.y)};
-    } else {
-      figure = drawn;
-    }
+    figure = figure ? figure->Union(drawn) : drawn;
   }
   return figure.value_or(Rect{});
 }

@@ -117,9 +117,7 @@ class Pixels {
         const Vec2 corner = area.min + cell * Vec2(static_cast<float>(column), static_cast<float>(row));
         if (!IsOpaque(*bitmap, picture, image->Flip(), toLocal.Map(corner + cell / 2), AlphaOf(item))) continue;
         const Rect sample{corner, corner + cell};
-        opaque = opaque ? Rect{{std::min(opaque->min.x, sample.min.x), std::min(opaque->min.y, sample.min.y)},
-                               {std::max(opaque->max.x, sample.max.x), std::max(opaque->max.y, sample.max.y)}}
-                        : sample;
+        opaque = opaque ? opaque->Union(sample) : sample;
       }
     }
     return opaque && IsSome(*opaque, scale);

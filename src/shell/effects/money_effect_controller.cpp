@@ -27,9 +27,7 @@ Rect OutlineOf(const Node& panel) {
   Rect outline = panel.WorldRect();
   for (const Node* part : panel.Children()) {
     if (!part->IsActive()) continue;
-    const Rect rect = part->WorldRect();
-    outline = {{std::min(outline.min.x, rect.min.x), std::min(outline.min.y, rect.min.y)},
-               {std::max(outline.max.x, rect.max.x), std::max(outline.max.y, rect.max.y)}};
+    outline = outline.Union(part->WorldRect());
   }
   return outline;
 }

@@ -70,11 +70,6 @@ class Triangles {
   const Vertex* corners = nullptr;
 };
 
-Rect Union(const Rect& a, const Rect& b) {
-  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
 float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
 Rect Grown(const Rect& rect, float by) { return {rect.min - Vec2(by, by), rect.max + Vec2(by, by)}; }
@@ -86,11 +81,11 @@ class Areas {
     Rect area = Grown(triangle, kBleed);
     area = {{std::floor(area.min.x), std::floor(area.min.y)}, {std::ceil(area.max.x), std::ceil(area.max.y)}};
     for (size_t i = 0; i < areas.size();) {
-      if (Area(Union(areas[i], area)) > Area(areas[i]) + Area(area) + kJoiningSlack) {
+      if (Area(areas[i].Union(area)) > Area(areas[i]) + Area(area) + kJoiningSlack) {
         ++i;
         continue;
       }
-      area = Union(area, areas[i]);
+      area = area.Union(areas[i]);
       areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
       i = 0;
     }
@@ -107,11 +102,11 @@ class Areas {
     float bestGrowth = std::numeric_limits<float>::max();
     for (size_t i = 0; i < areas.size(); ++i) {
       for (size_t j = i + 1; j < areas.size(); ++j) {
-        const float growth = Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]);
+        const float growth = Area(areas[i].Union(areas[j])) - Area(areas[i]) - Area(areas[j]);
         if (growth < bestGrowth) std::tie(bestI, bestJ, bestGrowth) = std::tuple(i, j, growth);
       }
     }
-    const Rect joined = Union(areas[bestI], areas[bestJ]);
+    const Rect joined = areas[bestI].Union(areas[bestJ]);
     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestJ));
     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestI));
     Add(joined);
@@ -201,7 +196,7 @@ std::vector<Rect> ChangedAreas(const Mesh& before, const Mesh& after, std::span<
     // Only a quad over some change may hide it.
     Rect changed = (gone.empty() ? come : gone).front().first;
     for (const auto* all : {&gone, &come}) {
-      for (const auto& [bounds, index] : *all) changed = Union(changed, bounds);
+      for (const auto& [bounds, index] : *all) changed = changed.Union(bounds);
     }
     size_t end = now.Count();
     for (auto batch = after.batches.rbegin(); batch != after.batches.rend(); ++batch) {

@@ -117,8 +117,7 @@ std::span<const HidingParts::Part> HidingParts::Add(const Part& part) {
           a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || b.max.x == a.min.x);
       const bool isBesideDown = a.min.x == b.min.x && a.max.x == b.max.x && (a.max.y == b.min.y || b.max.y == a.min.y);
       if (!isBesideAcross && !isBesideDown) continue;
-      const Rect joined{{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-                        {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+      const Rect joined = a.Union(b);
       if (std::ranges::any_of(parts, [&](const Part& known) { return known.pixels == joined; })) continue;
       parts.push_back(
           {joined, std::min(parts[n].first, parts[k].first), std::min(parts[n].firstBefore, parts[k].firstBefore)});
