@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/scene/template.h"
 #include "engine/system/run_records.h"
 #include "engine/tween/tween.h"
