@@ -42,6 +42,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
 
 App::App(const AppOptions& options) : runtime(Configure(options)), frontEnd(options.frontEnd) {
   // The runtime has begun the run, and so forgotten what the one before chose.
+  NameHooksBelow();
   BirdLine::SetOn(options.isBirds);
   if (!options.tool.empty()) BirdTools::OpenInPlaceOfHome(options.tool);
   Fonts::PrepareAhead();
