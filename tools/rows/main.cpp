@@ -1,12 +1,11 @@
-// pelmora-rows SRC ROW[=CALLED,CALLED...]...
+// pelmora-rows SRC ROW...
 //
 // Reads every file of the layers below src/ and fails, naming the file and line, where one reaches a layer that it
 // must not see: an include of a layer above it, or a header that names a class, struct or enum that only the headers
 // of a layer above it define (a forward declaration counts, as does any other use); or a definition of a function or
 // member that only layers below it declare, through which they would reach it. The engine is the lowest; the
 // platform and the skin see only the engine; the game's rows, given lowest first, see those three and the rows before
-// them; the app sees all. A row's sources may also include the rows named after its `=`, as its CMake target lets
-// them. Comments and string literals are left out.
+// them; the app sees all. Comments and string literals are left out.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -15,7 +14,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +24,8 @@ namespace fs = std::filesystem;
 
 struct Layer {
   std::string name;
-  // Those its headers see, itself among them.
+  // Those its headers and sources see, itself among them.
   std::set<std::string> sees;
-  // Those its sources may also include.
-  std::set<std::string> calls;
 };
 
 struct Line {
@@ -244,31 +240,22 @@ std::optional<Function> FunctionAt(const std::vector<Line>& lines, std::size_t a
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: pelmora-rows SRC ROW[=CALLED,CALLED...]...\n");
+    std::fprintf(stderr, "usage: pelmora-rows SRC ROW...\n");
     return 2;
   }
   const fs::path src = argv[1];
 
   std::map<std::string, Layer> layers;
-  layers["engine"] = {"engine", {"engine"}, {}};
-  layers["platform"] = {"platform", {"engine", "platform"}, {}};
-  layers["skin"] = {"skin", {"engine", "skin"}, {}};
+  layers["engine"] = {"engine", {"engine"}};
+  layers["platform"] = {"platform", {"engine", "platform"}};
+  layers["skin"] = {"skin", {"engine", "skin"}};
   std::set<std::string> beneath = {"engine", "platform", "skin"};
   for (int i = 2; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    const std::size_t equals = argument.find('=');
-    Layer row{std::string(argument.substr(0, equals)), {}, {}};
-    beneath.insert(row.name);
-    row.sees = beneath;
-    if (equals != std::string_view::npos) {
-      std::stringstream called{std::string(argument.substr(equals + 1))};
-      for (std::string name; std::getline(called, name, ',');) {
-        if (!name.empty()) row.calls.insert(name);
-      }
-    }
-    layers[row.name] = row;
+    const std::string name = argv[i];
+    beneath.insert(name);
+    layers[name] = {name, beneath};
   }
-  layers["app"] = {"app", beneath, {}};
+  layers["app"] = {"app", beneath};
   layers["app"].sees.insert("app");
 
   struct File {
@@ -351,8 +338,7 @@ int main(int argc, char** argv) {
     for (const Line& line : file.lines) {
       if (!line.included.empty()) {
         const std::string target = LayerOf(line.included);
-        if (layers.contains(target) && !layer.sees.contains(target) &&
-            (file.isHeader || !layer.calls.contains(target))) {
+        if (layers.contains(target) && !layer.sees.contains(target)) {
           std::printf("src/%s:%d: %s includes %s, above it\n", file.path.c_str(), line.number, file.layer.c_str(),
                       line.included.c_str());
           ++faults;
@@ -372,12 +358,10 @@ int main(int argc, char** argv) {
         const std::string word = code.substr(start, i - start);
         const auto defined = definedIn.find(word);
         if (defined == definedIn.end() || named.contains(word)) continue;
-        const auto reaches = [&](const std::set<std::string>& owners) {
-          return std::any_of(owners.begin(), owners.end(), [&](const std::string& owner) {
-            return layer.sees.contains(owner) || layer.calls.contains(owner);
-          });
-        };
-        if (reaches(defined->second)) continue;
+        if (std::any_of(defined->second.begin(), defined->second.end(),
+                        [&](const std::string& owner) { return layer.sees.contains(owner); })) {
+          continue;
+        }
         // A word that a layer it sees gives a meaning to may mean that, but a declaration at namespace level, as
         // `class Level;`, names just the class.
         const bool declared = code.starts_with("class ") || code.starts_with("struct ");
