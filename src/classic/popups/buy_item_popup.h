@@ -102,7 +102,6 @@ class ChestPopup : public Component {
   void TouchClose();
   void HidePopup_Finished();
   void SetRotateLight();
-  const std::vector<ConfigItemShopData>& Contents() const { return listDatas; }
 
  private:
   struct Run {

@@ -62,8 +62,6 @@ void RewardPopup::InitViews() {
                      }});
 }
 
-int RewardPopup::RowCount() const { return ui.contentReward->ChildCount(); }
-
 void RewardPopup::SetRotateLight() {
   Node& light = *ui.objLight;
   light.Tween().Turn(light.Rotation() - 90, 1).Ease(Ease::Linear).Loops(kEndless, Loop::Incremental);

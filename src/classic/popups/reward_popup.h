@@ -60,7 +60,6 @@ class RewardPopup : public Component {
   void TouchWatchAds();
   void WatchAds_Finished();
   void SetRotateLight();
-  int RowCount() const;
 
  private:
   struct Run {

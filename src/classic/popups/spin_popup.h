@@ -72,10 +72,6 @@ class SpinPopup : public Component {
   void TouchSpinCoin();
   void WatchAds_Finished();
 
-  bool IsSpin() const { return isSpin; }
-  int IndexResult() const { return indexResult; }
-  const std::vector<ConfigItemShopData>& SpinDatas() const { return listSpinDatas; }
-
  private:
   struct Run {
     Ref<SpinPopup> instance;

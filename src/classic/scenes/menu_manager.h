@@ -77,8 +77,6 @@ class MenuManager : public Component {
   void SetRewardPpopup_Finished() {}
   void CloseChestPopup() {}
 
-  int CountHack() const { return countHack; }
-
  private:
   struct Run {
     Ref<MenuManager> instance;

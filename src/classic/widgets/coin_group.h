@@ -55,7 +55,6 @@ class CountDownTimeGroup : public Component {
   void ShowTime() const;
   // A frame of `seconds` of game time.
   void Advance(float seconds);
-  float CountTime() const { return countTime; }
 
  private:
   void OnFrame() override;
