@@ -64,7 +64,8 @@ class SaveFile {
   void Create();
   std::filesystem::path MakeFresh(const Values& values) const;
   void SetAside(std::string_view why = "is damaged");
-  // A folder, or anything but a file, where SQLite keeps its journal or index, would lock the saves.
+  // A folder, or anything but a file, where SQLite keeps a journal or index, or where the game makes a file anew or
+  // keeps the last good copy, would lock the saves.
   void ClearWayForCompanions() const;
   static Failure FailureOf(const std::exception& failure, int systemError);
   // Reports the changes that a damaged journal of a killed run held, and keeps it.

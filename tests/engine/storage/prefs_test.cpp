@@ -282,7 +282,10 @@ TEST_F(PrefsTest, AValueOfAKindThatIsNeverStoredIsDamageAndReadsAsAbsent) {
 TEST_F(PrefsTest, AFolderWhereTheJournalOrTheIndexBelongsIsMovedAside) {
   Prefs::SetInt("level", 4);
   Prefs::Close();
-  for (const std::string companion : {"saves.db-wal", "saves.db-shm"}) {
+  const std::vector<std::string> companions = {"saves.db-wal", "saves.db-shm",     "saves.db-journal",
+                                               "saves.db.new", "saves.db.new-wal", "saves.db.new-journal",
+                                               "saves.good.db"};
+  for (const std::string& companion : companions) {
     SCOPED_TRACE(companion);
     Prefs::Close();
     std::filesystem::remove(folder / companion);
@@ -296,7 +299,20 @@ TEST_F(PrefsTest, AFolderWhereTheJournalOrTheIndexBelongsIsMovedAside) {
     EXPECT_EQ(Prefs::GetInt(companion), 1);
     EXPECT_EQ(Prefs::Trouble(), SaveTrouble::None);
   }
-  EXPECT_EQ(log.Count("it is moved aside as"), 2);
+  EXPECT_EQ(log.Count("it is moved aside as"), std::ssize(companions));
+}
+
+TEST_F(PrefsTest, AFolderWhereAFileIsMadeAnewLetsAFirstStartKeepItsSaves) {
+  Prefs::Close();
+  const TempFolder fresh;
+  std::filesystem::create_directories(fresh / "saves.db.new" / "debris");
+  Prefs::Open(fresh.Path());
+  Prefs::SetInt("level", 2);
+  EXPECT_TRUE(Prefs::Commit());
+  EXPECT_EQ(Prefs::Trouble(), SaveTrouble::None);
+  Prefs::Open(fresh.Path());
+  EXPECT_EQ(Prefs::GetInt("level"), 2);
+  Prefs::Close();
 }
 
 }  // namespace
