@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -84,11 +86,12 @@ std::optional<std::vector<int>> CommitFrames(std::string_view journal) {
   return commits;
 }
 
-// None for what the game never stores: no value, bytes, or a whole number past an int.
+// None for what the game never stores: no value, bytes, a whole number past an int, or a fraction past a float.
 std::optional<SaveFile::Value> ValueOf(const SQLite::Column& column) {
   if (column.isInteger() && std::in_range<int>(column.getInt64())) return column.getInt();
   if (column.isText()) return column.getString();
-  if (column.isFloat()) return static_cast<float>(column.getDouble());
+  const double fraction = column.isFloat() ? column.getDouble() : 0;
+  if (column.isFloat() && std::abs(fraction) <= std::numeric_limits<float>::max()) return static_cast<float>(fraction);
   return std::nullopt;
 }
 
