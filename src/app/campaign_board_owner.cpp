@@ -96,6 +96,7 @@ void CampaignBoardOwner::OnWin(GameLevelManager& board) {
   AnalyticsController::LogLevelEnd(levelWon, UnlockCondition::Normal, true);
   MusicManager::Instance()->PauseCoolDownSoundSource();
   GameController::ThisRun().skillUserController->OnLevelWon(play.itemController->IsUsedItem());
+  GameController::ThisRun().skillUserController->OnWinPaid(board.StarWin());
 }
 
 // The goods are saved in the frame that moves the level on, so leaving during the celebration cannot lose them.
@@ -112,12 +113,12 @@ Routine CampaignBoardOwner::WinHandle(Ref<GameLevelManager> board) {
   const int star = board->StarWin();
   const int coins = Play().CoinReward();
   if (coins > 0) GiftDatabase::Claim(GiftType::Coin, coins, Reason::x_coin_end_level);
+  const int iqPaid = WinBox::UpdateIQScore();
 
   co_await Seconds(kRewardDelay);
   MusicManager::Instance()->PlayWinSound();
-  WinBox::UpdateIQScore();
+  WinBox::UpdateIQScore(iqPaid);
   WinBox::Setup().Show(star, static_cast<int>(board->TimeLeft()));
-  GameController::ThisRun().skillUserController->OnWinPaid(star);
 }
 
 void CampaignBoardOwner::OnBarFull() {

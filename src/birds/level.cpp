@@ -139,10 +139,12 @@ void Level::Match2Bird(BirdBase& b1, BirdBase& b2) {
     const auto arrive = [bird, left, right, arrivals, owner = owner] {
       bird->DisableBody();
       if (++*arrivals < 2) return;
+      // Scored before the pair can end the level, so that the win pays its points in its own frame.
+      const std::optional<int> points = owner->OnPairMerged();
       bird->ActiveMatch2();
       left->isMatch2Done = true;
       right->isMatch2Done = true;
-      if (const std::optional<int> points = owner->OnPairMerged()) {
+      if (points) {
         GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(
             right->Position() + kComboTextRise, fmt::format("+{} {}", *points, Localize("s_gift_iq")), kComboTextColor,
             {.isSpawnItemPlayer = true, .parent = Play().gameScene->GetNode()});
@@ -182,6 +184,7 @@ void Level::Win() {
   MusicManager::Instance()->PauseCoolDownSoundSource();
   StartRoutine(AllBirdsFlyOut());
   GameController::ThisRun().skillUserController->OnLevelWon(play.itemController->IsUsedItem());
+  GameController::ThisRun().skillUserController->OnWinPaid(starWin);
 }
 
 void Level::WinHandleStart() { StartRoutine(WinHandle()); }
@@ -190,11 +193,11 @@ void Level::WinHandleStart() { StartRoutine(WinHandle()); }
 Routine Level::WinHandle() {
   starWin = bird_rules::StarsFor(timePlayRequire, timePlayLevel);
   owner->PassLevel(starWin, HammerReward());
+  const int iqPaid = WinBox::UpdateIQScore();
   co_await Seconds(kPayDelay);
   MusicManager::Instance()->PlayWinSound();
-  WinBox::UpdateIQScore();
+  WinBox::UpdateIQScore(iqPaid);
   WinBox::Setup().Show(starWin, static_cast<int>(std::abs(timePlayRequire - timePlayLevel)));
-  GameController::ThisRun().skillUserController->OnWinPaid(starWin);
 }
 
 Routine Level::AllBirdsFlyOut() {

@@ -112,8 +112,14 @@ TEST_F(PingPanelTest, OfflineItShowsMinusOneAndStops) {
 TEST(UserDataServicesTypes, TellWholeNumbersFromFractionsThroughAnOptional) {
   EXPECT_TRUE(UserDataServices::IsInteger<int>());
   EXPECT_TRUE(UserDataServices::IsInteger<std::optional<int64_t>>());
+  // Mend: every size and sign.
+  EXPECT_TRUE(UserDataServices::IsInteger<long long>());
+  EXPECT_TRUE(UserDataServices::IsInteger<std::optional<unsigned>>());
+  EXPECT_TRUE(UserDataServices::IsInteger<short>());
+  EXPECT_TRUE(UserDataServices::IsInteger<uint64_t>());
   EXPECT_FALSE(UserDataServices::IsInteger<double>());
   EXPECT_FALSE(UserDataServices::IsInteger<bool>());
+  EXPECT_FALSE(UserDataServices::IsInteger<char>());
   EXPECT_TRUE(UserDataServices::IsNumericFloat<std::optional<float>>());
   EXPECT_TRUE(UserDataServices::IsNumericFloat<double>());
   EXPECT_FALSE(UserDataServices::IsNumericFloat<int64_t>());

@@ -154,6 +154,10 @@ TEST_P(VSocketLoginErrorTest, ShowsTheErrorsBoxOnlyToAPlayerWhoAsked) {
     Play("expect text titleText " + Localize("tit_warning"));
     Play("expect text messegerText " + box);
   }
+  // Mend: a refusal that gives no code is not told as a success.
+  const VErrorCode code = GetParam().code;
+  EXPECT_THAT(client.RecentMessages(),
+              Contains(code == VErrorCode::Success ? "login failed" : "login failed: " + ErrorCodeName(code)));
   // A banned client asks the server nothing more.
   const size_t asked = GetParam().code == VErrorCode::AccountBanned ? 1U : 2U;
   EXPECT_EQ(Heard(*peer, std::string(kLogin), asked), asked);
@@ -327,6 +331,23 @@ TEST_F(VSocketTest, AServerThatGoesMidLoginFailsItAndTheClientComesBack) {
   ASSERT_TRUE(RunUntil([&] { return disconnections == 2; }));
   EXPECT_FALSE(FailureOf(*done));
   EXPECT_EQ(client.LoginState(), VSocket::ELoginState::LOGOUT);
+}
+
+// Mend: a login that a player waits for, cut by the connection's end, takes the waiting down and says why. The
+// player's joins the login that the client sends on connecting, as one asked for while it connects does.
+TEST_F(VSocketTest, ALoginCutByTheConnectionsEndShowsItsBox) {
+  const auto peer = Serve("hold");
+  client.Connect(peer->Url());
+  ASSERT_TRUE(RunUntil([&] { return peer->Count(std::string(kLogin)) == 1; }));
+  const auto login = client.SendLoginRequest(true);
+  ASSERT_FALSE(login->IsOver());
+  peer->Stop();
+  ASSERT_TRUE(RunUntil([&] { return login->IsOver(); }));
+  EXPECT_EQ(FailureOf(*login), VErrorCode::CheckInternet);
+  Pass(1);
+  Play("expect hidden WaitingBox");
+  Play("expect visible ConfirmBox");
+  Play("expect text messegerText " + Localize("lb_check_internet_v2") + " 22&2&1&0");
 }
 
 TEST_F(VSocketTest, ConnectsToTheChosenSlotOfTheSettings) {
