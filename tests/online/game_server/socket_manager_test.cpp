@@ -97,6 +97,8 @@ TEST_F(SocketManagerTest, EmitsWithAcknowledgementsAndKeepsAnsweringPings) {
   manager->Open();
   ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
   EXPECT_THAT(*answer, ElementsAre(Json::Object({{"a", 1}}), Json("x")));
+  // The peer says what it heard before it answers, but its line reaches the test on a thread of its own.
+  ASSERT_TRUE(peer.WaitFor("got"));
   EXPECT_THAT(peer.Lines("got"), ElementsAre("got hello [{\"a\":1},\"x\"]"));
 
   // The server pings every 0.3 s after the last answer, and hears each answer.
