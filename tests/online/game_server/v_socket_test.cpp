@@ -1,8 +1,5 @@
 #include "online/game_server/v_socket.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/scene/scenes.h"
 #include "engine/storage/keyring.h"
 #include "engine/storage/prefs.h"
@@ -17,6 +14,7 @@
 #include "support/game_test.h"
 #include "support/log_capture.h"
 #include "support/node_peer.h"
+#include "support/patience.h"
 #include "support/temp_folder.h"
 
 namespace pelmora {
@@ -58,13 +56,7 @@ class VSocketTest : public GameTest {
   std::vector<bool> logins;
 
   bool RunUntil(const std::function<bool()>& condition) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return WaitInRealTime([this] { Step(); }, condition);
   }
   // The peer reports what it heard on its own time, which may come after its answer: how many lines begin so, once
   // at least the expected number has come or the wait is over.
@@ -488,12 +480,7 @@ TEST(VSocketSecondRun, BeginsLoggedOutAndWithoutTheFirstRunsProfile) {
   const drive::PlayerOptions second = drive::PlayerOptions::Repeatable(secondFolder.Path());
   const NodePeer peer(std::string(kPeer), {"login_ok"});
   const auto playUntil = [](drive::Player& player, const std::function<bool()>& condition) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition() && std::chrono::steady_clock::now() < giveUp) {
-      player.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
+    return WaitInRealTime([&player] { player.Step(); }, condition);
   };
   {
     drive::Player player(first);
