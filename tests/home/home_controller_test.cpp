@@ -60,17 +60,21 @@ TEST_F(HomeTest, CoinsCountToTheirNewValueEvenWhileTimeStandsStill) {
   Play("expect text CoinTopUI/valueText 200\nuntil text CoinTopUI/valueText 258\nuntil text CoinTopUI/valueText 260");
 }
 
+// A marker brings the number on its own face: the plain one beneath it would show through its letters.
 TEST_F(HomeTest, ThePlayButtonShowsTheDifficultyOrThatNoLevelIsLeft) {
-  UseProfile::SetCurrentLevelPlay(1);
-  GoHome();
-  Play("expect hidden hardMode\nexpect hidden legendaryMode");
-
-  int level = 1;
-  while (Assets::ReadJson(Format("levels/LevelsJson/Level{0}.json", level))["idHardMode"].AsInt() != 2)
-    ASSERT_LT(++level, 243);
-  UseProfile::SetCurrentLevelPlay(level);
-  GoHome();
-  Play("expect hidden hardMode\nexpect visible legendaryMode");
+  const std::vector<std::string> faces{"playBtn/levelTxt", "hardMode", "legendaryMode"};
+  for (int grade = 0; grade < std::ssize(faces); ++grade) {
+    int level = 1;
+    while (Assets::ReadJson(Format("levels/LevelsJson/Level{0}.json", level))["idHardMode"].AsInt() != grade)
+      ASSERT_LT(++level, 243);
+    UseProfile::SetCurrentLevelPlay(level);
+    GoHome();
+    for (int other = 0; other < std::ssize(faces); ++other) {
+      Play(Format("expect {0} {1}", other == grade ? "visible" : "hidden", faces[other]));
+    }
+    Play(Format("expect text {0} Level {1}", grade == 0 ? faces[0] : faces[grade] + "/level", level));
+    Play("wait 1\nshot home.png");
+  }
 
   UseProfile::SetCurrentLevelPlay(9999);
   GoHome();
