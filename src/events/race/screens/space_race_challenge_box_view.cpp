@@ -96,6 +96,8 @@ void Build(Node& root) {
   continueBtn.GetNode().Add<skin::Pulse>(0.03f);
   Button& okBtn =
       skin::Button(sky, "okBtn", {.at = {0, -575}, .size = {560, 150}, .tone = skin::Tone::Blue, .key = "s_ok"});
+  // The ways out fade in once the ships have landed.
+  for (Button* button : {&okBtn, popup.closeBtn.Get()}) button->GetNode().Add<CanvasGroup>();
 
   SpaceRaceChallengeBox::Links links{
       .elementsRace = std::move(lanes),
