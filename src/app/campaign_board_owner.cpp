@@ -131,15 +131,16 @@ void CampaignBoardOwner::OnLose(GameLevelManager& board, int type, bool isLoseEx
   MusicManager::Instance()->PauseCoolDownSoundSource();
   MusicManager::Instance()->PlayLoseSound();
   const auto offerRevive = [board = Ref(board), type, isLoseExtral] {
-    ReviveBox::Setup().Show(type, board->Owner().ItemsMissed(board->HammerReward()), isLoseExtral,
+    ReviveBox::Setup().Show(type, board->Owner().ItemsMissed(board->HammerReward(), board->Star()), isLoseExtral,
                             fmt::format("{}/{}", board->DoneTile(), board->TotalTile()));
   };
   Routines::After(Seconds(kReviveOfferDelay), {board, offerRevive});
 }
 
-std::vector<RewardRandom> CampaignBoardOwner::ItemsMissed(int hammers) const {
+// The stars are those that the level stands at, as the win box would count them.
+std::vector<RewardRandom> CampaignBoardOwner::ItemsMissed(int hammers, int stars) const {
   std::vector<RewardRandom> missed{
-      {GiftType::Health, 1}, {GiftType::StarCampain, -1}, {GiftType::HammerStory, hammers}};
+      {GiftType::Health, 1}, {GiftType::StarCampain, stars}, {GiftType::HammerStory, hammers}};
   const auto pending = GamePlayController::Part<ChallengeGameplayController>()->PendingItems();
   missed.insert(missed.end(), pending.begin(), pending.end());
   return missed;

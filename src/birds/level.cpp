@@ -274,7 +274,9 @@ Routine Level::WaringTime() {
 
 void Level::SendBack() { slotController->OnClickSlot(); }
 
-std::vector<RewardRandom> Level::ItemsMissed() const { return owner->ItemsMissed(HammerReward()); }
+std::vector<RewardRandom> Level::ItemsMissed() const {
+  return owner->ItemsMissed(HammerReward(), bird_rules::StarsFor(timePlayRequire, timePlayLevel));
+}
 
 float Level::GetPercentRequirementFound() const {
   int found = 0;
