@@ -289,7 +289,8 @@ Routine Level::SpawnLevel() {
   requirements.Clear();
   const std::optional<std::string> text =
       Createlevel2::JsonLevel() ? Createlevel2::JsonLevel() : LevelConfig::ReadText(UseProfile::CurrentLevelPlay());
-  std::optional<LevelConfig> record = text ? LevelConfig::Parse(*text) : std::nullopt;
+  std::string fault;
+  std::optional<LevelConfig> record = text ? LevelConfig::Parse(*text, &fault) : std::nullopt;
   if (record) {
     levelConfig = std::move(*record);
     isHasExtral = !levelConfig.extralsConfig.empty();
@@ -305,11 +306,11 @@ Routine Level::SpawnLevel() {
              }});
   }
   if (!text) {
-    RefuseLevel(fmt::format("there is no file {}", LevelConfig::ResourceName(UseProfile::CurrentLevelPlay())));
+    RefuseLevel(fmt::format("its file {} cannot be read", LevelConfig::ResourceName(UseProfile::CurrentLevelPlay())));
     co_return;
   }
   if (!record) {
-    RefuseLevel("its file is not a level record");
+    RefuseLevel(fmt::format("its file is not a level record: {}", fault));
     co_return;
   }
   if (!Build()) co_return;
@@ -335,6 +336,11 @@ bool Level::Build() {
     return false;
   }
 
+  // The stars are shares of this time, so a level without any cannot be judged.
+  if (levelConfig.timePlay <= 0) {
+    RefuseLevel(fmt::format("it gives {} seconds", levelConfig.timePlay));
+    return false;
+  }
   timePlayRequire = static_cast<float>(levelConfig.timePlay);
   if (const std::optional<std::string_view> band = bird_rules::TimeBandKey(UseProfile::CurrentLevel())) {
     timePlayRequire *= RemoteConfigController::GetFloatConfig(*band, 1);

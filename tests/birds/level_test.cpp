@@ -8,6 +8,7 @@
 #include "birds/return_controller.h"
 #include "board/boosters/item_controller.h"
 #include "board/game_scene.h"
+#include "board/level_data_configs.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/rig.h"
 #include "engine/input/touch_area.h"
@@ -21,6 +22,8 @@
 #include "home/chests/start_chest_controller.h"
 #include "home/story/data_user_story.h"
 #include "support/bird_test.h"
+#include "support/json_leaves.h"
+#include "support/log_capture.h"
 
 namespace pelmora {
 namespace {
@@ -131,6 +134,10 @@ TEST_F(BirdLevelTest, WhenTheCoverBirdsRunOutOneMoreGoalBirdOfTheKindCountsAsHid
 }
 
 TEST_F(BirdLevelTest, ABrokenFileLeadsHomeWithoutCostingALife) {
+  const Json whole = Json::Parse(ToJsonText(Simple())).value();
+  const auto spoilt = [&whole](const std::vector<JsonLeaf::Step>& steps, const Json& value) {
+    return Replaced(whole, steps, value).Dump();
+  };
   const auto changed = [](auto change) {
     LevelConfig level = Simple();
     change(level);
@@ -146,14 +153,26 @@ TEST_F(BirdLevelTest, ABrokenFileLeadsHomeWithoutCostingALife) {
       changed(
           [](LevelConfig& level) { level.specialPoints = {{.idSlot = 3, .idBird = 0}, {.idSlot = 3, .idBird = 0}}; }),
       changed([](LevelConfig& level) { level.requirements[0].numRequire = 0; }),
+      changed([](LevelConfig& level) { level.timePlay = -1; }),
+      changed([](LevelConfig& level) { level.timePlay = 0; }),
+      changed([](LevelConfig& level) { level.idMap = -1; }),
+      spoilt({"timePlay"}, "x"),
+      spoilt({"timePlay"}, nullptr),
+      spoilt({"timePlay"}, 30.5),
+      spoilt({"requirements", size_t{0}, "numRequire"}, "2"),
+      spoilt({"birdLevelData", size_t{0}, "total"}, 1e12),
+      ToJsonText(Simple()).substr(0, ToJsonText(Simple()).size() - 1),
+      spoilt({"notes"}, std::string(kMostLevelFileBytes, ' ')),
   };
   Open(Simple());
   const int lives = UseProfile::Health();
   for (const std::optional<std::string>& file : files) {
-    SCOPED_TRACE(file.value_or("no file"));
+    SCOPED_TRACE(file.value_or("no file").substr(0, 200));
+    const LogCapture log;
     OpenFile(file);
     Play("until scene HomeScene");
     EXPECT_EQ(UseProfile::Health(), lives);
+    EXPECT_TRUE(log.Has("cannot be played as a bird level"));
   }
 }
 
