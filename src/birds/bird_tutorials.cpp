@@ -25,6 +25,8 @@ constexpr float kTapBelow = 1.3f;
 constexpr float kPanelsGap = 0.3f;
 // Birds this close in height stand in one row, and the explanation goes above.
 constexpr float kOneRow = 1.0f;
+// The birds that a lesson teaches to tap are at least a pair.
+constexpr size_t kPair = 2;
 // A bird's position is at its feet; the finger rests just above them, so that the hand hangs below the bird.
 constexpr Vec2 kOnBird{0.15f, 0.2f};
 
@@ -160,7 +162,20 @@ int TutorialExtral::SolveKind() const {
   return PairKind(static_cast<size_t>(lesson.keyIndex));
 }
 
-int TutorialExtral::SolveBirdsInGarden() const { return BirdsInGarden(SolveKind()); }
+std::vector<Ref<BirdBase>> TutorialExtral::KeyBirds() const {
+  const int kind = SolveKind();
+  const auto* const special = TheLevel().specialBirds.Find(kind);
+  std::vector<Ref<BirdBase>> keys = special ? *special : std::vector<Ref<BirdBase>>();
+  // A file that stands less than a pair of the kind on special points makes up the pair with the first others of it.
+  if (const auto* const all = TheLevel().birdsInLevel.Find(kind)) {
+    for (auto bird = all->begin(); keys.size() < kPair && bird != all->end(); ++bird) {
+      if (std::ranges::find(keys, *bird) == keys.end()) keys.push_back(*bird);
+    }
+  }
+  return keys;
+}
+
+int TutorialExtral::SolveBirdsInGarden() const { return static_cast<int>(SolveBirds().size()); }
 
 bool TutorialExtral::IsCanShowTut() {
   return IsBirdLevelSpawned() && UseProfile::CurrentLevel() == lesson.levelUnlockExtral && TutorialBase::IsCanShowTut();
@@ -178,10 +193,8 @@ Ref<BirdBase> TutorialExtral::FirstBoundBird() const {
 
 std::vector<Ref<BirdBase>> TutorialExtral::SolveBirds() const {
   std::vector<Ref<BirdBase>> birds;
-  if (const auto* const all = TheLevel().birdsInLevel.Find(SolveKind())) {
-    for (const Ref<BirdBase>& bird : *all) {
-      if (bird && bird->isBirdInGadern) birds.push_back(bird);
-    }
+  for (const Ref<BirdBase>& bird : KeyBirds()) {
+    if (bird && bird->isBirdInGadern) birds.push_back(bird);
   }
   std::ranges::sort(birds, {}, [](const Ref<BirdBase>& bird) { return bird->Position().x; });
   return birds;

@@ -88,6 +88,9 @@ class TutorialExtral : public TutorialBase {
 
   bool IsTuting() const { return isTuting; }
   const Ref<BirdBase>& BirdFollow() const { return birdFollow; }
+  // The birds that the lesson is about: those of the solve kind on the level's special points, where the file stands
+  // an obstacle's birds and their pairs, and at least a pair. Fillers of the same kind are no part of it.
+  std::vector<Ref<BirdBase>> KeyBirds() const;
 
  protected:
   int ExtralKind() const;
@@ -96,7 +99,7 @@ class TutorialExtral : public TutorialBase {
   bool IsFirstStep() const { return lesson.numLeftBirdSolve == 1; }
   // The first bird of the carrier's kind that an obstacle binds, in the level's order.
   Ref<BirdBase> FirstBoundBird() const;
-  // The solve birds still in the garden, left to right.
+  // The key birds still in the garden, left to right.
   std::vector<Ref<BirdBase>> SolveBirds() const;
   // Explains the obstacle at its bird, on the side away from the bird that the hand will point at, if any.
   void ShowExplanation(const BirdBase& bird, const BirdBase* tapped);

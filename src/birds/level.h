@@ -154,6 +154,9 @@ class Level : public LevelInPlay {
   float timePlayLevel = 0;
   KindTable<std::vector<Ref<BirdBase>>> birdsInLevel;
   KindTable<std::vector<Ref<BirdBase>>> birdsHasExtral;
+  // The birds that the file stands on its special points, by kind: an obstacle's birds and their pairs, which its
+  // lesson is about, whatever fillers of their kinds the level also has.
+  KindTable<std::vector<Ref<BirdBase>>> specialBirds;
   // The records of `levelConfig`, by kind.
   KindTable<RequriemntData*> requirements;
   int numBirdCount = 0;

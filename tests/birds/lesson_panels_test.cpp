@@ -3,6 +3,7 @@
 
 #include "birds/bird_tutorials.h"
 #include "drive/stage.h"
+#include "engine/storage/files.h"
 #include "support/bird_test.h"
 
 namespace pelmora {
@@ -162,6 +163,95 @@ std::vector<LessonCase> OnEveryWindow(std::vector<LessonCase> lessons) {
   }
   return cases;
 }
+
+// A lesson's level with four more birds of each kind that its key birds are of.
+struct FillerCase {
+  int level;
+  std::string overlay;
+  int lesson;
+  std::vector<int> keyKinds;
+};
+void PrintTo(const FillerCase& lesson, std::ostream* out) { *out << "level " << lesson.level; }
+
+class LessonAmongFillersTest : public BirdTest, public testing::WithParamInterface<FillerCase> {
+ protected:
+  static constexpr int kFillers = 4;
+
+  void OpenWithFillers() {
+    const FillerCase& lesson = GetParam();
+    const std::optional<std::string> text =
+        Files::Read(fmt::format(PELMORA_SOURCE_DIR "/assets/levels/LevelsJson/Level{}.json", lesson.level));
+    ASSERT_TRUE(text);
+    std::optional<LevelConfig> level = LevelConfig::Parse(*text);
+    ASSERT_TRUE(level);
+    for (const int kind : lesson.keyKinds) level->birdLevelData.push_back({.idBird = kind, .total = kFillers});
+    OpenFile(ToJsonText(*level), lesson.level);
+    Play(fmt::format("until state Playing\n until visible {}/tutObjExtral\n wait 1", lesson.overlay));
+  }
+  // The birds that the file stands on its special points, of the key kinds.
+  static std::vector<Ref<BirdBase>> KeyBirds() {
+    std::vector<Ref<BirdBase>> keys;
+    for (const int kind : GetParam().keyKinds) {
+      const auto* const special = TheLevel().specialBirds.Find(kind);
+      if (special) keys.insert(keys.end(), special->begin(), special->end());
+    }
+    return keys;
+  }
+  static bool IsAnyInGarden(const std::vector<Ref<BirdBase>>& birds) {
+    return std::ranges::any_of(birds, [](const Ref<BirdBase>& bird) { return bird && bird->isBirdInGadern; });
+  }
+  // A bird of the kind that the player can reach now, a filler where one can be.
+  static Ref<BirdBase> PairFor(const BirdBase& bird, const std::vector<Ref<BirdBase>>& keys) {
+    Ref<BirdBase> found;
+    const drive::TapMap taps;
+    for (const Ref<BirdBase>& other : *TheLevel().birdsInLevel.Find(bird.id)) {
+      if (!other || other.Get() == &bird || !other->isBirdInGadern || !other->IsCanSellect()) continue;
+      if (!taps.PointOn(other->GetNode())) continue;
+      if (std::ranges::find(keys, other) == keys.end()) return other;
+      found = other;
+    }
+    return found;
+  }
+};
+
+// Fillers of the key birds' kind are no part of the lesson: its hand rests only on its own key birds while they are
+// in the garden, each paired here with a filler, and once they have left it closes and is done for good.
+TEST_P(LessonAmongFillersTest, TheLessonFollowsItsOwnKeyBirds) {
+  OpenWithFillers();
+  const FillerCase& lesson = GetParam();
+  const std::vector<Ref<BirdBase>> keys = KeyBirds();
+  ASSERT_GE(keys.size(), 2 * lesson.keyKinds.size());
+  for (const int kind : lesson.keyKinds) {
+    ASSERT_GT(TheLevel().birdsInLevel.Find(kind)->size(), TheLevel().specialBirds.Find(kind)->size())
+        << "no filler of kind " << kind << " found a perch";
+  }
+  for (size_t round = 0; round < keys.size() && IsAnyInGarden(keys); ++round) {
+    Play("wait 1");
+    Ref<BirdBase> pointed;
+    for (const Ref<TutorialBase>& step : Controller().tutExtralController->tutorials) {
+      const auto* const shown = dynamic_cast<const TutorialExtral*>(step.Get());
+      if (shown && shown->IsTuting()) pointed = shown->BirdFollow();
+    }
+    ASSERT_TRUE(pointed) << "the hand rests on no bird while key birds are left";
+    EXPECT_NE(std::ranges::find(keys, pointed), keys.end()) << "the hand points at a filler";
+    ASSERT_TRUE(pointed->isBirdInGadern) << "the hand rests on a bird in the house";
+    TapBird(*pointed);
+    const Ref<BirdBase> pair = PairFor(*pointed, keys);
+    ASSERT_TRUE(pair) << "no bird of kind " << pointed->id << " to pair with";
+    TapBird(*pair);
+  }
+  EXPECT_FALSE(IsAnyInGarden(keys));
+  Play(
+      fmt::format("wait 1\n expect hidden {}\n expect pref IS_DONE_TUTtut_extral_{} 1", lesson.overlay, lesson.lesson));
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, LessonAmongFillersTest,
+                         testing::Values(FillerCase{8, "TutorialBoom", 1, {1}},
+                                         FillerCase{15, "TutorialLockBird", 2, {6}},
+                                         FillerCase{22, "TutorialEggLock", 3, {2}},
+                                         FillerCase{30, "TutorialSleepBird", 4, {5}},
+                                         FillerCase{40, "TutorialLockStand", 6, {0, 6}}),
+                         [](const testing::TestParamInfo<FillerCase>& info) { return info.param.overlay; });
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LessonPanelsTest,
                          testing::ValuesIn(OnEveryWindow({kTwoStepLessons[0], kTwoStepLessons[1], kTwoStepLessons[2],
