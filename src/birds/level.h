@@ -67,6 +67,8 @@ class Level : public LevelInPlay {
     std::vector<Ref<Node>> fxWinsPre;
     // Bird kind N is made by the template at index N.
     std::vector<std::string> birdsTemplate;
+    // Where a pair's points rise: above the lessons' notes, beneath the popups.
+    Ref<Node> floatParent;
     // The screen's corners, inset; the garden lies within them.
     std::function<std::array<Vec2, 4>()> screenCorners;
   };
