@@ -136,7 +136,7 @@ void Level::Match2Bird(BirdBase& b1, BirdBase& b2) {
   const Vec2 meeting = Lerp(left->Position(), right->Position(), 0.5f);
   auto arrivals = std::make_shared<int>(0);
   for (const Ref<BirdBase>& bird : {left, right}) {
-    const auto arrive = [bird, left, right, arrivals, owner = owner] {
+    const auto arrive = [bird, left, right, arrivals, owner = owner, floats = garden.floatParent] {
       bird->DisableBody();
       if (++*arrivals < 2) return;
       // Scored before the pair can end the level, so that the win pays its points in its own frame.
@@ -147,7 +147,7 @@ void Level::Match2Bird(BirdBase& b1, BirdBase& b2) {
       if (points) {
         GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(
             right->Position() + kComboTextRise, fmt::format("+{} {}", *points, Localize("s_gift_iq")), kComboTextColor,
-            {.isSpawnItemPlayer = true, .parent = Play().gameScene->GetNode()});
+            {.isSpawnItemPlayer = true, .parent = floats ? floats : Ref<Node>(Play().gameScene->GetNode())});
       }
     };
     bird->FlyMerge(meeting, {this, arrive}, bird->speedMerge, false, false);

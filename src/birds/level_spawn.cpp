@@ -34,7 +34,7 @@ GamePlayController& Play() { return *GamePlayController::Instance(); }
 // The state of one build, which lives only while it runs.
 class Spawner {
  public:
-  explicit Spawner(Level& level) : level(level), config(level.levelConfig) {}
+  explicit Spawner(Level& level) : level(level), config(level.levelConfig), specialBirds(level.specialBirds) {}
 
   // An empty text when the level was built; else why it could not be.
   std::string Run();
@@ -63,7 +63,7 @@ class Spawner {
   std::vector<int> fillerKinds;
   int fillerBudget = 0;
   KindTable<std::vector<Ref<BirdBase>>> goalBirds;
-  KindTable<std::vector<Ref<BirdBase>>> specialBirds;
+  KindTable<std::vector<Ref<BirdBase>>>& specialBirds;
   std::vector<Ref<BirdBase>> coverBirds;
   size_t cursor = 0;
   float delay = 0;
@@ -286,6 +286,7 @@ void Spawner::EvenOut() {
 Routine Level::SpawnLevel() {
   birdsInLevel.Clear();
   birdsHasExtral.Clear();
+  specialBirds.Clear();
   requirements.Clear();
   const std::optional<std::string> text =
       Createlevel2::JsonLevel() ? Createlevel2::JsonLevel() : LevelConfig::ReadText(UseProfile::CurrentLevelPlay());
@@ -363,6 +364,7 @@ void Level::RefuseLevel(const std::string& reason) {
   Log::Error("Level {} cannot be played as a bird level: {}", UseProfile::CurrentLevelPlay(), reason);
   for (Node* bird : std::vector<Node*>(garden.birdParent->Children())) bird->Destroy();
   birdsInLevel.Clear();
+  specialBirds.Clear();
   Scenes::Load(SceneName::HOME_SCENE);
 }
 

@@ -80,6 +80,8 @@ void WinBox::InitState() {
   ui.farmeNormalMode->SetActive(mode != kHard && mode != kLegendary);
   ui.farmeHardMode->SetActive(mode == kHard);
   ui.farmeLengedaryMode->SetActive(mode == kLegendary);
+  ui.hardModeTag->SetActive(mode == kHard);
+  ui.legendaryModeTag->SetActive(mode == kLegendary);
   ShowCollapsibleBanner(true);
 }
 

@@ -26,6 +26,8 @@ class WinBox : public BaseBox {
     Link<Node> farmeNormalMode;
     Link<Node> farmeHardMode;
     Link<Node> farmeLengedaryMode;
+    Link<Node> hardModeTag;
+    Link<Node> legendaryModeTag;
     Link<Component> iqScorePass;
   };
 
