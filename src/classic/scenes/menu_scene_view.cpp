@@ -128,6 +128,8 @@ ShopCard MakeShopCard(Node& parent, std::string name, const std::string& icon, c
       {.at = {kTextX, countTop - countHeight / 2}, .size = {kTextWidth, countHeight}, .align = TextAlign::Left});
   KQUIButton& button = AsKitButton(
       skin::Button(card, "btnBuy", {.at = {250, 0}, .size = {230, 110}, .tone = tone, .icon = std::move(buttonIcon)}));
+  // The picture, what it gives, then its price, in the order of reading.
+  card.Add<MirroredForReading>();
   return {card, heading, count, button, skin::LabelOf(button.Button())};
 }
 
