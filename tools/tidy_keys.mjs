@@ -4,7 +4,7 @@
 // stands for the lint's version and settings, the source's compile command and the content of every file that its last
 // build read (from the build's own record of them), all with this checkout's place left out, so that another checkout of
 // the same code finds the same keys. A source that the build has no record of gets the key "-": it is read every time.
-// A key found in CACHE is touched, so that unused keys can be told by their age.
+// A key found in CACHE is touched, so that unused keys can be told by their age. The costliest sources come first.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
@@ -83,6 +83,19 @@ function keyOf(folder, source) {
   return sha(parts.join('\0'));
 }
 
+// How long the lint of a source takes, as the number of files that its compiles read: the lint's checks go over all
+// that a source includes. A source with no record comes first, as the costliest might.
+function costOf(folder, source) {
+  const { commands, reads } = build(folder);
+  let files = 0;
+  for (const compile of commands.get(path.resolve(source)) ?? []) {
+    const read = compile.output && reads.get(compile.output);
+    if (!read) return Number.MAX_SAFE_INTEGER;
+    files += read.length;
+  }
+  return files;
+}
+
 const input = fs.readFileSync(0, 'utf8').split('\0');
 const out = [];
 for (let at = 0; at + 1 < input.length; at += 2) {
@@ -93,7 +106,8 @@ for (let at = 0; at + 1 < input.length; at += 2) {
     const now = new Date();
     fs.utimesSync(known, now, now);
   } else {
-    out.push(folder, source, key);
+    out.push({ fields: [folder, source, key], cost: costOf(folder, source) });
   }
 }
-process.stdout.write(out.map((field) => `${field}\0`).join(''));
+out.sort((a, b) => b.cost - a.cost);
+process.stdout.write(out.map(({ fields }) => fields.map((field) => `${field}\0`).join('')).join(''));

@@ -96,6 +96,7 @@ void CampaignBoardOwner::OnWin(GameLevelManager& board) {
   AnalyticsController::LogLevelEnd(levelWon, UnlockCondition::Normal, true);
   MusicManager::Instance()->PauseCoolDownSoundSource();
   GameController::ThisRun().skillUserController->OnLevelWon(play.itemController->IsUsedItem());
+  GameController::ThisRun().skillUserController->OnWinPaid(board.StarWin());
 }
 
 // The goods are saved in the frame that moves the level on, so leaving during the celebration cannot lose them.
@@ -112,12 +113,12 @@ Routine CampaignBoardOwner::WinHandle(Ref<GameLevelManager> board) {
   const int star = board->StarWin();
   const int coins = Play().CoinReward();
   if (coins > 0) GiftDatabase::Claim(GiftType::Coin, coins, Reason::x_coin_end_level);
+  const int iqPaid = WinBox::UpdateIQScore();
 
   co_await Seconds(kRewardDelay);
   MusicManager::Instance()->PlayWinSound();
-  WinBox::UpdateIQScore();
+  WinBox::UpdateIQScore(iqPaid);
   WinBox::Setup().Show(star, static_cast<int>(board->TimeLeft()));
-  GameController::ThisRun().skillUserController->OnWinPaid(star);
 }
 
 void CampaignBoardOwner::OnBarFull() {
@@ -130,15 +131,16 @@ void CampaignBoardOwner::OnLose(GameLevelManager& board, int type, bool isLoseEx
   MusicManager::Instance()->PauseCoolDownSoundSource();
   MusicManager::Instance()->PlayLoseSound();
   const auto offerRevive = [board = Ref(board), type, isLoseExtral] {
-    ReviveBox::Setup().Show(type, board->Owner().ItemsMissed(board->HammerReward()), isLoseExtral,
+    ReviveBox::Setup().Show(type, board->Owner().ItemsMissed(board->HammerReward(), board->Star()), isLoseExtral,
                             fmt::format("{}/{}", board->DoneTile(), board->TotalTile()));
   };
   Routines::After(Seconds(kReviveOfferDelay), {board, offerRevive});
 }
 
-std::vector<RewardRandom> CampaignBoardOwner::ItemsMissed(int hammers) const {
+// The stars are those that the level stands at, as the win box would count them.
+std::vector<RewardRandom> CampaignBoardOwner::ItemsMissed(int hammers, int stars) const {
   std::vector<RewardRandom> missed{
-      {GiftType::Health, 1}, {GiftType::StarCampain, -1}, {GiftType::HammerStory, hammers}};
+      {GiftType::Health, 1}, {GiftType::StarCampain, stars}, {GiftType::HammerStory, hammers}};
   const auto pending = GamePlayController::Part<ChallengeGameplayController>()->PendingItems();
   missed.insert(missed.end(), pending.begin(), pending.end());
   return missed;

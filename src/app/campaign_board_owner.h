@@ -31,7 +31,7 @@ class CampaignBoardOwner : public BoardOwner {
   void OnLose(GameLevelManager& board, int type, bool isLoseExtral) override;
 
   void PassLevel(int stars, int hammers) override;
-  std::vector<RewardRandom> ItemsMissed(int hammers) const override;
+  std::vector<RewardRandom> ItemsMissed(int hammers, int stars) const override;
   std::optional<int> OnPairMerged() override;
   void OnBirdsLanded() override;
 

@@ -84,9 +84,12 @@ void BirdBench::AnalyticLevel() {
     const std::string path = fmt::format("levels/LevelsM/Level{}{}.json", n <= 9 ? "000" : "00", n);
     const std::optional<std::string> text = Assets::ReadText(path);
     if (!text) continue;
-    const std::optional<LevelTestM> level = FromJsonText<LevelTestM>(*text);
-    if (!level) continue;
-    for (const BroadM& entry : level->board) {
+    LevelTestM level;
+    if (const std::optional<std::string> fault = ReadWhole(*text, level)) {
+      Log::Warning("{} is left out: {}", path, *fault);
+      continue;
+    }
+    for (const BroadM& entry : level.board) {
       kinds.insert(entry.id);
       elements += entry.count;
       ++entries;

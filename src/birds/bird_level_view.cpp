@@ -12,6 +12,7 @@
 #include "board/game_play_view.h"
 #include "board/game_scene.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
@@ -43,6 +44,8 @@ constexpr float kGardenBottom = -6.4f;
 constexpr float kBoltTop = 16;
 constexpr Color kBoltColor = Color::Hex(0xC9F0FF);
 constexpr int kBoltOrder = 2000;
+// The lessons' notes stand at order 10 of their layer.
+constexpr int kFloatsOrder = 20;
 
 std::array<Vec2, 4> GardenCorners() {
   const Rect view = Camera::View();
@@ -97,6 +100,13 @@ Label& MakeClock(Node& hud) {
   skin::Picture(clock, "plate", {.size = kClockSize, .sprite = "ui/pill"}).SetTint(Color::Hex(0x2B4C7E, 0.85f));
   skin::Icon(clock, "icon", {.at = {-104, 0}, .size = 64, .sprite = "icon/clock"});
   return skin::Number(clock, "timePlayTxt", {.at = {30, 0}, .size = {190, 70}, .on = skin::On::Dark, .fontSize = 52});
+}
+
+// Above the lessons' notes, which may stand where a pair meets, and beneath the popups.
+Node& MakeFloats(Node& hud) {
+  Node& floats = hud.AddChild("floats");
+  floats.Add<Canvas>(Sorting{Layer::Tut, kFloatsOrder});
+  return floats;
 }
 
 std::vector<Ref<AutoFlickLightning>> MakeBolts() {
@@ -166,6 +176,7 @@ void MakeBirdLevel(GamePlayController& play, const HudParts& hud) {
       .parentMap = garden.AddChild("parentMap"),
       .panelBlack = MakeBlackCover(hud.root),
       .fxWinsPre = {MakeWinSweep(hud.root)},
+      .floatParent = MakeFloats(hud.root),
       .screenCorners = GardenCorners,
   };
   for (int kind = 0; kind < kBirdKinds; ++kind) parts.birdsTemplate.push_back(BirdTemplatePath(kind));

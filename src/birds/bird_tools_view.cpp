@@ -20,6 +20,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/run_records.h"
 #include "engine/time/frame_time.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/scene_name.h"
@@ -110,6 +112,60 @@ class Createlevel2Keys : public Component {
   Ref<Label> result;
 };
 
+// Keeps a field's text as tall as its lines, and the end of it in sight as it is typed or pasted.
+class GrowsWithText : public Component {
+ public:
+  GrowsWithText(TextInput& field, Label& text, ScrollView& window) : text(text), window(window) {
+    field.changed.Listen({this, [this](const std::string&) { isAtEnd = false; }});
+  }
+
+ private:
+  void OnLateFrame() override {
+    Node& node = text->GetNode();
+    const float height = std::max(text->PreferredSize().y, text->Style().size * text->Style().lineHeight);
+    if (node.Size().y != height) node.SetSize({node.Size().x, height});
+    if (isAtEnd) return;
+    if (auto* const column = window->Content().Get<ColumnLayout>()) column->Apply();
+    window->ScrollTo(window->MaxOffset());
+    isAtEnd = true;
+  }
+
+  Ref<Label> text;
+  Ref<ScrollView> window;
+  bool isAtEnd = true;
+};
+
+// A field for a whole level: its text wraps onto as many lines as it takes, at a size that reads, in a window that
+// scrolls.
+TextInput& LevelField(Node& parent, std::string name, Vec2 at, Vec2 size, std::string hint) {
+  constexpr float kFontSize = 30;
+  constexpr Vec2 kMargins{70, 40};
+  Node& node = skin::Picture(parent, std::move(name), {.at = at, .size = size, .sprite = "ui/field"}).GetNode();
+  const Vec2 room = size - kMargins;
+  Node& viewport = node.AddChild("window", {.size = room});
+  ScrollView& window = ScrollView::AddTo(viewport);
+  window.Content().Add<ColumnLayout>(LayoutOptions{.align = anchor::kTop, .fitsContent = true});
+  const auto write = [&](Node& into, std::string name, std::string text, std::optional<Color> color) -> Label& {
+    Label& label = skin::Body(into, std::move(name),
+                              {.at = {0, (room.y - kFontSize) / 2},
+                               .size = {room.x, kFontSize * 1.2f},
+                               .text = std::move(text),
+                               .fontSize = kFontSize,
+                               .align = TextAlign::Left,
+                               .color = color});
+    TextStyle style = label.Style();
+    style.shrink = false;
+    style.verticalAlign = VerticalAlign::Top;
+    label.SetStyle(style);
+    return label;
+  };
+  Label& placeholder = write(viewport, "hint", std::move(hint), skin::kTan);
+  Label& text = write(window.Content(), "label", "", std::nullopt);
+  TextInput& field = node.Add<TextInput>(text, &placeholder.GetNode());
+  node.Add<GrowsWithText>(field, text, window);
+  return field;
+}
+
 Node& ToolRoot(std::string name, std::string title) {
   Node& root = Node::MakeRoot(std::move(name));
   Canvas::AddTo(root, {Layer::UI});
@@ -122,18 +178,17 @@ Node& ToolRoot(std::string name, std::string title) {
 
 void BuildValidator() {
   Node& root = ToolRoot("Validator", "Bird level validator");
-  TextInput& field =
-      skin::TextField(root, "jsonLevelInp", {.at = {0, 600}, .size = {980, 120}, .text = "Paste a level"});
+  TextInput& field = LevelField(root, "jsonLevelInp", {0, 500}, {980, 460}, "Paste a level");
   field.SetCharacterLimit(100000);
   Label& result = skin::Body(root, "resultTxt",
-                             {.at = {0, -60},
+                             {.at = {0, -330},
                               .size = {980, 700},
                               .text = "Space: check every file.  T: spawn every level.  V: the date.",
                               .on = skin::On::Dark});
   auto& keys = root.Add<Createlevel2Keys>(field, result);
-  skin::Button(root, "checkBtn", {.at = {-250, 420}, .size = {440, 130}, .text = "Check"})
+  skin::Button(root, "checkBtn", {.at = {-250, 190}, .size = {440, 130}, .text = "Check"})
       .clicked.Listen({&keys, [&keys] { keys.Check(); }});
-  skin::Button(root, "goBtn", {.at = {250, 420}, .size = {440, 130}, .tone = skin::Tone::Orange, .text = "Play"})
+  skin::Button(root, "goBtn", {.at = {250, 190}, .size = {440, 130}, .tone = skin::Tone::Orange, .text = "Play"})
       .clicked.Listen({&keys, [&keys] { keys.Go(); }});
 }
 

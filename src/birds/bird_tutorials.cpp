@@ -1,5 +1,8 @@
 #include "birds/bird_tutorials.h"
 
+#include <array>
+#include <limits>
+
 #include "birds/bird_base.h"
 #include "birds/extral_play_controller.h"
 #include "birds/level.h"
@@ -25,8 +28,22 @@ constexpr float kTapBelow = 1.3f;
 constexpr float kPanelsGap = 0.3f;
 // Birds this close in height stand in one row, and the explanation goes above.
 constexpr float kOneRow = 1.0f;
-// A bird's position is at its feet; the finger rests just above them, so that the hand hangs below the bird.
-constexpr Vec2 kOnBird{0.15f, 0.2f};
+// A panel may stand aside of its bird, as far as its tail still reaches, where that hides fewer birds: the nearest
+// spots first.
+constexpr std::array kLeans{0.0f, 0.5f, -0.5f, 1.0f, -1.0f};
+// A bird counts as hidden under a panel that covers this share of its frame; one that the lesson is about, or that an
+// obstacle binds, counts as this many others.
+constexpr float kHidesBird = 0.2f;
+constexpr int kOwnBirdWeight = 10;
+// What it costs the explanation to stand on the other side of its bird, and the hand's panel to stand beyond the
+// explanation, away from its bird.
+constexpr int kOtherSide = 5;
+constexpr int kFarFromBird = 100;
+// The birds that a lesson teaches to tap are at least a pair.
+constexpr size_t kPair = 2;
+// A bird's position is at its feet; the finger touches them from below, so that the hand hangs under the bird and
+// leaves the whole of it in sight.
+constexpr Vec2 kOnBird{0.15f, -0.05f};
 
 Level& TheLevel() { return *Level::Instance(); }
 
@@ -63,6 +80,12 @@ int BirdsInGarden(int kind) {
   if (!birds) return 0;
   return static_cast<int>(
       std::ranges::count_if(*birds, [](const Ref<BirdBase>& bird) { return bird && bird->isBirdInGadern; }));
+}
+
+// The rect of a panel's note grown by half the gap that the panels keep between them.
+Rect Spaced(const Rect& note) {
+  const Vec2 gap{0, kPanelsGap / 2};
+  return {note.min - gap, note.max + gap};
 }
 
 void FadeIn(CanvasGroup& panel) {
@@ -160,7 +183,20 @@ int TutorialExtral::SolveKind() const {
   return PairKind(static_cast<size_t>(lesson.keyIndex));
 }
 
-int TutorialExtral::SolveBirdsInGarden() const { return BirdsInGarden(SolveKind()); }
+std::vector<Ref<BirdBase>> TutorialExtral::KeyBirds() const {
+  const int kind = SolveKind();
+  const auto* const special = TheLevel().specialBirds.Find(kind);
+  std::vector<Ref<BirdBase>> keys = special ? *special : std::vector<Ref<BirdBase>>();
+  // A file that stands less than a pair of the kind on special points makes up the pair with the first others of it.
+  if (const auto* const all = TheLevel().birdsInLevel.Find(kind)) {
+    for (auto bird = all->begin(); keys.size() < kPair && bird != all->end(); ++bird) {
+      if (std::ranges::find(keys, *bird) == keys.end()) keys.push_back(*bird);
+    }
+  }
+  return keys;
+}
+
+int TutorialExtral::SolveBirdsInGarden() const { return static_cast<int>(SolveBirds().size()); }
 
 bool TutorialExtral::IsCanShowTut() {
   return IsBirdLevelSpawned() && UseProfile::CurrentLevel() == lesson.levelUnlockExtral && TutorialBase::IsCanShowTut();
@@ -178,45 +214,88 @@ Ref<BirdBase> TutorialExtral::FirstBoundBird() const {
 
 std::vector<Ref<BirdBase>> TutorialExtral::SolveBirds() const {
   std::vector<Ref<BirdBase>> birds;
-  if (const auto* const all = TheLevel().birdsInLevel.Find(SolveKind())) {
-    for (const Ref<BirdBase>& bird : *all) {
-      if (bird && bird->isBirdInGadern) birds.push_back(bird);
-    }
+  for (const Ref<BirdBase>& bird : KeyBirds()) {
+    if (bird && bird->isBirdInGadern) birds.push_back(bird);
   }
   std::ranges::sort(birds, {}, [](const Ref<BirdBase>& bird) { return bird->Position().x; });
   return birds;
 }
 
+// Above its bird, or where the hand points higher up, below it, so that each panel keeps to its own bird; never above
+// where it would cover the level's title, clock or goal cards. It takes the other side, or stands aside, where that
+// hides fewer of the lesson's birds, both panels counted.
 void TutorialExtral::ShowExplanation(const BirdBase& bird, const BirdBase* tapped) {
   const Vec2 feet = bird.Position();
-  // Where the hand points higher up, the explanation goes below its bird, so that each panel keeps to its own bird;
-  // so it does where above it would cover the level's title, clock or goal cards.
   CanvasGroup& panel = *ui.tutObjExtral;
   const float aboveY = PanelY(panel, feet.y, kExplanationAbove, true);
-  const bool isAbove = (!tapped || tapped->Position().y < feet.y + kOneRow) &&
-                       aboveY + HalfHeight(panel) <= HudBottom(*ui.parentTut->Parent());
-  StandPanelBy(panel, feet, isAbove ? aboveY : PanelY(panel, feet.y, kExplanationBelow, false), isAbove);
+  const bool canBeAbove = aboveY + HalfHeight(panel) <= HudBottom(*ui.parentTut->Parent());
+  const bool prefersAbove = canBeAbove && (!tapped || tapped->Position().y < feet.y + kOneRow);
+  std::optional<Spot> best;
+  for (const bool isAbove : {prefersAbove, !prefersAbove}) {
+    if (isAbove && !canBeAbove) continue;
+    const float y = isAbove ? aboveY : PanelY(panel, feet.y, kExplanationBelow, false);
+    for (const float lean : kLeans) {
+      const Rect area = PanelArea(panel, feet, y, lean);
+      int cost = HiddenBirds(area) + (isAbove == prefersAbove ? 0 : kOtherSide);
+      if (tapped && !lesson.isTutBoom) cost += TapSpot(*tapped, Spaced(area)).cost;
+      if (!best || cost < best->cost) best = Spot{y, isAbove, lean, cost};
+    }
+  }
+  StandPanelBy(panel, feet, best->y, best->isAbove, best->lean);
   FadeIn(*ui.tutObjExtral);
 }
 
-// Below the hand, where it comes to rest (also while it is still gliding there); over the bird instead where the
-// explanation stands below it, and never on the explanation; below the explanation where above would cover the HUD.
+// Below the hand, where it comes to rest (also while it is still gliding there), or over the bird; never on the
+// explanation, and beyond it only where it leaves no room by the bird.
 void TutorialExtral::ShowTapPanel(const BirdBase& bird) {
   CanvasGroup& panel = *ui.tutObjSolve;
-  const Vec2 feet = bird.Position();
-  bool isAbove = false;
-  float panelY = PanelY(panel, feet.y, kTapBelow, false);
   const Node& explanation = ui.tutObjExtral->GetNode();
-  const float explanationY = explanation.WorldPosition().y;
-  const float apart = HalfHeight(panel) + HalfHeight(*ui.tutObjExtral) + kPanelsGap;
-  if (explanation.IsActive() && std::abs(panelY - explanationY) < apart) {
-    isAbove = explanationY < feet.y;
-    const float aboveY = std::max(PanelY(panel, feet.y, kTapAbove, true), explanationY + apart);
-    if (isAbove && aboveY + HalfHeight(panel) > HudBottom(*ui.parentTut->Parent())) isAbove = false;
-    panelY = isAbove ? aboveY : std::min(panelY, explanationY - apart);
-  }
-  StandPanelBy(panel, feet, panelY, isAbove);
+  const std::optional<Rect> avoid =
+      explanation.IsActive() ? std::optional(Spaced(explanation.Find("note")->WorldRect())) : std::nullopt;
+  const Spot spot = TapSpot(bird, avoid);
+  StandPanelBy(panel, bird.Position(), spot.y, spot.isAbove, spot.lean);
   FadeIn(panel);
+}
+
+TutorialExtral::Spot TutorialExtral::TapSpot(const BirdBase& bird, const std::optional<Rect>& avoid) const {
+  const CanvasGroup& panel = *ui.tutObjSolve;
+  const Vec2 feet = bird.Position();
+  const float hud = HudBottom(*ui.parentTut->Parent());
+  const float half = HalfHeight(panel);
+  std::optional<Spot> best;
+  const auto consider = [&](float y, bool isAbove, int cost) {
+    if (isAbove && y + half > hud) return;
+    for (const float lean : kLeans) {
+      const Rect area = PanelArea(panel, feet, y, lean);
+      if (avoid && area.Overlaps(*avoid)) continue;
+      const int total = cost + HiddenBirds(area);
+      if (!best || total < best->cost) best = Spot{y, isAbove, lean, total};
+    }
+  };
+  consider(PanelY(panel, feet.y, kTapBelow, false), false, 0);
+  consider(PanelY(panel, feet.y, kTapAbove, true), true, 0);
+  if (!best && avoid) {
+    consider(avoid->min.y - half, false, kFarFromBird);
+    consider(avoid->max.y + half, true, kFarFromBird);
+  }
+  return best.value_or(Spot{PanelY(panel, feet.y, kTapBelow, false), false, 0, kFarFromBird});
+}
+
+int TutorialExtral::HiddenBirds(const Rect& area) const {
+  const std::vector<Ref<BirdBase>> keys = KeyBirds();
+  int hidden = 0;
+  for (const auto& [kind, birds] : TheLevel().birdsInLevel) {
+    for (const Ref<BirdBase>& bird : birds) {
+      if (!bird || !bird->isBirdInGadern || !bird->GetNode().IsActiveInTree()) continue;
+      const Rect body = bird->GetNode().WorldRect();
+      if (!body.Overlaps(area)) continue;
+      const Vec2 shared = body.Intersection(area).Size();
+      if (shared.x * shared.y < kHidesBird * body.Size().x * body.Size().y) continue;
+      const bool isOwn = bird->IsHasExtral() || std::ranges::find(keys, bird) != keys.end();
+      hidden += isOwn ? kOwnBirdWeight : 1;
+    }
+  }
+  return hidden;
 }
 
 void TutorialExtral::FadeOut(CanvasGroup& panel, bool isHide) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "birds/level_config.h"
@@ -16,9 +17,12 @@ class CanvasGroup;
 // True while a bird level's garden and obstacles are set up; a tile level never is.
 bool IsBirdLevelSpawned();
 
-// Stands a lesson's panel at the height `panelY`, above or below `target`, wholly on screen across and as near
-// above or below it as that allows, with its tail turned to it.
-void StandPanelBy(CanvasGroup& panel, Vec2 target, float panelY, bool isAbove);
+// Where a lesson's panel stands at the height `panelY` by `target`: wholly on screen across, and as near above or
+// below it as that allows. A `lean` of 1 or -1 moves it aside, to the left or the right, as far as its tail still
+// reaches the target from.
+Rect PanelArea(const CanvasGroup& panel, Vec2 target, float panelY, float lean = 0);
+// Stands the panel there, above or below the target, with its tail turned to it.
+void StandPanelBy(CanvasGroup& panel, Vec2 target, float panelY, bool isAbove, float lean = 0);
 
 // A one-panel hint of the first bird level, once every bird of its kind has left the garden.
 class TutorialGamePlay2 : public TutorialBase {
@@ -88,6 +92,9 @@ class TutorialExtral : public TutorialBase {
 
   bool IsTuting() const { return isTuting; }
   const Ref<BirdBase>& BirdFollow() const { return birdFollow; }
+  // The birds that the lesson is about: those of the solve kind on the level's special points, where the file stands
+  // an obstacle's birds and their pairs, and at least a pair. Fillers of the same kind are no part of it.
+  std::vector<Ref<BirdBase>> KeyBirds() const;
 
  protected:
   int ExtralKind() const;
@@ -96,13 +103,25 @@ class TutorialExtral : public TutorialBase {
   bool IsFirstStep() const { return lesson.numLeftBirdSolve == 1; }
   // The first bird of the carrier's kind that an obstacle binds, in the level's order.
   Ref<BirdBase> FirstBoundBird() const;
-  // The solve birds still in the garden, left to right.
+  // The key birds still in the garden, left to right.
   std::vector<Ref<BirdBase>> SolveBirds() const;
-  // Explains the obstacle at its bird, on the side away from the bird that the hand will point at, if any.
+  // Explains the obstacle at its bird, on the side away from the bird that the hand will point at, if any, unless the
+  // other side or a place aside hides fewer of the lesson's birds, the hand's panel's counted too.
   void ShowExplanation(const BirdBase& bird, const BirdBase* tapped);
   // Shows the hand's panel by the bird that the hand points at, clear of the explanation and of the HUD.
   void ShowTapPanel(const BirdBase& bird);
   void FadeOut(CanvasGroup& panel, bool isHide);
+  // A place for a panel: its height, its side of the bird, how far aside it leans, and what standing there costs.
+  struct Spot {
+    float y = 0;
+    bool isAbove = false;
+    float lean = 0;
+    int cost = 0;
+  };
+  // Where the hand's panel by `bird` hides the fewest birds, clear of `avoid` (the explanation) and of the HUD.
+  Spot TapSpot(const BirdBase& bird, const std::optional<Rect>& avoid) const;
+  // The birds in the garden that a panel over `area` would hide, those of the lesson counting for many.
+  int HiddenBirds(const Rect& area) const;
   void HandTo(const Ref<BirdBase>& bird, bool isAtOnce);
   // Shows the overlay; a first step explains the obstacle when told to and stops the flocks, a later one fades the
   // explanation out.

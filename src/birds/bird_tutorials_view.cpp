@@ -56,14 +56,24 @@ TutorialExtral::Links AddOverlay(Node& hud, std::string name, std::string explan
 
 }  // namespace
 
-void StandPanelBy(CanvasGroup& panel, Vec2 target, float panelY, bool isAbove) {
+Rect PanelArea(const CanvasGroup& panel, Vec2 target, float panelY, float lean) {
+  const Node& group = panel.GetNode();
+  const Node& bubble = *group.Find("note");
+  const Rect screen = group.Parent()->WorldRect();
+  const Vec2 scale = bubble.WorldScale();
+  const float half = bubble.Size().x * scale.x / 2 + kScreenMargin * scale.x;
+  const float reach = (bubble.Size().x / 2 - kTailFromCorner) * scale.x;
+  const float x = screen.Size().x > 2 * half
+                      ? std::clamp(target.x - lean * reach, screen.min.x + half, screen.max.x - half)
+                      : screen.Centre().x;
+  return Rect::Around({x, panelY}, {bubble.Size().x * scale.x, bubble.Size().y * scale.y});
+}
+
+void StandPanelBy(CanvasGroup& panel, Vec2 target, float panelY, bool isAbove, float lean) {
   Node& group = panel.GetNode();
   Node& bubble = *group.Find("note");
-  const Rect screen = group.Parent()->WorldRect();
   const float scale = bubble.WorldScale().x;
-  const float half = bubble.Size().x * scale / 2 + kScreenMargin * scale;
-  const float x =
-      screen.Size().x > 2 * half ? std::clamp(target.x, screen.min.x + half, screen.max.x - half) : screen.Centre().x;
+  const float x = PanelArea(panel, target, panelY, lean).Centre().x;
   group.SetWorldPosition({x, panelY});
   const float reach = bubble.Size().x / 2 - kTailFromCorner;
   skin::AimTail(bubble, isAbove ? skin::Tail::Down : skin::Tail::Up, std::clamp((target.x - x) / scale, -reach, reach));

@@ -13,14 +13,15 @@ namespace {
 constexpr std::string_view kPath = "Extrals/Boom";
 // In the rig's canvas units, as the bird's.
 constexpr float kRigScale = 1.0f / 55;
-// At the bird's breast, so that the bird's kind stays readable, the count stays off the next perch's bird, and a
-// lesson's hand, which points at the bird's feet, leaves it in sight.
-constexpr Vec2 kShellAt{0.32f, 0.85f};
-constexpr Vec2 kLabelAt{0.32f, 0.93f};
+// Low at the bird's left side, with the count on the shell, so that neither hides the bird: the bird's body ends
+// about 0.7 from its middle, the next bird on the perch begins about 2.1 away, and a lesson's hand, which touches
+// the bird's feet from below, reaches out to its right.
+constexpr Vec2 kShellAt{-1.1f, 0.45f};
+constexpr Vec2 kLabelAt{-1.1f, 0.53f};
 // Big enough to read on a phone: its digits stand at least 11 pixels high on a window 540 wide.
 constexpr Vec2 kLabelSize{84, 60};
 constexpr float kLabelFontSize = 46;
-constexpr Vec2 kSparkAt{0.59f, 1.6f};
+constexpr Vec2 kSparkAt{-0.83f, 1.2f};
 constexpr float kSparkSize = 0.6f;
 constexpr float kBlastSize = 2.6f;
 // In front of the birds that hide the bomb's bird, so that its count stays in sight.

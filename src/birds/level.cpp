@@ -136,16 +136,18 @@ void Level::Match2Bird(BirdBase& b1, BirdBase& b2) {
   const Vec2 meeting = Lerp(left->Position(), right->Position(), 0.5f);
   auto arrivals = std::make_shared<int>(0);
   for (const Ref<BirdBase>& bird : {left, right}) {
-    const auto arrive = [bird, left, right, arrivals, owner = owner] {
+    const auto arrive = [bird, left, right, arrivals, owner = owner, floats = garden.floatParent] {
       bird->DisableBody();
       if (++*arrivals < 2) return;
+      // Scored before the pair can end the level, so that the win pays its points in its own frame.
+      const std::optional<int> points = owner->OnPairMerged();
       bird->ActiveMatch2();
       left->isMatch2Done = true;
       right->isMatch2Done = true;
-      if (const std::optional<int> points = owner->OnPairMerged()) {
+      if (points) {
         GameController::ThisRun().moneyEffectController->SpawnEffectText_FlyUp(
             right->Position() + kComboTextRise, fmt::format("+{} {}", *points, Localize("s_gift_iq")), kComboTextColor,
-            {.isSpawnItemPlayer = true, .parent = Play().gameScene->GetNode()});
+            {.isSpawnItemPlayer = true, .parent = floats ? floats : Ref<Node>(Play().gameScene->GetNode())});
       }
     };
     bird->FlyMerge(meeting, {this, arrive}, bird->speedMerge, false, false);
@@ -182,6 +184,7 @@ void Level::Win() {
   MusicManager::Instance()->PauseCoolDownSoundSource();
   StartRoutine(AllBirdsFlyOut());
   GameController::ThisRun().skillUserController->OnLevelWon(play.itemController->IsUsedItem());
+  GameController::ThisRun().skillUserController->OnWinPaid(starWin);
 }
 
 void Level::WinHandleStart() { StartRoutine(WinHandle()); }
@@ -190,11 +193,11 @@ void Level::WinHandleStart() { StartRoutine(WinHandle()); }
 Routine Level::WinHandle() {
   starWin = bird_rules::StarsFor(timePlayRequire, timePlayLevel);
   owner->PassLevel(starWin, HammerReward());
+  const int iqPaid = WinBox::UpdateIQScore();
   co_await Seconds(kPayDelay);
   MusicManager::Instance()->PlayWinSound();
-  WinBox::UpdateIQScore();
+  WinBox::UpdateIQScore(iqPaid);
   WinBox::Setup().Show(starWin, static_cast<int>(std::abs(timePlayRequire - timePlayLevel)));
-  GameController::ThisRun().skillUserController->OnWinPaid(starWin);
 }
 
 Routine Level::AllBirdsFlyOut() {
@@ -271,7 +274,9 @@ Routine Level::WaringTime() {
 
 void Level::SendBack() { slotController->OnClickSlot(); }
 
-std::vector<RewardRandom> Level::ItemsMissed() const { return owner->ItemsMissed(HammerReward()); }
+std::vector<RewardRandom> Level::ItemsMissed() const {
+  return owner->ItemsMissed(HammerReward(), bird_rules::StarsFor(timePlayRequire, timePlayLevel));
+}
 
 float Level::GetPercentRequirementFound() const {
   int found = 0;

@@ -67,6 +67,8 @@ class Level : public LevelInPlay {
     std::vector<Ref<Node>> fxWinsPre;
     // Bird kind N is made by the template at index N.
     std::vector<std::string> birdsTemplate;
+    // Where a pair's points rise: above the lessons' notes, beneath the popups.
+    Ref<Node> floatParent;
     // The screen's corners, inset; the garden lies within them.
     std::function<std::array<Vec2, 4>()> screenCorners;
   };
@@ -154,6 +156,9 @@ class Level : public LevelInPlay {
   float timePlayLevel = 0;
   KindTable<std::vector<Ref<BirdBase>>> birdsInLevel;
   KindTable<std::vector<Ref<BirdBase>>> birdsHasExtral;
+  // The birds that the file stands on its special points, by kind: an obstacle's birds and their pairs, which its
+  // lesson is about, whatever fillers of their kinds the level also has.
+  KindTable<std::vector<Ref<BirdBase>>> specialBirds;
   // The records of `levelConfig`, by kind.
   KindTable<RequriemntData*> requirements;
   int numBirdCount = 0;

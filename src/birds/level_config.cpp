@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/level_data_configs.h"
 #include "engine/core/text.h"
 #include "engine/storage/assets.h"
 #include "foundation/util/keys/remote_config_keys.h"
@@ -25,17 +26,12 @@ int LevelConfig::GetTotalBird() const {
   return total;
 }
 
-std::optional<LevelConfig> LevelConfig::Parse(std::string_view text) {
-  std::optional<LevelConfig> config = FromJsonText<LevelConfig>(text);
-  if (!config) return config;
-  const Json file = *Json::Parse(text);
-  const Json& extrals = file["extralsConfig"];
-  for (size_t i = 0; i < config->extralsConfig.size() && i < extrals.Items().size(); ++i) {
-    const Json& values = extrals[i]["extralValues"];
-    config->extralsConfig[i].isEveryValueANumber =
-        values.IsNull() || (values.IsArray() && std::ranges::all_of(values.Items(), &Json::IsNumber));
-  }
-  return config;
+std::optional<LevelConfig> LevelConfig::Parse(std::string_view text, std::string* fault) {
+  LevelConfig config;
+  const std::optional<std::string> misread = ReadWhole(text, config);
+  if (!misread) return config;
+  if (fault) *fault = *misread;
+  return std::nullopt;
 }
 
 std::string LevelConfig::ResourceName(int levelPlay) {
@@ -44,7 +40,7 @@ std::string LevelConfig::ResourceName(int levelPlay) {
 }
 
 std::optional<std::string> LevelConfig::ReadText(int levelPlay) {
-  return Assets::ReadText("levels/" + ResourceName(levelPlay) + ".json");
+  return ReadLevelFile(ResourceName(levelPlay) + ".json");
 }
 
 namespace bird_rules {
@@ -87,7 +83,6 @@ std::string ExtralFault(const ExtralPlayData& entry, int perches, int kinds) {
   const auto isPerch = [perches](int perch) { return perch >= 0 && perch < perches; };
   const auto isKind = [kinds](int kind) { return kind >= 0 && kind < kinds; };
   const ExtralPositionData& at = entry.positionData;
-  if (!entry.isEveryValueANumber) return "its values are not all numbers";
   if (at.posType != ExtralPlayPosition::InBird) return "it is not carried by a bird";
   if (!isPerch(at.idCheckPoint)) return fmt::format("it stands on perch {}, which is not there", at.idCheckPoint);
   // It sits on its bird: an offset past the garden's half width would keep it, and what flies to it, out of reach.

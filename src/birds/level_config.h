@@ -62,8 +62,6 @@ struct ExtralPlayData {
   PELMORA_RECORD(type, positionData, extralValues)
   // The bird that carries it, once it is spawned.
   Ref<BirdBase> birdParent;
-  // False when the file gave a value that is no number, which a list would otherwise read as 0.
-  bool isEveryValueANumber = true;
 };
 
 // A bird-pair level, as its file gives it. The file may carry a tile level's fields as well, which are ignored.
@@ -83,11 +81,12 @@ struct LevelConfig {
   // The player's skills change no level's file, so there is nothing to read again.
   void ReLoadLevelBySkillUser() {}
 
-  // None when the text is not a level record.
-  static std::optional<LevelConfig> Parse(std::string_view text);
+  // None when the text is not a level record, that is, not JSON, not an object, or with a member of the wrong kind;
+  // why goes to `fault` when it is given.
+  static std::optional<LevelConfig> Parse(std::string_view text, std::string* fault = nullptr);
   // The resource of the level file to play, by the rule of the remote switch.
   static std::string ResourceName(int levelPlay);
-  // The file's text, or none when the level does not exist.
+  // The file's text, or none when the level does not exist or its file is larger than any level can be.
   static std::optional<std::string> ReadText(int levelPlay);
 };
 

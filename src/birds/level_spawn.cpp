@@ -34,7 +34,7 @@ GamePlayController& Play() { return *GamePlayController::Instance(); }
 // The state of one build, which lives only while it runs.
 class Spawner {
  public:
-  explicit Spawner(Level& level) : level(level), config(level.levelConfig) {}
+  explicit Spawner(Level& level) : level(level), config(level.levelConfig), specialBirds(level.specialBirds) {}
 
   // An empty text when the level was built; else why it could not be.
   std::string Run();
@@ -63,7 +63,7 @@ class Spawner {
   std::vector<int> fillerKinds;
   int fillerBudget = 0;
   KindTable<std::vector<Ref<BirdBase>>> goalBirds;
-  KindTable<std::vector<Ref<BirdBase>>> specialBirds;
+  KindTable<std::vector<Ref<BirdBase>>>& specialBirds;
   std::vector<Ref<BirdBase>> coverBirds;
   size_t cursor = 0;
   float delay = 0;
@@ -286,10 +286,12 @@ void Spawner::EvenOut() {
 Routine Level::SpawnLevel() {
   birdsInLevel.Clear();
   birdsHasExtral.Clear();
+  specialBirds.Clear();
   requirements.Clear();
   const std::optional<std::string> text =
       Createlevel2::JsonLevel() ? Createlevel2::JsonLevel() : LevelConfig::ReadText(UseProfile::CurrentLevelPlay());
-  std::optional<LevelConfig> record = text ? LevelConfig::Parse(*text) : std::nullopt;
+  std::string fault;
+  std::optional<LevelConfig> record = text ? LevelConfig::Parse(*text, &fault) : std::nullopt;
   if (record) {
     levelConfig = std::move(*record);
     isHasExtral = !levelConfig.extralsConfig.empty();
@@ -305,11 +307,11 @@ Routine Level::SpawnLevel() {
              }});
   }
   if (!text) {
-    RefuseLevel(fmt::format("there is no file {}", LevelConfig::ResourceName(UseProfile::CurrentLevelPlay())));
+    RefuseLevel(fmt::format("its file {} cannot be read", LevelConfig::ResourceName(UseProfile::CurrentLevelPlay())));
     co_return;
   }
   if (!record) {
-    RefuseLevel("its file is not a level record");
+    RefuseLevel(fmt::format("its file is not a level record: {}", fault));
     co_return;
   }
   if (!Build()) co_return;
@@ -335,6 +337,11 @@ bool Level::Build() {
     return false;
   }
 
+  // The stars are shares of this time, so a level without any cannot be judged.
+  if (levelConfig.timePlay <= 0) {
+    RefuseLevel(fmt::format("it gives {} seconds", levelConfig.timePlay));
+    return false;
+  }
   timePlayRequire = static_cast<float>(levelConfig.timePlay);
   if (const std::optional<std::string_view> band = bird_rules::TimeBandKey(UseProfile::CurrentLevel())) {
     timePlayRequire *= RemoteConfigController::GetFloatConfig(*band, 1);
@@ -357,6 +364,7 @@ void Level::RefuseLevel(const std::string& reason) {
   Log::Error("Level {} cannot be played as a bird level: {}", UseProfile::CurrentLevelPlay(), reason);
   for (Node* bird : std::vector<Node*>(garden.birdParent->Children())) bird->Destroy();
   birdsInLevel.Clear();
+  specialBirds.Clear();
   Scenes::Load(SceneName::HOME_SCENE);
 }
 

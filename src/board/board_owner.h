@@ -60,8 +60,8 @@ class BoardOwner : public Component {
   // The front end pays for its ends in its own keys and has no bird level, so by default the rest do nothing.
   // A won level moves the campaign on and pays its stars and hammers, with what the live events collected.
   virtual void PassLevel(int, int) {}
-  // What the player gives up by leaving the level now.
-  virtual std::vector<RewardRandom> ItemsMissed(int) const { return {}; }
+  // What the player gives up by leaving the level now, with the hammers and the stars that a win would pay.
+  virtual std::vector<RewardRandom> ItemsMissed(int, int) const { return {}; }
 
   // The bird level, which takes the board's place with the bird line on, reaches the campaign through these too.
   // A pair has merged: the combo chain moves on; the points of the step that it reached, if it runs.

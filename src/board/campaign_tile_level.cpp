@@ -43,7 +43,7 @@ int CampaignTileLevel::CoinReward() const { return CurrentSegment().coreGameData
 int CampaignTileLevel::IdHardMode() const { return board->IdHardMode(); }
 int CampaignTileLevel::StarWin() const { return board->StarWin(); }
 std::vector<RewardRandom> CampaignTileLevel::ItemsMissed() const {
-  return board->Owner().ItemsMissed(board->HammerReward());
+  return board->Owner().ItemsMissed(board->HammerReward(), board->Star());
 }
 
 }  // namespace pelmora

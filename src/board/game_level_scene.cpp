@@ -8,12 +8,15 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/particles.h"
+#include "engine/graphics/screen.h"
 
 namespace pelmora {
 namespace {
 
 constexpr float kTilePitch = 1.4f;
 constexpr float kLeastHalfHeight = 13;
+// In canvas units: the room that a board held back by the width keeps at each side, as the top bar keeps.
+constexpr float kSideMargin = 24;
 constexpr float kBarScale = 1.4f;
 constexpr int kLiftedBarOrder = 2;
 constexpr float kStarFadeTime = 0.2f;
@@ -48,7 +51,10 @@ void GameLevelScene::ConvertSlotGroupPosition() {
   const float low = ui.lowB->WorldPosition().y;
 
   const float byHeight = (maxY - minY) * Camera::kDefaultHalfHeight / (high - low - tile);
-  const float byWidth = (tile + lvWidth) * tallness;
+  // On a tall screen the width holds the board back: its outer tiles then reach the margin, and no further, so that
+  // it takes what it can of the height above it.
+  const float sides = 1 - 2 * kSideMargin / Screen::CanvasSize().x;
+  const float byWidth = (tile / 2 + lvWidth) * tallness / sides;
   Camera::SetHalfHeight(std::max({byHeight, byWidth, kLeastHalfHeight}));
   const float zoom = Camera::HalfHeight() / Camera::kDefaultHalfHeight;
 

@@ -1,5 +1,7 @@
 #include "board/level_data_configs.h"
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/storage/assets.h"
 #include "foundation/util/keys/remote_config_keys.h"
@@ -25,12 +27,14 @@ bool IsIndexBelow(float index, int count) { return index > -1 && index < static_
 }  // namespace
 
 std::optional<LevelDataConfigs> LevelDataConfigs::Load(const std::string& path) {
-  const std::optional<std::string> text = Assets::ReadText("levels/" + path + ".json");
+  const std::optional<std::string> text = ReadLevelFile(path + ".json");
   if (!text) return std::nullopt;
   Log::Debug("{}", *text);
-  std::optional<LevelDataConfigs> level = FromJsonText<LevelDataConfigs>(*text);
-  if (!level) Log::ErrorOnce(fmt::format("The level file {} is damaged: it does not read as a level", path));
-  return level;
+  LevelDataConfigs level;
+  const std::optional<std::string> fault = ReadWhole(*text, level);
+  if (!fault) return level;
+  Log::ErrorOnce(fmt::format("The level file {} is damaged: {}", path, *fault));
+  return std::nullopt;
 }
 
 Vec2 LevelDataConfigs::PositionOn(Vec2 screenSize) const {
@@ -50,6 +54,18 @@ std::optional<std::string> LevelDataConfigs::FindFault(int floors, bool isShuffl
     if (!isShuffled && !IsIndexBelow(tile.w, listItemOnMap)) return fmt::format("there is no kind {}", tile.w);
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ReadLevelFile(const std::string& resource) {
+  const std::string name = "levels/" + resource;
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(Assets::PathOf(name), error);
+  if (!error && size > kMostLevelFileBytes) {
+    Log::ErrorOnce(fmt::format("The level file {} is refused unread: it holds {} bytes, and no level comes near {}",
+                               resource, size, kMostLevelFileBytes));
+    return std::nullopt;
+  }
+  return Assets::ReadText(name);
 }
 
 std::string LevelPath(int level) {

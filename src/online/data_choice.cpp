@@ -28,17 +28,26 @@ DataChoice::DataChoice(Keep keep, Callback<bool> ended)
                                  {this, &DataChoice::FetchLinkedRecord}, {this, &DataChoice::Fail});
 }
 
-// Without a record there is no id by which this device could ever log in to that account.
 void DataChoice::FetchLinkedRecord(const BackendLogin& login) {
   playerId = login.playerId;
   Log::Debug("=====================R.PlayFabId:{}", playerId);
   const auto take = [this](const PlayerData* cloud) {
-    if (!cloud || cloud->linkedId.empty() || cloud->linkedId == localData.linkedId) return Fail();
+    if (const std::optional<std::string_view> fault = UnlinkableFault(cloud)) {
+      Log::Error("The linked account's cloud record is refused: {}", *fault);
+      return Fail();
+    }
     linkedId = cloud->linkedId;
     if (keep == Keep::Server) PlayerData::Live().SetDataSync(*cloud);
     LogInToOldAccount();
   };
   VConnection::GetData(playerId, {this, take}, {this, &DataChoice::Fail});
+}
+
+std::optional<std::string_view> DataChoice::UnlinkableFault(const PlayerData* cloud) const {
+  if (!cloud) return "it is empty";
+  if (cloud->linkedId.empty()) return "it names no account to log in to";
+  if (cloud->linkedId == localData.linkedId) return "it names no account but this device's own";
+  return std::nullopt;
 }
 
 void DataChoice::LogInToOldAccount() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "online/player_data.h"
 
@@ -24,6 +26,9 @@ class DataChoice : public Object {
   void LogInToLinkedAccount();
   void Settle();
   void Fail();
+  // Why the linked account's record cannot be followed, if it cannot: without an account of its own to name, there is
+  // no id by which this device could ever log in to it.
+  std::optional<std::string_view> UnlinkableFault(const PlayerData* cloud) const;
 
   Action OnFailure() { return {this, &DataChoice::Fail}; }
 

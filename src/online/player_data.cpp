@@ -26,24 +26,26 @@ std::string ItemKey(GiftType type) { return std::string(StringHelper::NUM_ITEM) 
 PlayerData& PlayerData::Live() { return *ThisRun().live; }
 
 std::optional<PlayerData> PlayerData::Parse(std::string_view text) {
-  const std::optional<Json> json = Json::Parse(text);
   PlayerData record;
-  std::optional<std::string> fault;
-  if (!json || !json->IsObject()) {
-    fault = "it is not a JSON object";
-  } else if (const std::optional<std::string> misfit = FindMisfit(*json, record)) {
-    fault = fmt::format("{} is not of its kind", *misfit);
-  } else {
-    FromJson(*json, record);
-    fault = record.FindFault();
-  }
+  std::optional<std::string> fault = ReadWhole(text, record);
+  if (!fault) fault = record.FindFault();
   if (!fault) return record;
   Log::Error("A cloud record is refused: {}", *fault);
   return std::nullopt;
 }
 
-// Each number by the key under which the saves keep it.
 std::optional<std::string> PlayerData::FindFault() const {
+  // Every whole number is a count, held to the range of the coins, or, in 64 bits, a date in its binary form.
+  std::optional<std::string> fault;
+  VisitWholeNumbers(*this, [&fault](const std::string& place, auto value) {
+    if (fault) return;
+    const bool isDate = std::same_as<decltype(value), int64_t> && place != "version";
+    const bool isSound =
+        isDate ? DateTime::FromBinary(value).ToBinary() == value : IsPlausibleNumber(StringHelper::COIN, value);
+    if (!isSound) fault = fmt::format("{} is {}", place, value);
+  });
+  if (fault) return fault;
+  // Then the numbers with ranges of their own, by the keys under which the saves keep them.
   using enum GiftType;
   const std::pair<std::string, int64_t> numbers[] = {
       {std::string(StringHelper::CURRENT_LEVEL), currentLevel},

@@ -46,9 +46,11 @@ Labelled Sign(Node& parent, std::string name, const SignOptions& options, std::s
   const Vec2 size = SizeOr(options.size, ownSize);
   Node& node =
       Strip(parent, std::move(name), {options.at, size, options.anchor, Toned(sprite, options.tone)}).GetNode();
+  // A sign holds one line: a text too long for it shrinks rather than breaks.
+  constexpr float kOneLine = 1.5f;
   return {node, Title(node, "label",
                       {.at = {0, size.y * lettering.lift},
-                       .size = {size.x - 2 * size.y * lettering.sideMargin, size.y},
+                       .size = {size.x - 2 * size.y * lettering.sideMargin, size.y * lettering.fontSize * kOneLine},
                        .tone = options.tone,
                        .text = options.text,
                        .key = options.key,

@@ -233,11 +233,13 @@ TEST(SecondRun, TheGameServerClientLogsInAsTheFirstRunDid) {
     print gameserver
   )",
                                          peer.Url());
+  // The server hears all that a run sent by the time it hears the run's connection end.
   const Outcome first = PlayOnce(script);
+  ASSERT_TRUE(peer.WaitFor("disconnected"));
   const std::vector<std::string> heardFirst = peer.Lines("got ");
   ASSERT_FALSE(heardFirst.empty());
   ExpectAlike(first, PlayOnce(script));
-  peer.WaitFor("got ", 2 * heardFirst.size());
+  ASSERT_TRUE(peer.WaitFor("disconnected", 2));
   const std::vector<std::string> heard = peer.Lines("got ");
   EXPECT_EQ(std::vector(heard.begin() + static_cast<ptrdiff_t>(heardFirst.size()), heard.end()), heardFirst);
 }

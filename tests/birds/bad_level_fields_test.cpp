@@ -1,4 +1,5 @@
-#include <map>
+#include <string_view>
+#include <tuple>
 
 #include "board/game_play_controller.h"
 #include "engine/data/json.h"
@@ -54,19 +55,18 @@ void AddPaths(const Json& value, Path& at, std::vector<Path>& paths) {
 constexpr std::string_view kBirdFields[] = {"idMap",         "timePlay",      "idHardMode",   "percentRequirementCover",
                                             "birdLevelData", "specialPoints", "requirements", "extralsConfig"};
 
-std::vector<Path> BirdFieldPaths(const Json& file) {
+// Every path under one of those fields.
+std::vector<Path> FieldPaths(const Json& file, std::string_view field) {
   std::vector<Path> paths;
-  for (const std::string_view field : kBirdFields) {
-    Path at{{.name = std::string(field)}};
-    AddPaths(file[field], at, paths);
-  }
+  Path at{{.name = std::string(field)}};
+  AddPaths(file[field], at, paths);
   return paths;
 }
 
 // A word, a count below zero, one past any sensible size, nothing, and a record where a number goes.
 const Json kGarbage[] = {Json("junk"), Json(-1), Json(1'000'000'000), Json(nullptr), Json::Object()};
 
-class BadBirdFieldsTest : public BirdTest {
+class BadBirdFieldsTest : public BirdTest, public testing::WithParamInterface<std::tuple<int, std::string_view>> {
  protected:
   // The level leads home with a reason, or plays as far as a win.
   void PlaysOrLeadsHomeWithAReason(const std::string& file) {
@@ -96,29 +96,31 @@ class BadBirdFieldsTest : public BirdTest {
   int won = 0;
 };
 
-// Each field of a bomb's level and of a cage's level, in turn, given each kind of garbage.
-TEST_F(BadBirdFieldsTest, GarbageInAnyFieldPlaysOnOrLeadsHomeWithAReason) {
+// Each field of a bomb's level and of a cage's level, in turn, given each kind of garbage. One case a field, so that
+// the walk spreads over the runner's processes.
+TEST_P(BadBirdFieldsTest, GarbageInTheFieldPlaysOnOrLeadsHomeWithAReason) {
+  const auto& [level, field] = GetParam();
   // Read before the test's own level folder takes the place of the shipped one.
-  std::map<int, Json> files;
-  for (const int level : {8, 15}) {
-    const std::optional<Json> file =
-        Json::Parse(Assets::ReadText(fmt::format("levels/LevelsJson/Level{}.json", level)).value_or(""));
-    ASSERT_TRUE(file);
-    files.emplace(level, *file);
-  }
+  const std::optional<Json> file =
+      Json::Parse(Assets::ReadText(fmt::format("levels/LevelsJson/Level{}.json", level)).value_or(""));
+  ASSERT_TRUE(file);
   int cases = 0;
-  for (const auto& [level, file] : files) {
-    for (const Path& path : BirdFieldPaths(file)) {
-      for (const Json& garbage : kGarbage) {
-        SCOPED_TRACE(fmt::format("level {}{} = {}", level, Describe(path), garbage.Dump()));
-        PlaysOrLeadsHomeWithAReason(Replaced(file, path, garbage).Dump());
-        ++cases;
-        if (HasFatalFailure()) return;
-      }
+  for (const Path& path : FieldPaths(*file, field)) {
+    for (const Json& garbage : kGarbage) {
+      SCOPED_TRACE(fmt::format("level {}{} = {}", level, Describe(path), garbage.Dump()));
+      PlaysOrLeadsHomeWithAReason(Replaced(*file, path, garbage).Dump());
+      ++cases;
+      if (HasFatalFailure()) return;
     }
   }
   std::printf("%d damaged level files: %d led home, %d played to a win\n", cases, ledHome, won);
 }
+
+INSTANTIATE_TEST_SUITE_P(BombAndCageLevels, BadBirdFieldsTest,
+                         testing::Combine(testing::Values(8, 15), testing::ValuesIn(kBirdFields)),
+                         [](const testing::TestParamInfo<BadBirdFieldsTest::ParamType>& info) {
+                           return fmt::format("Level{}_{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace pelmora

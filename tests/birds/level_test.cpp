@@ -8,7 +8,10 @@
 #include "birds/return_controller.h"
 #include "board/boosters/item_controller.h"
 #include "board/game_scene.h"
+#include "board/level_data_configs.h"
+#include "drive/stage.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/canvas_group.h"
 #include "engine/graphics/rig.h"
 #include "engine/input/touch_area.h"
 #include "engine/physics/sensor.h"
@@ -20,7 +23,10 @@
 #include "home/chests/level_chest_controller.h"
 #include "home/chests/start_chest_controller.h"
 #include "home/story/data_user_story.h"
+#include "shell/widgets/requirement_ui.h"
 #include "support/bird_test.h"
+#include "support/json_leaves.h"
+#include "support/log_capture.h"
 
 namespace pelmora {
 namespace {
@@ -131,6 +137,10 @@ TEST_F(BirdLevelTest, WhenTheCoverBirdsRunOutOneMoreGoalBirdOfTheKindCountsAsHid
 }
 
 TEST_F(BirdLevelTest, ABrokenFileLeadsHomeWithoutCostingALife) {
+  const Json whole = Json::Parse(ToJsonText(Simple())).value();
+  const auto spoilt = [&whole](const std::vector<JsonLeaf::Step>& steps, const Json& value) {
+    return Replaced(whole, steps, value).Dump();
+  };
   const auto changed = [](auto change) {
     LevelConfig level = Simple();
     change(level);
@@ -146,14 +156,26 @@ TEST_F(BirdLevelTest, ABrokenFileLeadsHomeWithoutCostingALife) {
       changed(
           [](LevelConfig& level) { level.specialPoints = {{.idSlot = 3, .idBird = 0}, {.idSlot = 3, .idBird = 0}}; }),
       changed([](LevelConfig& level) { level.requirements[0].numRequire = 0; }),
+      changed([](LevelConfig& level) { level.timePlay = -1; }),
+      changed([](LevelConfig& level) { level.timePlay = 0; }),
+      changed([](LevelConfig& level) { level.idMap = -1; }),
+      spoilt({"timePlay"}, "x"),
+      spoilt({"timePlay"}, nullptr),
+      spoilt({"timePlay"}, 30.5),
+      spoilt({"requirements", size_t{0}, "numRequire"}, "2"),
+      spoilt({"birdLevelData", size_t{0}, "total"}, 1e12),
+      ToJsonText(Simple()).substr(0, ToJsonText(Simple()).size() - 1),
+      spoilt({"notes"}, std::string(kMostLevelFileBytes, ' ')),
   };
   Open(Simple());
   const int lives = UseProfile::Health();
   for (const std::optional<std::string>& file : files) {
-    SCOPED_TRACE(file.value_or("no file"));
+    SCOPED_TRACE(file.value_or("no file").substr(0, 200));
+    const LogCapture log;
     OpenFile(file);
     Play("until scene HomeScene");
     EXPECT_EQ(UseProfile::Health(), lives);
+    EXPECT_TRUE(log.Has("cannot be played as a bird level"));
   }
 }
 
@@ -168,6 +190,42 @@ TEST_F(BirdLevelTest, APairMeetsTheGoalAndTheLastLevelStaysTheLast) {
   Play("until visible WinBox");
   // The birds that were left fly out of the garden.
   EXPECT_EQ(Bird(2).state, StateBird::MoveRandom);
+}
+
+// A goal's card shows only below the level's title and clock: it drops in unseen past them, and fades before it flies
+// away over them once met. The second card stands under the title, and a goal still open keeps the win's glory away.
+TEST_F(BirdLevelTest, AGoalsCardNeverShowsOverTheTitleOrTheClock) {
+  LevelConfig level = Simple(2, 4);
+  level.birdLevelData.push_back({.idBird = 2, .total = 2});
+  level.requirements.push_back({.idBird = 2, .numRequire = 2});
+  OpenFile(ToJsonText(level));
+  const auto expectClear = [](const RequirementUI& card, int frame) {
+    constexpr float kUnseen = 0.1f;
+    const Node& node = card.GetNode();
+    if (!node.IsActiveInTree() || node.Get<CanvasGroup>()->Alpha() < kUnseen) return;
+    for (const char* name : {"GameScene/levelTxt", "GameScene/clock"}) {
+      for (const Node* part : drive::FindNodes(name)) {
+        EXPECT_FALSE(node.WorldRect().Overlaps(part->WorldRect())) << "the card shows over " << name << " at " << frame;
+      }
+    }
+  };
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    if (const Ref<GameScene>& scene = Controller().gameScene; scene && scene->GetRequirementUI(2)) {
+      expectClear(*scene->GetRequirementUI(2), frame);
+    }
+  }
+  Play("until state Playing\n wait 1");
+  const Ref<RequirementUI> card = Controller().gameScene->GetRequirementUI(2);
+  ASSERT_TRUE(card);
+  Tap(2);
+  Tap(3);
+  for (int frame = 0; frame < 240 && card->GetNode().IsActiveInTree(); ++frame) {
+    Step();
+    expectClear(*card, frame);
+  }
+  EXPECT_TRUE(card->IsComplete());
+  EXPECT_FALSE(card->GetNode().IsActiveInTree());
 }
 
 // The IQ that a pair earns rises in the level's own canvas, under any popup that opens over the level.

@@ -160,5 +160,19 @@ TEST_F(BoardTest, TheWidestBoardStaysClearOfTheHudInAnyWindow) {
   }
 }
 
+// A wide, low board on a tall screen: the width holds it back, so it grows to the margins and no further.
+TEST_F(BoardTest, ABoardHeldBackByTheWidthReachesTheMarginsOfATallScreen) {
+  Open(Flat(std::string(24, 'A')));
+  for (const Vec2 window : {Vec2(540, 1260), Vec2(480, 1120)}) {
+    Screen::SetWindowSize(window);
+    Step(2);
+    const float margin = 24 * Camera::CanvasScale();
+    EXPECT_NEAR(Tile(0).GetNode().WorldRect().min.x - Camera::View().min.x, margin, margin / 4) << window.x;
+    EXPECT_NEAR(Camera::View().max.x - Tile(7).GetNode().WorldRect().max.x, margin, margin / 4) << window.x;
+    const Node& hud = Controller().gameScene->GetNode();
+    EXPECT_GT(Tile(0).GetNode().WorldRect().min.y, hud.Find("lowB")->WorldPosition().y) << "it still sits on the bar";
+  }
+}
+
 }  // namespace
 }  // namespace pelmora

@@ -10,6 +10,8 @@
 #include "shell/popups/confirm_box.h"
 #include "shell/widgets/requirement_ui.h"
 #include "support/board_test.h"
+#include "support/json_leaves.h"
+#include "support/log_capture.h"
 
 namespace pelmora {
 namespace {
@@ -22,6 +24,10 @@ TEST_F(GamePlayTest, ABrokenLevelFileIsNeverPlayed) {
     change(level);
     return ToJsonText(level);
   };
+  const Json whole = Json::Parse(ToJsonText(Flat("AAA"))).value();
+  const auto spoilt = [&whole](const std::vector<JsonLeaf::Step>& steps, const Json& value) {
+    return Replaced(whole, steps, value).Dump();
+  };
   const std::optional<std::string> files[] = {
       std::nullopt,
       "{\"listTilePosition\": [",
@@ -31,12 +37,24 @@ TEST_F(GamePlayTest, ABrokenLevelFileIsNeverPlayed) {
       changed([](LevelDataConfigs& level) { level.listTilePosition[1].w = 20; }),
       changed([](LevelDataConfigs& level) { level.listTilePosition[1].z = 1e30f; }),
       changed([](LevelDataConfigs& level) { level.listTilePosition[1].z = -1; }),
+      spoilt({"listTilePosition", size_t{1}, "x"}, "x"),
+      spoilt({"listTilePosition", size_t{1}, "y"}, nullptr),
+      spoilt({"listTilePosition", size_t{1}, "w"}, Json::Object()),
+      spoilt({"listItemOnMap"}, 2.5),
+      spoilt({"listItemOnMap"}, "3"),
+      spoilt({"lvPos_9_16", "x"}, "x"),
+      spoilt({"idHardMode"}, 1e12),
+      // Cut by its closing brace, and made larger than any level by a member that names nothing.
+      ToJsonText(Flat("AAA")).substr(0, ToJsonText(Flat("AAA")).size() - 1),
+      spoilt({"notes"}, std::string(kMostLevelFileBytes, ' ')),
   };
   for (const std::optional<std::string>& file : files) {
-    SCOPED_TRACE(file.value_or("no file"));
+    SCOPED_TRACE(file.value_or("no file").substr(0, 200));
+    const LogCapture log;
     OpenFile(file);
     Play("wait 2\n expect state Loading\n expect visible ConfirmBox");
     EXPECT_TRUE(Board().ListItemTileDatas().empty());
+    EXPECT_TRUE(log.Has(fmt::format("LevelsJson/Level{} cannot be played", kLevel)));
   }
 
   if (!Scenes::Exists(SceneName::HOME_SCENE)) Scenes::Register(SceneName::HOME_SCENE, [] {});

@@ -10,6 +10,7 @@
 #include "foundation/profile/gift_database.h"
 #include "services/segments/segment_controller.h"
 #include "support/game_test.h"
+#include "support/log_capture.h"
 
 namespace pelmora {
 namespace {
@@ -64,6 +65,22 @@ TEST_F(ChallengesTest, AStepAdvancesInTheFrameOfItsGrant) {
     EXPECT_GT(paid, coins);
     EXPECT_EQ(UseProfile::Coin(), paid);
   }
+}
+
+// A step below zero is damage: the track starts again, and its first step pays as it would.
+TEST_F(ChallengesTest, ADamagedStepStartsTheTrackAgainAndItsFirstStepPays) {
+  const LogCapture log;
+  for (const Type type : {Type::CoinChallenge, Type::WeeklyChallenge}) {
+    SCOPED_TRACE(EnumName(type));
+    Get(type).data.SetCurrentIndexReward(-1);
+    const int coins = UseProfile::Coin();
+    Get(type).AddItem(500);
+    ComeHome();
+    for (int i = 0; i < 600 && UseProfile::Coin() == coins; ++i) Step();
+    EXPECT_GT(UseProfile::Coin(), coins);
+    EXPECT_EQ(Get(type).data.CurrentIndexReward(), 1);
+  }
+  EXPECT_EQ(log.Count("reached, -1, is damaged, so it starts again from the first"), 2);
 }
 
 TEST_F(ChallengesTest, ACountdownOfWeeksKeepsRunningAndResetsOnceAtItsEnd) {

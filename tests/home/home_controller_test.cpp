@@ -1,6 +1,9 @@
 #include "home/home_controller.h"
 
+#include "drive/stage.h"
 #include "engine/core/text.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "engine/time/clock.h"
@@ -60,17 +63,21 @@ TEST_F(HomeTest, CoinsCountToTheirNewValueEvenWhileTimeStandsStill) {
   Play("expect text CoinTopUI/valueText 200\nuntil text CoinTopUI/valueText 258\nuntil text CoinTopUI/valueText 260");
 }
 
+// A marker brings the number on its own face: the plain one beneath it would show through its letters.
 TEST_F(HomeTest, ThePlayButtonShowsTheDifficultyOrThatNoLevelIsLeft) {
-  UseProfile::SetCurrentLevelPlay(1);
-  GoHome();
-  Play("expect hidden hardMode\nexpect hidden legendaryMode");
-
-  int level = 1;
-  while (Assets::ReadJson(Format("levels/LevelsJson/Level{0}.json", level))["idHardMode"].AsInt() != 2)
-    ASSERT_LT(++level, 243);
-  UseProfile::SetCurrentLevelPlay(level);
-  GoHome();
-  Play("expect hidden hardMode\nexpect visible legendaryMode");
+  const std::vector<std::string> faces{"playBtn/levelTxt", "hardMode", "legendaryMode"};
+  for (int grade = 0; grade < std::ssize(faces); ++grade) {
+    int level = 1;
+    while (Assets::ReadJson(Format("levels/LevelsJson/Level{0}.json", level))["idHardMode"].AsInt() != grade)
+      ASSERT_LT(++level, 243);
+    UseProfile::SetCurrentLevelPlay(level);
+    GoHome();
+    for (int other = 0; other < std::ssize(faces); ++other) {
+      Play(Format("expect {0} {1}", other == grade ? "visible" : "hidden", faces[other]));
+    }
+    Play(Format("expect text {0} Level {1}", grade == 0 ? faces[0] : faces[grade] + "/level", level));
+    Play("wait 1\nshot home.png");
+  }
 
   UseProfile::SetCurrentLevelPlay(9999);
   GoHome();
@@ -96,6 +103,29 @@ TEST_F(HomeTest, ADifficultyWithoutAMarkerShowsNoneAndALevelThatCannotBeReadIsLo
   GoHome();
   Play("expect text playBtn/levelTxt Coming soon");
   EXPECT_TRUE(log.Has("LevelsJson/Level2 is damaged"));
+}
+
+// The side buttons' pills are wider than the buttons: they must still keep clear of the edge, in any window.
+TEST_F(HomeTest, TheSideButtonsPillsKeepClearOfTheScreensEdges) {
+  Play(R"(config sale_config {"bigRemoveAdsPack":{"level_unlock":7,"time_delay_show":60}}
+pref CURRENT_LEVEL int 7
+start
+until visible BigRemoveAdsBox
+tap BigRemoveAdsBox/closeBtn
+until visible SaleButton/showBtn)");
+  std::vector<Node*> pills = drive::FindNodes("leftColumn/pill");
+  std::ranges::copy(drive::FindNodes("rightColumn/pill"), std::back_inserter(pills));
+  ASSERT_FALSE(pills.empty());
+  for (const Vec2 window : {Vec2(540, 960), Vec2(720, 960), Vec2(540, 1260)}) {
+    Screen::SetWindowSize(window);
+    Step(2);
+    const Rect view = Camera::View();
+    const float margin = 20 * Camera::CanvasScale();
+    for (const Node* pill : pills) {
+      EXPECT_GT(pill->WorldRect().min.x, view.min.x + margin) << pill->Path() << " at " << window.x << "x" << window.y;
+      EXPECT_LT(pill->WorldRect().max.x, view.max.x - margin) << pill->Path() << " at " << window.x << "x" << window.y;
+    }
+  }
 }
 
 TEST_F(HomeTest, ARatingIsAskedAtItsFirstLevelAndThenOnceInTen) {

@@ -1,10 +1,18 @@
 # pelmora_misuse(NAME FILE (SEES target | AS row) [DEFINE value] EXPECT regex)
 #
 # tests/misuse/FILE builds as it stands, as part of the test build. The test NAME builds it once more with PELMORA_MISUSE
-# defined (as DEFINE, if given), and passes only if that fails for the reason given. SEES builds it with what the target
-# offers those that link it; AS builds it as one of the row's own sources.
+# defined (as DEFINE, if given), and passes only if that fails for the reason given, with no other error beside it. SEES
+# builds it with what the target offers those that link it; AS builds it as one of the row's own sources. A DEFINE that
+# names a header of the project must name one that src/ holds: a header that is nowhere is not found from any row, and
+# its case would pass whatever the rows allow.
 function(pelmora_misuse name file)
   cmake_parse_arguments(CASE "" "SEES;AS;DEFINE;EXPECT" "" ${ARGN})
+  if(CASE_DEFINE MATCHES "^\"(.+)\"$")
+    set(header ${CMAKE_MATCH_1})
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${header})
+      message(FATAL_ERROR "Misuse.${name} includes ${header}, which src/ does not hold")
+    endif()
+  endif()
   string(MAKE_C_IDENTIFIER ${name} library)
   set(source ${CMAKE_CURRENT_SOURCE_DIR}/misuse/${file})
   add_library(${library} OBJECT ${source})
@@ -21,7 +29,9 @@ function(pelmora_misuse name file)
            COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only $<FILTER:$<TARGET_PROPERTY:${library},COMPILE_OPTIONS>,EXCLUDE,^SHELL:> ${define}
                    "-I$<JOIN:$<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>,;-I>" ${source}
            COMMAND_EXPAND_LISTS)
-  set_tests_properties(Misuse.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${CASE_EXPECT}" LABELS misuse)
+  # The compiler counts its errors in the plural only when there is more than one.
+  set_tests_properties(Misuse.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${CASE_EXPECT}"
+                                                 FAIL_REGULAR_EXPRESSION "errors generated" LABELS misuse)
 endfunction()
 
 # An include that runs upwards does not build: not in the engine, the platform or the skin, which see only the engine;
@@ -53,7 +63,7 @@ pelmora_misuse(Rows.ServicesSourceIntoOnline upward_include.cpp AS services DEFI
 pelmora_misuse(Rows.SdkSourceIntoShell upward_include.cpp AS sdk DEFINE "\"shell/game_controller.h\"" EXPECT "'shell/game_controller.h' ${missing}")
 pelmora_misuse(Rows.ShellSourceIntoBoard upward_include.cpp AS shell DEFINE "\"board/game_play_controller.h\"" EXPECT "'board/game_play_controller.h' ${missing}")
 pelmora_misuse(Rows.ShellSourceIntoApp upward_include.cpp AS shell DEFINE "\"app/app.h\"" EXPECT "'app/app.h' ${missing}")
-pelmora_misuse(Rows.EventsSourceIntoClassic upward_include.cpp AS events DEFINE "\"classic/none.h\"" EXPECT "'classic/none.h' ${missing}")
+pelmora_misuse(Rows.EventsSourceIntoClassic upward_include.cpp AS events DEFINE "\"classic/front_end.h\"" EXPECT "'classic/front_end.h' ${missing}")
 
 # Misuse of the engine that does not build.
 pelmora_misuse(LinksRecordWithAMissingField links_record.cpp SEES engine EXPECT "no matching constructor for initialization of 'Link<Node>'")

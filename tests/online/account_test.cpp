@@ -8,6 +8,7 @@
 #include "online/v_utils.h"
 #include "platform/backend/local/backend_database.h"
 #include "support/game_test.h"
+#include "support/json_leaves.h"
 #include "support/log_capture.h"
 
 namespace pelmora {
@@ -134,7 +135,9 @@ TEST_F(Account, ARecordWithAnImpossibleNumberIsRefusedWhole) {
         R"({"version": 4, "currentLevel": 99999})", R"({"version": 4, "dataUserStory": {"currentHammerSync": -1}})",
         R"({"version": 4, "currentLevel": "abc", "coin": 900})", R"({"version": 4, "currentLevel": 30, "coin": null})",
         R"({"version": 4, "coin": 900, "dataUserStory": {"progessDataSync": {"dataProgessBuild": [{"id": "1"}]}}})",
-        R"({"version": 4, "currentLevel": 30, "lastTimeOnline": "yesterday"})", "not a record at all"}) {
+        R"({"version": 4, "currentLevel": 30, "lastTimeOnline": "yesterday"})", R"({"version": 4, "IQScore": -1})",
+        R"({"version": 1e12, "currentLevel": 30})", R"({"version": 4, "currentLevel": 30, "coin": 2.5})",
+        "not a record at all"}) {
     SCOPED_TRACE(record);
     const LogCapture log;
     UseProfile::SetCoin(555);
@@ -149,9 +152,25 @@ TEST_F(Account, ARecordWithAnImpossibleNumberIsRefusedWhole) {
   }
 }
 
+// Walked from the record's own fields: -1 is no count and no date. The table above has a version beyond any count.
+TEST_F(Account, EveryWholeNumberOfARecordIsHeldToItsRange) {
+  const Json own = Json::Parse(PlayerData::Live().ToJson()).value();
+  int walked = 0;
+  for (const JsonLeaf& leaf : LeavesOf(own)) {
+    if (!leaf.written.IsInteger()) continue;
+    const LogCapture log;
+    EXPECT_FALSE(PlayerData::Parse(Replaced(own, leaf.steps, -1).Dump())) << leaf.place;
+    EXPECT_TRUE(log.Has(fmt::format("A cloud record is refused: {} ", leaf.place)))
+        << testing::PrintToString(log.Lines());
+    ++walked;
+  }
+  EXPECT_GT(walked, 60);
+}
+
 TEST_F(Account, TheGamesOwnRecordIsOfEveryKindItNeeds) {
   const PlayerData& record = PlayerData::Live();
   EXPECT_EQ(FindMisfit(Json::Parse(record.ToJson()).value(), record), std::nullopt);
+  EXPECT_EQ(record.FindFault(), std::nullopt);
   EXPECT_EQ(FindMisfit(Json::Parse(R"({"dataUserStory": {"currentHammerSync": true}})").value(), record),
             "dataUserStory.currentHammerSync");
 }
@@ -203,6 +222,21 @@ TEST_F(Account, KeepingTheLocalDataKeepsWhatWasPlayedSinceTheLogin) {
   EXPECT_EQ(RecordOf(own)["linkedId"].AsString(), "other");
   EXPECT_EQ(VUtils::GetDeviceId(), "other");
 }
+
+// The linked account's record lets this device follow it only when it names the account, so an empty one ends the
+// choice as a failure, with a line that says why beside the box.
+struct EmptyLinkedRecord : Account, testing::WithParamInterface<const char*> {};
+
+TEST_P(EmptyLinkedRecord, FailsTheChoiceWithALine) {
+  LinkToAnotherAccount();
+  Plant("other", GetParam());
+  const LogCapture log;
+  Play("tap ConfirmBox/yesBtn\n until text messegerText Sync Data Fail");
+  EXPECT_TRUE(log.Has("The linked account's cloud record is refused")) << testing::PrintToString(log.Lines());
+  EXPECT_EQ(UseProfile::Coin(), 777);
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyOrNoMembers, EmptyLinkedRecord, testing::Values("", "{}"));
 
 struct FailedChoice : Account, testing::WithParamInterface<const char*> {};
 

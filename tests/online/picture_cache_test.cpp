@@ -1,23 +1,28 @@
+#include "engine/core/main_thread.h"
 #include "engine/graphics/sprite.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "foundation/util/helper_players.h"
 #include "online/context.h"
-#include "support/drain_until.h"
 #include "support/loopback_server.h"
+#include "support/patience.h"
 #include "support/services_test.h"
 
 namespace pelmora {
 namespace {
 
 struct PictureCache : ServicesTest {
-  // Long enough for an answer from this machine to have come and gone.
-  bool Loads(const std::string& url, bool isAvatar = true) {
+  // Whether the picture comes: it is waited for however slow the machine is.
+  static bool Loads(const std::string& url, bool isAvatar = true) { return Arrives(url, isAvatar, kPatience); }
+  // Whether the picture stays away for two seconds, in which an answer from this machine comes and goes.
+  static bool IsRefused(const std::string& url, bool isAvatar = true) {
+    return !Arrives(url, isAvatar, std::chrono::seconds(2));
+  }
+  static bool Arrives(const std::string& url, bool isAvatar, std::chrono::seconds patience) {
     const Object caller;
     bool hasArrived = false;
     Context::DownloadOrCache(url, isAvatar, {caller, [&] { hasArrived = true; }});
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    DrainUntil([&] { return hasArrived || std::chrono::steady_clock::now() > giveUp; });
+    WaitInRealTime(&MainThread::Drain, [&] { return hasArrived; }, patience);
     return hasArrived;
   }
 
@@ -30,7 +35,7 @@ TEST_F(PictureCache, KeepsOnlyGoodPicturesAndReplacesADamagedFile) {
   server.Serve("/missing", png, 404);
   server.Serve("/text", "not a picture");
   for (const char* path : {"/missing", "/text"}) {
-    EXPECT_FALSE(Loads(server.Url(path)));
+    EXPECT_TRUE(IsRefused(server.Url(path)));
     EXPECT_FALSE(Files::Exists(Context::GetCachedWWW(server.Url(path))));
   }
   const std::filesystem::path file = Context::GetCachedWWW(server.Url("/good"));
@@ -53,8 +58,8 @@ TEST_F(PictureCache, AnOldFileGoesOnlyWhenThereIsANetwork) {
 TEST_F(PictureCache, OnlyAShippedFlagMayBeAFile) {
   EXPECT_TRUE(Loads(Helper::FlagLinkOf("DE"), false));
   EXPECT_TRUE(Loads("Kestrix/avatar/avatar_3.png"));
-  EXPECT_FALSE(Loads("file://" + Assets::PathOf("sprites/avatar.png").string()));
-  EXPECT_FALSE(Loads(Helper::FlagLinkOf("../../sprites/avatar"), false));
+  EXPECT_TRUE(IsRefused("file://" + Assets::PathOf("sprites/avatar.png").string()));
+  EXPECT_TRUE(IsRefused(Helper::FlagLinkOf("../../sprites/avatar"), false));
 }
 
 }  // namespace

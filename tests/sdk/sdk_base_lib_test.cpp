@@ -17,6 +17,7 @@
 #include "sdk/base_lib/streaming_asset_utils.h"
 #include "sdk/base_lib/thread_utils.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -303,7 +304,8 @@ TEST_F(SdkBaseLibTest, ALinkInTheCopysPlaceIsReplacedNeverFollowed) {
   EXPECT_TRUE(log.Has("A link stood in the place of"));
 }
 
-// Mend: a shipped file that is missing and a copy that cannot be written are told apart, each with its path.
+// Mend: a shipped file that is missing says which file and why; a copy that cannot be kept, in a data folder that
+// cannot be written or on a full disk, is a line in the log, and the shipped file is read in its place.
 TEST_F(SdkBaseLibTest, AReadThatFailsSaysWhichFileAndWhy) {
   const auto failure = [](const std::string& name) {
     try {
@@ -313,15 +315,23 @@ TEST_F(SdkBaseLibTest, AReadThatFailsSaysWhichFileAndWhy) {
     }
     return std::string();
   };
-  EXPECT_THAT(failure("Nothing.inz"), testing::StartsWith("Cannot read the shipped file "));
-  EXPECT_THAT(failure("Nothing.inz"), testing::EndsWith("data/sdk/Nothing.inz"));
+  EXPECT_THAT(failure("Nothing.inz"),
+              testing::MatchesRegex("Cannot read the shipped file .*data/sdk/Nothing.inz: No such file or directory"));
+  const std::string name = "RuntimeInitializeInfos.inz";
+  const std::string shipped = StreamingAssetUtils::ReadAllText(name, false);
+  const std::filesystem::path folder = PathUtils::GetPersistentDataFullPath(name).parent_path();
   // A file where the copies' folder goes.
-  const std::filesystem::path folder = PathUtils::GetPersistentDataFullPath("x").parent_path();
   std::filesystem::remove_all(folder);
   Files::Write(folder, "not a folder");
-  EXPECT_THAT(failure("RuntimeInitializeInfos.inz"),
-              testing::MatchesRegex("Cannot write the copy .*sdk/RuntimeInitializeInfos.inz: Not a directory"));
-  EXPECT_TRUE(log.Has("Error: Cannot write the copy"));
+  for (const bool isUseCache : {false, true}) EXPECT_EQ(StreamingAssetUtils::ReadAllText(name, isUseCache), shipped);
+  EXPECT_TRUE(log.Has("Cannot write the copy " + (folder / name).string() + ": Not a directory; the shipped file"));
+  std::filesystem::remove(folder);
+  {
+    const FullDisk full;
+    EXPECT_EQ(StreamingAssetUtils::ReadAllText(name, false), shipped);
+  }
+  EXPECT_TRUE(log.Has("File too large; the shipped file is read in its place"));
+  EXPECT_FALSE(log.Has("Error: Cannot write the copy"));
 }
 
 TEST(SdkCountryCodeTest, TheSdksOwnTableInItsOwnOrder) {

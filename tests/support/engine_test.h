@@ -10,6 +10,7 @@
 #include "engine/core/contain.h"
 #include "engine/scene/node.h"
 #include "engine/system/runtime.h"
+#include "support/patience.h"
 #include "support/temp_folder.h"
 
 namespace pelmora {
@@ -28,10 +29,10 @@ class EngineTest : public testing::Test {
     for (int i = 0; i < frames; ++i) runtime.Step();
   }
   void Pass(double seconds) { Step(static_cast<int>(std::lround(seconds / Runtime::kFixedStep))); }
-  // Steps until the condition holds, for at most half a minute of real time; false if it never did.
+  // Steps until the condition holds, for at most the suite's patience in real time; false if it never did.
   template <class Condition>
   bool StepUntil(Condition condition) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
     while (!condition()) {
       if (std::chrono::steady_clock::now() > giveUp) return false;
       Step();

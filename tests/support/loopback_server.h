@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "support/patience.h"
+
 namespace pelmora {
 
 // A real web server on a free port of this machine. Add the routes before the first request.
@@ -16,7 +18,7 @@ class LoopbackServer {
   explicit LoopbackServer(std::unique_ptr<httplib::Server> made = std::make_unique<httplib::Server>())
       : server(std::move(made)), port(server->bind_to_any_port("127.0.0.1")) {
     thread = std::thread([this] { server->listen_after_bind(); });
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
     while (!server->is_running()) {
       if (std::chrono::steady_clock::now() > giveUp) throw std::runtime_error("the loopback server never listened");
       std::this_thread::yield();

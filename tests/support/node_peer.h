@@ -6,13 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/patience.h"
 
 extern char** environ;
 
@@ -70,12 +71,7 @@ class NodePeer {
   size_t Count(const std::string& start) const { return Lines(start).size(); }
   // Waits in real time for a line, without running the game.
   bool WaitFor(const std::string& start, size_t count = 1) const {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Count(start) < count) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return WaitInRealTime([] {}, [&] { return Count(start) >= count; });
   }
 
   // The server goes away at once, as a crash would take it.

@@ -23,7 +23,7 @@ target_link_libraries(pelmora-thread-tests PRIVATE app)
 add_dependencies(pelmora-thread-tests assets)
 
 set(thread_options "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/threads/suppressions.txt second_deadlock_stack=1")
-gtest_discover_tests(pelmora-thread-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+gtest_discover_tests(pelmora-thread-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300
                      PROPERTIES TIMEOUT 600 ENVIRONMENT "${thread_options}")
 
 foreach(line IN ITEMS main birds front-end)

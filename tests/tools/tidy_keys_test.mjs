@@ -20,6 +20,7 @@ function checkout(root) {
   write('src/a.h', 'int A();\n');
   write('src/a.cpp', '#include "a.h"\n');
   write('src/b.cpp', 'int B();\n');
+  write('src/c.cpp', 'int C();\n');
   write('build/x/stub.h', `#include "${root}/src/a.h"\n`);
   write(
     'build/x/build.ninja',
@@ -28,7 +29,12 @@ function checkout(root) {
       `  command = cp $in $out && echo "$out: $in ${root}/src/a.h stub.h" > $out.d`,
       '  depfile = $out.d',
       '  deps = gcc',
+      'rule bare',
+      '  command = cp $in $out && echo "$out: $in" > $out.d',
+      '  depfile = $out.d',
+      '  deps = gcc',
       `build a.o: cc ${root}/src/a.cpp`,
+      `build c.o: bare ${root}/src/c.cpp`,
       '',
     ].join('\n'),
   );
@@ -37,14 +43,14 @@ function checkout(root) {
     command: `c++ -I${root}/src -o ${object} -c ${root}/src/${file}`,
     file: `${root}/src/${file}`,
   });
-  write('build/x/compile_commands.json', JSON.stringify([compile('a.cpp', 'a.o'), compile('b.cpp', 'b.o')]));
+  write('build/x/compile_commands.json', JSON.stringify([compile('a.cpp', 'a.o'), compile('b.cpp', 'b.o'), compile('c.cpp', 'c.o')]));
   execFileSync('ninja', ['-C', path.join(root, 'build/x')], { stdio: 'ignore' });
   return { root, write };
 }
 
-// The sources that the lint must read, each with its key, after marking clean those that `clean` names.
-function toRead(root, cache) {
-  const pairs = ['build/x', 'src/a.cpp', 'build/x', 'src/b.cpp'].map((field) => `${field}\0`).join('');
+// The sources that the lint must read, in the order given, each with its key.
+function toRead(root, cache, sources = ['src/a.cpp', 'src/b.cpp']) {
+  const pairs = sources.map((source) => `build/x\0${source}\0`).join('');
   const fields = execFileSync(process.execPath, [script, cache], { cwd: root, input: pairs, encoding: 'utf8' })
     .split('\0')
     .slice(0, -1);
@@ -75,4 +81,17 @@ test('a source is read again only when an input changed, also from another check
   write('src/a.h', 'int A();\n');
   write('.clang-tidy', 'Checks: -*,bugprone-*\n');
   assert.notEqual(toRead(root, cache)['src/a.cpp'], undefined);
+});
+
+test('the sources that read the most come first, and one with no record before them', (t) => {
+  const place = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmora-tidy-'));
+  t.after(() => fs.rmSync(place, { recursive: true }));
+  const cache = path.join(place, 'cache');
+  fs.mkdirSync(cache);
+  const { root } = checkout(path.join(place, 'one'));
+  assert.deepEqual(Object.keys(toRead(root, cache, ['src/c.cpp', 'src/a.cpp', 'src/b.cpp'])), [
+    'src/b.cpp',
+    'src/a.cpp',
+    'src/c.cpp',
+  ]);
 });

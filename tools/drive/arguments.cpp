@@ -31,6 +31,13 @@ int Arguments::Integer() {
   return *number;
 }
 
+int64_t Arguments::LongInteger() {
+  const std::string word = Word();
+  const std::optional<int64_t> number = ParseInt64(word);
+  if (!number) Fail("\"{}\" is not a whole number of 64 bits", word);
+  return *number;
+}
+
 bool Arguments::Switch() {
   const std::string word = Word();
   if (word != "on" && word != "off") Fail("\"{}\" is neither on nor off", word);

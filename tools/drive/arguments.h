@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ class Arguments {
   std::string Word();
   double Number();
   int Integer();
+  int64_t LongInteger();
   // "on" or "off".
   bool Switch();
   // All that is left, as it was written, but for quotes around the whole. May be empty.

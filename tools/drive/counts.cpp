@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "board/configs.h"
 #include "classic/front_end_configs.h"
 #include "engine/storage/prefs.h"
@@ -36,6 +38,14 @@ Counts TakeProgress() {
   counts["front-level"] = Prefs::GetInt("CURR_LEVEL", 1);
   counts["chest-stars"] = FrontEndConfigs::GetChestCountStar();
   counts["piggy-bank"] = Configs::GetPiggyBank();
+  counts["iq"] = UseProfile::IQScore();
+  // The skill system's records of wins, losses and stars, which a win moves too. Each is an int, their times are
+  // not; any of them at 0 or below means "not started", whichever marker says so.
+  for (const std::string& key : Prefs::Keys()) {
+    const bool isRecord = key.starts_with("level_start_check_") || key.starts_with("num_star_claimed_") ||
+                          key.starts_with("level_waiting_");
+    if (isRecord && key.ends_with("_skill_system")) counts[key] = std::max(Prefs::GetInt(key), 0);
+  }
   return counts;
 }
 

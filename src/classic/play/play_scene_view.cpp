@@ -56,7 +56,7 @@ constexpr float kLoseOfferHeight = 560;
 
 float PanelHeightFor(float stepTop, float stepHeight) { return kFrameHeight - stepTop + stepHeight; }
 
-// The buttons after the win or the loss: the way on, and home beneath it.
+// The buttons after the win or the loss: the way on, and the menu beneath it, named as on the pause popup.
 struct ActionButtons {
   KQUIView& group;
   KQUIButton& next;
@@ -74,7 +74,11 @@ ActionButtons MakeActionButtons(Node& content, float top, std::string name, skin
   next.tone = Tone::Green;
   KQUIButton& forward = KitButton(group.GetNode(), std::move(name), next);
   KQUIButton& home = KitButton(group.GetNode(), "btnHome",
-                               {.at = {0, -90}, .size = {340, 120}, .tone = Tone::Purple, .icon = "icon/home"});
+                               {.at = {0, -90},
+                                .size = {400, 120},
+                                .tone = Tone::Purple,
+                                .icon = "icon/home",
+                                .text = Localize("s_front_menu")});
   return {group, forward, home};
 }
 

@@ -107,6 +107,7 @@ void ChestPopup::OpenChestPopup(bool isFullStar) {
   ui.popup->GetNode().SetActive(false);
   ui.btnWatchAds->GetNode().SetActive(false);
   ui.btnWatchAds->SetInteractable(Ads().isRewardAds_Avaiable());
+  ui.txtNoVideo->SetActive(false);
   ui.btnClose->GetNode().SetActive(false);
   ui.contentReward->DestroyChildren();
   for (Node* node : {&*ui.objLight, &*ui.objChest, &*ui.objChest2}) node->SetScale(0);
@@ -140,6 +141,7 @@ Routine ChestPopup::Opening() {
   for (Node* row : ui.contentReward->Children()) row->Get<RewardItem>()->ShowView();
   co_await Seconds(0.4);
   ui.btnWatchAds->ShowView();
+  ui.txtNoVideo->SetActive(!Ads().isRewardAds_Avaiable());
   co_await Seconds(3);
   ui.btnClose->ShowView();
 }

@@ -81,6 +81,8 @@ class ChestPopup : public Component {
     Link<KQUIView> popup;
     Link<KQUIButton> btnClose;
     Link<KQUIButton> btnWatchAds;
+    // Says why the button is greyed, when no video is to be had.
+    Link<Node> txtNoVideo;
     Link<Node> lockGroup;
     Link<Node> objLight;
     Link<Node> objChest;

@@ -96,7 +96,7 @@ struct ShopCard {
 // A card of `lines` lines under its title: a pack lists each of its goods, which takes two or three, and its title
 // may wrap onto a second line above them.
 ShopCard MakeShopCard(Node& parent, std::string name, const std::string& icon, const std::string& title, Tone tone,
-                      int lines = 1) {
+                      int lines = 1, std::string buttonIcon = {}) {
   constexpr float kLineHeight = 42;
   constexpr float kTitleLine = 53;
   constexpr float kMargin = 12;
@@ -126,7 +126,10 @@ ShopCard MakeShopCard(Node& parent, std::string name, const std::string& icon, c
   Label& count = skin::Caption(
       card, "count",
       {.at = {kTextX, countTop - countHeight / 2}, .size = {kTextWidth, countHeight}, .align = TextAlign::Left});
-  KQUIButton& button = AsKitButton(skin::Button(card, "btnBuy", {.at = {250, 0}, .size = {230, 110}, .tone = tone}));
+  KQUIButton& button = AsKitButton(
+      skin::Button(card, "btnBuy", {.at = {250, 0}, .size = {230, 110}, .tone = tone, .icon = std::move(buttonIcon)}));
+  // The picture, what it gives, then its price, in the order of reading.
+  card.Add<MirroredForReading>();
   return {card, heading, count, button, skin::LabelOf(button.Button())};
 }
 
@@ -187,9 +190,10 @@ ShopPopup2& MakeShopPopup(Node& parent) {
   for (int i = 0; i < std::ssize(catalogue.coinCells); ++i) {
     const ConfigItemShopData& item = catalogue.coinCells[i];
     static const char* const kTitles[] = {"s_front_coins", "s_front_undo", "s_front_hint", "s_front_shuffle"};
-    const ShopCard cell = MakeShopCard(list, fmt::format("ItemShop{}", i + 1), ItemIcon(item.shopItemType),
-                                       Localize(kTitles[static_cast<int>(item.shopItemType)]), Tone::Blue);
-    skin::Icon(skin::FaceOf(cell.button.Button()), "coin", {.at = {-70, 0}, .size = 56, .sprite = "icon/coin"});
+    // The coin stands beside the price, as on every price button.
+    const ShopCard cell =
+        MakeShopCard(list, fmt::format("ItemShop{}", i + 1), ItemIcon(item.shopItemType),
+                     Localize(kTitles[static_cast<int>(item.shopItemType)]), Tone::Blue, 1, "icon/coin");
     cell.card.Add<ItemShop>(item, ItemShop::Links{cell.count, cell.price, cell.button});
   }
   std::vector<Ref<ItemShopIAP>> products;
@@ -236,8 +240,9 @@ ShopPopup& MakeTabbedShop(Node& parent) {
   for (int i = 0; i < std::ssize(catalogue.coinCells); ++i) {
     const ConfigItemShopData& item = catalogue.coinCells[i];
     static const char* const kTitles[] = {"s_front_coins", "s_front_undo", "s_front_hint", "s_front_shuffle"};
-    const ShopCard cell = MakeShopCard(items, fmt::format("ItemShop{}", i + 1), ItemIcon(item.shopItemType),
-                                       Localize(kTitles[static_cast<int>(item.shopItemType)]), Tone::Blue);
+    const ShopCard cell =
+        MakeShopCard(items, fmt::format("ItemShop{}", i + 1), ItemIcon(item.shopItemType),
+                     Localize(kTitles[static_cast<int>(item.shopItemType)]), Tone::Blue, 1, "icon/coin");
     cell.card.Add<ItemShop>(item, ItemShop::Links{cell.count, cell.price, cell.button});
   }
   Node& offers = skin::Group(popup.content, "shopIAPGroup", {.at = {0, -40}, .size = {kShopWidth, 900}});
@@ -376,17 +381,23 @@ SpinPopup& MakeSpinPopup(Node& parent) {
 ChestPopup& MakeChestPopup(Node& parent) {
   const FrontPopup popup =
       MakeFrontPopup(parent, "ChestPopup", {.size = {920, 1000}, .title = Localize("s_front_star_chest")});
-  Image& light = skin::Sunburst(popup.content, "objLight", {.at = {0, 190}, .size = 700});
+  Image& light = skin::Sunburst(popup.content, "objLight", {.at = {0, 220}, .size = 700});
   Node& opened =
-      skin::Icon(popup.content, "objChest", {.at = {0, 190}, .size = 260, .sprite = "icon/chest_open_purple"})
+      skin::Icon(popup.content, "objChest", {.at = {0, 220}, .size = 260, .sprite = "icon/chest_open_purple"})
           .GetNode();
   Node& closed = skin::Icon(popup.root, "objChest2", {.size = 300, .sprite = "icon/chest_purple"}).GetNode();
   closed.SetActive(false);
-  Node& rows = skin::Group(popup.content, "contentReward", {.at = {0, -50}, .size = {800, 260}});
+  Node& rows = skin::Group(popup.content, "contentReward", {.at = {0, -20}, .size = {800, 260}});
   rows.Add<RowLayout>(LayoutOptions{.spacing = 12});
+  // The chest is open by now: the video collects what it holds.
   KQUIButton& watch = AsKitButton(skin::VideoButton(
       popup.content, "btnWatchAds",
-      {.at = {0, 100}, .size = {420, 140}, .anchor = anchor::kBottom, .text = Localize("s_front_open")}));
+      {.at = {0, 100}, .size = {420, 140}, .anchor = anchor::kBottom, .text = Localize("s_front_collect")}));
+  Node& noVideo =
+      skin::Caption(popup.content, "txtNoVideo",
+                    {.at = {0, 205}, .size = {720, 56}, .anchor = anchor::kBottom, .text = Localize("s_no_video")})
+          .GetNode();
+  noVideo.SetActive(false);
   const auto effect = [&](std::string name, skin::Effect kind) -> Node& {
     Node& node = skin::Emitter(popup.content, std::move(name), {.at = {0, 150}, .size = 700, .effect = kind}).GetNode();
     node.SetActive(false);
@@ -396,7 +407,7 @@ ChestPopup& MakeChestPopup(Node& parent) {
   Node& fx2 = effect("fx2", skin::Effect::Burst);
   Node& fx3 = effect("fx3", skin::Effect::Sparkle);
   popup.lockGroup.BringToFront();
-  return popup.root.Add<ChestPopup>(ChestPopup::Links{popup.panel, *popup.closeBtn, watch, popup.lockGroup,
+  return popup.root.Add<ChestPopup>(ChestPopup::Links{popup.panel, *popup.closeBtn, watch, noVideo, popup.lockGroup,
                                                       light.GetNode(), opened, closed, rows,
                                                       Template::At("classic/RewardItem"), fx1, fx2, fx3});
 }
@@ -490,11 +501,11 @@ void BuildMenu() {
   KQUIButton& shop = SideButton(screen, "btnShop", {-kColumnX, 220}, anchor::kRight, "icon/shop", Tone::Orange);
   KQUIButton& chest =
       SideButton(screen, "btnChest", {-kColumnX, 20}, anchor::kRight, "icon/chest_purple", Tone::Purple);
-  Label& chestText = skin::Caption(chest.GetNode(), "txtChest",
-                                   {.at = {0, -92}, .size = {170, 44}, .text = "0/15", .on = skin::On::Dark});
-  Node& chestBar = skin::Group(chest.GetNode(), "bar", {.at = {0, -60}, .size = {130, 20}});
-  skin::Strip(chestBar, "track", {.size = {130, 20}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
-  Image& chestFill = skin::Strip(chestBar, "imgChest", {.size = {126, 16}, .sprite = "ui/pill", .tint = skin::kGold});
+  // Beneath the circle, where the other side buttons show their figures, with the count of stars on the bar itself.
+  Node& chestBar = skin::Group(chest.GetNode(), "bar", {.at = {0, -88}, .size = {170, 40}});
+  skin::Strip(chestBar, "track", {.size = {170, 40}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});
+  Image& chestFill = skin::Strip(chestBar, "imgChest", {.size = {162, 32}, .sprite = "ui/pill", .tint = skin::kGold});
+  Label& chestText = skin::Caption(chestBar, "txtChest", {.size = {160, 40}, .text = "0/15", .on = skin::On::Dark});
   StarChestButton& starChest =
       chest.GetNode().Add<StarChestButton>(StarChestButton::Links{chest, chestText, chestFill});
   KQUIButton& spin = SideButton(screen, "btnSpin", {-kColumnX, -180}, anchor::kRight, "classic/wheel", Tone::Teal);

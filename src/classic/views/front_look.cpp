@@ -1,5 +1,6 @@
 #include "classic/views/front_look.h"
 
+#include "classic/widgets/notification_popup.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
 #include "skin/motions.h"
@@ -23,6 +24,7 @@ FrontPopup MakeFrontPopup(Node& parent, std::string name, const FrontPopupOption
                                                     .hasClose = options.hasClose});
   parts.mainPanel.SetName("popup");
   KQUIView& panel = parts.mainPanel.Add<KQUIView>("PopIn", "PopOut");
+  parts.mainPanel.Add<ToastsKeepClear>();
   Ref<KQUIButton> close;
   if (parts.closeBtn) {
     parts.closeBtn->GetNode().SetName("btnClose");

@@ -1,7 +1,10 @@
 #include "classic/widgets/notification_popup.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
+#include "engine/scene/world.h"
+#include "shell/effects/money_effect_controller.h"
 
 namespace pelmora::classic {
 namespace {
@@ -9,6 +12,9 @@ namespace {
 constexpr float kHideDelay = 0.1f;
 constexpr float kHideTime = 0.5f;
 constexpr float kRise = 300;
+// In canvas units: between a toast and a popup, and the strip that the advert banner keeps at the foot of the screen.
+constexpr float kGap = 24;
+constexpr float kBannerRoom = 120;
 
 }  // namespace
 
@@ -22,7 +28,33 @@ void ItemNotification::ShowNotification(const std::string& text) {
 }
 
 void NotificationPopup::AddNotification(const std::string& text) {
-  toast.Make<ItemNotification>(&GetNode()).ShowNotification(text);
+  ItemNotification& made = toast.Make<ItemNotification>(&GetNode());
+  Node& node = made.GetNode();
+  if (const auto height = HeightClearOfPopups(node.Size().y)) {
+    node.SetWorldPosition({node.WorldPosition().x, *height});
+  }
+  made.ShowNotification(text);
+}
+
+// Beneath, a toast rises in sight above the banner's strip; above, it shows whole and may rise out of sight as it
+// fades.
+std::optional<float> NotificationPopup::HeightClearOfPopups(float plateHeight) const {
+  std::optional<Rect> popups;
+  for (const Ref<ToastsKeepClear>& panel : World::FindAll<ToastsKeepClear>()) {
+    if (!panel->GetNode().IsActiveInTree()) continue;
+    const Rect outline = OutlineOf(panel->GetNode());
+    popups = popups ? popups->Union(outline) : outline;
+  }
+  if (!popups) return std::nullopt;
+  const float scale = Camera::CanvasScale();
+  const Rect view = Camera::View();
+  const float half = plateHeight / 2 * scale;
+  const float gap = kGap * scale;
+  const float beneath = popups->min.y - gap - kRise * scale - half;
+  if (beneath - half >= view.min.y + kBannerRoom * scale) return beneath;
+  const float above = popups->max.y + gap + half;
+  if (above + half <= view.max.y) return above;
+  return std::nullopt;
 }
 
 void Toast(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/template.h"
@@ -28,7 +29,11 @@ class ItemNotification : public Component {
   Links ui;
 };
 
-// Where the front end's toasts appear; each is made on its own and may overlap the others.
+// Marks the panel of a popup, which the toasts keep clear of while it is open.
+class ToastsKeepClear : public Component {};
+
+// Where the front end's toasts appear; each is made on its own and may overlap the others. A toast shows beneath the
+// open popups, or else above them, wherever the screen has the room, so that it hides none of their words.
 class NotificationPopup : public Component {
  public:
   // This run's, once one is made.
@@ -45,6 +50,8 @@ class NotificationPopup : public Component {
   static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
   void OnCreate() override { ThisRun().instance = this; }
+  // In the world: where a toast first shows, or none for its own place.
+  std::optional<float> HeightClearOfPopups(float plateHeight) const;
 
   Template toast;
 };

@@ -1,6 +1,10 @@
 #include "engine/data/record.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace pelmora::record_detail {
 
@@ -20,21 +24,37 @@ Json Write(const Color& value) {
 
 Json Write(DateTime value) { return value.ToBinary(); }
 
-bool Read(const Json& json, Vec2& value) {
-  value = {json["x"].AsFloat(value.x), json["y"].AsFloat(value.y)};
-  return json.IsObject();
+namespace {
+
+// Each member that is there must be a float; the missing ones keep their values.
+bool ReadFloats(const Json& json, std::initializer_list<std::pair<std::string_view, float*>> members) {
+  if (!json.IsObject()) return false;
+  std::vector<float> read;
+  for (const auto& [name, field] : members) {
+    float number = *field;
+    if (json.Has(name) && !Read(json[name], number)) return false;
+    read.push_back(number);
+  }
+  for (size_t i = 0; const auto& member : members) *member.second = read[i++];
+  return true;
 }
+
+}  // namespace
+
+bool Read(const Json& json, Vec2& value) { return ReadFloats(json, {{"x", &value.x}, {"y", &value.y}}); }
 
 bool Read(const Json& json, Color& value) {
-  value = {json["r"].AsFloat(value.r), json["g"].AsFloat(value.g), json["b"].AsFloat(value.b),
-           json["a"].AsFloat(value.a)};
-  return json.IsObject();
+  return ReadFloats(json, {{"r", &value.r}, {"g", &value.g}, {"b", &value.b}, {"a", &value.a}});
 }
 
-// People write dates as ISO text, so that is read as well.
+// People write dates as ISO text, so that is read as well. A binary form that no date writes, such as -1, is no date.
 bool Read(const Json& json, DateTime& value) {
+  const auto fromBinary = [](int64_t binary) -> std::optional<DateTime> {
+    const DateTime date = DateTime::FromBinary(binary);
+    return date.ToBinary() == binary ? std::optional(date) : std::nullopt;
+  };
   const std::optional<DateTime> date =
-      json.IsInteger() ? DateTime::FromBinary(json.AsInt64()) : DateTime::ParseIso(json.AsString());
+      json.IsInteger() ? fromBinary(json.AsInt64()) : DateTime::ParseIso(json.AsString());
   value = date.value_or(value);
   return date.has_value();
 }
@@ -49,9 +69,11 @@ bool Read(const Json& json, bool& value) {
   return json.IsBool();
 }
 
+// A number beyond a float's range is of another kind: it would read as the field's old value.
 bool Read(const Json& json, float& value) {
-  value = json.AsFloat(value);
-  return json.IsNumber();
+  const bool isFloat = json.IsNumber() && std::isfinite(static_cast<float>(json.AsDouble()));
+  if (isFloat) value = json.AsFloat();
+  return isFloat;
 }
 
 bool Read(const Json& json, double& value) {

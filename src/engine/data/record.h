@@ -51,6 +51,17 @@ bool FromJson(const std::same_as<Json> auto& json, T& value);
 template <class T>
 std::optional<std::string> FindMisfit(const Json& json, const T& record);
 
+// Reads the JSON text of a record that is taken whole or not at all, over `record`: a member that the text lacks keeps
+// its value. The fault, with `record` left as it was, when the text is not JSON, is not of the record's type, or holds
+// a member that is not of its kind (`FindMisfit`).
+template <class T>
+std::optional<std::string> ReadWhole(std::string_view text, T& record);
+
+// Calls `visit(place, field)` for each field of `record` that is a whole number, in nested records and lists too, with
+// its place as `FindMisfit` gives it. An enumeration, a bool and a date are not whole numbers here.
+template <class T, class Visit>
+void VisitWholeNumbers(const T& record, const Visit& visit);
+
 template <class T>
 T FromJson(const std::same_as<Json> auto& json) {
   T value{};
@@ -123,10 +134,13 @@ concept SmartPointer = requires { typename T::element_type; };
 template <class T>
 concept Growable = requires(T value) { value.clear(); };
 
+// A whole number only: a fraction, or a number beyond the type, is of another kind, as text is.
 template <class T>
 bool ReadInteger(const Json& json, T& value) {
   const std::optional<int64_t> number = json.ToInteger();
-  if (!number || static_cast<int64_t>(static_cast<T>(*number)) != *number) return false;
+  if (!number || static_cast<double>(*number) != json.AsDouble() ||
+      static_cast<int64_t>(static_cast<T>(*number)) != *number)
+    return false;
   value = static_cast<T>(*number);
   return true;
 }
@@ -230,7 +244,61 @@ std::optional<std::string> Misfit(const Json& json, const T& value, const std::s
   return misfit;
 }
 
+template <class T, class Visit>
+void VisitWholeNumbersAt(const T& value, const std::string& place, const Visit& visit);
+
+template <class Visit>
+struct WholeNumberVisitor {
+  template <class... Fields>
+  void operator()(std::string_view names, const Fields&... fields) const {
+    (VisitWholeNumbersAt(fields, Within(TakeName(names)), visit), ...);
+  }
+
+  std::string Within(std::string_view name) const {
+    return place.empty() ? std::string(name) : place + "." + std::string(name);
+  }
+
+  const std::string& place;
+  const Visit& visit;
+};
+
+template <class T, class Visit>
+void VisitWholeNumbersAt(const T& value, const std::string& place, const Visit& visit) {
+  if constexpr (Record<T>) {
+    value.VisitFields(WholeNumberVisitor<Visit>{place, visit});
+  } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    visit(place, value);
+  } else if constexpr (Optional<T> || SmartPointer<T>) {
+    if (value) VisitWholeNumbersAt(*value, place, visit);
+  } else if constexpr (Map<T>) {
+    for (const auto& [key, item] : value) {
+      const Json name = pelmora::ToJson(key);
+      VisitWholeNumbersAt(item, place + "." + (name.IsString() ? name.AsString() : name.Dump()), visit);
+    }
+  } else if constexpr (requires { typename T::value_type; } && !std::is_convertible_v<T, Json>) {
+    for (size_t i = 0; i < value.size(); ++i) {
+      VisitWholeNumbersAt(value[i], place + "[" + std::to_string(i) + "]", visit);
+    }
+  }
+}
+
 }  // namespace record_detail
+
+template <class T>
+std::optional<std::string> ReadWhole(std::string_view text, T& record) {
+  const std::optional<Json> json = Json::Parse(text);
+  if (!json) return "the text is not JSON";
+  T read = record;
+  if (!FromJson(*json, read)) return "the JSON is of another type";
+  if (std::optional<std::string> misfit = FindMisfit(*json, read)) return *misfit + " is not of its kind";
+  record = std::move(read);
+  return std::nullopt;
+}
+
+template <class T, class Visit>
+void VisitWholeNumbers(const T& record, const Visit& visit) {
+  record_detail::VisitWholeNumbersAt(record, "", visit);
+}
 
 template <class T>
 std::optional<std::string> FindMisfit(const Json& json, const T& record) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/label.h"
 
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/text/text_layout.h"
 
@@ -17,9 +18,19 @@ constexpr float kLargestGlyphPixels = 320;
 constexpr int kFramesToSettle = 6;
 // How far a growing label may stretch its glyphs before it gets larger ones.
 constexpr float kMostStretch = 1.35f;
+// In canvas units: the smallest text that reads with ease on a phone, 11 pixels on a window 540 wide.
+constexpr float kSmallestTextSize = 22;
 
 float Fraction(TextAlign align) { return static_cast<float>(align) / 2; }
 float Fraction(VerticalAlign align) { return 1 - static_cast<float>(align) / 2; }
+
+// A label on a fitted canvas measures its text in canvas units, so it may shrink only to what reads on the screen;
+// in the world it shrinks by a share of its own size.
+float SmallestSizeOf(const Node& node) {
+  const Node* root = &node;
+  while (root->Parent()) root = root->Parent();
+  return root->Get<Canvas>() ? kSmallestTextSize : 0;
+}
 
 uint32_t ToSteps(float pixels) {
   return static_cast<uint32_t>(std::lround(std::max(pixels, 0.0f) * GlyphImage::kSteps));
@@ -35,6 +46,7 @@ class TextPainter {
         style(style),
         resolution(resolution),
         pixels(resolution * layout.scale),
+        outlinePixels(resolution * layout.outlineScale),
         isSharp(isSharp) {}
 
   void Paint() const {
@@ -52,12 +64,12 @@ class TextPainter {
 
   void PaintLayer(float outline, Vec2 offset, Color top, Color bottom) const {
     const float fontSize = style.size * pixels;
-    const float margin = style.outlineWidth * pixels;
+    const float margin = style.outlineWidth * outlinePixels;
     float baseline = -fontSize * (1 + kCapHeight) / 2;
     for (const ShapedLine& line : layout.lines) {
       const float spare = layout.size.x * resolution - 2 * margin - line.width * fontSize;
-      const Vec2 start = Vec2(margin + spare * Fraction(style.align), std::round(baseline)) + offset * pixels;
-      PaintLine(line, start, outline * pixels, {top, bottom, start.y + fontSize * kCapHeight, start.y});
+      const Vec2 start = Vec2(margin + spare * Fraction(style.align), std::round(baseline)) + offset * outlinePixels;
+      PaintLine(line, start, outline * outlinePixels, {top, bottom, start.y + fontSize * kCapHeight, start.y});
       baseline -= layout.linePitch * resolution;
     }
   }
@@ -86,8 +98,9 @@ class TextPainter {
   const TextLayout& layout;
   const TextStyle& style;
   float resolution;
-  // To one unit of the style, once it has shrunk.
+  // To one unit of the style, once it has shrunk, and to one of its outline and shadow.
   float pixels;
+  float outlinePixels;
   // Glyphs that are being stretched gain nothing from being rendered for their place between two pixels.
   bool isSharp;
 };
@@ -122,7 +135,7 @@ std::vector<Rect> Label::LetterBands(const Rect& rect) const {
   if (text.empty()) return {};
   const TextLayout& layout = LayOut(fitted, rect.Size());
   const float fontSize = style.size * layout.scale;
-  const float margin = style.outlineWidth * layout.scale;
+  const float margin = style.outlineWidth * layout.outlineScale;
   const Vec2 spare = (rect.Size() - layout.size) * Vec2(Fraction(style.align), Fraction(style.verticalAlign));
   const Vec2 corner = rect.min + spare + Vec2(0, layout.size.y);
   std::vector<Rect> bands;
@@ -155,7 +168,8 @@ void Label::Draw(Painter& painter, const Rect& rect) const {
 
 const TextLayout& Label::LayOut(CachedLayout& cache, Vec2 box) const {
   if (!cache.layout || cache.box != box || cache.fontsVersion != Fonts::Version()) {
-    cache = {std::make_shared<TextLayout>(TextLayout::Fit(text, style, box)), box, Fonts::Version()};
+    cache = {std::make_shared<TextLayout>(TextLayout::Fit(text, style, box, SmallestSizeOf(GetNode()))), box,
+             Fonts::Version()};
   }
   return *cache.layout;
 }

@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -27,10 +28,15 @@ const SaveFile::Value* Find(std::string_view key) {
   return found == TheStore().values.end() ? nullptr : &found->second;
 }
 
+// The game stores each key as one kind only, so a value of another kind, such as text where a number belongs, can
+// only come from outside it: damage, as a value of no kind that the game stores is.
 template <class T, class Fallback>
 T Get(std::string_view key, Fallback fallback) {
-  const T* value = std::get_if<T>(Find(key));
-  return value ? *value : T(fallback);
+  const SaveFile::Value* found = Find(key);
+  if (!found) return T(fallback);
+  if (const T* value = std::get_if<T>(found)) return *value;
+  Log::ErrorOnce(fmt::format("The preference {} is damaged and reads as absent", key));
+  return T(fallback);
 }
 
 void Set(std::string_view key, SaveFile::Value value) {
@@ -79,11 +85,23 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
 
 bool Prefs::Has(std::string_view key) { return Find(key) != nullptr; }
 
+std::optional<Prefs::Kind> Prefs::KindOf(std::string_view key) {
+  const SaveFile::Value* found = Find(key);
+  if (!found) return std::nullopt;
+  static_assert(std::variant_size_v<SaveFile::Value> == 4);
+  return std::array{Kind::Int, Kind::Float, Kind::Text, Kind::Int}.at(found->index());
+}
+
 void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
 
 void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
 
 void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void Prefs::SetInt64(std::string_view key, int64_t value) {
+  if (std::in_range<int>(value)) return SetInt(key, static_cast<int>(value));
+  Set(key, value);
+}
 
 void Prefs::Delete(std::string_view key) {
   if (TheStore().values.erase(std::string(key)) > 0) TheStore().changed.emplace(key);

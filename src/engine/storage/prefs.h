@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,15 +15,22 @@ namespace pelmora {
 // together at its end, so game code never has to save. Before `Open` they live in memory only.
 class Prefs {
  public:
-  // A key that is absent, or holds another kind of value, gives the fallback.
+  // A key that is absent gives the fallback. One that holds another kind of value is damaged: it gives the fallback
+  // too, and says so in the log once.
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});
   static bool Has(std::string_view key);
+  // The kind of value that a key holds, read without a word of damage: for code that tells damage apart itself.
+  enum class Kind { Int, Float, Text };
+  static std::optional<Kind> KindOf(std::string_view key);
 
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+  // For tools. A number within an int is stored as `SetInt` stores it. One beyond, which the game never stores, makes a
+  // save as another program could have left it: it reads as damage, now and in the next run.
+  static void SetInt64(std::string_view key, int64_t value);
   static void Delete(std::string_view key);
   static void DeleteAll();
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -23,6 +25,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kJournalSuffix = "-wal";
 constexpr const char* kIndexSuffix = "-shm";
+// SQLite's journal while a file is not in WAL mode, as one is while it is made.
+constexpr const char* kRollbackSuffix = "-journal";
+constexpr const char* kFreshSuffix = ".new";
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
 
@@ -81,11 +86,12 @@ std::optional<std::vector<int>> CommitFrames(std::string_view journal) {
   return commits;
 }
 
-// None for what the game never stores: no value, bytes, or a whole number past an int.
+// None for what the game never stores: no value, bytes, a whole number past an int, or a fraction past a float.
 std::optional<SaveFile::Value> ValueOf(const SQLite::Column& column) {
   if (column.isInteger() && std::in_range<int>(column.getInt64())) return column.getInt();
   if (column.isText()) return column.getString();
-  if (column.isFloat()) return static_cast<float>(column.getDouble());
+  const double fraction = column.isFloat() ? column.getDouble() : 0;
+  if (column.isFloat() && std::abs(fraction) <= std::numeric_limits<float>::max()) return static_cast<float>(fraction);
   return std::nullopt;
 }
 
@@ -221,8 +227,14 @@ SaveFile::Failure SaveFile::FailureOf(const std::exception& failure, int systemE
 }
 
 void SaveFile::ClearWayForCompanions() const {
-  for (const char* suffix : {kJournalSuffix, kIndexSuffix}) {
-    const fs::path companion = WithSuffix(file, suffix);
+  // The file made anew, and the last good copy, are replaced by a rename, which a folder refuses.
+  std::vector<fs::path> companions{goodCopy, WithSuffix(file, kFreshSuffix)};
+  for (const fs::path& owner : {file, WithSuffix(file, kFreshSuffix)}) {
+    for (const char* suffix : {kJournalSuffix, kIndexSuffix, kRollbackSuffix}) {
+      companions.push_back(WithSuffix(owner, suffix));
+    }
+  }
+  for (const fs::path& companion : companions) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(companion, error);
     if (!fs::exists(status) || fs::is_regular_file(status)) continue;
@@ -331,7 +343,7 @@ void SaveFile::Create() { fs::rename(MakeFresh({}), file); }
 
 // Under another name, so that a kill cannot leave a half-made file that looks damaged.
 fs::path SaveFile::MakeFresh(const Values& values) const {
-  const fs::path fresh = WithSuffix(file, ".new");
+  const fs::path fresh = WithSuffix(file, kFreshSuffix);
   fs::remove(fresh);
   SQLite::Database made(fresh.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   made.exec(fmt::format("PRAGMA synchronous = OFF; PRAGMA journal_mode = OFF; {}", kShape));

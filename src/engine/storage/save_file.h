@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,7 +21,9 @@ namespace pelmora {
 // The SQLite file behind `Prefs`, the lock on its folder, and the last good copy that stands in when it is damaged.
 class SaveFile {
  public:
-  using Value = std::variant<int, float, std::string>;
+  // The last is never stored by the game, nor read back: a tool stores it to make a save as damaged as one from
+  // outside.
+  using Value = std::variant<int, float, std::string, int64_t>;
   using Values = std::map<std::string, Value, std::less<>>;
 
   // What stops the saves from being kept: one line fit to show the player, and its cause.
@@ -64,7 +67,8 @@ class SaveFile {
   void Create();
   std::filesystem::path MakeFresh(const Values& values) const;
   void SetAside(std::string_view why = "is damaged");
-  // A folder, or anything but a file, where SQLite keeps its journal or index, would lock the saves.
+  // A folder, or anything but a file, where SQLite keeps a journal or index, or where the game makes a file anew or
+  // keeps the last good copy, would lock the saves.
   void ClearWayForCompanions() const;
   static Failure FailureOf(const std::exception& failure, int systemError);
   // Reports the changes that a damaged journal of a killed run held, and keeps it.

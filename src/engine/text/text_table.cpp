@@ -14,6 +14,7 @@ namespace pelmora {
 namespace {
 
 constexpr std::string_view kDefaultLanguage = "English";
+constexpr std::string_view kRightToLeft[] = {"Arabic", "Hebrew", "Persian", "Urdu"};
 
 std::string ReadShippedEnglish(const std::string& /*language*/) {
   return Assets::ReadText("text/Localization.csv").value_or("");
@@ -95,6 +96,8 @@ std::string TextTable::Language() {
   const std::string& selected = Selected();
   return selected.empty() ? Prefs::GetString(kLanguageKey, kDefaultLanguage) : selected;
 }
+
+bool TextTable::ReadsRightToLeft() { return std::ranges::find(kRightToLeft, Language()) != std::end(kRightToLeft); }
 
 Signal<>& TextTable::Changed() {
   static Signal<> changed;

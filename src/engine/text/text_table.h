@@ -25,6 +25,8 @@ class TextTable {
   // Asks the loader for a language that the table lacks. A change is stored and announced.
   static void Select(const std::string& language);
   static std::string Language();
+  // Whether the language is written from right to left, so that rows which have a reading order run the other way.
+  static bool ReadsRightToLeft();
   static Signal<>& Changed();
 
   // The text in the current language; failing that, in the first language; for an unknown key, the key itself.

@@ -1,5 +1,8 @@
 #include "engine/ui/layout.h"
 
+#include "engine/graphics/label.h"
+#include "engine/text/text_table.h"
+
 namespace pelmora {
 namespace {
 
@@ -32,12 +35,14 @@ void LayoutGroup::Apply() const {
   const Insets& padding = options.padding;
   const Rect room{rect.min + Vec2(padding.left, padding.bottom), rect.max - Vec2(padding.right, padding.top)};
   float top = room.max.y - (room.Size().y - content.y) * (1 - options.align.y);
+  const bool isMirrored = TextTable::ReadsRightToLeft();
   for (const Line& line : lines) {
     float left = room.min.x + (room.Size().x - line.size.x) * options.align.x;
     for (Node* node : line.nodes) {
       const Vec2 size = node->Size();
       const float bottom = top - line.size.y + (line.size.y - size.y) * options.align.y;
-      node->SetLocalPosition(Vec2(left, bottom) + size * node->Pivot());
+      const float x = isMirrored ? room.min.x + room.max.x - left - size.x : left;
+      node->SetLocalPosition(Vec2(x, bottom) + size * node->Pivot());
       left += size.x + options.spacing;
     }
     top -= line.size.y + options.spacing;
@@ -65,6 +70,42 @@ void LayoutGroup::FitTo(Vec2 content) const {
   const Vec2 fitted = perLine == kOneLine ? Vec2(content.x + padding.left + padding.right, size.y)
                                           : Vec2(size.x, content.y + padding.top + padding.bottom);
   if (fitted != size) GetNode().SetSize(fitted);
+}
+
+namespace {
+
+TextAlign Mirrored(TextAlign align) {
+  return align == TextAlign::Left ? TextAlign::Right : align == TextAlign::Right ? TextAlign::Left : align;
+}
+
+}  // namespace
+
+void MirroredForReading::OnCreate() {
+  for (Node* child : GetNode().Children()) asBuilt.push_back({child, child->Position().x});
+}
+
+void MirroredForReading::OnLateFrame() {
+  if (TextTable::ReadsRightToLeft() != isMirrored) Mirror(!isMirrored);
+}
+
+// A child's middle goes as far to the other side of the row's middle.
+void MirroredForReading::Mirror(bool value) {
+  isMirrored = value;
+  const float middle = GetNode().LocalRect().Centre().x;
+  for (const Place& place : asBuilt) {
+    if (!place.node) continue;
+    Node& node = place.node->SetX(place.x);
+    const float centre = node.LocalPosition().x + node.LocalRect().Centre().x;
+    if (value) node.SetX(place.x + 2 * (middle - centre));
+    if (auto* const label = node.Get<Label>()) {
+      TextStyle style = label->Style();
+      style.align = Mirrored(style.align);
+      label->SetStyle(style);
+    }
+  }
+  for (const Ref<Node>& picture : turning) {
+    if (picture) picture->SetScale({-picture->Scale().x, picture->Scale().y}).SetRotation(-picture->Rotation());
+  }
 }
 
 }  // namespace pelmora

@@ -16,8 +16,9 @@ struct LayoutOptions {
   bool fitsContent = false;
 };
 
-// Places the active children of its node in lines, left to right and top to bottom, at the end of every frame.
-// Children keep their own size, and their scale does not count. While it is disabled they stay where they are.
+// Places the active children of its node in lines, left to right and top to bottom, at the end of every frame; in a
+// language read from right to left, from right to left. Children keep their own size, and their scale does not count.
+// While it is disabled they stay where they are.
 class LayoutGroup : public Component {
  public:
   LayoutOptions& Options() { return options; }
@@ -64,5 +65,30 @@ class GridLayout : public LayoutGroup {
 
 // Marks a child, such as a background, that the group on its parent leaves alone.
 class OutsideLayout : public Component {};
+
+// A row placed by hand whose order has a reading direction, such as an icon before its words: in a language read from
+// right to left, its children stand mirrored about its middle, and the texts among them that keep to one side keep to
+// the other. Pictures that point the way of reading, such as a ship that flies on, face the other way too. It follows
+// the language as that changes.
+class MirroredForReading : public Component {
+ public:
+  explicit MirroredForReading(std::vector<Ref<Node>> turning = {}) : turning(std::move(turning)) {}
+
+ protected:
+  void OnCreate() override;
+  void OnLateFrame() override;
+
+ private:
+  struct Place {
+    Ref<Node> node;
+    float x = 0;
+  };
+
+  void Mirror(bool value);
+
+  std::vector<Place> asBuilt;
+  std::vector<Ref<Node>> turning;
+  bool isMirrored = false;
+};
 
 }  // namespace pelmora

@@ -79,7 +79,12 @@ void TextInput::OnLateFrame() {
     const float hintWidth = hint->DrawnSize().x;
     at = box.min.x + (box.Size().x - hintWidth) * ShareBefore(hint->Style().align) - 2 * kCaretWidth;
   }
-  caret->SetSize({kCaretWidth, style.size}).SetLocalPosition({at, box.Centre().y});
+  Vec2 place{at, box.Centre().y};
+  // A text of several lines goes on at the end of its last.
+  if (const std::vector<Rect> lines = label->LetterBands(box); lines.size() > 1) {
+    place = {lines.back().max.x + kCaretWidth, lines.back().Centre().y};
+  }
+  caret->SetSize({kCaretWidth, style.size}).SetLocalPosition(place);
   caret->Get<Image>()->SetTint(style.color);
   caret->SetActive(std::fmod(FrameTime::Elapsed(TimeKind::Real) - lastEditTime, kBlinkPeriod) < kBlinkPeriod / 2);
 }

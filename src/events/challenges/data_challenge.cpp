@@ -1,5 +1,6 @@
 #include "events/challenges/data_challenge.h"
 
+#include "engine/core/log.h"
 #include "engine/time/clock.h"
 #include "foundation/profile/stored.h"
 
@@ -28,7 +29,14 @@ int DataChallenge::CurrentNumItem() const { return Stored<int>(Key(ChallengeStri
 
 void DataChallenge::SetCurrentNumItem(int value) { Stored<int>(Key(ChallengeString::CURRENT_NUM_ITEM)).Set(value); }
 
-int DataChallenge::CurrentIndexReward() const { return Stored<int>(Key(ChallengeString::CURRENT_INDEX_REWARD)).Get(); }
+int DataChallenge::CurrentIndexReward() const {
+  const Stored<int> stored(Key(ChallengeString::CURRENT_INDEX_REWARD));
+  const int step = stored.Get();
+  if (step >= 0) return step;
+  Log::Error("The step of {} reached, {}, is damaged, so it starts again from the first", EnumName(type), step);
+  stored.Set(0);
+  return 0;
+}
 
 void DataChallenge::SetCurrentIndexReward(int value) {
   Stored<int>(Key(ChallengeString::CURRENT_INDEX_REWARD)).Set(value);

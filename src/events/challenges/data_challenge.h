@@ -30,7 +30,7 @@ class DataChallenge {
   // Collected this season.
   int CurrentNumItem() const;
   void SetCurrentNumItem(int value);
-  // The next step to reach.
+  // The next step to reach. One below zero is damaged, and starts the track again, so that its first step still pays.
   int CurrentIndexReward() const;
   void SetCurrentIndexReward(int value);
   // The count that the player last saw.

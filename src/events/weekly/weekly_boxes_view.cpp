@@ -1,3 +1,4 @@
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "events/challenges/challenge_controller.h"
 #include "events/challenges/challenge_parts_view.h"
@@ -30,7 +31,7 @@ RewardElementWeeklyChallenge& MakeRow(Node& content, int step, float y) {
   bursts::Mix(current, "fxcurrentFarme", {}, {bursts::Twinkles(kCardSize, 5)});
   skin::Icon(current, "egg", {.at = {250, 6}, .size = 84, .sprite = "icon/egg"}).GetNode().Add<skin::Wiggle>();
   skin::Icon(row, "medal", {.at = {-335, 0}, .size = 92, .sprite = skin::Toned("ui/round", Tone::Pink)});
-  return row.Add<RewardElementWeeklyChallenge>(RewardElementWeeklyChallenge::Links{
+  RewardElementWeeklyChallenge& element = row.Add<RewardElementWeeklyChallenge>(RewardElementWeeklyChallenge::Links{
       .otherFarmeObj = other,
       .currentFarmeObj = current,
       .lockObj = skin::Icon(other, "lockObj", {.at = {250, 6}, .size = 66, .sprite = "icon/lock"}).GetNode(),
@@ -41,6 +42,9 @@ RewardElementWeeklyChallenge& MakeRow(Node& content, int step, float y) {
       .nameTxt =
           skin::Heading(row, "nameTxt", {.at = {85, 6}, .size = {330, 70}, .fontSize = 44, .align = TextAlign::Left}),
   });
+  // The step's number, its reward and its name, then what it waits for, in the order of reading.
+  for (Node* part : {&row, &other, &current}) part->Add<MirroredForReading>();
+  return element;
 }
 
 void AddSummit(Node& content) {

@@ -28,6 +28,7 @@ bool IsPlausibleNumber(std::string_view key, int64_t value) {
 
 void ForgetDamagedValues() {
   for (const std::string& key : Prefs::Keys()) {
+    if (Prefs::KindOf(key) != Prefs::Kind::Int) continue;
     if (IsPlausibleNumber(key, Prefs::GetInt(key, LeastValueOf(key)))) continue;
     Log::Error("The preference {} is damaged and reads as absent", key);
     Prefs::Delete(key);

@@ -75,7 +75,13 @@ void HomePage::ShowLevel() {
   idHardMode = ReadDifficulty(level);
   const std::string text = idHardMode ? Localize("s_level_s", level) : Localize("s_comming_soon");
   for (const auto& label : {ui.levelTxt, ui.levelHardModeTxt, ui.levelLegendaryModeTxt}) label->SetText(text);
-  for (int grade = 1; const auto& marker : ui.hardModeObj) marker->SetActive(idHardMode == grade++);
+  bool isMarked = false;
+  for (int grade = 1; const auto& marker : ui.hardModeObj) {
+    marker->SetActive(idHardMode == grade++);
+    isMarked = isMarked || marker->IsActive();
+  }
+  // A marker brings the level's number on its own face, over the plain one.
+  ui.levelTxt->SetActive(!isMarked);
 }
 
 void HomePage::OnClickPlay() {

@@ -35,8 +35,9 @@ class FitColumn : public Component {
 
 // The columns keep the top bar's margins, which stand in the middle on a window wider than the reference.
 Node& MakeColumn(Node& page, std::string name, Vec2 corner) {
-  // Far enough in for the side buttons' count-down pills, which are wider than the buttons.
-  constexpr float kInset = Screen::kReferenceSize.x / 2 - 134;
+  // Far enough in that the side buttons' count-down pills, which are wider than the buttons, keep clear of the
+  // screen's edge by as much as the top bar does.
+  constexpr float kInset = Screen::kReferenceSize.x / 2 - 154;
   const Vec2 at{corner == anchor::kTopLeft ? -kInset : kInset, -kColumnTop};
   Node& column =
       page.AddChild(std::move(name), {.at = at, .size = {160, 0}, .anchor = anchor::kTop, .pivot = anchor::kTop});

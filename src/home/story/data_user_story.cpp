@@ -15,11 +15,8 @@ using Record = DataUserStory::ProgessDataSyncModel;
 bool GetFlag(std::string_view key, bool fallback) { return VPrefs::GetInt(key, fallback ? 1 : 0) == 1; }
 void SetFlag(std::string_view key, bool value) { VPrefs::SetInt(key, value ? 1 : 0); }
 
-// A key that is there but reads as its fallback whatever that is holds another kind of value.
-bool HoldsAnInt(std::string_view key) { return !Prefs::Has(key) || VPrefs::GetInt(key, 0) == VPrefs::GetInt(key, 1); }
-bool HoldsText(std::string_view key) {
-  return !Prefs::Has(key) || VPrefs::GetString(key, "a") == VPrefs::GetString(key, "b");
-}
+bool HoldsAnInt(std::string_view key) { return Prefs::KindOf(key).value_or(Prefs::Kind::Int) == Prefs::Kind::Int; }
+bool HoldsText(std::string_view key) { return Prefs::KindOf(key).value_or(Prefs::Kind::Text) == Prefs::Kind::Text; }
 
 // What can be read of the stored progress: the whole record, or else each of its elements that is whole, also where
 // a write cut the text short or left junk after it.

@@ -45,7 +45,8 @@ LableInfo& MakeLableInfo(Node& parent, const Place& place) {
                                       {.at = {kTickOverhang - kTickSize / 2, 0},
                                        .size = kTickSize,
                                        .anchor = anchor::kRight,
-                                       .tone = skin::Tone::Green,
+                                       // The round buttons' own blue: the level chest's green mark of levels
+                                       // done stands just beside it.
                                        .icon = "icon/check"}),
       .btnShowPopupSuggetLogin = skin::TapArea(root, "btnShowPopupSuggetLogin"),
       .fxStarName = skin::Emitter(face, "fxStarName", {.at = middle, .size = 160}).GetNode().SetActive(false),

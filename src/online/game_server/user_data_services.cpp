@@ -45,7 +45,10 @@ void UserDataServices::SetReasonUpdateData(std::string reason) {
 }
 
 const std::set<std::type_index>& UserDataServices::IntegerType() {
-  static const std::set<std::type_index> types{typeid(int32_t), typeid(int64_t)};
+  // Every size and sign, as each names its own type: `long long` is not `int64_t` here, though both have 64 bits.
+  static const std::set<std::type_index> types{
+      typeid(short), typeid(unsigned short), typeid(int),       typeid(unsigned),
+      typeid(long),  typeid(unsigned long),  typeid(long long), typeid(unsigned long long)};
   return types;
 }
 

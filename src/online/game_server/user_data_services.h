@@ -35,8 +35,8 @@ class UserDataServices : public Object {
   static const std::string& ReasonUpdateData();
   static void SetReasonUpdateData(std::string reason);
 
-  // The kinds of number and text that a data field may hold. C++ has no decimal type, so whole numbers are the two
-  // sizes of integer.
+  // The kinds of number and text that a data field may hold. C++ has no decimal type, so whole numbers are the
+  // integers of every size and sign; a truth value and a character are none.
   static const std::set<std::type_index>& IntegerType();
   static const std::set<std::type_index>& FloatTypes();
   static const std::set<std::type_index>& StringType();

@@ -184,6 +184,8 @@ std::shared_ptr<LoginOutcome> VSocket::SendLoginRequest(bool showLoading) {
     return done;
   }
   if (showLoading) WaitingBox::Setup().ShowWaiting(WaitingBox::kDefaultTimeout);
+  // A player who joins a login that is already running waits for its end as its first caller does.
+  isLoginWatched = isLoginWatched || showLoading;
   if (Logining) return loginAsyncSubject;
 
   loginAsyncSubject = std::make_shared<LoginOutcome>();
@@ -222,7 +224,9 @@ std::shared_ptr<LoginOutcome> VSocket::SendLoginRequest(bool showLoading) {
                                  return FailLogin(VError{}, showLoading);
                                }
                                OnLoginSucess(reply);
-                               if (showLoading) WaitingBox::Setup().HideWaiting();
+                               if (showLoading || std::exchange(isLoginWatched, false)) {
+                                 WaitingBox::Setup().HideWaiting();
+                               }
                                Logining = false;
                                login->Succeed();
                              }},
@@ -236,7 +240,7 @@ std::shared_ptr<LoginOutcome> VSocket::SendLoginRequest(bool showLoading) {
 
 void VSocket::FailLogin(const VError& error, bool showLoading) {
   const auto login = loginAsyncSubject;
-  OnLoginError(error, showLoading);
+  OnLoginError(error, showLoading || std::exchange(isLoginWatched, false));
   Logining = false;
   if (login) login->Fail(VException(error));
 }
@@ -276,7 +280,9 @@ void VSocket::ShowWarning(const std::string& message) {
 
 void VSocket::OnLoginError(const std::optional<VError>& error, bool showLoading) {
   loginState = ELoginState::LOGOUT;
-  Note(error ? "login failed: " + ErrorCodeName(error->Error) : "login failed");
+  // A refusal that gives no code holds the default code of a record, which names success.
+  const bool hasCode = error && error->Error != VErrorCode::Success;
+  Note(hasCode ? "login failed: " + ErrorCodeName(error->Error) : "login failed");
   if (!error) {
     if (showLoading) WaitingBox::Setup().HideWaiting();
     return;
@@ -372,12 +378,13 @@ void VSocket::OnDisconnect() {
   connectState = ConnectState::ACTION_DISCONNECTED;
   loginState = ELoginState::LOGOUT;
   Note("disconnected");
-  // Only a login that is still running fails: one that has ended keeps its end.
-  if (Logining && loginAsyncSubject) {
-    loginAsyncSubject->Fail(VException(
-        VError(VErrorCode::CheckInternet,
-               CheckInternetText() + PardleErrorCodes::GetErrorCode(FunctionCode::ButtonTeamFunctionInMainHome,
-                                                                    CantConnectCode::TornelIO_NoInternet))));
+  // Only a login that is still running fails: one that has ended keeps its end. It ends as any failed login does, so
+  // that a player who waits for it sees why, and no longer waits.
+  if (Logining && loginAsyncSubject && !loginAsyncSubject->IsOver()) {
+    FailLogin(VError(VErrorCode::CheckInternet,
+                     CheckInternetText() + PardleErrorCodes::GetErrorCode(FunctionCode::ButtonTeamFunctionInMainHome,
+                                                                          CantConnectCode::TornelIO_NoInternet)),
+              /*showLoading=*/false);
   }
   Logining = false;
   VObservable::ThisRun().Disconnect.Post();

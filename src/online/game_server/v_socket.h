@@ -287,6 +287,8 @@ class VSocket : public Object {
   ELoginState loginState = ELoginState::LOGOUT;
   std::shared_ptr<LoginOutcome> loginAsyncSubject;
   bool Logining = false;
+  // Whether a player waits for the running login with the waiting overlay up.
+  bool isLoginWatched = false;
   std::optional<VError> last_tornelException;
   bool multi_device = false;
   bool isListening = false;

@@ -49,7 +49,8 @@ std::optional<std::string> WriteCopy(const std::filesystem::path& file, std::str
     Log::Warning("A link stood in the place of the folder {}; a folder replaces it", folder.string());
     fs::remove(folder, error);
   }
-  fs::create_directories(folder, error);
+  // The folder's own failure says why, where the write into it would only find no folder.
+  if (fs::create_directories(folder, error); error) return error.message();
   const fs::file_status standing = fs::symlink_status(file, error);
   if (fs::is_directory(standing)) {
     Log::Warning("A folder stood in the place of {}; the copy replaces it", file.filename().string());
@@ -73,6 +74,18 @@ bool HasCopy(const std::filesystem::path& file) {
   return std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error));
 }
 
+// The system's word for why a file that could not be read cannot be, as far as it says.
+std::string WhyUnreadable(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  int cause = descriptor < 0 ? errno : 0;
+  if (descriptor >= 0) {
+    std::error_code error;
+    cause = std::filesystem::is_directory(file, error) ? EISDIR : EIO;
+    close(descriptor);
+  }
+  return std::generic_category().message(cause);
+}
+
 [[noreturn]] void Fail(const std::string& error) {
   Log::Error("Error: {}", error);
   throw std::runtime_error(error);
@@ -93,14 +106,16 @@ std::string StreamingAssetUtils::ReadAllBytes(std::string_view path, bool isUseC
   const std::filesystem::path copy = PathUtils::GetPersistentDataFullPath(path);
   Log::Debug("StreamingAssetUtils.ReadAllBytesAsync: {} {}", source.string(), copy.string());
   if (!isUseCache || !HasCopy(copy)) {
-    const std::optional<std::string> shipped = Files::Read(source);
-    if (!shipped) Fail(fmt::format("Cannot read the shipped file {}", source.string()));
+    std::optional<std::string> shipped = Files::Read(source);
+    if (!shipped) Fail(fmt::format("Cannot read the shipped file {}: {}", source.string(), WhyUnreadable(source)));
+    // A data folder that cannot be written, or a full disk, keeps no copy; the shipped file says the same.
     if (const std::optional<std::string> error = WriteCopy(copy, *shipped)) {
-      Fail(fmt::format("Cannot write the copy {}: {}", copy.string(), *error));
+      Log::Warning("Cannot write the copy {}: {}; the shipped file is read in its place", copy.string(), *error);
+      return std::move(*shipped);
     }
   }
   std::optional<std::string> bytes = Files::Read(copy);
-  if (!bytes) Fail(fmt::format("Cannot read the copy {}", copy.string()));
+  if (!bytes) Fail(fmt::format("Cannot read the copy {}: {}", copy.string(), WhyUnreadable(copy)));
   return std::move(*bytes);
 }
 

@@ -178,9 +178,8 @@ void ConfigFrontEnd<Self>::GetTitleItem(std::string_view nameConfig, int index, 
 }
 
 template <class Self>
-void ConfigFrontEnd<Self>::LogRejected(const std::type_info& type, std::string_view key, std::string_view text) {
-  Log::Error("GetJsonConfig {} , key {}, exception: {}", TypeName(type), key,
-             Json::Parse(text) ? "the JSON is of another type" : "the text is not JSON");
+void ConfigFrontEnd<Self>::LogRejected(const std::type_info& type, std::string_view key, std::string_view why) {
+  Log::Error("GetJsonConfig {} , key {}, exception: {}", TypeName(type), key, why);
 }
 
 template <class Self>

@@ -86,13 +86,17 @@ class ConfigFrontEnd {
   static std::optional<std::string> RemoteText(std::string_view key);
   static void GetTitleItem(std::string_view nameConfig, int index, const Callback<const Json&>& success,
                            const Callback<const std::string&>& error);
-  static void LogRejected(const std::type_info& type, std::string_view key, std::string_view text);
+  static void LogRejected(const std::type_info& type, std::string_view key, std::string_view why);
 
+  // A record is taken whole or not at all: a member of the wrong kind refuses it, as text that is not JSON does.
   template <class T>
   static std::optional<T> ReadRecord(std::string_view key, const std::optional<std::string>& text) {
     if (!text || text->empty()) return std::nullopt;
-    std::optional<T> record = FromJsonText<T>(*text);
-    if (!record) LogRejected(typeid(T), key, *text);
+    T record{};
+    if (const std::optional<std::string> fault = ReadWhole(*text, record)) {
+      LogRejected(typeid(T), key, *fault);
+      return std::nullopt;
+    }
     return record;
   }
 };

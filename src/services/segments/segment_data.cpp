@@ -33,16 +33,25 @@ constexpr double kGreatestTuning = 1e9;
 // The only members for which -1 means something: the loading screen keeps the level for any value but 0 and 1.
 constexpr std::string_view kMembersThatTakeMinusOne[] = {"typeSenceFirstOnOpenGame", "typeSenceFirstOnInstall"};
 
-bool IsInRange(const Json& value, std::string_view member = {}) {
+// The place and value of the first number out of range, such as "bootsConfig.manget.price is -1"; none when all are in
+// range.
+std::optional<std::string> FindOutOfRange(const Json& value, const std::string& place = {}) {
   if (value.IsNumber()) {
+    const std::string_view member = std::string_view(place).substr(place.find_last_of(".]") + 1);
     if (value.AsDouble() == -1 &&
         std::ranges::find(kMembersThatTakeMinusOne, member) != std::end(kMembersThatTakeMinusOne))
-      return true;
-    return value.AsDouble() >= kLeastTuning && value.AsDouble() <= kGreatestTuning;
+      return std::nullopt;
+    if (value.AsDouble() >= kLeastTuning && value.AsDouble() <= kGreatestTuning) return std::nullopt;
+    return fmt::format("{} is {}", place, value.Dump());
   }
-  return std::ranges::all_of(value.Items(), [](const Json& item) { return IsInRange(item); }) &&
-         std::ranges::all_of(value.Members(),
-                             [](const Json::Member& each) { return IsInRange(each.value, each.name); });
+  std::optional<std::string> found;
+  for (size_t i = 0; i < value.Items().size() && !found; ++i) {
+    found = FindOutOfRange(value[i], fmt::format("{}[{}]", place, i));
+  }
+  for (const Json::Member& each : value.Members()) {
+    if (!found) found = FindOutOfRange(each.value, place.empty() ? each.name : place + "." + each.name);
+  }
+  return found;
 }
 
 }  // namespace
@@ -50,12 +59,15 @@ bool IsInRange(const Json& value, std::string_view member = {}) {
 template <class Section>
 void SegmentSection<Section>::InitSegemnt(const SegmentData& defaultSegment, int /*index*/) {
   auto& config = static_cast<Section&>(*this).config;
+  // The remote record was read member by member as its kind, so what it holds is what the JSON gave.
   if (auto remote = RemoteConfigController::GetJsonConfig<RecordOf<Section>>(RemoteKey())) {
-    if (IsInRange(ToJson(*remote))) {
+    const std::optional<std::string> outOfRange = FindOutOfRange(ToJson(*remote));
+    if (!outOfRange) {
       config = std::make_shared<RecordOf<Section>>(std::move(*remote));
       return;
     }
-    Log::Error("The remote section {} holds a number out of range, so the built-in one is used", RemoteKey());
+    Log::Error("The remote section {} holds a number out of range ({}), so the built-in one is used", RemoteKey(),
+               *outOfRange);
   }
   for (const BaseDataSegemnt* section : defaultSegment.Sections()) {
     if (const auto* same = dynamic_cast<const Section*>(section)) config = same->config;

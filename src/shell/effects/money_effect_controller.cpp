@@ -22,16 +22,6 @@ constexpr float kPieceGap = 0.04f;
 constexpr float kNoticeGap = 24;
 constexpr float kBannerRoom = 120;
 
-// The panel with whatever sticks out of it: its ribbon, its close button.
-Rect OutlineOf(const Node& panel) {
-  Rect outline = panel.WorldRect();
-  for (const Node* part : panel.Children()) {
-    if (!part->IsActive()) continue;
-    outline = outline.Union(part->WorldRect());
-  }
-  return outline;
-}
-
 // Where a notice about the button is spawned. In a popup it rises beneath the panel, or else above it, wherever the
 // screen has the room, so that it hides none of the popup's words; elsewhere, or with no room, from the button.
 Vec2 NoticePoint(const Node& button) {
@@ -58,6 +48,15 @@ Vec2 NoticePoint(const Node& button) {
 Ref<MoneyEffectController> RootsController() { return GameController::ThisRun().moneyEffectController; }
 
 }  // namespace
+
+Rect OutlineOf(const Node& panel) {
+  Rect outline = panel.WorldRect();
+  for (const Node* part : panel.Children()) {
+    if (!part->IsActive()) continue;
+    outline = outline.Union(part->WorldRect());
+  }
+  return outline;
+}
 
 void MoneyEffectController::InitState(Vec2 energy, Vec2 coin, Vec2 gem) {
   posDestination_Enegry = energy;

@@ -52,6 +52,9 @@ class MoneyEffectController : public Component {
   Vec2 posDestination_Gem;
 };
 
+// A popup's panel with whatever sticks out of it, in the world: its ribbon, its close button.
+Rect OutlineOf(const Node& panel);
+
 // The two common uses of the root's controller: a claimed reward, and a video that could not be shown.
 void FlyUpReward(Vec2 from, const RewardRandom& reward);
 void ShowNoVideoNotice(Vec2 from);

@@ -1,5 +1,6 @@
 #include "shell/widgets/requirement_ui.h"
 
+#include "engine/graphics/canvas_group.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
 #include "foundation/audio/music_manager.h"
@@ -17,6 +18,12 @@ constexpr float kNumberPunch = 1.8f;
 constexpr float kNumberPunchTime = 0.2f;
 constexpr float kIconPunch = 1.2f;
 constexpr float kIconPunchTime = 0.3f;
+// The card's place lies just under the level's clock, and the flights run to above the title: the card shows only
+// once the drop in has passed them (its eased flight covers nine tenths of the way in a third of its time), and is
+// gone before the flight away, which first dips, comes back up past its place.
+constexpr float kShowAfter = 0.17f;
+constexpr float kShowTime = 0.2f;
+constexpr float kHideTime = 0.28f;
 
 }  // namespace
 
@@ -35,6 +42,9 @@ void RequirementUI::StartAnim(Vec2 position) const {
       .Tween()
       .MoveLocal({x, InParent(position).y}, kFlightTime)
       .Ease(Ease::OutBack);
+  ui.group->KillTweens();
+  ui.group->SetAlpha(0);
+  ui.group->Tween().Fade(1, kShowTime).Delay(kShowAfter);
 }
 
 void RequirementUI::ResortRequirement(Vec2 position) const {
@@ -71,6 +81,8 @@ void RequirementUI::FlyAway() {
     onGone();
   };
   ui.iconImg->Tween().Scale(1, kIconPunchTime);
+  ui.group->KillTweens();
+  ui.group->Tween().Fade(0, kHideTime);
   Tween()
       .MoveLocal({GetNode().LocalPosition().x, kOffScreenHeight}, kFlightTime)
       .Ease(Ease::InBack)

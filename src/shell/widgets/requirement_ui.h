@@ -5,6 +5,7 @@
 
 namespace pelmora {
 
+class CanvasGroup;
 class Image;
 class Label;
 
@@ -15,12 +16,15 @@ class RequirementUI : public Component {
     Link<Image> iconImg;
     Link<Image> tickedImg;
     Link<Label> requireTxt;
+    // The whole card, which shows only where it has passed the level's title and clock.
+    Link<CanvasGroup> group;
   };
 
   explicit RequirementUI(const Links& ui) : ui(ui) {}
 
   void Init(int idBird, const Sprite& icon, int numRequire);
-  // Both take the world position of a place in the row. The first drops in from above; the second slides over.
+  // Both take the world position of a place in the row. The first drops in from above, unseen until it has passed the
+  // level's title and clock; the second slides over.
   void StartAnim(Vec2 position) const;
   void ResortRequirement(Vec2 position) const;
 

@@ -1,3 +1,4 @@
+#include "engine/graphics/canvas_group.h"
 #include "shell/widgets/requirement_ui.h"
 #include "skin/skin.h"
 
@@ -11,6 +12,7 @@ RequirementUI& MakeRequirementUI(Node& parent) {
       .iconImg = skin::Icon(root, "iconImg", {.at = {0, 22}, .size = 104}),
       .tickedImg = skin::Icon(root, "tickedImg", {.at = {54, -54}, .size = 68, .sprite = "icon/done"}),
       .requireTxt = skin::Number(root, "requireTxt", {.at = {0, -46}, .size = {110, 64}, .fontSize = 48}),
+      .group = root.Add<CanvasGroup>(),
   };
   links.tickedImg->GetNode().SetScale(0).SetActive(false);
   return root.Add<RequirementUI>(links);

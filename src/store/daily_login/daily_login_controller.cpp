@@ -33,6 +33,22 @@ DateTime DailyLoginController::LastTimeClaimReward() {
   return StoredClaimTime();
 }
 
+int DailyLoginController::CurrentReward() {
+  const int day = StoredReward();
+  if (day >= 0 && day < std::ssize(DailyLoginDatabase::Shipped().rewardDays)) return day;
+  Log::Error("The day of the next daily reward, {}, is damaged, so the days start again from the first", day);
+  SetStoredReward(0);
+  return 0;
+}
+
+int DailyLoginController::CurrentWeekReward() {
+  const int weeks = StoredWeekReward();
+  if (weeks >= 0) return weeks;
+  Log::Error("The weeks of daily rewards, {}, are damaged, so they start again from none", weeks);
+  SetStoredWeekReward(0);
+  return 0;
+}
+
 void DailyLoginController::Init(SuggetPopupHomeController& queue) {
   unlockLevel = CurrentSegment().coreGameData.config->dailyLoginConfig.unlockLevel;
   const bool isHasReward = CheckRewardLogin();
@@ -72,7 +88,7 @@ void DailyLoginController::ClaimReward() {
   SetLastTimeClaimReward(Clock::Now());
   SetIsClaimRewardToDay(true);
   SetCurrentReward(CurrentReward() + 1);
-  if (CurrentReward() >= std::ssize(DailyLoginDatabase::Shipped().rewardDays)) {
+  if (StoredReward() >= std::ssize(DailyLoginDatabase::Shipped().rewardDays)) {
     SetCurrentReward(0);
     SetCurrentWeekReward(CurrentWeekReward() + 1);
   }

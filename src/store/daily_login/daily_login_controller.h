@@ -18,9 +18,14 @@ class DailyLoginController : public Component {
   static DateTime LastTimeClaimReward();
   PELMORA_STORED(DateTime, StoredClaimTime, StringHelper::LAST_TIME_CLAIM_REWARD_DAILY_LOGIN);
   static void SetLastTimeClaimReward(const DateTime& value) { SetStoredClaimTime(value); }
-  // The day to claim next, and how many times the table has been completed.
-  PELMORA_STORED(int, CurrentReward, StringHelper::CURRENT_ID_DAILY_REWARD);
-  PELMORA_STORED(int, CurrentWeekReward, StringHelper::CURRENT_WEEK_DAILY_REWARD);
+  // The day to claim next, and how many times the table has been completed. A day beyond the table, or a count below
+  // zero, is damaged and starts the table again, as a missed day does, so that the claim still pays.
+  static int CurrentReward();
+  static void SetCurrentReward(int value) { SetStoredReward(value); }
+  static int CurrentWeekReward();
+  static void SetCurrentWeekReward(int value) { SetStoredWeekReward(value); }
+  PELMORA_STORED(int, StoredReward, StringHelper::CURRENT_ID_DAILY_REWARD);
+  PELMORA_STORED(int, StoredWeekReward, StringHelper::CURRENT_WEEK_DAILY_REWARD);
   PELMORA_STORED(bool, IsClaimRewardToDay, StringHelper::IS_CLAIMED_REWARD_DAILY_LOGIN);
 
   // Lives on a node of the home scene that stays active while the button is hidden.

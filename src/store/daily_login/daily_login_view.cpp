@@ -43,6 +43,8 @@ void AddChest(Node& body, const DailyLoginItem& day, bool isWide) {
         .Init(GiftDatabase::GetIconItem(reward.typeItem), reward.amount,
               {.isAnim = false, .isUnlimitedItem = reward.isUnlimited});
   }
+  // The chest comes first, then what it holds.
+  body.Add<MirroredForReading>();
 }
 
 DailyLoginElement& MakeDay(Node& content, const DailyLoginItem& day, const Place& place) {
@@ -94,6 +96,8 @@ void Build(Node& root) {
     if (isAloneInRow) place = {.at = {0, place.at.y}, .size = kDaySize + Vec2(2 * kPitch.x, 0)};
     days.emplace_back(MakeDay(popup.content, table[i], place));
   }
+  // The days run in the order of reading.
+  popup.content.Add<MirroredForReading>();
 
   auto& box = root.Add<DailyLoginBox>(FrameOf(popup), std::move(days));
   popup.closeBtn->clicked.Listen({&box, &DailyLoginBox::Close});

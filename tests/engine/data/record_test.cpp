@@ -65,6 +65,43 @@ TEST(Record, KeepsDefaultsForWhatIsMissingOrOfTheWrongType) {
   for (const char* text : {"", "null", "[]", "{\"name\":"}) EXPECT_FALSE(FromJsonText<Stall>(text)) << text;
 }
 
+// A record from outside is taken whole or not at all, so each of these makes it a misfit, named by its place, and
+// leaves it as it was.
+TEST(Record, AValueThatWouldReadAsAnotherIsOfTheWrongKind) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"best":{"count":2.5}})", "best.count"},
+      {R"({"hours":[8,1e12]})", "hours[1]"},
+      {R"({"takings":0.5})", "takings"},
+      {R"({"price":1e40})", "price"},
+      {R"({"place":{"x":"left"}})", "place"},
+      {R"({"place":{"x":1,"y":null}})", "place"},
+      {R"({"paint":{"a":true}})", "paint"},
+      {R"({"opened":-1})", "opened"},
+      {R"({"baskets":[{"fruit":1.5}]})", "baskets[0].fruit"},
+  };
+  for (const auto& [text, place] : cases) {
+    Stall stall;
+    EXPECT_EQ(ReadWhole(text, stall), std::string(place) + " is not of its kind") << text;
+    EXPECT_EQ(ToJsonText(stall), ToJsonText(Stall())) << text;
+  }
+  Stall stall;
+  EXPECT_EQ(ReadWhole(R"({"best":{"count":2.0},"price":2,"place":{"y":1}})", stall), std::nullopt);
+  EXPECT_EQ(stall.best.count, 2);
+  EXPECT_EQ(stall.place, Vec2(0, 1));
+  EXPECT_EQ(ReadWhole(R"({"name":)", stall), "the text is not JSON");
+  EXPECT_EQ(ReadWhole("[]", stall), "the JSON is of another type");
+}
+
+TEST(Record, WholeNumbersAreVisitedWithTheirPlaces) {
+  const Stall stall{.takings = 7, .baskets = {{}, {.count = 5}}, .spare = std::make_shared<Basket>()};
+  std::vector<std::string> visited;
+  VisitWholeNumbers(stall, [&visited](const std::string& place, auto value) {
+    visited.push_back(fmt::format("{}={}", place, value));
+  });
+  EXPECT_THAT(visited, testing::ElementsAre("takings=7", "best.count=3", "baskets[0].count=3", "baskets[1].count=5",
+                                            "hours[0]=9", "hours[1]=17", "rent=4", "spare.count=3"));
+}
+
 TEST(EnumNames, FollowTheDeclaration) {
   EXPECT_EQ(Format("{0} {1} {2} {3}", Fruit::Apple, Fruit::Damson, Fruit{42}, Basket::Size::Large),
             "Apple Plum 42 Large");

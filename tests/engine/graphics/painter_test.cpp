@@ -10,6 +10,7 @@
 #include "engine/graphics/rect_mask.h"
 #include "engine/system/window.h"
 #include "support/engine_test.h"
+#include "support/patience.h"
 
 namespace pelmora {
 namespace {
@@ -34,13 +35,13 @@ class PainterTest : public EngineTest {
     return pixels;
   }
 
-  // Renders until a frame shows, and answers how many frames were withheld before it; the workers get ten seconds.
+  // Renders until a frame shows, and answers how many frames were withheld before it, however long the workers take.
   int RenderUntilShown() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + kPatience;
     int withheld = 0;
     for (; !window->Render(); ++withheld) {
       if (std::chrono::steady_clock::now() > end) {
-        ADD_FAILURE() << "no frame showed in ten seconds";
+        ADD_FAILURE() << "no frame showed";
         break;
       }
     }

@@ -278,11 +278,50 @@ TEST_F(PrefsTest, AValueOfAKindThatIsNeverStoredIsDamageAndReadsAsAbsent) {
   EXPECT_EQ(Prefs::GetInt("level"), 30);
 }
 
-// SQLite would open neither, and without the index it would keep nothing that is played.
+// Text where a number belongs, or a number where text does, reads as the caller's fallback, with its line.
+TEST_F(PrefsTest, AValueOfAnotherKindThanItsKeyIsDamageAndReadsAsTheFallback) {
+  Prefs::Close();
+  const std::vector<std::string> texts = {"abc", "12abc", "", "3.7", "NaN", "1e400", "12"};
+  {
+    SQLite::Database file((folder / "saves.db").string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement write(file, "INSERT INTO prefs VALUES (?, ?)");
+    for (size_t i = 0; i < texts.size(); ++i) {
+      write.bind(1, fmt::format("text {}", i));
+      write.bind(2, texts[i]);
+      write.exec();
+      write.reset();
+    }
+    file.exec("INSERT INTO prefs VALUES ('whole', 12), ('fraction', 0.5), ('beyond a float', 1e300)");
+  }
+  Open();
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::string key = fmt::format("text {}", i);
+    SCOPED_TRACE(texts[i]);
+    EXPECT_EQ(Prefs::GetInt(key, 7), 7);
+    EXPECT_EQ(Prefs::GetFloat(key, 0.25f), 0.25f);
+    EXPECT_EQ(Prefs::GetString(key), texts[i]) << "read as its own kind, it is whole";
+    EXPECT_EQ(log.Count(fmt::format("The preference {} is damaged and reads as absent", key)), 1);
+  }
+  EXPECT_EQ(Prefs::GetFloat("whole", 0.25f), 0.25f);
+  EXPECT_EQ(Prefs::GetString("whole", "none"), "none");
+  EXPECT_EQ(Prefs::GetInt("fraction", 7), 7);
+  EXPECT_EQ(Prefs::GetInt("whole"), 12);
+  EXPECT_EQ(Prefs::GetFloat("fraction"), 0.5f);
+  EXPECT_FALSE(Prefs::Has("beyond a float"));
+  for (const char* key : {"whole", "fraction", "beyond a float"}) {
+    EXPECT_TRUE(log.Has(fmt::format("The preference {} is damaged and reads as absent", key))) << key;
+  }
+}
+
+// SQLite would open none of the journals, without the index it would keep nothing that is played, and a file made anew
+// or a last good copy could not take its place.
 TEST_F(PrefsTest, AFolderWhereTheJournalOrTheIndexBelongsIsMovedAside) {
   Prefs::SetInt("level", 4);
   Prefs::Close();
-  for (const std::string companion : {"saves.db-wal", "saves.db-shm"}) {
+  const std::vector<std::string> companions = {"saves.db-wal", "saves.db-shm",     "saves.db-journal",
+                                               "saves.db.new", "saves.db.new-wal", "saves.db.new-journal",
+                                               "saves.good.db"};
+  for (const std::string& companion : companions) {
     SCOPED_TRACE(companion);
     Prefs::Close();
     std::filesystem::remove(folder / companion);
@@ -296,7 +335,20 @@ TEST_F(PrefsTest, AFolderWhereTheJournalOrTheIndexBelongsIsMovedAside) {
     EXPECT_EQ(Prefs::GetInt(companion), 1);
     EXPECT_EQ(Prefs::Trouble(), SaveTrouble::None);
   }
-  EXPECT_EQ(log.Count("it is moved aside as"), 2);
+  EXPECT_EQ(log.Count("it is moved aside as"), std::ssize(companions));
+}
+
+TEST_F(PrefsTest, AFolderWhereAFileIsMadeAnewLetsAFirstStartKeepItsSaves) {
+  Prefs::Close();
+  const TempFolder fresh;
+  std::filesystem::create_directories(fresh / "saves.db.new" / "debris");
+  Prefs::Open(fresh.Path());
+  Prefs::SetInt("level", 2);
+  EXPECT_TRUE(Prefs::Commit());
+  EXPECT_EQ(Prefs::Trouble(), SaveTrouble::None);
+  Prefs::Open(fresh.Path());
+  EXPECT_EQ(Prefs::GetInt("level"), 2);
+  Prefs::Close();
 }
 
 }  // namespace

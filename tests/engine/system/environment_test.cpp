@@ -32,7 +32,10 @@ TEST(Environment, KeepsWhatThePlayerSet) {
 TEST(Environment, AWriteOnceThreadsRunEndsTheProgram) {
   EXPECT_DEATH(
       {
-        std::jthread reader([] { std::this_thread::sleep_for(std::chrono::seconds(1)); });
+        // It runs until it is asked to stop, however long the write takes to come.
+        const std::jthread reader([](const std::stop_token& stop) {
+          while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
         setenv("PELMORA_UNUSED", "1", 1);
       },
       R"(setenv\("PELMORA_UNUSED"\) wrote the environment while [0-9]+ threads ran)");

@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include "engine/graphics/label.h"
+#include "engine/text/text_table.h"
 #include "support/canvas_test.h"
 
 namespace pelmora {
@@ -41,6 +43,45 @@ TEST_F(LayoutTest, NestedGroupsFitTheirContentInOnePass) {
   EXPECT_EQ(grid.Child(1).LocalPosition(), Vec2(-40, 55));
   EXPECT_EQ(grid.Child(2).LocalPosition(), Vec2(-150, -55));
   EXPECT_EQ(footer.LocalPosition(), Vec2(0, -260));
+}
+
+float CentreX(const Node& node) { return node.LocalPosition().x + node.LocalRect().Centre().x; }
+
+// What reads from left to right in English reads from right to left in Arabic, and back when the language changes.
+TEST_F(LayoutTest, RowsWithAReadingOrderRunFromTheRightInALanguageReadThatWay) {
+  Node& days = canvas.AddChild("days", {.size = {600, 100}});
+  days.Add<GridLayout>(2, LayoutOptions{.spacing = 20, .align = anchor::kTopLeft});
+  for (int i = 0; i < 3; ++i) days.AddChild("day", {.size = {100, 100}});
+  Node& setting = canvas.AddChild("setting", {.at = {0, -300}, .size = {600, 100}});
+  Node& icon = setting.AddChild("icon", {.at = {50, 0}, .size = {80, 80}, .anchor = anchor::kLeft});
+  Label& text = setting.AddChild("text", {.at = {-40, 0}, .size = {300, 80}})
+                    .Add<Label>("Sound", TextStyle{.align = TextAlign::Left});
+  Node& toggle = setting.AddChild("toggle", {.at = {-100, 0}, .size = {120, 60}, .anchor = anchor::kRight});
+  setting.Add<MirroredForReading>();
+
+  struct Reading {
+    const char* language;
+    float firstDayX;
+    float secondDayX;
+    float thirdDayX;
+    float iconX;
+    float textX;
+    float toggleX;
+    TextAlign align;
+  };
+  for (const Reading& reading : {Reading{"English", -250, -130, -250, -250, -40, 200, TextAlign::Left},
+                                 Reading{"Arabic", 250, 130, 250, 250, 40, -200, TextAlign::Right},
+                                 Reading{"English", -250, -130, -250, -250, -40, 200, TextAlign::Left}}) {
+    TextTable::Select(reading.language);
+    Step();
+    EXPECT_EQ(CentreX(days.Child(0)), reading.firstDayX) << reading.language;
+    EXPECT_EQ(CentreX(days.Child(1)), reading.secondDayX) << reading.language;
+    EXPECT_EQ(CentreX(days.Child(2)), reading.thirdDayX) << reading.language;
+    EXPECT_EQ(CentreX(icon), reading.iconX) << reading.language;
+    EXPECT_EQ(CentreX(text.GetNode()), reading.textX) << reading.language;
+    EXPECT_EQ(CentreX(toggle), reading.toggleX) << reading.language;
+    EXPECT_EQ(text.Style().align, reading.align) << reading.language;
+  }
 }
 
 }  // namespace

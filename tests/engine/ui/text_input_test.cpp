@@ -61,5 +61,22 @@ TEST_F(TextInputTest, TheCaretStandsBeforeTheHintNotThroughIt) {
   EXPECT_GT(caret.WorldRect().min.x, field.WorldRect().min.x);
 }
 
+// A field of several lines, as a level's text fills, goes on after the last letter of its last line.
+TEST_F(TextInputTest, TheCaretFollowsTheLastLineOfAFieldThatWraps) {
+  field.SetSize({400, 300});
+  label.SetStyle(
+      {.size = 30, .align = TextAlign::Left, .verticalAlign = VerticalAlign::Top, .wrap = true, .shrink = false});
+  TapAt({});
+  Input::QueueText("{\"lvScale\":{\"x\":1.25,\"y\":1.25},\"listTilePosition\":[{\"x\":-1.4,\"y\":1.4,\"w\":2}]}");
+  Step(2);
+  const Node& caret = *label.GetNode().Find("caret");
+  ASSERT_TRUE(caret.IsActive());
+  const std::vector<Rect> lines = label.LetterBands(label.GetNode().LocalRect());
+  ASSERT_GT(lines.size(), 1);
+  EXPECT_NEAR(caret.LocalPosition().y, lines.back().Centre().y, 1);
+  EXPECT_GT(caret.LocalPosition().x, lines.back().max.x);
+  EXPECT_LT(caret.LocalPosition().x, lines.back().max.x + 10);
+}
+
 }  // namespace
 }  // namespace pelmora

@@ -1,5 +1,6 @@
 // A game server for the client's tests, on loopback: `node peer.mjs CASE [PORT] [KEY CERT]`.
-// It prints "port N" once it listens, then a line for each thing that it is sent, and plays the named case.
+// It prints "port N" once it listens, then a line for each thing that it is sent (and "pong" for each answer to its
+// pings), and plays the named case.
 import { readFileSync } from "node:fs";
 import { createServer as createPlainServer } from "node:http";
 import { createServer as createSecureServer } from "node:https";
@@ -89,10 +90,13 @@ const cases = {
     say("got", event, JSON.stringify(args));
     if (acknowledge) acknowledge(...args);
   }),
+  // As "echo", with the short time-out of its pings.
+  short_ping: (socket) => cases.echo(socket),
   // Ends the client's connection from its side.
   kick: (socket) => setTimeout(() => socket.disconnect(true), 100),
-  // Pushes a message of 30 MB as soon as a client connects, every time.
-  huge: (socket) => socket.emit("msgAsync", "x".repeat(30_000_000)),
+  // Pushes a message just over the client's limit of 4 MiB as soon as a client connects, every time: its text alone
+  // is the limit, and the packet's frame adds a few bytes.
+  huge: (socket) => socket.emit("msgAsync", "x".repeat(4 * 1024 * 1024)),
 };
 
 // Two cases turn the client away before it connects.
@@ -110,13 +114,20 @@ function serveMute() {
   tcp.listen(Number(port), "127.0.0.1", () => say("port", tcp.address().port));
 }
 
+// The server pings 0.3 s after each answer and drops a client that has not answered within the time-out; the client
+// gives up on a server that has sent nothing for the interval and the time-out together. Only the case whose test
+// measures that wait keeps it short. In every other the time-out lies far beyond any wait of its test, so that a
+// loaded machine, slow to answer or to carry a message, never ends a connection that the test means to keep.
+const pingTimeout = caseName === "short_ping" ? 1000 : 120_000;
+
 function serveSocketIo() {
   const options = keyFile ? { key: readFileSync(keyFile), cert: readFileSync(certFile) } : {};
   const web = keyFile ? createSecureServer(options) : createPlainServer();
-  const io = new Server(web, { transports: ["websocket"], pingInterval: 300, pingTimeout: 1000 });
+  const io = new Server(web, { transports: ["websocket"], pingInterval: 300, pingTimeout });
   if (guards[caseName]) io.use(guards[caseName]);
   io.on("connection", (socket) => {
     say("connected");
+    socket.conn.on("heartbeat", () => say("pong"));
     socket.on("disconnect", (reason) => say("disconnected", reason));
     cases[caseName]?.(socket);
   });

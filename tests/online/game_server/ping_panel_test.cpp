@@ -4,9 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/graphics/label.h"
 #include "engine/scene/node.h"
@@ -16,6 +14,7 @@
 #include "online/game_server/user_data_services.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
+#include "support/patience.h"
 
 namespace pelmora {
 namespace {
@@ -27,13 +26,7 @@ class PingPanelTest : public GameTest {
   void SetUp() override { Play("start"); }
 
   bool RunUntil(const std::function<bool()>& condition) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return WaitInRealTime([this] { Step(); }, condition);
   }
 };
 
@@ -112,8 +105,14 @@ TEST_F(PingPanelTest, OfflineItShowsMinusOneAndStops) {
 TEST(UserDataServicesTypes, TellWholeNumbersFromFractionsThroughAnOptional) {
   EXPECT_TRUE(UserDataServices::IsInteger<int>());
   EXPECT_TRUE(UserDataServices::IsInteger<std::optional<int64_t>>());
+  // Mend: every size and sign.
+  EXPECT_TRUE(UserDataServices::IsInteger<long long>());
+  EXPECT_TRUE(UserDataServices::IsInteger<std::optional<unsigned>>());
+  EXPECT_TRUE(UserDataServices::IsInteger<short>());
+  EXPECT_TRUE(UserDataServices::IsInteger<uint64_t>());
   EXPECT_FALSE(UserDataServices::IsInteger<double>());
   EXPECT_FALSE(UserDataServices::IsInteger<bool>());
+  EXPECT_FALSE(UserDataServices::IsInteger<char>());
   EXPECT_TRUE(UserDataServices::IsNumericFloat<std::optional<float>>());
   EXPECT_TRUE(UserDataServices::IsNumericFloat<double>());
   EXPECT_FALSE(UserDataServices::IsNumericFloat<int64_t>());

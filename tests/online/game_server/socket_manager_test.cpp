@@ -4,11 +4,11 @@
 #include <openssl/x509v3.h>
 
 #include <chrono>
-#include <thread>
 
 #include "online/game_server/socket_packet.h"
 #include "support/engine_test.h"
 #include "support/node_peer.h"
+#include "support/patience.h"
 
 namespace pelmora {
 namespace {
@@ -53,7 +53,9 @@ TEST(SocketPacket, ReadsAndWritesEachForm) {
 // A manager on a real server, with waits short enough for a test. Frames run in real time, as in the game.
 class SocketManagerTest : public EngineTest {
  protected:
-  static constexpr SocketOptions kQuick{.reconnectionDelay = 0.05, .reconnectionDelayMax = 0.2, .timeout = 3};
+  // The time-out of a connection that the case does not measure, far beyond what a loaded machine takes to connect.
+  static constexpr double kUnmeasured = 90;
+  static constexpr SocketOptions kQuick{.reconnectionDelay = 0.05, .reconnectionDelayMax = 0.2, .timeout = kUnmeasured};
 
   void Make(const std::string& uri, SocketOptions options = kQuick) {
     manager = std::make_unique<SocketManager>(uri, options);
@@ -64,14 +66,8 @@ class SocketManagerTest : public EngineTest {
                           }});
     }
   }
-  bool RunUntil(const std::function<bool()>& condition, std::chrono::seconds patience = std::chrono::seconds(20)) {
-    const auto giveUp = std::chrono::steady_clock::now() + patience;
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+  bool RunUntil(const std::function<bool()>& condition) {
+    return WaitInRealTime([this] { Step(); }, condition);
   }
   void RunFor(std::chrono::milliseconds span) {
     const auto end = std::chrono::steady_clock::now() + span;
@@ -101,10 +97,12 @@ TEST_F(SocketManagerTest, EmitsWithAcknowledgementsAndKeepsAnsweringPings) {
   manager->Open();
   ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
   EXPECT_THAT(*answer, ElementsAre(Json::Object({{"a", 1}}), Json("x")));
+  // The peer says what it heard before it answers, but its line reaches the test on a thread of its own.
+  ASSERT_TRUE(peer.WaitFor("got"));
   EXPECT_THAT(peer.Lines("got"), ElementsAre("got hello [{\"a\":1},\"x\"]"));
 
-  // The server pings every 0.3 s and drops a client that has not answered within 1 s more.
-  RunFor(std::chrono::milliseconds(2500));
+  // The server pings every 0.3 s after the last answer, and hears each answer.
+  ASSERT_TRUE(RunUntil([&] { return peer.Count("pong") >= 3; }));
   EXPECT_THAT(events, ElementsAre("connect"));
   EXPECT_EQ(peer.Count("disconnected"), 0U);
 
@@ -138,8 +136,8 @@ TEST_F(SocketManagerTest, ReconnectsAfterTheServerGoesAndComesBack) {
 }
 
 TEST_F(SocketManagerTest, ReportsAServerThatStopsPinging) {
-  NodePeer peer("online/game_server/peer.mjs", {"echo"});
-  Make(peer.Url(), {.reconnection = false, .timeout = 3});
+  NodePeer peer("online/game_server/peer.mjs", {"short_ping"});
+  Make(peer.Url(), {.reconnection = false, .timeout = kUnmeasured});
   manager->Open();
   ASSERT_TRUE(RunUntil([&] { return manager->IsOpen(); }));
   peer.Freeze();
@@ -190,7 +188,7 @@ TEST_F(SocketManagerTest, AnOpeningThatNeverEndsIsTheManagersTimeOut) {
   NodePeer peer("online/game_server/peer.mjs", {"mute"});
   Make(peer.Url(), {.reconnection = false, .timeout = 21});
   manager->Open();
-  ASSERT_TRUE(RunUntil([&] { return !events.empty(); }, std::chrono::seconds(25)));
+  ASSERT_TRUE(RunUntil([&] { return !events.empty(); }));
   EXPECT_THAT(events, ElementsAre("connect_timeout 21000"));
   EXPECT_EQ(peer.Count("connected"), 1U);
 }
@@ -276,7 +274,7 @@ TEST_P(SocketCertificateTest, ChecksTheServersCertificateAndName) {
   const CertificateCase& given = GetParam();
   NodePeer peer("online/game_server/peer.mjs",
                 {"echo", "0", (folder.Path() / "key.pem").string(), (folder.Path() / "cert.pem").string()});
-  Make(peer.Url("https"), {.reconnection = false, .timeout = 5});
+  Make(peer.Url("https"), {.reconnection = false, .timeout = kUnmeasured});
   manager->Open();
   ASSERT_TRUE(RunUntil([&] { return !events.empty(); }));
   if (given.connects) {

@@ -1,8 +1,5 @@
 #include "online/game_server/v_socket.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/scene/scenes.h"
 #include "engine/storage/keyring.h"
 #include "engine/storage/prefs.h"
@@ -17,6 +14,7 @@
 #include "support/game_test.h"
 #include "support/log_capture.h"
 #include "support/node_peer.h"
+#include "support/patience.h"
 #include "support/temp_folder.h"
 
 namespace pelmora {
@@ -58,13 +56,7 @@ class VSocketTest : public GameTest {
   std::vector<bool> logins;
 
   bool RunUntil(const std::function<bool()>& condition) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return WaitInRealTime([this] { Step(); }, condition);
   }
   // The peer reports what it heard on its own time, which may come after its answer: how many lines begin so, once
   // at least the expected number has come or the wait is over.
@@ -154,6 +146,10 @@ TEST_P(VSocketLoginErrorTest, ShowsTheErrorsBoxOnlyToAPlayerWhoAsked) {
     Play("expect text titleText " + Localize("tit_warning"));
     Play("expect text messegerText " + box);
   }
+  // Mend: a refusal that gives no code is not told as a success.
+  const VErrorCode code = GetParam().code;
+  EXPECT_THAT(client.RecentMessages(),
+              Contains(code == VErrorCode::Success ? "login failed" : "login failed: " + ErrorCodeName(code)));
   // A banned client asks the server nothing more.
   const size_t asked = GetParam().code == VErrorCode::AccountBanned ? 1U : 2U;
   EXPECT_EQ(Heard(*peer, std::string(kLogin), asked), asked);
@@ -329,6 +325,23 @@ TEST_F(VSocketTest, AServerThatGoesMidLoginFailsItAndTheClientComesBack) {
   EXPECT_EQ(client.LoginState(), VSocket::ELoginState::LOGOUT);
 }
 
+// Mend: a login that a player waits for, cut by the connection's end, takes the waiting down and says why. The
+// player's joins the login that the client sends on connecting, as one asked for while it connects does.
+TEST_F(VSocketTest, ALoginCutByTheConnectionsEndShowsItsBox) {
+  const auto peer = Serve("hold");
+  client.Connect(peer->Url());
+  ASSERT_TRUE(RunUntil([&] { return peer->Count(std::string(kLogin)) == 1; }));
+  const auto login = client.SendLoginRequest(true);
+  ASSERT_FALSE(login->IsOver());
+  peer->Stop();
+  ASSERT_TRUE(RunUntil([&] { return login->IsOver(); }));
+  EXPECT_EQ(FailureOf(*login), VErrorCode::CheckInternet);
+  Pass(1);
+  Play("expect hidden WaitingBox");
+  Play("expect visible ConfirmBox");
+  Play("expect text messegerText " + Localize("lb_check_internet_v2") + " 22&2&1&0");
+}
+
 TEST_F(VSocketTest, ConnectsToTheChosenSlotOfTheSettings) {
   EXPECT_EQ(Settings::Text("gameServer.publish"), "");
   EXPECT_EQ(Settings::Text("gameServer.test"), "");
@@ -467,12 +480,7 @@ TEST(VSocketSecondRun, BeginsLoggedOutAndWithoutTheFirstRunsProfile) {
   const drive::PlayerOptions second = drive::PlayerOptions::Repeatable(secondFolder.Path());
   const NodePeer peer(std::string(kPeer), {"login_ok"});
   const auto playUntil = [](drive::Player& player, const std::function<bool()>& condition) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition() && std::chrono::steady_clock::now() < giveUp) {
-      player.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
+    return WaitInRealTime([&player] { player.Step(); }, condition);
   };
   {
     drive::Player player(first);

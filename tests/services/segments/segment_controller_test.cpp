@@ -1,6 +1,8 @@
 #include "services/segments/segment_controller.h"
 
 #include "engine/storage/assets.h"
+#include "platform/remote_config/remote_config.h"
+#include "support/json_leaves.h"
 #include "support/log_capture.h"
 #include "support/services_test.h"
 
@@ -98,6 +100,95 @@ TEST_F(SegmentTest, ARemoteSectionWithANumberOutOfRangeLeavesTheBuiltInOne) {
   EXPECT_EQ(segment.notificationData.config, notifications);
   EXPECT_EQ(segment.reviveData.config, revive);
   EXPECT_EQ(log.Count("holds a number out of range"), 3);
+}
+
+// What no member of a remote section may hold, by the kind that the member was written as.
+std::vector<Json> WrongFor(const Json& written) {
+  std::vector<Json> wrong = {Json("x"), Json(), Json::Object(), Json::Array(), Json(1e12)};
+  if (written.IsInteger()) wrong.insert(wrong.end(), {Json(0.5), Json(3e9), Json(true), Json(-5)});
+  if (written.IsNumber() && !written.IsInteger()) wrong.insert(wrong.end(), {Json(true), Json(-0.5), Json(1e40)});
+  if (written.IsBool()) wrong.insert(wrong.end(), {Json(0), Json(1)});
+  if (written.IsString()) wrong = {Json(5), Json(), Json::Object(), Json::Array(), Json(true)};
+  return wrong;
+}
+
+// The record with each list cut to its first item, which stands for the others, so that each round reads less.
+Json FirstItemsOnly(const Json& json) {
+  if (json.IsArray()) return json.Items().empty() ? json : Json::Array({FirstItemsOnly(json[0])});
+  if (!json.IsObject()) return json;
+  Json object = Json::Object();
+  for (const auto& [name, value] : json.Members()) object.Set(name, FirstItemsOnly(value));
+  return object;
+}
+
+// A remote configuration held in memory, for a test that swaps its values by the thousand.
+class ValuesInMemory final : public RemoteConfig {
+ public:
+  void Fetch(TimeSpan /*cacheExpiry*/, Callback<Outcome> done) override { done(Outcome::Ok); }
+  void FetchAndActivate(Callback<Outcome> done) override { done(Outcome::Ok); }
+  FetchInfo Info() const override { return {.status = FetchInfo::Status::Success}; }
+  std::vector<std::string> Keys() const override {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values) keys.push_back(key);
+    return keys;
+  }
+  std::optional<std::string> Value(std::string_view key) const override {
+    const auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+  }
+
+  std::map<std::string, std::string, std::less<>> values;
+};
+
+// Each round spoils one member of every section at once, so that the rounds are as many as the largest section has
+// members times the bad values.
+TEST_F(SegmentTest, AMemberOfTheWrongKindOrRangeRefusesItsWholeSectionWithALineNamingIt) {
+  struct Case {
+    std::string key;
+    Json builtIn;
+    std::string builtInText;
+    std::vector<std::pair<JsonLeaf, Json>> spoilt;
+  };
+  std::vector<Case> cases;
+  size_t rounds = 0;
+  for (const BaseDataSegemnt* section : CurrentSegment().Sections()) {
+    Case& each = cases.emplace_back();
+    each.key = section->RemoteKey();
+    each.builtInText = section->ToJsonConfig();
+    each.builtIn = FirstItemsOnly(Json::Parse(each.builtInText).value());
+    const std::vector<JsonLeaf> leaves = LeavesOf(each.builtIn);
+    ASSERT_FALSE(leaves.empty()) << each.key;
+    for (const JsonLeaf& leaf : leaves) {
+      for (const Json& wrong : WrongFor(leaf.written)) each.spoilt.emplace_back(leaf, wrong);
+    }
+    rounds = std::max(rounds, each.spoilt.size());
+  }
+
+  ValuesInMemory& served = RemoteConfig::Use<ValuesInMemory>();
+  for (size_t round = 0; round < rounds; ++round) {
+    // A section that has run out of bad values is no longer served, and keeps its built-in record.
+    for (const Case& each : cases) {
+      if (round < each.spoilt.size()) {
+        const auto& [leaf, wrong] = each.spoilt[round];
+        served.values[each.key] = Replaced(each.builtIn, leaf.steps, wrong).Dump();
+      } else {
+        served.values.erase(each.key);
+      }
+    }
+    const LogCapture lines;
+    RemoteConfigController::ReloadFirebaseKeys();
+    SegmentController::Init();
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const Case& each = cases[i];
+      if (round >= each.spoilt.size()) continue;
+      EXPECT_EQ(CurrentSegment().Sections()[i]->ToJsonConfig(), each.builtInText) << served.values[each.key];
+      const auto& [leaf, wrong] = each.spoilt[round];
+      EXPECT_EQ(lines.Count(fmt::format("{}, exception: {} ", each.key, leaf.place)) +
+                    lines.Count(fmt::format("{} holds a number out of range ({} ", each.key, leaf.place)),
+                1)
+          << each.key << " " << leaf.place << " = " << wrong.Dump();
+    }
+  }
 }
 
 // Any value but 0 and 1 keeps the level as the first scene, so -1 there is no slip.

@@ -5,6 +5,7 @@
 #include "shell/popups/sugget_popup_home_controller.h"
 #include "store/daily_login/daily_login_button.h"
 #include "store/daily_login/daily_login_controller.h"
+#include "support/log_capture.h"
 #include "support/reward_test.h"
 
 namespace pelmora {
@@ -90,6 +91,30 @@ TEST_F(DailyLogin, ADamagedClaimDatePaysNothingTodayAndKeepsTheRun) {
     EXPECT_TRUE(DailyLoginController::CheckRewardLogin());
     EXPECT_EQ(DailyLoginController::CurrentReward(), 3);
   }
+}
+
+// A day beyond the table, as a counted week below zero, starts the table again as a missed day would, and says so.
+TEST_F(DailyLogin, ADamagedDayToClaimStartsTheTableAgainAndPaysItsFirstDay) {
+  const LogCapture log;
+  for (const int stored : {-1, 7, 999, std::numeric_limits<int>::min()}) {
+    Prefs::SetInt(StringHelper::CURRENT_ID_DAILY_REWARD, stored);
+    EXPECT_EQ(DailyLoginController::CurrentReward(), 0) << stored;
+    EXPECT_TRUE(log.Has(fmt::format("The day of the next daily reward, {}, is damaged", stored))) << stored;
+  }
+  Prefs::SetInt(StringHelper::CURRENT_ID_DAILY_REWARD, -1);
+  Prefs::SetInt(StringHelper::CURRENT_WEEK_DAILY_REWARD, -3);
+  Play("clock 2027-03-03T12:00:00");
+  Arrive(1);
+  Play(R"(tap dailyLoginButton
+          expect text day1/dayTxt Day 1
+          tap day1/claimBtn
+          tap claimNoThankBtn
+          until hidden VPopupRewardNormal
+          expect visible day1/claimedObj
+          expect pref current_id_daily_reward 1
+          expect pref current_week_daily_reward 0)");
+  EXPECT_EQ(UseProfile::Coin(), 240);
+  EXPECT_TRUE(log.Has("The weeks of daily rewards, -3, are damaged"));
 }
 
 }  // namespace

@@ -73,6 +73,23 @@ TEST_F(InstallTest, ATallyOutlivesKillsAndWipesAndMatchesOnlyAWholeTally) {
   EXPECT_THAT(failure("expect tallied missing"), testing::HasSubstr("there is no tally \"missing\""));
 }
 
+// Mend: a whole number beyond an int makes a save as damaged as one from outside, which the next start reads as such;
+// a number that neither kind holds is refused.
+TEST_F(InstallTest, APreferenceTakesEveryWholeNumberOf64Bits) {
+  for (const char* command :
+       {"pref a int 5000000000", "expect pref a 5000000000", "pref b int -9223372036854775808",
+        "pref c int -2147483648", "kill", "expect absent a", "expect absent b", "expect pref c -2147483648"}) {
+    ASSERT_NO_THROW(install.Run(command)) << command;
+  }
+  // A failure ends the game's process, as it ends a script.
+  for (const auto& [command, failure] :
+       {std::pair{"pref d int 9223372036854775808", "is not a whole number of 64 bits"},
+        std::pair{"pref e float 1e300", "is beyond a float"}}) {
+    EXPECT_THAT([&] { install.Run(command); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(failure)));
+    install.Run("kill");
+  }
+}
+
 TEST_F(InstallTest, ACrashIsAFailure) {
   EXPECT_THAT([&] { install.Run("crash"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("crashed")));
 }

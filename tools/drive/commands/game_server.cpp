@@ -14,7 +14,8 @@
 namespace pelmora::drive {
 namespace {
 
-constexpr auto kWallPatience = std::chrono::seconds(20);
+// As long as `until` waits in game time: far beyond what a server on a loaded machine takes to answer.
+constexpr auto kWallPatience = std::chrono::seconds(60);
 
 bool WaitInWallTime(Player& player, const std::function<bool()>& condition) {
   const auto giveUp = std::chrono::steady_clock::now() + kWallPatience;

@@ -83,9 +83,25 @@ void Tap(Player& player, Arguments& arguments) {
   TapNamed(player, arguments.Rest());
 }
 
+// Between two points of the window, or from a point of the named node that takes taps, by so many pixels: a node
+// stands elsewhere on a taller or a squarer window, and so would a fixed point miss it.
 void Drag(Player& player, Arguments& arguments) {
-  const Vec2 from = ReadPoint(arguments);
-  player.Drag(from, ReadPoint(arguments));
+  if (arguments.StartsWithNumber()) {
+    const Vec2 from = ReadPoint(arguments);
+    return player.Drag(from, ReadPoint(arguments));
+  }
+  const std::string path = arguments.Word();
+  std::optional<Target> target;
+  const auto isInReach = [&] { return (target = Aim(path)).has_value(); };
+  if (player.WaitUntil(isInReach, kReachPatience)) {
+    AwaitStillness(player, target->node);
+    player.WaitUntil(isInReach, kReachPatience);
+  }
+  if (!target) Fail("{}", Obstacle(path));
+  const Vec2 from = Camera::WorldToWindow(target->point);
+  const double x = arguments.Number();
+  const Vec2 by{static_cast<float>(x), static_cast<float>(arguments.Number())};
+  player.Drag(target->point, Camera::WindowToWorld(from + by));
 }
 
 void PressKey(Player& player, Arguments& arguments) {

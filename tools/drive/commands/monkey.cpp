@@ -52,17 +52,15 @@ void Monkey(Player& player, Arguments& arguments) {
   }
 }
 
-// Each preference keeps its kind, as one of another kind is simply not read.
+// Each preference keeps its kind, as one of another kind is damage.
 void Spoil(Player&, Arguments& arguments) {
   const int number = arguments.Integer();
   const std::string text = arguments.Rest();
   for (const std::string& key : Prefs::Keys()) {
-    if (Prefs::GetInt(key, 0) == Prefs::GetInt(key, 1)) {
-      Prefs::SetInt(key, number);
-    } else if (Prefs::GetString(key, "a") == Prefs::GetString(key, "b")) {
-      Prefs::SetString(key, text);
-    } else {
-      Prefs::SetFloat(key, static_cast<float>(number));
+    switch (Prefs::KindOf(key).value_or(Prefs::Kind::Int)) {
+      case Prefs::Kind::Int: Prefs::SetInt(key, number); break;
+      case Prefs::Kind::Text: Prefs::SetString(key, text); break;
+      case Prefs::Kind::Float: Prefs::SetFloat(key, static_cast<float>(number)); break;
     }
   }
   Prefs::EndFrame();

@@ -1,4 +1,7 @@
 // Commands that set up the world around the game, and let it run.
+#include <cmath>
+#include <limits>
+
 #include "drive/player.h"
 #include "drive/vocabulary.h"
 #include "engine/storage/prefs.h"
@@ -11,9 +14,11 @@ void StorePref(Player&, Arguments& arguments) {
   const std::string key = arguments.Word();
   const std::string kind = arguments.Word();
   if (kind == "int") {
-    Prefs::SetInt(key, arguments.Integer());
+    Prefs::SetInt64(key, arguments.LongInteger());
   } else if (kind == "float") {
-    Prefs::SetFloat(key, static_cast<float>(arguments.Number()));
+    const double number = arguments.Number();
+    if (std::abs(number) > std::numeric_limits<float>::max()) Fail("{} is beyond a float", number);
+    Prefs::SetFloat(key, static_cast<float>(number));
   } else if (kind == "text") {
     Prefs::SetString(key, arguments.Rest());
   } else if (kind == "absent") {

@@ -65,10 +65,18 @@ void SpaceRaceChallengeBox::OnFrame() {
   ui.timeLeftText->SetText(TimeManager::ShowTime6(static_cast<int64_t>(RaceSpaceChallenge::Get().TimeLeft())));
 }
 
+// A way out that only waits for the ships to land stays out of sight, rather than greyed as if it were gone for good.
 void SpaceRaceChallengeBox::SetCanClose(bool canClose) const {
-  ui.closeBtn->SetInteractable(canClose);
   ui.closeBGBtn->SetInteractable(canClose);
-  ui.okBtn->SetInteractable(canClose);
+  for (const auto& button : {ui.closeBtn, ui.okBtn}) {
+    button->SetInteractable(canClose);
+    CanvasGroup& group = *button->GetNode().Get<CanvasGroup>();
+    group.KillTweens();
+    if (!canClose)
+      group.SetAlpha(0);
+    else if (group.Alpha() < 1)
+      group.Tween().Fade(1, kFadeTime);
+  }
 }
 
 void SpaceRaceChallengeBox::ShowWayOn(bool isRacing) const {

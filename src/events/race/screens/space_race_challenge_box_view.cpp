@@ -16,6 +16,8 @@ constexpr float kTrackY = -30;
 constexpr float kStartX = -245;
 constexpr float kGoalX = 135;
 constexpr Vec2 kPrizeAt{325, 8};
+// The least and the largest, well under the height of a lane's letters.
+constexpr Vec2 kSkyGlintSizes{14, 30};
 
 void AddTrack(Node& lane, bool isMe) {
   const Color ground = isMe ? Color::Hex(0x8FE24A, 0.3f) : Color::Hex(0xFFFFFF, 0.12f);
@@ -75,7 +77,11 @@ void Build(Node& root) {
       skin::Popup(AsPopupRoot(root), {.at = {0, 30}, .size = {1000, 1560}, .tone = kRaceTone, .key = "s_space_race"});
   Button& closeBGBtn = skin::TapArea(popup.shade.GetNode(), "closeBGBtn");
   Node& sky = skin::Picture(popup.content, "sky", {.sprite = "race/sky"}).GetNode();
-  skin::Emitter(sky, "stars", {.size = 800});
+  // Small points only: a glint as big as a letter, under a lane's translucent ground, reads as part of its name.
+  Particles& stars = skin::Emitter(sky, "stars", {.size = 800});
+  ParticleStyle twinkles = stars.Style();
+  twinkles.size = {kSkyGlintSizes.x, kSkyGlintSizes.y};
+  stars.SetStyle(std::move(twinkles));
 
   const skin::Labelled timer = skin::Timer(sky, "timeLeftText", {.at = {0, 605}, .size = {340, 70}});
   Button& tutBtn = skin::RoundButton(sky, "tutBtn", {.at = {-350, 605}, .size = 100, .icon = "icon/question"});
@@ -90,6 +96,8 @@ void Build(Node& root) {
   continueBtn.GetNode().Add<skin::Pulse>(0.03f);
   Button& okBtn =
       skin::Button(sky, "okBtn", {.at = {0, -575}, .size = {560, 150}, .tone = skin::Tone::Blue, .key = "s_ok"});
+  // The ways out fade in once the ships have landed.
+  for (Button* button : {&okBtn, popup.closeBtn.Get()}) button->GetNode().Add<CanvasGroup>();
 
   SpaceRaceChallengeBox::Links links{
       .elementsRace = std::move(lanes),

@@ -1,3 +1,4 @@
+#include "engine/ui/layout.h"
 #include "events/race/screens/race_art.h"
 #include "events/race/screens/race_widgets.h"
 #include "events/race/screens/space_race_tut_box.h"
@@ -17,12 +18,17 @@ Node& AddRule(Node& content, float y, std::string text) {
 void Build(Node& root) {
   const skin::PopupParts popup =
       skin::Popup(AsPopupRoot(root), {.size = {920, 1140}, .tone = kRaceTone, .key = "s_space_race_rules"});
-  AddShip(AddRule(popup.content, 345, Localize("s_space_race_rule_fly")).SetPosition({-230, 4}).SetRotation(20),
-          MemberRace::kPlayerId);
+  Node& ship = AddRule(popup.content, 345, Localize("s_space_race_rule_fly")).SetPosition({-230, 4}).SetRotation(20);
+  AddShip(ship, MemberRace::kPlayerId);
   skin::Icon(AddRule(popup.content, 105, Localize("s_space_race_rule_goal", NumLevelPassToWinEvent)), "goal",
              {.size = 170, .sprite = "race/goal"});
   skin::Icon(AddRule(popup.content, -135, Localize("s_space_race_rule_prize")), "chest",
              {.size = 210, .sprite = ChestSprite(ChestOfRank(0))});
+  // The ship flies on the way of reading.
+  for (Node* row : popup.content.Children()) {
+    if (row->Name() != "rule") continue;
+    row->Add<MirroredForReading>(row == ship.Parent() ? std::vector<Ref<Node>>{ship} : std::vector<Ref<Node>>{});
+  }
   Button& okBtn = skin::Button(popup.content, "okBtn", {.at = {0, 90}, .anchor = anchor::kBottom, .key = "s_ok"});
 
   SpaceRaceTutBox& box = root.Add<SpaceRaceTutBox>(FrameOf(popup));

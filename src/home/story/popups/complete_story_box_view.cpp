@@ -13,8 +13,9 @@ void Build(Node& root) {
   photo.SetRotation(-3).Add<skin::Bob>();
   Image& picture = skin::Icon(photo, "iconStoryImg", {.at = {0, 5}, .size = 730});
   skin::Emitter(photo, "sparkle", {.size = 960});
-  skin::Ribbon(content, "title", {.at = {0, 580}, .size = {900, 190}, .key = "s_story_complete"});
+  // The paper flies over the picture but behind the title, which it would otherwise hide.
   skin::Emitter(content, "confetti", {.at = {0, 200}, .size = 1400, .effect = skin::Effect::Confetti});
+  skin::Ribbon(content, "title", {.at = {0, 580}, .size = {900, 190}, .key = "s_story_complete"});
 
   const CompleteStoryBox::Links links{
       .iconStoryImg = picture,

@@ -80,6 +80,8 @@ void WinBox::InitState() {
   ui.farmeNormalMode->SetActive(mode != kHard && mode != kLegendary);
   ui.farmeHardMode->SetActive(mode == kHard);
   ui.farmeLengedaryMode->SetActive(mode == kLegendary);
+  ui.hardModeTag->SetActive(mode == kHard);
+  ui.legendaryModeTag->SetActive(mode == kLegendary);
   ShowCollapsibleBanner(true);
 }
 
@@ -97,13 +99,14 @@ Routine WinBox::ShowStars(int star) {
   }
 }
 
-void WinBox::UpdateIQScore() {
+int WinBox::UpdateIQScore(int paid) {
   const CoreGameData::LevelConfig& config = CurrentSegment().coreGameData.config->levelConfig;
   const GameController::Run::Level& level = GameController::ThisRun().level;
   const int stars = level.starsWon();
   const int bonus = stars == 1 ? config.bonusIQ1Star : stars == 2 ? config.bonusIQ2Star : config.bonusIQ3Star;
   const int earned = SaturatingAdd(bonus, level.iqScored());
-  UseProfile::SetIQScore(SaturatingAdd(UseProfile::IQScore(), earned));
+  if (earned != paid) UseProfile::SetIQScore(SaturatingAdd(UseProfile::IQScore(), earned - paid));
+  return earned;
 }
 
 // The content stays where it is at these two steps of the box, which only leave a trace.

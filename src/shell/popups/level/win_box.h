@@ -26,6 +26,8 @@ class WinBox : public BaseBox {
     Link<Node> farmeNormalMode;
     Link<Node> farmeHardMode;
     Link<Node> farmeLengedaryMode;
+    Link<Node> hardModeTag;
+    Link<Node> legendaryModeTag;
     Link<Component> iqScorePass;
   };
 
@@ -35,8 +37,10 @@ class WinBox : public BaseBox {
   using BaseBox::Show;
   void Show(int star, int time);
 
-  // Adds the level's IQ score and the bonus for its stars to the stored score. Once for each win.
-  static void UpdateIQScore();
+  // Adds what the won level has earned in IQ points beyond `paid` to the stored score: the bonus for its stars and its
+  // combos. Gives what it has earned in all. A win pays in its own frame, so that a kill during the celebration cannot
+  // lose the points, and again once the celebration is over, for a pair that landed after the last one that counted.
+  static int UpdateIQScore(int paid = 0);
 
   // Hooks for the IQ ranking's display.
   void MoveUpCompleteContent();

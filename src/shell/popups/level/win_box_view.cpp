@@ -55,10 +55,11 @@ Node& AddFrame(Node& panel, std::string name, Tone tone) {
   return frame;
 }
 
-// Under the ribbon of a hard level, what it was.
-void AddModeTag(Node& frame, Tone tone, std::string key) {
-  skin::Tag(frame, "modeTag",
-            {.at = {140, -170}, .size = {250, 76}, .anchor = anchor::kTopLeft, .tone = tone, .key = std::move(key)});
+// At the head of the column, under the ribbon of a hard level, what it was: the rewards below make room for it.
+Node& AddModeTag(Node& column, std::string name, Tone tone, std::string key) {
+  Node& row = column.AddChild(std::move(name), {.size = {780, 90}});
+  skin::Tag(row, "modeTag", {.size = {320, 76}, .tone = tone, .key = std::move(key)});
+  return row.SetActive(false);
 }
 
 XCoinWinGame::Track AddZones(Node& body) {
@@ -122,6 +123,8 @@ void Build(Node& root) {
   rays.SetSiblingIndex(popup.mainPanel.SiblingIndex());
   Mix(root, "confetti", {0, 360}, {Confetti(1100, 90)});
 
+  Node& hardModeTag = AddModeTag(popup.content, "hardModeTag", Tone::Red, "s_mode_hard");
+  Node& legendaryModeTag = AddModeTag(popup.content, "legendaryModeTag", Tone::Purple, "s_mode_legendary");
   const std::string coins = std::to_string(CurrentSegment().coreGameData.config->levelConfig.coinEndLevel);
   Node& purse = popup.content.AddChild("coinRewardEndLevelObj", {.size = {780, 190}});
   skin::Icon(purse, "coins", {.at = {-80, 0}, .size = 210, .sprite = "icon/coins_3"}).GetNode().Add<skin::Wiggle>(5.0f);
@@ -149,10 +152,10 @@ void Build(Node& root) {
       .farmeNormalMode = AddFrame(popup.mainPanel, "farmeNormalMode", Tone::Blue),
       .farmeHardMode = AddFrame(popup.mainPanel, "farmeHardMode", Tone::Red),
       .farmeLengedaryMode = AddFrame(popup.mainPanel, "farmeLengedaryMode", Tone::Purple),
+      .hardModeTag = hardModeTag,
+      .legendaryModeTag = legendaryModeTag,
       .iqScorePass = GameController::ThisRun().level.addIqScorePass(root, {.at = {0, -120}, .anchor = anchor::kTop}),
   };
-  AddModeTag(*links.farmeHardMode, Tone::Red, "s_mode_hard");
-  AddModeTag(*links.farmeLengedaryMode, Tone::Purple, "s_mode_legendary");
   root.Add<WinBox>(FrameOf(popup), std::move(links));
 }
 

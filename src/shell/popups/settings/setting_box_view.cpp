@@ -21,7 +21,9 @@ Toggle& AddSwitchRow(Node& column, const std::string& name, Tone tone, std::stri
   skin::Icon(medal, "icon", {.at = {0, 4}, .size = 60, .sprite = std::move(icon)});
   skin::Body(row, "label",
              {.at = {-42, 0}, .size = {410, 110}, .key = std::move(key), .fontSize = 48, .align = TextAlign::Left});
-  return skin::Switch(row, name, {.at = {-116, 0}, .anchor = anchor::kRight});
+  Toggle& toggle = skin::Switch(row, name, {.at = {-116, 0}, .anchor = anchor::kRight});
+  row.Add<MirroredForReading>();
+  return toggle;
 }
 
 Node& AddRow(Node& column, float height) {
@@ -75,6 +77,7 @@ void Build(Node& root) {
           skin::Caption(smallPrint, "idTxt",
                         {.at = {160, 0}, .size = {420, 50}, .fontSize = kSmallPrintSize, .align = TextAlign::Right}),
   };
+  smallPrint.Add<MirroredForReading>();
   root.Add<SettingBox>(FrameOf(popup), ui);
 }
 
