@@ -22,13 +22,12 @@ function(pelmora_layer name kind)
   endif()
 endfunction()
 
-# pelmora_row(NAME [CALLS row...])
+# pelmora_row(NAME)
 #
 # Makes one row of the game, above the row made before it: an object library of every source in src/NAME, which may be
-# empty as yet. Its headers see only the rows beneath it, which a file that includes them all checks as it builds. Its
-# sources may also call up into the rows named after CALLS, and into nothing else above.
+# empty as yet. Its headers and sources see only the rows beneath it, which a file that includes all its headers checks
+# as it builds.
 function(pelmora_row name)
-  cmake_parse_arguments(ROW "" "" "CALLS" ${ARGN})
   get_property(below GLOBAL PROPERTY PELMORA_ROWS)
   list(POP_BACK below beneath)
   if(NOT beneath)
@@ -42,9 +41,6 @@ function(pelmora_row name)
     target_sources(${name} PRIVATE ${CMAKE_BINARY_DIR}/rows/${name}.cpp)
   endif()
   target_link_libraries(${name} PUBLIC ${beneath})
-  foreach(above IN LISTS ROW_CALLS)
-    target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${above},INTERFACE_INCLUDE_DIRECTORIES>)
-  endforeach()
 
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/${name}/*.h)
   list(TRANSFORM headers REPLACE "(.+)" "#include \"\\1\"\n")
@@ -53,8 +49,6 @@ function(pelmora_row name)
   add_library(${name}_headers OBJECT ${CMAKE_BINARY_DIR}/rows/${name}_headers.cpp)
   target_link_libraries(${name}_headers PRIVATE ${name})
 
+  # The rows, lowest first, as the check of includes and names (tools/rows) reads them too.
   set_property(GLOBAL APPEND PROPERTY PELMORA_ROWS ${name})
-  # The rows and their calls as the check of includes and names (tools/rows) reads them: NAME=CALLED,CALLED.
-  list(JOIN ROW_CALLS "," called)
-  set_property(GLOBAL APPEND PROPERTY PELMORA_ROW_CALLS "${name}=${called}")
 endfunction()

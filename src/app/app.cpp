@@ -10,7 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/graphics/text/fonts.h"
 #include "engine/scene/scenes.h"
-#include "engine/system/device.h"
 #include "engine/system/settings.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/damaged_values.h"
@@ -28,7 +27,6 @@ namespace {
 // Comes first, so that a bad settings file stops the game before it has touched the data folder.
 const RuntimeOptions& Configure(const AppOptions& options) {
   Log::SetVerbose(options.isVerbose);
-  Device::SetApplicationVersion(PELMORA_VERSION);
   Settings::SetOffline(options.isOffline);
   Settings::SetDeveloper(options.isDeveloper);
   if (options.settingsFile) Settings::Overlay(*options.settingsFile);
@@ -42,6 +40,7 @@ const RuntimeOptions& Configure(const AppOptions& options) {
 
 App::App(const AppOptions& options) : runtime(Configure(options)), frontEnd(options.frontEnd) {
   // The runtime has begun the run, and so forgotten what the one before chose.
+  NameHooksBelow();
   BirdLine::SetOn(options.isBirds);
   if (!options.tool.empty()) BirdTools::OpenInPlaceOfHome(options.tool);
   Fonts::PrepareAhead();

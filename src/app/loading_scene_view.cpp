@@ -1,6 +1,8 @@
 #include "app/loading_scene_view.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -10,28 +12,39 @@
 #include "board/game_play_controller.h"
 #include "board/tutorials/tutorial_fun_controller.h"
 #include "engine/scene/scenes.h"
+#include "events/challenges/challenge_buttons_view.h"
 #include "events/challenges/challenge_controller.h"
 #include "events/challenges/challenge_gameplay_controller.h"
+#include "events/challenges/challenge_home_controller.h"
 #include "events/iq/score_iq_controller.h"
 #include "events/race/race_space_challenge.h"
 #include "events/race/screens/space_race_flash_info.h"
 #include "events/ranking/iq_score_pass_controller.h"
+#include "events/ranking/leader_broad_page_view.h"
+#include "events/ranking/leaderboards.h"
 #include "events/royal_pass/royal_pass_challenge.h"
 #include "events/weekday/diamod_challenge.h"
 #include "events/weekly/item_x2_weekly_ui.h"
 #include "events/weekly/weekly_challegen.h"
 #include "foundation/audio/music_manager.h"
 #include "foundation/profile/data_contain.h"
+#include "foundation/profile/profile_services.h"
 #include "foundation/profile/use_profile.h"
 #include "home/chests/level_chest_controller.h"
 #include "home/chests/start_chest_controller.h"
+#include "home/home_events.h"
+#include "home/online_player.h"
 #include "home/review_in_app_controller.h"
 #include "home/story/story_controller.h"
 #include "online/context.h"
 #include "online/facebook_and_play_fab_manager.h"
 #include "online/login_controller.h"
 #include "online/player_data.h"
+#include "online/sugget_login_pvp_box.h"
+#include "online/v_connection.h"
+#include "online/v_utils.h"
 #include "services/analytics/analytics_controller.h"
+#include "services/analytics/base_event.h"
 #include "services/config/remote_config_controller.h"
 #include "services/notifications/notification_controller.h"
 #include "services/segments/segment_controller.h"
@@ -40,6 +53,7 @@
 #include "shell/effects/fx_controller.h"
 #include "shell/effects/money_effect_controller.h"
 #include "shell/game_controller.h"
+#include "shell/game_services.h"
 #include "shell/popups/settings/dialogue_rate.h"
 #include "shell/start_loading.h"
 #include "store/ads/admob_ads.h"
@@ -140,6 +154,16 @@ bool StartIqScorePass(Component& pass) {
   return dynamic_cast<IQScorePassController&>(pass).StartAnim(*GamePlayController::Part<IQScoreController>());
 }
 
+std::optional<int> RefillSeconds() {
+  if (SegmentController::IsAwaitingRemoteSections()) return std::nullopt;
+  return CurrentSegment().coreGameData.config->healthConfig.timeReFillHealth;
+}
+
+Action MakeEventButtons(const EventPlaces& places) {
+  const ChallengeHomeController& buttons = MakeChallengeButtons(places);
+  return {buttons, [&buttons] { buttons.Init(); }};
+}
+
 GameController::Run::Level InLevel() {
   return {
       .pauseForPopup = &PauseForPopup,
@@ -202,6 +226,35 @@ void BuildRoot() {
 }
 
 }  // namespace
+
+void NameHooksBelow() {
+  ProfileServices::Set({.refillSeconds = &RefillSeconds,
+                        .remoteInt = &RemoteConfigController::GetIntConfig,
+                        .resourceMoved = &AnalyticsController::ResouceLog});
+  BaseEvent::SetSender(
+      {.idUser = &VUtils::GetDeviceId, .country = [] { return std::string(EnumName(Context::GetCountryCode())); }});
+  GameServices::SetPictures({.downloadOrCache = &Context::DownloadOrCache, .countryCode = &Context::GetCountryCode});
+  OnlinePlayer::Set({
+      .deviceId = &VUtils::GetDeviceId,
+      .downloadPicture = &Context::DownloadOrCache,
+      .suggestLogin = [](Action onClose) { SuggetLoginPvPBox::Setup(false, std::move(onClose)).Show(); },
+      .onNewStory = [] { PlayerData::Live().dataUserStory.isNewStorySync = false; },
+  });
+  Leaderboards::Set({
+      .isLoggedIn = &LoginController::IsConnected,
+      .uploadIQScore = &VConnection::UpdateIQScore,
+      .getTop = &VConnection::GetLeaderBoard,
+      .getAroundPlayer = &VConnection::GetLeaderBoardAroundPlayer2,
+      .getAroundPlayerOrFail = &VConnection::GetLeaderBoardAroundPlayer4,
+  });
+  HomeEvents::Set({
+      .makeButtons = &MakeEventButtons,
+      .makeRankingPage = &MakeLeaderBroadPage,
+      .onHomeStarted = [] { ChallengeController::Get().InitHome(); },
+      .onHomeSetUp = [] { ChallengeController::Get().InitStateHome(); },
+      .onLeftHome = [] { ChallengeController::Get().OnLeftHome(); },
+  });
+}
 
 void RegisterLoadingScene() { Scenes::Register("LoadingScene", BuildRoot); }
 

@@ -109,7 +109,6 @@ class BirdBase : public Component {
   virtual void AddLayerExtral(const std::vector<Ref<ExtralLayer>>& layers);
   virtual void SetLayerPosZ();
   int SortingOrder() const { return sortingOrder; }
-  std::string_view LayerName() const { return layerName; }
 
   // Flights, in bird_flights.cpp. The arrival of each is its middle point, half a second before the bird stands.
   virtual void FlyCome(Vec2 posMiddle, Vec2 posTrans, Action actionCome, Ref<StandingBase> standing = nullptr,

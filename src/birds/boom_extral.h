@@ -38,9 +38,7 @@ class BoomExtral : public ExtralPlayBase {
   void ReviveExtral() override;
 
   float TimeCoolDown() const { return timeCoolDown; }
-  float StartCoolDown() const { return startCoolDown; }
   bool IsEndExtral() const { return isEndExtral; }
-  bool IsBoomExplosied() const { return isBoomExplosied; }
   bool IsWarning() const { return isWarning; }
 
  private:

@@ -103,11 +103,6 @@ std::vector<CSVOnlineReader::Row> CSVOnlineReader::ReadNew(std::string_view data
   return rows;
 }
 
-std::vector<CSVOnlineReader::Row> CSVOnlineReader::ReadResource(std::string_view resource) {
-  const std::optional<std::string> text = Assets::ReadText(resource);
-  return Read(text ? std::optional<std::string_view>(*text) : std::nullopt);
-}
-
 std::vector<CSVOnlineReader::Row> CSVOnlineReader::Read(std::optional<std::string_view> text) {
   if (!text) {
     Log::Error("[ReadData] Read data null");

@@ -93,7 +93,6 @@ class CSVOnlineReader {
   static std::vector<Row> ReadNew(std::string_view data);
   // Split at commas and line ends, without quotes; an empty list for a missing or one-line text.
   static std::vector<Row> Read(std::optional<std::string_view> text);
-  static std::vector<Row> ReadResource(std::string_view resource);
   static void SetOrAdd(Row& table, const std::string& key, std::string value) { table[key] = std::move(value); }
 
   // Fills each field of the record whose name is a column of the row from its cell. A cell that does not read as its

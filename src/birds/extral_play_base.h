@@ -37,8 +37,6 @@ class ExtralPlayBase : public Component {
 
   void CheckExtral(BirdBase& bird, StandingBase* stand, bool isFlyMatch3, bool isUseManget);
   void ReturnExtral();
-  // Marks the obstacle ready and tells the controller.
-  void SetReady();
 
   int id = 0;
   ExtralPlayData data;

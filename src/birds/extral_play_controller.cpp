@@ -91,14 +91,6 @@ void ExtralPlayBase::ReturnExtral() {
   if (state == StateExtral::Life) ReturnExtralHandle();
 }
 
-void ExtralPlayBase::SetReady() {
-  isReady = true;
-  // Asked of the level's controller, not looked for among the parents: an obstacle may hang under its bird.
-  if (const Ref<GamePlayController> play = GamePlayController::Instance();
-      play && Level::Instance()->extralPlayController)
-    Level::Instance()->extralPlayController->IsExtralsReady();
-}
-
 void HoldingExtral::PlayAnimAppear() {
   ExtralPlayBase::PlayAnimAppear();
   StartRoutine(Appear());

@@ -106,7 +106,6 @@ class RopeExtral : public ExtralPlayBase {
   void OnUnlockMoveBird(const Ref<BirdBase>& birdUnlock);
 
   const std::vector<ConnectRopeData>& ConnectsData() const { return connectsData; }
-  const std::vector<Ref<BirdBase>>& BirdsConnect() const { return birdsConnect; }
   const std::vector<Ref<BirdBase>>& BirdsConnectLockMoveFirst() const { return birdsConnectLockMoveFirst; }
   const std::vector<Ref<RopeBridge>>& Ropes() const { return ropes; }
   bool IsDraged() const { return isDraged; }

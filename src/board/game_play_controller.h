@@ -55,8 +55,6 @@ class GamePlayController : public Singleton<GamePlayController> {
   void PlayAnimFly() {}
   void PlayAnimFlyOut() {}
 
-  int LevelInd() const { return levelInd; }
-
   // The level in play, be it tiles or birds, as the popups over it see it.
   void PauseLevel(bool isPause);
   void Revive();

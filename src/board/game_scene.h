@@ -94,7 +94,6 @@ class GameScene : public BaseScene {
   Action openShop;
 
   Node& SlotParentTranform() const { return *ui.slotParentTranform; }
-  Node& StartCranePos() const { return *ui.startCranePos; }
   LayoutGroup& LayoutGruopItem() const { return *ui.layoutGruopItem; }
 
   // The goals of a bird-pair level, one for each kind of bird. They wait off screen until they are shown.

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "classic/play/game_play_scene.h"
 #include "classic/scenes/scene_names.h"
 #include "engine/core/log.h"
@@ -30,8 +30,8 @@ void ForgetDamagedCounts() {
                           {"SHUFFLE", 0, kGreatestNumber},
                           {"piggyBank", 0, kGreatestNumber},
                           {"daily_videocoin_count", 0, kGreatestNumber},
-                          {"chest_countStar", 0, Configs::ThisRun().CHEST_STAR_MAX},
-                          {"CURR_LEVEL", 1, Configs::MAX_LEVEL}};
+                          {"chest_countStar", 0, FrontEndConfigs::ThisRun().CHEST_STAR_MAX},
+                          {"CURR_LEVEL", 1, FrontEndConfigs::MAX_LEVEL}};
   for (const auto& [key, least, most] : counts) {
     const int value = Prefs::GetInt(key, least);
     if (value >= least && value <= most) continue;
@@ -44,13 +44,13 @@ void ForgetDamagedCounts() {
 // nothing more today.
 void BringBackDaysAhead() {
   for (const std::string_view key : {"daily_freecoin", "daily_videocoin", "daily_freerevive"}) {
-    if (Prefs::GetInt(key) <= Configs::GetCurrDayTime()) continue;
+    if (Prefs::GetInt(key) <= FrontEndConfigs::GetCurrDayTime()) continue;
     Log::Error("The front end's {} lies ahead of today and is taken for today", key);
-    Prefs::SetInt(key, Configs::GetCurrDayTime());
+    Prefs::SetInt(key, FrontEndConfigs::GetCurrDayTime());
   }
-  if (Configs::GetSpinLastTime() > Configs::GetTimeStamp()) {
+  if (FrontEndConfigs::GetSpinLastTime() > FrontEndConfigs::GetTimeStamp()) {
     Log::Error("The front end's last turn of the wheel lies ahead of the clock and is taken for now");
-    Configs::SetSpin_LastTime();
+    FrontEndConfigs::SetSpin_LastTime();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
@@ -16,7 +17,7 @@ struct EventPlaces {
   ItemInGameView& itemView;
 };
 
-// The live events and their ranking stand on the home screen, but live in the row above it, which names these.
+// The live events and their ranking stand on the home screen, but live in the row above it.
 struct HomeEvents {
   // Puts the events' buttons in their places. What it gives back binds them to their events, as the screen starts.
   Action (*makeButtons)(const EventPlaces& places) = nullptr;
@@ -26,8 +27,9 @@ struct HomeEvents {
   void (*onHomeSetUp)() = nullptr;
   void (*onLeftHome)() = nullptr;
 
-  // Defined in the events row.
-  static const HomeEvents& Get();
+  // This run's, which the composition root fills from the events row as the run starts.
+  static const HomeEvents& Get() { return RunRecords::Of<HomeEvents>(); }
+  static void Set(HomeEvents events) { RunRecords::Of<HomeEvents>() = events; }
 };
 
 }  // namespace pelmora

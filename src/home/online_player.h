@@ -4,11 +4,12 @@
 
 #include "engine/graphics/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/system/run_records.h"
 
 namespace pelmora {
 
-// What the home screen and the events need of the player's online side. The account, in the row above them, names
-// these.
+// What the home screen and the events need of the player's online side, which the account, in the row above them,
+// keeps.
 struct OnlinePlayer {
   // The id that this device logs in with, or that of the account linked to it.
   std::string (*deviceId)() = nullptr;
@@ -19,8 +20,9 @@ struct OnlinePlayer {
   // A new story has begun, which the cloud record does not hold yet.
   void (*onNewStory)() = nullptr;
 
-  // Defined in the account's row.
-  static const OnlinePlayer& Get();
+  // This run's, which the composition root fills from the account's row as the run starts.
+  static const OnlinePlayer& Get() { return RunRecords::Of<OnlinePlayer>(); }
+  static void Set(OnlinePlayer player) { RunRecords::Of<OnlinePlayer>() = player; }
 };
 
 }  // namespace pelmora

@@ -8,7 +8,6 @@
 #include "platform/reachability/reachability.h"
 #include "services/config/config.h"
 #include "services/config/remote_config_controller.h"
-#include "shell/game_services.h"
 
 namespace pelmora {
 namespace {
@@ -18,11 +17,6 @@ using OnPicture = Callback<const Sprite&>;
 constexpr size_t kKeyLength = 100;
 constexpr int kDefaultCacheMinutes = 2880;
 constexpr const char* kDefaultAvatar = "avatar";
-
-// The player's own pictures are the shell's to hold, below this row, so it names its cache to them.
-const bool kPictures =
-    (GameServices::SetPictures({.downloadOrCache = &Context::DownloadOrCache, .countryCode = &Context::GetCountryCode}),
-     true);
 
 // Base64, less the three signs that do not belong in a file name.
 std::string FileNameOf(std::string_view key) {

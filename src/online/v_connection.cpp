@@ -38,17 +38,6 @@ void VConnection::GetData(const std::string& playerId, Callback<const PlayerData
 }
 
 // The record is applied only for a caller that is still there to deal with it.
-void VConnection::GetAndApplyData(const std::string& playerId, Action onSuccess, Action onFail) {
-  const auto apply = [onSuccess](const PlayerData* record) {
-    if (record) PlayerData::Live().SetDataSync(*record);
-    onSuccess();
-  };
-  const auto report = [onFail = std::move(onFail)](const BackendError& error) {
-    Log::Warning("Playfab fail: {}", error.message);
-    onFail();
-  };
-  GetData(playerId, {onSuccess.GetOwner(), apply}, {Owner::Forever(), report});
-}
 
 void VConnection::GetOtherUserData(const std::string& playerId, Action onSuccess) {
   Backend::Get().GetUserData(playerId, {onSuccess.GetOwner(), onSuccess}, {});

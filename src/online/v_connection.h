@@ -50,8 +50,6 @@ class VConnection {
 
   // Fetches a player's record: none when there is none, an error when it does not parse.
   static void GetData(const std::string& playerId, Callback<const PlayerData*> onSuccess, Backend::OnError onError);
-  // The same, and writes it into the saves.
-  static void GetAndApplyData(const std::string& playerId, Action onSuccess, Action onFail);
   static void GetOtherUserData(const std::string& playerId, Action onSuccess);
   static std::optional<PlayerData> HandleJsonData(std::string_view text);
 

@@ -3,19 +3,8 @@
 #include "engine/system/device.h"
 #include "engine/system/run_records.h"
 #include "foundation/profile/use_profile.h"
-#include "online/context.h"
-#include "services/analytics/base_event.h"
 
 namespace pelmora {
-namespace {
-
-// Analytics sits below the account, so the account tells it who sends its events.
-const bool kSender =
-    (BaseEvent::SetSender(
-         {.idUser = &VUtils::GetDeviceId, .country = [] { return std::string(EnumName(Context::GetCountryCode())); }}),
-     true);
-
-}  // namespace
 
 struct VUtils::Run {
   std::string lastDeviceId;

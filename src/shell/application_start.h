@@ -1,10 +1,7 @@
 #pragma once
 
 #include <concepts>
-#include <string_view>
 
-#include "engine/core/type_name.h"
-#include "engine/scene/template.h"
 #include "foundation/util/i_service.h"
 #include "foundation/util/singleton_class.h"
 
@@ -21,17 +18,6 @@ class ApplicationStart {
     T& service = SingletonClass<T>::Instance();
     service.Init();
     return service;
-  }
-  // For a service that is a component: on a lasting node of its own, or copied from a template.
-  template <class T>
-  static T& RegisterComponentService() {
-    Node& node = Node::MakeRoot(TypeName(typeid(T)));
-    node.KeepAcrossScenes();
-    return node.Add<T>();
-  }
-  template <class T>
-  static T& RegisterTemplateService(std::string_view path) {
-    return Template::At(path).Make<T>();
   }
 
  private:

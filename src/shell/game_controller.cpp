@@ -1,5 +1,10 @@
 #include "shell/game_controller.h"
 
+#include <array>
+#include <stdexcept>
+#include <tuple>
+
+#include "engine/core/text.h"
 #include "engine/system/device.h"
 #include "engine/time/clock.h"
 #include "engine/ui/scene_fade.h"
@@ -17,7 +22,55 @@ namespace {
 
 constexpr float kFadeRate = 2;
 
+struct Hook {
+  const char* name;
+  bool isFilled;
+};
+
 }  // namespace
+
+std::vector<std::string> GameController::UnfilledHooks() {
+  const Run::Above& above = ThisRun().above;
+  const Run::Level& level = ThisRun().level;
+  const auto hooks = std::to_array<Hook>({
+      {"above.start", above.start != nullptr},
+      {"above.newDay", above.newDay != nullptr},
+      {"above.askConsent", above.askConsent != nullptr},
+      {"above.startAdverts", above.startAdverts != nullptr},
+      {"above.homeHasReward", above.homeHasReward != nullptr},
+      {"above.showInterstitial", above.showInterstitial != nullptr},
+      {"above.showVideoReward", above.showVideoReward != nullptr},
+      {"above.showBanner", above.showBanner != nullptr},
+      {"above.openShop", above.openShop != nullptr},
+      {"above.restorePurchases", above.restorePurchases != nullptr},
+      {"above.reviewInGame", above.reviewInGame != nullptr},
+      {"above.playsBirdLevels", above.playsBirdLevels != nullptr},
+      {"above.addDoubleItemsTime", above.addDoubleItemsTime != nullptr},
+      {"above.addRacePanel", above.addRacePanel != nullptr},
+      {"level.pauseForPopup", level.pauseForPopup != nullptr},
+      {"level.revive", level.revive != nullptr},
+      {"level.useBooster", level.useBooster != nullptr},
+      {"level.nextBoosterLesson", level.nextBoosterLesson != nullptr},
+      {"level.boosterTapped", level.boosterTapped != nullptr},
+      {"level.coinsWon", level.coinsWon != nullptr},
+      {"level.hammersWon", level.hammersWon != nullptr},
+      {"level.starsWon", level.starsWon != nullptr},
+      {"level.iqScored", level.iqScored != nullptr},
+      {"level.hardMode", level.hardMode != nullptr},
+      {"level.itemsCollected", level.itemsCollected != nullptr},
+      {"level.addIqScorePass", level.addIqScorePass != nullptr},
+      {"level.startIqScorePass", level.startIqScorePass != nullptr},
+      {"level.endLevel", level.endLevel != nullptr},
+  });
+  // Both records hold only hooks, so one added to either and not listed here stops the build.
+  static_assert(std::tuple_size_v<decltype(hooks)> * sizeof(void (*)()) == sizeof(Run::Above) + sizeof(Run::Level));
+
+  std::vector<std::string> unfilled;
+  for (const Hook& hook : hooks) {
+    if (!hook.isFilled) unfilled.emplace_back(hook.name);
+  }
+  return unfilled;
+}
 
 void GameController::OnCreate() {
   ThisRun().instance = this;
@@ -26,6 +79,10 @@ void GameController::OnCreate() {
 }
 
 void GameController::Init() {
+  // A hook left empty would crash where it is first called, with no name.
+  if (const std::vector<std::string> unfilled = UnfilledHooks(); !unfilled.empty()) {
+    throw std::logic_error("The composition root left the root's hooks empty: " + Join(unfilled, ", "));
+  }
   Device::SetTargetFrameRate(kFrameRate);
   ThisRun().above.start();
   Haptics::Get().SetEnabled(UseProfile::OnVibration());

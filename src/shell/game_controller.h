@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,10 @@ class GameController : public Component {
 
   // Counts this visit and tells analytics. Once a run, when the remote services start.
   static void SetUserProperties();
+
+  // The hooks of `Run::Above` and `Run::Level` that the composition root left empty, by name ("above.start"). The root
+  // fails on its first frame, naming them, if any is.
+  static std::vector<std::string> UnfilledHooks();
 
   // What the root holds for one run: itself, the long-lived controllers of the rows up to this one, which the
   // composition root fills, and where the run is.

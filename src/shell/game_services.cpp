@@ -18,10 +18,7 @@ namespace {
 
 constexpr double kPollSeconds = 1;
 
-GameServices::Pictures& ThePictures() {
-  static GameServices::Pictures pictures;
-  return pictures;
-}
+GameServices::Pictures& ThePictures() { return RunRecords::Of<GameServices::Pictures>(); }
 constexpr double kChainTimeOutSeconds = 60;
 
 }  // namespace

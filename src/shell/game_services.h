@@ -28,7 +28,8 @@ class GameServices : public IService, public SingletonClass<GameServices>, publi
   };
   static Run& ThisRun() { return RunRecords::Of<Run>(); }
 
-  // The online row's cache of pictures, which it names as the program starts: a picture through the cache on disk,
+  // The online row's cache of pictures, which the composition root names as each run starts: a picture through the
+  // cache on disk,
   // which `onPicture` hears at most once and not at all after a failure, and where the player is.
   struct Pictures {
     void (*downloadOrCache)(const std::string& url, bool isLoadAvatar, Callback<const Sprite&> onPicture) = nullptr;

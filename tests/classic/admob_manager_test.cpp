@@ -1,6 +1,6 @@
 #include "classic/services/admob_manager.h"
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/storage/prefs.h"
 #include "support/engine_test.h"
 
@@ -46,13 +46,13 @@ TEST_F(AdmobManagerTest, AWiredAdvertAnswersByWhetherItsRewardWasEarned) {
   ads.HandleRewardedAdFailedToShow("late");
   Step(3);
   EXPECT_THAT(heard, testing::ElementsAre(std::pair(1, State::SUCCESS), std::pair(2, State::FAIL)));
-  EXPECT_EQ(ads.TimeLastShowReward(), Configs::GetTimeStamp());
+  EXPECT_EQ(ads.TimeLastShowReward(), FrontEndConfigs::GetTimeStamp());
 }
 
 TEST_F(AdmobManagerTest, WithAdvertsRemovedTheBannerIsLeftAsItIs) {
   ads.Request_Banner();
   ASSERT_TRUE(ads.HasBannerView());
-  Configs::SetRemoveAd();
+  FrontEndConfigs::SetRemoveAd();
   ads.Request_Banner();
   EXPECT_TRUE(ads.HasBannerView());
   EXPECT_EQ(ads.BannersMade(), 1);

@@ -1,11 +1,12 @@
 #include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/storage/prefs.h"
 #include "support/game_test.h"
 
 namespace pelmora {
 namespace {
 
-using Help = Configs::ITEMHELP_TYPE;
+using Help = FrontEndConfigs::ITEMHELP_TYPE;
 
 // Everything that the front end stores, numbers and texts alike.
 constexpr std::string_view kStoredKeys[] = {
@@ -51,17 +52,17 @@ TEST_P(BadFrontEndPrefs, LeaveTheFrontEndPlayable) {
     front play 2
     front win
     monkey 40)");
-  Configs::GetCurrLevel();
-  EXPECT_GE(Configs::ThisRun().currLevel, 1);
-  EXPECT_GE(Configs::GetCoin(), 0);
+  FrontEndConfigs::GetCurrLevel();
+  EXPECT_GE(FrontEndConfigs::ThisRun().currLevel, 1);
+  EXPECT_GE(FrontEndConfigs::GetCoin(), 0);
   EXPECT_GE(Configs::GetPiggyBank(), 0);
-  EXPECT_THAT(Configs::GetChestCountStar(),
-              testing::AllOf(testing::Ge(0), testing::Le(Configs::ThisRun().CHEST_STAR_MAX)));
-  for (const Help help : EnumValues<Help>()) EXPECT_GE(Configs::GetCount_ItemHelp(help), 0) << EnumName(help);
+  EXPECT_THAT(FrontEndConfigs::GetChestCountStar(),
+              testing::AllOf(testing::Ge(0), testing::Le(FrontEndConfigs::ThisRun().CHEST_STAR_MAX)));
+  for (const Help help : EnumValues<Help>()) EXPECT_GE(FrontEndConfigs::GetCount_ItemHelp(help), 0) << EnumName(help);
   for (const char* day : {"daily_freecoin", "daily_videocoin", "daily_freerevive"}) {
-    EXPECT_LE(Prefs::GetInt(day), Configs::GetCurrDayTime()) << day;
+    EXPECT_LE(Prefs::GetInt(day), FrontEndConfigs::GetCurrDayTime()) << day;
   }
-  EXPECT_LE(Configs::GetSpinLastTime(), Configs::GetTimeStamp());
+  EXPECT_LE(FrontEndConfigs::GetSpinLastTime(), FrontEndConfigs::GetTimeStamp());
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadFrontEndPrefs,
@@ -82,7 +83,7 @@ TEST_F(FrontEndPrefsTest, OnlyWhatIsDamagedIsForgotten) {
     expect pref UNDO 12
     expect pref CURR_LEVEL 5
     expect pref chest_countStar 3)");
-  EXPECT_EQ(Prefs::GetInt("daily_freecoin"), Configs::GetCurrDayTime());
+  EXPECT_EQ(Prefs::GetInt("daily_freecoin"), FrontEndConfigs::GetCurrDayTime());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class BuyItemPopupTest : public GameTest {
 TEST_F(BuyItemPopupTest, CoinsBuyABoosterWithNoAdvertInSight) {
   Play("pref coin int 150\nstart\nuntil scene Menu\ntap MenuManager/screen/btnPlay\nuntil scene Play\nwait 1");
   ASSERT_TRUE(BuyItemPopup::Instance());
-  BuyItemPopup::Instance()->OpenBuyItemPopup(Configs::ITEMHELP_TYPE::SHUFFLE);
+  BuyItemPopup::Instance()->OpenBuyItemPopup(FrontEndConfigs::ITEMHELP_TYPE::SHUFFLE);
   Play(
       "until visible BuyItemPopup/popup/content/btnWatchAds\nwait 0.5\ntap BuyItemPopup/popup/content/btnWatchAds\n"
       "until pref coin 50\nexpect pref SHUFFLE 101\nwait 0.5\ntap BuyItemPopup/popup/content/btnWatchAds\nwait 0.5\n"

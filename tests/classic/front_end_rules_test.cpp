@@ -67,13 +67,13 @@ TEST(FrontEndRulesTest, AChestHoldsCoinsAndAFewBoosters) {
     const bool isFull = roll % 2 == 0;
     const std::vector<ConfigItemShopData> chest = RollChest(isFull);
     ASSERT_FALSE(chest.empty());
-    EXPECT_EQ(chest.front().shopItemType, Configs::SHOPITEM::COIN);
+    EXPECT_EQ(chest.front().shopItemType, FrontEndConfigs::SHOPITEM::COIN);
     EXPECT_GE(chest.front().countItem, 50);
     EXPECT_LE(chest.front().countItem, 99);
     int suggest = 0;
     for (const ConfigItemShopData& item : chest) {
-      if (item.shopItemType == Configs::SHOPITEM::SUGGEST) suggest = item.countItem;
-      if (item.shopItemType != Configs::SHOPITEM::COIN) EXPECT_LE(item.countItem, 2);
+      if (item.shopItemType == FrontEndConfigs::SHOPITEM::SUGGEST) suggest = item.countItem;
+      if (item.shopItemType != FrontEndConfigs::SHOPITEM::COIN) EXPECT_LE(item.countItem, 2);
     }
     if (isFull) EXPECT_GE(suggest, 1);
   }

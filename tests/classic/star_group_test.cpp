@@ -1,5 +1,6 @@
 #include "classic/widgets/star_group.h"
 
+#include "board/configs.h"
 #include "engine/graphics/image.h"
 #include "support/engine_test.h"
 

@@ -71,5 +71,44 @@ TEST_F(HomeRewardTest, AChestOneLevelShortOfItsSpacingCallsThePlayerHome) {
   EXPECT_TRUE(GameController::Instance()->CheckHomeIsHasReward());
 }
 
+struct EmptyHook {
+  const char* name;
+  void (*empty)(GameController::Run& root);
+};
+
+class EmptyHookTest : public GameTest, public testing::WithParamInterface<EmptyHook> {};
+
+// The composition root builds the root and fills its hooks in the frame that starts it, so the hook is emptied before
+// a root of the same kind starts in the running game.
+TEST_P(EmptyHookTest, StopsTheRootsStartAndIsNamed) {
+  Play("start");
+  EXPECT_THAT(GameController::UnfilledHooks(), testing::IsEmpty());
+  GetParam().empty(GameController::ThisRun());
+  EXPECT_THAT(GameController::UnfilledHooks(), testing::ElementsAre(GetParam().name));
+
+  Node::MakeRoot("AnotherRoot").Add<GameController>();
+  std::string failure;
+  try {
+    Play("frames 1");
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  EXPECT_THAT(failure, testing::HasSubstr(std::string("left the root's hooks empty: ") + GetParam().name));
+}
+
+// The first and the last of each record, so that the list of names covers each whole.
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, EmptyHookTest,
+    testing::Values(
+        EmptyHook{"above.start", [](GameController::Run& root) { root.above.start = nullptr; }},
+        EmptyHook{"above.addRacePanel", [](GameController::Run& root) { root.above.addRacePanel = nullptr; }},
+        EmptyHook{"level.pauseForPopup", [](GameController::Run& root) { root.level.pauseForPopup = nullptr; }},
+        EmptyHook{"level.endLevel", [](GameController::Run& root) { root.level.endLevel = nullptr; }}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      std::erase(name, '.');
+      return name;
+    });
+
 }  // namespace
 }  // namespace pelmora

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/loading_scene_view.h"
 #include "app/outside_services.h"
 #include "engine/core/text.h"
 #include "platform/stand_in.h"
@@ -10,10 +11,14 @@
 
 namespace pelmora {
 
-// A running engine with the stand-ins for all outside services, but no game on stage.
+// A running engine with the stand-ins for all outside services and the hooks that the rows lend each other, as the
+// App begins a run, but no game on stage.
 class ServicesTest : public EngineTest {
  protected:
-  ServicesTest() { PickOutsideServices(); }
+  ServicesTest() {
+    PickOutsideServices();
+    NameHooksBelow();
+  }
 
   // What follows the driver's `service`, such as "network off".
   static void Script(std::string_view line) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/storage/prefs.h"
 #include "foundation/profile/use_profile.h"
 #include "foundation/util/keys/string_helper.h"
@@ -16,15 +17,15 @@ Counts TakeOwned() {
   Counts counts{{"coins", UseProfile::Coin()},
                 {"lives", Prefs::GetInt(StringHelper::HEALTH)},
                 {"hammers", DataUserStory::CurrentHammer()},
-                {"front-coins", Configs::GetCoin()}};
+                {"front-coins", FrontEndConfigs::GetCoin()}};
   using enum GiftType;
   for (const GiftType booster :
        {ReturnItem, MangetItem, FanItem, IceItem, AddSlotItem, LightElectricItem, AddTimeItem}) {
     counts[EnumName(booster)] = UseProfile::GetNumItem(booster);
   }
-  using Help = Configs::ITEMHELP_TYPE;
+  using Help = FrontEndConfigs::ITEMHELP_TYPE;
   for (const Help help : {Help::UNDO, Help::SUGGEST, Help::SHUFFLE}) {
-    counts["front-" + EnumName(help)] = Configs::GetCount_ItemHelp(help);
+    counts["front-" + EnumName(help)] = FrontEndConfigs::GetCount_ItemHelp(help);
   }
   return counts;
 }
@@ -35,7 +36,7 @@ Counts TakeProgress() {
   counts["story"] = DataUserStory::CurrentStory();
   counts["built"] = DataUserStory::ProgessData().GetNumElementDone();
   counts["front-level"] = Prefs::GetInt("CURR_LEVEL", 1);
-  counts["chest-stars"] = Configs::GetChestCountStar();
+  counts["chest-stars"] = FrontEndConfigs::GetChestCountStar();
   counts["piggy-bank"] = Configs::GetPiggyBank();
   counts["iq"] = UseProfile::IQScore();
   // The skill system's records of wins, losses and stars, which a win moves too. Each is an int, their times are

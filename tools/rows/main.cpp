@@ -1,19 +1,19 @@
-// pelmora-rows SRC ROW[=CALLED,CALLED...]...
+// pelmora-rows SRC ROW...
 //
 // Reads every file of the layers below src/ and fails, naming the file and line, where one reaches a layer that it
 // must not see: an include of a layer above it, or a header that names a class, struct or enum that only the headers
-// of a layer above it define (a forward declaration counts, as does any other use). The engine is the lowest; the
+// of a layer above it define (a forward declaration counts, as does any other use); or a definition of a function or
+// member that only layers below it declare, through which they would reach it. The engine is the lowest; the
 // platform and the skin see only the engine; the game's rows, given lowest first, see those three and the rows before
-// them; the app sees all. A row's sources may also include the rows named after its `=`, as its CMake target lets
-// them. Comments and string literals are left out.
+// them; the app sees all. Comments and string literals are left out.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +24,8 @@ namespace fs = std::filesystem;
 
 struct Layer {
   std::string name;
-  // Those its headers see, itself among them.
+  // Those its headers and sources see, itself among them.
   std::set<std::string> sees;
-  // Those its sources may also include.
-  std::set<std::string> calls;
 };
 
 struct Line {
@@ -163,35 +161,101 @@ void AddKnownNames(std::string_view code, char& closer, std::set<std::string>& k
 // The first folder of a path below src/, which names its layer.
 std::string LayerOf(std::string_view path) { return std::string(path.substr(0, path.find('/'))); }
 
+// Whether each line begins where every scope around it is a named namespace, so that what it declares or defines
+// there may be shared with another file. A line that opens a namespace holds nothing but its brace.
+std::vector<bool> AtNamespaceLevel(const std::vector<Line>& lines) {
+  std::vector<bool> named;
+  std::vector<bool> level;
+  for (const Line& line : lines) {
+    level.push_back(std::all_of(named.begin(), named.end(), [](bool isNamed) { return isNamed; }));
+    const std::string_view trimmed = Trimmed(line.code);
+    if (trimmed.starts_with("namespace") && trimmed.ends_with('{')) {
+      named.push_back(trimmed != "namespace {");
+      continue;
+    }
+    for (const char c : line.code) {
+      if (c == '{') named.push_back(false);
+      if (c == '}' && !named.empty()) named.pop_back();
+    }
+  }
+  return level;
+}
+
+// A function that a statement at namespace level declares or defines: `int Low::Count() const {` is Count of Low,
+// `void Show(const Gadget& gadget);` is Show of nothing. Variables, types, templates, operators and what has internal
+// linkage are none.
+struct Function {
+  std::string name;
+  // The outermost class of its qualifier, if any; namespaces are left out.
+  std::string owner;
+  bool isDefinition = false;
+};
+
+std::optional<Function> FunctionAt(const std::vector<Line>& lines, std::size_t at,
+                                   const std::set<std::string>& namespaces) {
+  const std::string& first = lines[at].code;
+  if (first.empty() || std::isspace(static_cast<unsigned char>(first.front()))) return std::nullopt;
+  std::string statement;
+  for (std::size_t n = at; n < lines.size() && n < at + 12; ++n) {
+    statement += lines[n].code + ' ';
+    if (statement.find_first_of(";{") != std::string::npos) break;
+  }
+  const std::size_t end = statement.find_first_of(";{");
+  const std::size_t open = statement.find('(');
+  if (end == std::string::npos || open == std::string::npos || open > end) return std::nullopt;
+  const std::string_view head = Trimmed(std::string_view(statement).substr(0, open));
+  if (head.find_first_of("=#<>") != std::string_view::npos || head.find("operator") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::vector<std::string> words = Words(head);
+  if (words.size() < 2) return std::nullopt;
+  for (const std::string_view keyword : {"namespace", "using", "template", "static", "class", "struct", "union", "enum",
+                                         "typedef", "friend", "return", "static_assert", "extern"}) {
+    if (words.front() == keyword) return std::nullopt;
+  }
+  Function function{words.back(), {}, statement[end] == '{'};
+  // The qualifier, read back from the name: `a::B::C::name`.
+  std::string_view before = head.substr(0, head.size() - function.name.size());
+  if (before.ends_with('~')) before.remove_suffix(1);
+  std::vector<std::string> chain;
+  while (before.ends_with("::")) {
+    before.remove_suffix(2);
+    std::size_t start = before.size();
+    while (start > 0 && IsWord(before[start - 1])) --start;
+    if (start == before.size()) break;
+    chain.emplace_back(before.substr(start));
+    before = before.substr(0, start);
+  }
+  for (auto word = chain.rbegin(); word != chain.rend(); ++word) {
+    if (!namespaces.contains(*word)) {
+      function.owner = *word;
+      break;
+    }
+  }
+  if (!chain.empty() && function.owner.empty()) return std::nullopt;
+  return function;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: pelmora-rows SRC ROW[=CALLED,CALLED...]...\n");
+    std::fprintf(stderr, "usage: pelmora-rows SRC ROW...\n");
     return 2;
   }
   const fs::path src = argv[1];
 
   std::map<std::string, Layer> layers;
-  layers["engine"] = {"engine", {"engine"}, {}};
-  layers["platform"] = {"platform", {"engine", "platform"}, {}};
-  layers["skin"] = {"skin", {"engine", "skin"}, {}};
+  layers["engine"] = {"engine", {"engine"}};
+  layers["platform"] = {"platform", {"engine", "platform"}};
+  layers["skin"] = {"skin", {"engine", "skin"}};
   std::set<std::string> beneath = {"engine", "platform", "skin"};
   for (int i = 2; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    const std::size_t equals = argument.find('=');
-    Layer row{std::string(argument.substr(0, equals)), {}, {}};
-    beneath.insert(row.name);
-    row.sees = beneath;
-    if (equals != std::string_view::npos) {
-      std::stringstream called{std::string(argument.substr(equals + 1))};
-      for (std::string name; std::getline(called, name, ',');) {
-        if (!name.empty()) row.calls.insert(name);
-      }
-    }
-    layers[row.name] = row;
+    const std::string name = argv[i];
+    beneath.insert(name);
+    layers[name] = {name, beneath};
   }
-  layers["app"] = {"app", beneath, {}};
+  layers["app"] = {"app", beneath};
   layers["app"].sees.insert("app");
 
   struct File {
@@ -234,14 +298,47 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The functions that each layer's headers declare at namespace level, by name.
+  std::map<std::string, std::set<std::string>> declaredIn;
+  for (const File& file : files) {
+    if (!file.isHeader) continue;
+    const std::vector<bool> level = AtNamespaceLevel(file.lines);
+    for (std::size_t n = 0; n < file.lines.size(); ++n) {
+      if (!level[n]) continue;
+      if (const std::optional<Function> function = FunctionAt(file.lines, n, namespaces);
+          function && function->owner.empty()) {
+        declaredIn[function->name].insert(file.layer);
+      }
+    }
+  }
+
   int faults = 0;
   for (const File& file : files) {
     const Layer& layer = layers[file.layer];
+    // A function or member that a layer below declares and this one defines: the lower layer would reach up through it.
+    const std::vector<bool> level = AtNamespaceLevel(file.lines);
+    for (std::size_t n = 0; n < file.lines.size(); ++n) {
+      if (!level[n]) continue;
+      const std::optional<Function> function = FunctionAt(file.lines, n, namespaces);
+      if (!function || !function->isDefinition) continue;
+      const std::map<std::string, std::set<std::string>>& owning = function->owner.empty() ? declaredIn : definedIn;
+      const auto owners = owning.find(function->owner.empty() ? function->name : function->owner);
+      if (owners == owning.end()) continue;
+      const std::set<std::string>& below = owners->second;
+      if (below.contains(file.layer) || !std::all_of(below.begin(), below.end(), [&](const std::string& owner) {
+            return layer.sees.contains(owner);
+          })) {
+        continue;
+      }
+      const std::string named = function->owner.empty() ? function->name : function->owner + "::" + function->name;
+      std::printf("src/%s:%d: %s defines %s, which %s declares below it\n", file.path.c_str(), file.lines[n].number,
+                  file.layer.c_str(), named.c_str(), below.begin()->c_str());
+      ++faults;
+    }
     for (const Line& line : file.lines) {
       if (!line.included.empty()) {
         const std::string target = LayerOf(line.included);
-        if (layers.contains(target) && !layer.sees.contains(target) &&
-            (file.isHeader || !layer.calls.contains(target))) {
+        if (layers.contains(target) && !layer.sees.contains(target)) {
           std::printf("src/%s:%d: %s includes %s, above it\n", file.path.c_str(), line.number, file.layer.c_str(),
                       line.included.c_str());
           ++faults;
@@ -261,12 +358,10 @@ int main(int argc, char** argv) {
         const std::string word = code.substr(start, i - start);
         const auto defined = definedIn.find(word);
         if (defined == definedIn.end() || named.contains(word)) continue;
-        const auto reaches = [&](const std::set<std::string>& owners) {
-          return std::any_of(owners.begin(), owners.end(), [&](const std::string& owner) {
-            return layer.sees.contains(owner) || layer.calls.contains(owner);
-          });
-        };
-        if (reaches(defined->second)) continue;
+        if (std::any_of(defined->second.begin(), defined->second.end(),
+                        [&](const std::string& owner) { return layer.sees.contains(owner); })) {
+          continue;
+        }
         // A word that a layer it sees gives a meaning to may mean that, but a declaration at namespace level, as
         // `class Level;`, names just the class.
         const bool declared = code.starts_with("class ") || code.starts_with("struct ");

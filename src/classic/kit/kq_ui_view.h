@@ -38,7 +38,6 @@ class KQUIView : public Component {
   void HideView();
 
   VisibilityState Visibility() const { return visibility; }
-  void SetVisibility(VisibilityState value) { visibility = value; }
   bool IsVisible() const { return visibility == VisibilityState::Visible; }
   bool IsHidden() const { return visibility == VisibilityState::NotVisible; }
   bool IsHiding() const { return visibility == VisibilityState::Hiding; }

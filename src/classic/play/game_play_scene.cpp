@@ -6,6 +6,7 @@
 #include "board/game_level_manager.h"
 #include "board/game_level_scene.h"
 #include "board/level_data_configs.h"
+#include "classic/front_end_configs.h"
 #include "classic/kit/kq_ui_button.h"
 #include "classic/popups/buy_item_popup.h"
 #include "classic/popups/lose_popup.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kCampaignFiles = 242;
 constexpr float kEndDelay = 0.6f;
 
-using Help = Configs::ITEMHELP_TYPE;
+using Help = FrontEndConfigs::ITEMHELP_TYPE;
 
 }  // namespace
 
@@ -34,14 +35,14 @@ int CampaignFileOf(int level) { return (level - 1) % kCampaignFiles + 1; }
 std::string CampaignPathOf(int level) { return fmt::format("LevelsJson/Level{}", CampaignFileOf(level)); }
 
 int LevelToPlay(std::optional<int> asked, int stored) {
-  return std::clamp(asked.value_or(stored), 1, Configs::MAX_LEVEL);
+  return std::clamp(asked.value_or(stored), 1, FrontEndConfigs::MAX_LEVEL);
 }
 
 void GamePlayManager::OnCreate() {
   ThisRun().instance = this;
   // Every play starts with boosters enough, and never takes away what was bought.
   for (const Help help : EnumValues<Help>()) {
-    Configs::SetCount_ItemHelp(help, std::max(Configs::GetCount_ItemHelp(help), kBoosterStock));
+    FrontEndConfigs::SetCount_ItemHelp(help, std::max(FrontEndConfigs::GetCount_ItemHelp(help), kBoosterStock));
   }
   InitLevel();
   if (GamePlayScene::Instance()) GamePlayScene::Instance()->Init();
@@ -88,9 +89,9 @@ void GamePlayScene::OnFirstFrame() {
 }
 
 void GamePlayScene::ShowBoosterCounts() {
-  ui.txtUndo->SetText(std::to_string(Configs::GetCount_ItemHelp(Help::UNDO)));
-  ui.txtSuggest->SetText(std::to_string(Configs::GetCount_ItemHelp(Help::SUGGEST)));
-  ui.txtShuffle->SetText(std::to_string(Configs::GetCount_ItemHelp(Help::SHUFFLE)));
+  ui.txtUndo->SetText(std::to_string(FrontEndConfigs::GetCount_ItemHelp(Help::UNDO)));
+  ui.txtSuggest->SetText(std::to_string(FrontEndConfigs::GetCount_ItemHelp(Help::SUGGEST)));
+  ui.txtShuffle->SetText(std::to_string(FrontEndConfigs::GetCount_ItemHelp(Help::SHUFFLE)));
 }
 
 GameLevelManager& GamePlayScene::Board() { return GamePlayManager::Instance()->currentLevel(); }
@@ -152,12 +153,12 @@ namespace {
 // Spends one of the front end's boosters on an action that may refuse; none acts while play stands still.
 void UseBooster(const BoardOwner& owner, Help help, const std::function<bool()>& action) {
   if (!owner.IsPlaying()) return;
-  const int count = Configs::GetCount_ItemHelp(help);
+  const int count = FrontEndConfigs::GetCount_ItemHelp(help);
   if (count <= 0) {
     if (BuyItemPopup::Instance()) BuyItemPopup::Instance()->OpenBuyItemPopup(help);
     return;
   }
-  if (action()) Configs::SetCount_ItemHelp(help, count - 1);
+  if (action()) FrontEndConfigs::SetCount_ItemHelp(help, count - 1);
 }
 
 }  // namespace
@@ -194,8 +195,8 @@ void GamePlayScene::SetGameWin() {
   Configs::ThisRun().gameState = Configs::GAME_STATE::WIN;
   Log::Debug("Win roi day !!");
   const int level = GamePlayManager::Instance()->Level();
-  Configs::SetCurrLevel(level + 1);
-  Configs::ThisRun().currSelectLevel = Configs::ThisRun().currLevel;
+  FrontEndConfigs::SetCurrLevel(level + 1);
+  FrontEndConfigs::ThisRun().currSelectLevel = FrontEndConfigs::ThisRun().currLevel;
   ui.winPopup->ShowWinPopup(level, ui.starGroup->GetCurrStar(), 0);
 }
 

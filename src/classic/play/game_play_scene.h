@@ -45,8 +45,6 @@ class GamePlayManager : public Component {
   void LoadLevelGame();
   int Level() const { return level; }
   GameLevelManager& currentLevel() const { return *board; }
-  // The level's file could not be laid out: only the pause leads on, home.
-  bool IsRefused() const { return isRefused; }
 
  private:
   void OnCreate() override;

@@ -163,7 +163,7 @@ WinPopup& MakeWinPopup(Node& parent) {
     star.SetActive(false);
     flying.emplace_back(star);
   }
-  const ProductListing& listing = TheCatalogue().Product(Configs::IAP_ID::removead);
+  const ProductListing& listing = TheCatalogue().Product(FrontEndConfigs::IAP_ID::removead);
   Node& offerCell = skin::Card(popup.content, "itemShopRemoveAd", {.at = {0, -330}, .size = {600, 120}}).GetNode();
   skin::Icon(offerCell, "icon", {.at = {-230, 0}, .size = 90, .sprite = "icon/no_ads"});
   KQUIButton& buy = KitButton(offerCell, "btnBuy", {.at = {160, 0}, .size = {220, 100}, .tone = Tone::Orange});
@@ -192,9 +192,11 @@ LosePopup2& MakeLosePopup2(Node& parent) {
   Label& clean = skin::Body(offer.GetNode(), "txtCleanAllBoxs", {.at = {0, 220}, .size = {760, 100}});
   KQUIButton& video = AsKitButton(skin::VideoButton(
       offer.GetNode(), "btnContinue_Video", {.at = {0, 80}, .size = {460, 140}, .text = Localize("s_front_go_on")}));
-  KQUIButton& coin = AsKitButton(skin::PriceButton(
-      offer.GetNode(), "btnContinue_Coin",
-      {.at = {0, -80}, .size = {460, 140}, .tone = Tone::Green, .text = std::to_string(Configs::PRICE_COIN_REVIVE)}));
+  KQUIButton& coin = AsKitButton(skin::PriceButton(offer.GetNode(), "btnContinue_Coin",
+                                                   {.at = {0, -80},
+                                                    .size = {460, 140},
+                                                    .tone = Tone::Green,
+                                                    .text = std::to_string(FrontEndConfigs::PRICE_COIN_REVIVE)}));
   KQUIButton& noThanks =
       KitButton(offer.GetNode(), "btnNoThanks",
                 {.at = {0, -220}, .size = {320, 100}, .tone = Tone::Grey, .text = Localize("s_front_no_thanks")});

@@ -15,12 +15,12 @@
 
 namespace pelmora::classic {
 
-std::string ItemIcon(Configs::SHOPITEM kind) {
+std::string ItemIcon(FrontEndConfigs::SHOPITEM kind) {
   switch (kind) {
-    case Configs::SHOPITEM::COIN: return "icon/coin";
-    case Configs::SHOPITEM::UNDO: return "icon/undo";
-    case Configs::SHOPITEM::SUGGEST: return "classic/hint";
-    case Configs::SHOPITEM::SHUFFLE: return "icon/shuffle";
+    case FrontEndConfigs::SHOPITEM::COIN: return "icon/coin";
+    case FrontEndConfigs::SHOPITEM::UNDO: return "icon/undo";
+    case FrontEndConfigs::SHOPITEM::SUGGEST: return "classic/hint";
+    case FrontEndConfigs::SHOPITEM::SHUFFLE: return "icon/shuffle";
   }
   return "icon/coin";
 }
@@ -32,10 +32,10 @@ void BuyItemPopup::OnCreate() {
   ui.popup->HideBehavior.onCallback_Completed.Listen({this, &BuyItemPopup::HidePopup_Finished});
 }
 
-void BuyItemPopup::OpenBuyItemPopup(Configs::ITEMHELP_TYPE itemType) {
-  configItemShop = {.shopItemType = Configs::ConvertItemHelpTypeToShopItem(itemType),
+void BuyItemPopup::OpenBuyItemPopup(FrontEndConfigs::ITEMHELP_TYPE itemType) {
+  configItemShop = {.shopItemType = FrontEndConfigs::ConvertItemHelpTypeToShopItem(itemType),
                     .countItem = 1,
-                    .price = Configs::ThisRun().COIN_PRICE_ITEM};
+                    .price = FrontEndConfigs::ThisRun().COIN_PRICE_ITEM};
   ui.icon->SetSprite(Sprite(ItemIcon(configItemShop.shopItemType)));
   ui.txtCount->SetText(std::to_string(configItemShop.countItem));
   ui.txtPrice->SetText(std::to_string(configItemShop.price));
@@ -54,9 +54,9 @@ void BuyItemPopup::OpenBuyItemPopup(Configs::ITEMHELP_TYPE itemType) {
 
 // Coins buy the booster whatever the adverts do.
 void BuyItemPopup::TouchBuyItem() {
-  if (Configs::ThisRun().currCoin < configItemShop.price) return Toast("Not enough Coin!");
-  Configs::SetCoin(Configs::ThisRun().currCoin - configItemShop.price);
-  Configs::BuySucces_ItemShop(configItemShop);
+  if (FrontEndConfigs::ThisRun().currCoin < configItemShop.price) return Toast("Not enough Coin!");
+  FrontEndConfigs::SetCoin(FrontEndConfigs::ThisRun().currCoin - configItemShop.price);
+  FrontEndConfigs::BuySucces_ItemShop(configItemShop);
   Toast("Buy Success!");
   if (const Ref<GamePlayScene> play = GamePlayScene::Instance()) play->ShowBoosterCounts();
 }
@@ -79,9 +79,9 @@ void ButtonItemLockManager::ShowAddIcon() {
 }
 
 std::vector<ConfigItemShopData> RollChest(bool isFullStar) {
-  using enum Configs::SHOPITEM;
+  using enum FrontEndConfigs::SHOPITEM;
   std::vector<ConfigItemShopData> contents{{.shopItemType = COIN, .countItem = Random::Range(50, 100)}};
-  const auto maybe = [&contents](Configs::SHOPITEM kind, int count) {
+  const auto maybe = [&contents](FrontEndConfigs::SHOPITEM kind, int count) {
     if (count >= 1) contents.push_back({.shopItemType = kind, .countItem = count});
   };
   maybe(UNDO, Random::Range(0, 2));
@@ -158,7 +158,8 @@ void ChestPopup::TouchWatchAds() {
                                  ui.lockGroup->SetActive(false);
                                  if (state != AdsState::SUCCESS) return;
                                  PlayFrontSound(&SoundManager::PlaySound_Cash);
-                                 for (const ConfigItemShopData& item : listDatas) Configs::BuySucces_ItemShop(item);
+                                 for (const ConfigItemShopData& item : listDatas)
+                                   FrontEndConfigs::BuySucces_ItemShop(item);
                                  ui.lockGroup->SetActive(true);
                                  ui.popup->HideView();
                                  LogShowReward("ChestCollect");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/scene/template.h"
 #include "engine/system/run_records.h"
 
@@ -36,7 +36,7 @@ class BuyItemPopup : public Component {
 
   explicit BuyItemPopup(const Links& ui) : ui(ui) {}
 
-  void OpenBuyItemPopup(Configs::ITEMHELP_TYPE itemType);
+  void OpenBuyItemPopup(FrontEndConfigs::ITEMHELP_TYPE itemType);
   void TouchBuyItem();
   void TouchClose();
   void HidePopup_Finished() { GetNode().SetActive(false); }
@@ -104,7 +104,6 @@ class ChestPopup : public Component {
   void TouchClose();
   void HidePopup_Finished();
   void SetRotateLight();
-  const std::vector<ConfigItemShopData>& Contents() const { return listDatas; }
 
  private:
   struct Run {
@@ -123,6 +122,6 @@ class ChestPopup : public Component {
 std::vector<ConfigItemShopData> RollChest(bool isFullStar);
 
 // The picture of a booster or of coins.
-std::string ItemIcon(Configs::SHOPITEM kind);
+std::string ItemIcon(FrontEndConfigs::SHOPITEM kind);
 
 }  // namespace pelmora::classic

@@ -1,6 +1,6 @@
 #include "classic/popups/level_popup.h"
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "classic/kit/kq_ui_button.h"
 #include "classic/kit/kq_ui_view.h"
 #include "classic/play/game_play_scene.h"
@@ -35,9 +35,9 @@ void ItemLevel::SetInitItemLevel(const InfoLevel& info) {
 }
 
 void ItemLevel::ShowInfoLevel() {
-  const int reached = Configs::ThisRun().currLevel;
+  const int reached = FrontEndConfigs::ThisRun().currLevel;
   const int level = infoLevel.level;
-  const bool isOpen = level <= reached || Configs::ThisRun().isHackMode;
+  const bool isOpen = level <= reached || FrontEndConfigs::ThisRun().isHackMode;
   ui.btnLevel->SetInteractable(isOpen);
   ui.iconLock->SetActive(!isOpen);
   ui.txtLevel->GetNode().SetActive(isOpen);
@@ -61,7 +61,7 @@ void LevelPopup::OnCreate() {
 Routine LevelPopup::FillGrid() {
   co_await Seconds(kGridDelay);
   std::vector<InfoLevel> all;
-  for (int i = 0; i < Configs::MAX_LEVEL; ++i) all.push_back({i + 1, Configs::LevelStar(i + 1)});
+  for (int i = 0; i < FrontEndConfigs::MAX_LEVEL; ++i) all.push_back({i + 1, FrontEndConfigs::LevelStar(i + 1)});
   items = std::move(all);
   ui.grid->Reload((std::ssize(items) + kPerRow - 1) / kPerRow);
 }
@@ -84,7 +84,7 @@ void LevelPopup::InitViews() {
   ui.lockGroup->SetActive(false);
   ui.popup->GetNode().SetActive(false);
   ui.btnClose->GetNode().SetActive(false);
-  ui.txtCounStar->SetText(fmt::format("{}/{}", Configs::GetCountStars(), kStarsOfAllLevels));
+  ui.txtCounStar->SetText(fmt::format("{}/{}", FrontEndConfigs::GetCountStars(), kStarsOfAllLevels));
   if (!items.empty()) ui.grid->Reload((std::ssize(items) + kPerRow - 1) / kPerRow);
   Sequence timeline(this);
   timeline.CallAt(0.01f, {this, [this] { ui.popup->ShowView(); }});
@@ -106,7 +106,7 @@ void LevelPopup::TouchClose() {
 
 void LevelPopup::HidePopup_Finished() {
   if (typeAction == LEVELPOPUP_ACTION_TYPE::SelectLevel) {
-    Configs::ThisRun().currSelectLevel = infoLevelSelect.level;
+    FrontEndConfigs::ThisRun().currSelectLevel = infoLevelSelect.level;
     // The level chosen is the level played.
     GamePlayManager::ThisRun().askedLevel = infoLevelSelect.level;
     if (Ads().isInterstititalAds_Avaiable()) {

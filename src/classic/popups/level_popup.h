@@ -74,7 +74,6 @@ class LevelPopup : public Component {
   void InitLevels() {}
 
   const std::vector<InfoLevel>& Items() const { return items; }
-  LEVELPOPUP_ACTION_TYPE TypeAction() const { return typeAction; }
 
  private:
   struct Run {

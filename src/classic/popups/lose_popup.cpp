@@ -1,6 +1,6 @@
 #include "classic/popups/lose_popup.h"
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "classic/kit/kq_ui_button.h"
 #include "classic/kit/kq_ui_view.h"
 #include "classic/play/game_play_scene.h"
@@ -85,15 +85,15 @@ void LosePopup2::TouchContinue_Video() {
                                  rewardAction = REWARD_ACTION::REVIVE;
                                  ui.popupReward->HideView();
                                  ReviveLevel();
-                                 Configs::SetDaily_FreeRevive();
+                                 FrontEndConfigs::SetDaily_FreeRevive();
                                }},
                               "", 0);
 }
 
 // The buttons lock as the coins go, so that a second tap cannot pay twice.
 void LosePopup2::TouchContinue_Coin() {
-  if (Configs::ThisRun().currCoin < Configs::PRICE_COIN_REVIVE) return;
-  Configs::SetCoin(Configs::ThisRun().currCoin - Configs::PRICE_COIN_REVIVE);
+  if (FrontEndConfigs::ThisRun().currCoin < FrontEndConfigs::PRICE_COIN_REVIVE) return;
+  FrontEndConfigs::SetCoin(FrontEndConfigs::ThisRun().currCoin - FrontEndConfigs::PRICE_COIN_REVIVE);
   ui.lockGroup->SetActive(true);
   rewardAction = REWARD_ACTION::REVIVE;
   ui.popupReward->HideView();
@@ -144,7 +144,7 @@ void LosePopup::ShowLosePopup(int lostLevel, bool wasRevived) {
   if (lostLevel < 2) {
     Ads().HideBannerAd();
   } else {
-    ++Configs::ThisRun().interstitialAd_countLose;
+    ++FrontEndConfigs::ThisRun().interstitialAd_countLose;
   }
   PlayFrontSound(&SoundManager::PlaySound_GameOver);
   level = lostLevel;
@@ -185,7 +185,8 @@ void LosePopup::TouchReplay() {
     ui.lockGroup->SetActive(true);
     ui.popup->HideView();
   };
-  if (Configs::ThisRun().interstitialAd_countLose % 2 == 1 || !Ads().isInterstititalAds_Avaiable()) return replay();
+  if (FrontEndConfigs::ThisRun().interstitialAd_countLose % 2 == 1 || !Ads().isInterstititalAds_Avaiable())
+    return replay();
   ui.lockGroup->SetActive(true);
   Ads().ShowInterstitialAd_CallBack({this, replay});
 }
@@ -198,7 +199,7 @@ void LosePopup::CloseNow() {
 }
 
 void LosePopup::TouchClose() {
-  if (Configs::ThisRun().currLevel < 2 || Configs::ThisRun().interstitialAd_countLose % 2 == 1 ||
+  if (FrontEndConfigs::ThisRun().currLevel < 2 || FrontEndConfigs::ThisRun().interstitialAd_countLose % 2 == 1 ||
       !Ads().isInterstititalAds_Avaiable()) {
     return CloseNow();
   }

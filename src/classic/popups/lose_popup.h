@@ -84,8 +84,6 @@ class LosePopup : public Component {
   void TouchReplay();
   void TouchClose();
 
-  LOSE_TYPE_ACTION TypeAction() const { return typeAction; }
-
  private:
   struct Run {
     Ref<LosePopup> instance;

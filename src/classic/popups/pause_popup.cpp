@@ -1,6 +1,7 @@
 #include "classic/popups/pause_popup.h"
 
 #include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "classic/kit/kq_ui_button.h"
 #include "classic/kit/kq_ui_view.h"
 #include "classic/play/game_play_scene.h"
@@ -54,7 +55,7 @@ void PausePopup2::OnCreate() {
 }
 
 void PausePopup2::OpenPausePopup(int pausedLevel) {
-  ++Configs::ThisRun().interstitialAd_countPause;
+  ++FrontEndConfigs::ThisRun().interstitialAd_countPause;
   level = pausedLevel;
   GetNode().SetActive(true);
   EnsureCreated();
@@ -85,18 +86,18 @@ void PausePopup2::TouchRestart() {
 void PausePopup2::TouchHome() {
   stateClosePopup = STATE_CLOSEPOPUP::HOME;
   ui.lockGroup->SetActive(true);
-  LoadAfterAdvert(FrontScenes::kMenu, Configs::ThisRun().currLevel > 1);
+  LoadAfterAdvert(FrontScenes::kMenu, FrontEndConfigs::ThisRun().currLevel > 1);
 }
 
 void PausePopup2::TouchSound() {
-  Configs::SetSound(!Configs::ThisRun().isSound);
+  FrontEndConfigs::SetSound(!FrontEndConfigs::ThisRun().isSound);
   ShowIcons();
 }
 
 void PausePopup2::TouchMusic() {
-  Configs::SetMusic(!Configs::ThisRun().isMusic);
+  FrontEndConfigs::SetMusic(!FrontEndConfigs::ThisRun().isMusic);
   if (const Ref<MusicManagers> music = MusicManagers::Instance()) {
-    if (Configs::ThisRun().isMusic) {
+    if (FrontEndConfigs::ThisRun().isMusic) {
       music->PlayMusicBG();
     } else {
       music->Source().Stop();
@@ -106,8 +107,8 @@ void PausePopup2::TouchMusic() {
 }
 
 void PausePopup2::ShowIcons() const {
-  ui.iconSound->SetSprite(Sprite(SoundIcon(Configs::ThisRun().isSound)));
-  ui.iconMusic->SetSprite(Sprite(MusicIcon(Configs::ThisRun().isMusic)));
+  ui.iconSound->SetSprite(Sprite(SoundIcon(FrontEndConfigs::ThisRun().isSound)));
+  ui.iconMusic->SetSprite(Sprite(MusicIcon(FrontEndConfigs::ThisRun().isMusic)));
 }
 
 void PausePopup2::Hidden() {
@@ -129,7 +130,7 @@ void PausePopup::OnCreate() {
 }
 
 void PausePopup::OpenPausePopup(int pausedLevel) {
-  ++Configs::ThisRun().interstitialAd_countPause;
+  ++FrontEndConfigs::ThisRun().interstitialAd_countPause;
   level = pausedLevel;
   GetNode().SetActive(true);
   EnsureCreated();
@@ -168,7 +169,7 @@ void PausePopup::TouchRestart() {
 void PausePopup::TouchHome() {
   stateClosePopup = STATE_CLOSEPOPUP::HOME;
   ui.lockGroup->SetActive(true);
-  if (Configs::ThisRun().currLevel >= 2 && Ads().isInterstititalAds_Avaiable()) {
+  if (FrontEndConfigs::ThisRun().currLevel >= 2 && Ads().isInterstititalAds_Avaiable()) {
     Ads().ShowInterstitialAd_CallBack({this, [this] { ui.popup->HideView(); }});
   } else {
     ui.popup->HideView();

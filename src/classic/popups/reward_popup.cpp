@@ -62,8 +62,6 @@ void RewardPopup::InitViews() {
                      }});
 }
 
-int RewardPopup::RowCount() const { return ui.contentReward->ChildCount(); }
-
 void RewardPopup::SetRotateLight() {
   Node& light = *ui.objLight;
   light.Tween().Turn(light.Rotation() - 90, 1).Ease(Ease::Linear).Loops(kEndless, Loop::Incremental);
@@ -72,7 +70,7 @@ void RewardPopup::SetRotateLight() {
 void RewardPopup::TouchClose() {
   PlayFrontSound(&SoundManager::PlaySound_Cash);
   if (!std::exchange(isPaid, true)) {
-    for (const ConfigItemShopData& item : listDatas) Configs::BuySucces_ItemShop(item);
+    for (const ConfigItemShopData& item : listDatas) FrontEndConfigs::BuySucces_ItemShop(item);
   }
   ui.lockGroup->SetActive(true);
   Routines::After(Seconds(0.1), {this, [this] { ui.popup->HideView(); }});
@@ -96,7 +94,7 @@ void RewardPopup::WatchAds_Finished() {
   const int times = std::exchange(isPaid, true) ? 1 : 2;
   for (ConfigItemShopData item : listDatas) {
     item.countItem *= times;
-    Configs::BuySucces_ItemShop(item);
+    FrontEndConfigs::BuySucces_ItemShop(item);
   }
   ui.lockGroup->SetActive(true);
   ui.popup->HideView();
@@ -109,9 +107,9 @@ void FreeItemPopup::OnCreate() {
   ui.popup->HideBehavior.onCallback_Completed.Listen({this, [this] { GetNode().SetActive(false); }});
 }
 
-void FreeItemPopup::OpenFreeItemPopup(Configs::ITEMHELP_TYPE itemType) {
+void FreeItemPopup::OpenFreeItemPopup(FrontEndConfigs::ITEMHELP_TYPE itemType) {
   isSuccess = false;
-  configItemShop = {.shopItemType = Configs::ConvertItemHelpTypeToShopItem(itemType), .countItem = 1};
+  configItemShop = {.shopItemType = FrontEndConfigs::ConvertItemHelpTypeToShopItem(itemType), .countItem = 1};
   ui.icon->SetSprite(Sprite(ItemIcon(configItemShop.shopItemType)));
   ui.txtCount->SetText(std::to_string(configItemShop.countItem));
   GetNode().SetActive(true);
@@ -151,7 +149,7 @@ void FreeItemPopup::WatchAds_Finished() {
   isSuccess = true;
   Log::Debug("WatchAds_FinishedWatchAds_Finished");
   Log::Debug("{} {}", configItemShop.countItem, configItemShop.shopItemType);
-  Configs::BuySucces_ItemShop(configItemShop);
+  FrontEndConfigs::BuySucces_ItemShop(configItemShop);
   ui.btnWatchAds->SetInteractable(true);
   ui.lockGroup->SetActive(true);
   ui.popup->HideView();

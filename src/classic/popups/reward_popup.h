@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/scene/template.h"
 #include "engine/system/run_records.h"
 
@@ -60,7 +60,6 @@ class RewardPopup : public Component {
   void TouchWatchAds();
   void WatchAds_Finished();
   void SetRotateLight();
-  int RowCount() const;
 
  private:
   struct Run {
@@ -94,7 +93,7 @@ class FreeItemPopup : public Component {
 
   explicit FreeItemPopup(const Links& ui) : ui(ui) {}
 
-  void OpenFreeItemPopup(Configs::ITEMHELP_TYPE itemType);
+  void OpenFreeItemPopup(FrontEndConfigs::ITEMHELP_TYPE itemType);
   void TouchClose();
   void TouchWatchAds();
   void WatchAds_Finished();

@@ -1,6 +1,6 @@
 #include "classic/popups/setting_popup.h"
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "classic/kit/kq_ui_button.h"
 #include "classic/kit/kq_ui_view.h"
 #include "classic/popups/pause_popup.h"
@@ -52,20 +52,24 @@ void SettingPopup::Hidden() {
 }
 
 void SettingPopup::TouchSound() {
-  Configs::SetSound(!Configs::ThisRun().isSound);
+  FrontEndConfigs::SetSound(!FrontEndConfigs::ThisRun().isSound);
   ShowButtonSound();
 }
 
 void SettingPopup::TouchMusic() {
-  Configs::SetMusic(!Configs::ThisRun().isMusic);
+  FrontEndConfigs::SetMusic(!FrontEndConfigs::ThisRun().isMusic);
   if (const Ref<MusicManagers> music = MusicManagers::Instance()) {
-    Configs::ThisRun().isMusic ? music->PlayMusicBG() : music->StopMusicBG();
+    FrontEndConfigs::ThisRun().isMusic ? music->PlayMusicBG() : music->StopMusicBG();
   }
   ShowButtonMusic();
 }
 
-void SettingPopup::ShowButtonSound() const { ui.icon_Sound->SetSprite(Sprite(SoundIcon(Configs::ThisRun().isSound))); }
-void SettingPopup::ShowButtonMusic() const { ui.icon_Music->SetSprite(Sprite(MusicIcon(Configs::ThisRun().isMusic))); }
+void SettingPopup::ShowButtonSound() const {
+  ui.icon_Sound->SetSprite(Sprite(SoundIcon(FrontEndConfigs::ThisRun().isSound)));
+}
+void SettingPopup::ShowButtonMusic() const {
+  ui.icon_Music->SetSprite(Sprite(MusicIcon(FrontEndConfigs::ThisRun().isMusic)));
+}
 
 void RatePopup::OnCreate() {
   ui.btnClose->OnPointerClickCallBack_Completed.Listen({this, &RatePopup::TouchClose});
@@ -92,7 +96,7 @@ void RatePopup::TouchClose() {
 }
 
 void RatePopup::TouchLike() {
-  Configs::SetRate();
+  FrontEndConfigs::SetRate();
   Device::OpenUrl(rateLinkAndorid);
   GetNode().SetActive(false);
 }

@@ -20,13 +20,13 @@ void ItemShop::OnCreate() {
 }
 
 void ItemShop::TouchBuy() {
-  if (Configs::ThisRun().currCoin < itemShopData.price) {
+  if (FrontEndConfigs::ThisRun().currCoin < itemShopData.price) {
     Log::Error("Not enough Coin!");
     return Toast("Not enough Coin!");
   }
   PlayFrontSound(&SoundManager::PlaySound_Cash);
-  Configs::SetCoin(Configs::ThisRun().currCoin - itemShopData.price);
-  Configs::BuySucces_ItemShop(itemShopData);
+  FrontEndConfigs::SetCoin(FrontEndConfigs::ThisRun().currCoin - itemShopData.price);
+  FrontEndConfigs::BuySucces_ItemShop(itemShopData);
   Toast("Buy Success!");
 }
 
@@ -35,13 +35,13 @@ void ItemShop_FreeCoin::OnCreate() {
   ui.txtCounItem->SetText(std::to_string(itemShopData.countItem));
 }
 
-void ItemShop_FreeCoin::Init_ItemShop() { ui.btnBuy->SetInteractable(Configs::CheckDaily_FreeCoin()); }
+void ItemShop_FreeCoin::Init_ItemShop() { ui.btnBuy->SetInteractable(FrontEndConfigs::CheckDaily_FreeCoin()); }
 
 void ItemShop_FreeCoin::TouchBuy() {
   ui.btnBuy->SetInteractable(false);
-  Configs::SetDaily_FreeCoin();
+  FrontEndConfigs::SetDaily_FreeCoin();
   PlayFrontSound(&SoundManager::PlaySound_Cash);
-  Configs::BuySucces_ItemShop(itemShopData);
+  FrontEndConfigs::BuySucces_ItemShop(itemShopData);
 }
 
 void ItemShop_VideoCoin::OnCreate() {
@@ -50,15 +50,15 @@ void ItemShop_VideoCoin::OnCreate() {
 }
 
 void ItemShop_VideoCoin::Init_ItemShop() {
-  if (Configs::CheckDaily_VideoCoin()) {
-    Configs::SetDaily_VideoCoin();
-    Configs::SetDaily_VideoCoin_Count(Configs::DAILY_VIDEOCOIN_MAX);
+  if (FrontEndConfigs::CheckDaily_VideoCoin()) {
+    FrontEndConfigs::SetDaily_VideoCoin();
+    FrontEndConfigs::SetDaily_VideoCoin_Count(FrontEndConfigs::DAILY_VIDEOCOIN_MAX);
   }
   ShowCount();
 }
 
 void ItemShop_VideoCoin::ShowCount() {
-  const int left = Configs::GetDaily_VideoCoin_Count();
+  const int left = FrontEndConfigs::GetDaily_VideoCoin_Count();
   ui.txtCountVideo->SetText(std::to_string(left));
   ui.btnBuy->SetInteractable(left > 0);
 }
@@ -75,8 +75,8 @@ void ItemShop_VideoCoin::TouchBuy() {
                                  if (state == AdsState::FAIL) return Toast("Claim Reward Fail!");
                                  PlayFrontSound(&SoundManager::PlaySound_Cash);
                                  // The day's free coins are a gift of their own, which a video does not use up.
-                                 Configs::SetDaily_VideoCoin_AddCount();
-                                 Configs::BuySucces_ItemShop(itemShopData);
+                                 FrontEndConfigs::SetDaily_VideoCoin_AddCount();
+                                 FrontEndConfigs::BuySucces_ItemShop(itemShopData);
                                  ShowCount();
                                }},
                               "", 0);
@@ -104,9 +104,9 @@ void ItemShopIAP_Item::OnCreate() {
 }
 
 void ItemShopIAP_Item::InitPackIAP() {
-  using enum Configs::SHOPITEM;
-  const auto show = [this](const Ref<Label>& label, Configs::SHOPITEM kind) {
-    if (label) label->SetText(fmt::format("x{}", Configs::GetCountItem_Pack_ItemType(kind, configPackData)));
+  using enum FrontEndConfigs::SHOPITEM;
+  const auto show = [this](const Ref<Label>& label, FrontEndConfigs::SHOPITEM kind) {
+    if (label) label->SetText(fmt::format("x{}", FrontEndConfigs::GetCountItem_Pack_ItemType(kind, configPackData)));
   };
   show(counts.txtCount_ItemCoin, COIN);
   show(counts.txtCount_ItemUndo, UNDO);
@@ -124,18 +124,19 @@ void RemoveAdButton::OnCreate() {
   btnRemoveAd->OnPointerClickCallBack_Completed.Listen({this, &RemoveAdButton::TouchRemoveAd});
 }
 
-void RemoveAdButton::Init_Button() { btnRemoveAd->GetNode().SetActive(!Configs::GetRemoveAd()); }
+void RemoveAdButton::Init_Button() { btnRemoveAd->GetNode().SetActive(!FrontEndConfigs::GetRemoveAd()); }
 
 void RemoveAdButton::TouchRemoveAd() {
   lockGroup->SetActive(true);
   PurchaserManager::Instance()->BuyConsumable(
-      Configs::IAP_ID::removead, {this, [this](const std::string& product, PurchaserManager::IAP_CALLBACK_STATE state) {
-                                    lockGroup->SetActive(false);
-                                    if (state == PurchaserManager::IAP_CALLBACK_STATE::FAIL) return Toast("Buy Fail!");
-                                    if (product != EnumName(Configs::IAP_ID::removead)) return;
-                                    Toast("RemoveAd Success!");
-                                    Init_Button();
-                                  }});
+      FrontEndConfigs::IAP_ID::removead,
+      {this, [this](const std::string& product, PurchaserManager::IAP_CALLBACK_STATE state) {
+         lockGroup->SetActive(false);
+         if (state == PurchaserManager::IAP_CALLBACK_STATE::FAIL) return Toast("Buy Fail!");
+         if (product != EnumName(FrontEndConfigs::IAP_ID::removead)) return;
+         Toast("RemoveAd Success!");
+         Init_Button();
+       }});
 }
 
 }  // namespace pelmora::classic

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/scene/node.h"
 
 namespace pelmora {

@@ -57,7 +57,7 @@ void ShopPopup2::InitIAP() {
   for (const Ref<ItemShopIAP>& cell : ui.listItemShopIAPs) cell->InitIAP();
 }
 
-void ShopPopup2::InitIAP_RemoveAd() { ui.iapRemoveAd->GetNode().SetActive(!Configs::GetRemoveAd()); }
+void ShopPopup2::InitIAP_RemoveAd() { ui.iapRemoveAd->GetNode().SetActive(!FrontEndConfigs::GetRemoveAd()); }
 
 void ShopPopup2::TouchClose() {
   ui.lockGroup->SetActive(true);
@@ -71,7 +71,7 @@ void ShopPopup2::TouchBuy_ShopItem(const ConfigPackData& pack) {
       pack.idPack, {this, [this, pack](const std::string&, PurchaserManager::IAP_CALLBACK_STATE state) {
                       ui.lockGroup->SetActive(false);
                       if (state == PurchaserManager::IAP_CALLBACK_STATE::FAIL) return Toast("Buy Fail!");
-                      if (pack.idPack == Configs::IAP_ID::removead) {
+                      if (pack.idPack == FrontEndConfigs::IAP_ID::removead) {
                         Toast("RemoveAd Success!");
                         return InitIAP_RemoveAd();
                       }
@@ -88,7 +88,7 @@ void ShopPopup2::BuyPackSuccess(const ConfigPackData& pack) {
 }
 
 void ShopIAPGroup::InitShopIAP() {
-  if (Configs::GetRemoveAd()) {
+  if (FrontEndConfigs::GetRemoveAd()) {
     ui.itemShopRemoveAd->GetNode().SetActive(false);
     ui.itemShopRemoveAd_And_Combo10->GetNode().SetActive(false);
   }
@@ -148,7 +148,7 @@ void ShopPopup::TouchBuy_ShopItemCoin(const ConfigPackData& pack) {
       pack.idPack, {this, [this, pack](const std::string&, PurchaserManager::IAP_CALLBACK_STATE state) {
                       ui.lockGroup->SetActive(false);
                       if (state == PurchaserManager::IAP_CALLBACK_STATE::FAIL) return Toast("Buy Fail!");
-                      using enum Configs::IAP_ID;
+                      using enum FrontEndConfigs::IAP_ID;
                       if (pack.idPack == removead || pack.idPack == removead_and_combo10) Toast("RemoveAd Success!");
                       if (pack.idPack != removead) BuyStartPackSuccess(pack);
                       ui.shopIAPGroup->InitShopIAP();

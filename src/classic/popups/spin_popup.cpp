@@ -72,7 +72,8 @@ void SpinPopup::InitViews() {
   ui.popup->GetNode().SetActive(false);
   ui.btnWatchAds->GetNode().SetActive(false);
   ui.btnCoin->GetNode().SetActive(false);
-  ui.btnWatchAds->SetInteractable(Configs::GetSpinLastTime() + Configs::TIME_SPIN < Configs::GetTimeStamp());
+  ui.btnWatchAds->SetInteractable(FrontEndConfigs::GetSpinLastTime() + FrontEndConfigs::TIME_SPIN <
+                                  FrontEndConfigs::GetTimeStamp());
   ui.btnClose->GetNode().SetActive(false);
   for (const Ref<Node>& position : ui.listItemsPos) position->SetActive(false);
   InitListItems();
@@ -120,9 +121,9 @@ void SpinPopup::TouchWatchAds() {
 }
 
 void SpinPopup::TouchSpinCoin() {
-  if (Configs::ThisRun().currCoin < Configs::ThisRun().SPIN_PRICE) return Toast("Not enough Coin!");
+  if (FrontEndConfigs::ThisRun().currCoin < FrontEndConfigs::ThisRun().SPIN_PRICE) return Toast("Not enough Coin!");
   // The coins go when the prize comes, in the same frame, so that a turn cut short costs nothing.
-  priceOfTurn = Configs::ThisRun().SPIN_PRICE;
+  priceOfTurn = FrontEndConfigs::ThisRun().SPIN_PRICE;
   WatchAds_Finished();
 }
 
@@ -150,14 +151,14 @@ void SpinPopup::Finish() {
   const ConfigItemShopData& prize = listSpinDatas.at(indexResult);
   Log::Debug("{} {}", prize.shopItemType, prize.countItem);
   PlayFrontSound(&SoundManager::PlaySound_Cash);
-  if (priceOfTurn > 0) Configs::SetCoin(Configs::ThisRun().currCoin - std::exchange(priceOfTurn, 0));
-  Configs::BuySucces_ItemShop(prize);
-  Configs::SetSpin_LastTime();
+  if (priceOfTurn > 0) FrontEndConfigs::SetCoin(FrontEndConfigs::ThisRun().currCoin - std::exchange(priceOfTurn, 0));
+  FrontEndConfigs::BuySucces_ItemShop(prize);
+  FrontEndConfigs::SetSpin_LastTime();
 }
 
 void SpinButtonManager::OnFirstFrame() {
   ui.countDownTimeGroup->InitCallBack({this, &SpinButtonManager::ShowSpinButton});
-  Configs::ThisRun().OnChangeSpin_LastTime.Listen({this, &SpinButtonManager::ShowSpinButton});
+  FrontEndConfigs::ThisRun().OnChangeSpin_LastTime.Listen({this, &SpinButtonManager::ShowSpinButton});
   ShowSpinButton();
 }
 
@@ -165,8 +166,8 @@ void SpinButtonManager::ShowSpinButton() {
   ui.icon->SetTint(kWhite);
   ui.countDownTimeGroup->GetNode().SetActive(false);
   ui.buttonSpin->SetInteractable(true);
-  const int64_t next = Configs::GetSpinLastTime() + Configs::TIME_SPIN;
-  const int64_t now = Configs::GetTimeStamp();
+  const int64_t next = FrontEndConfigs::GetSpinLastTime() + FrontEndConfigs::TIME_SPIN;
+  const int64_t now = FrontEndConfigs::GetTimeStamp();
   if (now >= next) return ShowSpinButtonAvaiable();
   sequence_SpinButton.Kill();
   ui.countDownTimeGroup->GetNode().SetActive(true);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/scene/template.h"
 #include "engine/system/run_records.h"
 #include "engine/tween/tween.h"
@@ -71,10 +71,6 @@ class SpinPopup : public Component {
   void TouchWatchAds();
   void TouchSpinCoin();
   void WatchAds_Finished();
-
-  bool IsSpin() const { return isSpin; }
-  int IndexResult() const { return indexResult; }
-  const std::vector<ConfigItemShopData>& SpinDatas() const { return listSpinDatas; }
 
  private:
   struct Run {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/configs.h"
 #include "classic/kit/kq_ui_button.h"
 #include "classic/kit/kq_ui_view.h"
 #include "classic/popups/shop_cells.h"
@@ -110,7 +111,7 @@ void PiggyBankPopup::InitViews() {
   ui.popup->GetNode().SetActive(false);
   ui.btnBuy->GetNode().SetActive(false);
   const Ref<PurchaserManager> store = PurchaserManager::Instance();
-  ui.txtPrice->SetText(store && store->IsInitialized() ? PriceOf(Configs::IAP_ID::piggy_bank) : "");
+  ui.txtPrice->SetText(store && store->IsInitialized() ? PriceOf(FrontEndConfigs::IAP_ID::piggy_bank) : "");
   const int saved = Configs::ThisRun().currPiggyBankCoin;
   ui.btnBuy->SetInteractable(saved >= Configs::PIGGYBANK_COIN_MIN);
   ui.btnClose->GetNode().SetActive(false);
@@ -132,11 +133,11 @@ void PiggyBankPopup::TouchClose() {
 
 void PiggyBankPopup::TouchBuy() {
   ui.lockGroup->SetActive(true);
-  PurchaserManager::Instance()->BuyConsumable(Configs::IAP_ID::piggy_bank,
+  PurchaserManager::Instance()->BuyConsumable(FrontEndConfigs::IAP_ID::piggy_bank,
                                               {this, [this](const std::string& product, State state) {
                                                  ui.lockGroup->SetActive(false);
                                                  if (state == State::FAIL) return Toast("Buy Fail!");
-                                                 if (product == EnumName(Configs::IAP_ID::piggy_bank))
+                                                 if (product == EnumName(FrontEndConfigs::IAP_ID::piggy_bank))
                                                    BuyPiggyBankCoin_Success();
                                                }});
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/scene/node.h"
 #include "engine/system/run_records.h"
 

@@ -64,7 +64,7 @@ void GoHomeAfterAdvert(Node& lockGroup) {
 }
 
 void PlayNextLevel(int wonLevel) {
-  GamePlayManager::ThisRun().askedLevel = std::min(wonLevel + 1, Configs::MAX_LEVEL);
+  GamePlayManager::ThisRun().askedLevel = std::min(wonLevel + 1, FrontEndConfigs::MAX_LEVEL);
   Scenes::Load(FrontScenes::kPlay);
 }
 
@@ -82,17 +82,17 @@ void WinPopup::ShowWinPopup(int level, int stars, int /*coinValue*/) {
   if (level <= 1) Ads().HideBannerAd();
   PlayFrontSound(&SoundManager::PlaySound_Win);
   thisLevel = level;
-  ++Configs::ThisRun().interstitialAd_countWin;
-  Log::Debug("_countStar{}_{}_{}", stars, level, Configs::LevelStar(level));
+  ++FrontEndConfigs::ThisRun().interstitialAd_countWin;
+  Log::Debug("_countStar{}_{}_{}", stars, level, FrontEndConfigs::LevelStar(level));
   countStar = stars;
   coinValue = countStar * kCoinsPerStar;
   GetNode().SetActive(true);
   ui.txtRewardCoin->SetText(std::to_string(coinValue));
   ui.itemShopRemoveAd->InitIAP();
-  Configs::SetCoin(Configs::GetCoin() + coinValue);
-  addStar = NewStars(countStar, Configs::LevelStar(level));
+  FrontEndConfigs::SetCoin(FrontEndConfigs::GetCoin() + coinValue);
+  addStar = NewStars(countStar, FrontEndConfigs::LevelStar(level));
   Log::Debug("AddStar {}", addStar);
-  Configs::SetLevelStar(level, countStar);
+  FrontEndConfigs::SetLevelStar(level, countStar);
   InitViews();
 }
 
@@ -119,7 +119,7 @@ void WinPopup::InitViews() {
                        ui.btnReward->ShowView();
                        ui.btnReward->SetInteractable(true);
                        Node& offer = ui.itemShopRemoveAd->GetNode();
-                       if (Configs::GetRemoveAd()) {
+                       if (FrontEndConfigs::GetRemoveAd()) {
                          offer.SetActive(false);
                        } else if (thisLevel > 3) {
                          offer.SetActive(true);
@@ -136,9 +136,10 @@ void WinPopup::SetRotateLight() {
 }
 
 void WinPopup::InitChestStar() {
-  const int count = Configs::GetChestCountStar();
-  ui.txtChestCountStar->SetText(fmt::format("{}/{}", count, Configs::ThisRun().CHEST_STAR_MAX));
-  ui.imgChestProgress->SetFillAmount(static_cast<float>(count) / static_cast<float>(Configs::ThisRun().CHEST_STAR_MAX));
+  const int count = FrontEndConfigs::GetChestCountStar();
+  ui.txtChestCountStar->SetText(fmt::format("{}/{}", count, FrontEndConfigs::ThisRun().CHEST_STAR_MAX));
+  ui.imgChestProgress->SetFillAmount(static_cast<float>(count) /
+                                     static_cast<float>(FrontEndConfigs::ThisRun().CHEST_STAR_MAX));
   ui.btnChest->SetInteractable(false);
   StartRoutine(ChestRoutine());
 }
@@ -147,13 +148,13 @@ Routine WinPopup::ChestRoutine() {
   co_await Seconds(1.5);
   AddChestStar(addStar);
   co_await Seconds(0.45);
-  Configs::SetChestCountStar(Configs::GetChestCountStar() + addStar);
-  const int count = Configs::GetChestCountStar();
-  ui.txtChestCountStar->SetText(fmt::format("{}/{}", count, Configs::ThisRun().CHEST_STAR_MAX));
-  ui.imgChestProgress->Tween().Fill(static_cast<float>(count) / static_cast<float>(Configs::ThisRun().CHEST_STAR_MAX),
-                                    0.2f);
+  FrontEndConfigs::SetChestCountStar(FrontEndConfigs::GetChestCountStar() + addStar);
+  const int count = FrontEndConfigs::GetChestCountStar();
+  ui.txtChestCountStar->SetText(fmt::format("{}/{}", count, FrontEndConfigs::ThisRun().CHEST_STAR_MAX));
+  ui.imgChestProgress->Tween().Fill(
+      static_cast<float>(count) / static_cast<float>(FrontEndConfigs::ThisRun().CHEST_STAR_MAX), 0.2f);
   Image* const chest = ui.btnChest->GetNode().GetInChildren<Image>();
-  if (count < Configs::ThisRun().CHEST_STAR_MAX) {
+  if (count < FrontEndConfigs::ThisRun().CHEST_STAR_MAX) {
     if (chest) chest->SetTint(kWhite);
     ui.btnChest->SetInteractable(Ads().isRewardAds_Avaiable());
   } else if (chest) {
@@ -181,14 +182,15 @@ void WinPopup::TouchXReward() {
                                  ui.btnReward->SetInteractable(false);
                                  ui.txtRewardCoin->SetText(std::to_string(coinValue * kVideoFactor));
                                  ui.txtRewardCoin->GetNode().Tween().Punch(0.2f, 2);
-                                 Configs::SetCoin(Configs::GetCoin() + coinValue * (kVideoFactor - 1));
+                                 FrontEndConfigs::SetCoin(FrontEndConfigs::GetCoin() + coinValue * (kVideoFactor - 1));
                                  LogShowReward("x4Reward");
                                }},
                               "", 0);
 }
 
 void WinPopup::TouchNext() {
-  const bool isDue = IsInterstitialDue(Configs::ThisRun().currLevel, Configs::ThisRun().interstitialAd_countWin);
+  const bool isDue =
+      IsInterstitialDue(FrontEndConfigs::ThisRun().currLevel, FrontEndConfigs::ThisRun().interstitialAd_countWin);
   ui.lockGroup->SetActive(true);
   if (isDue && Ads().isInterstititalAds_Avaiable()) {
     Ads().ShowInterstitialAd_CallBack({this, [this] { PlayNextLevel(thisLevel); }});
@@ -205,7 +207,7 @@ void WinPopup::BuyRemoveAd(const ConfigPackData& pack) {
       pack.idPack, {this, [this](const std::string& product, PurchaserManager::IAP_CALLBACK_STATE state) {
                       ui.lockGroup->SetActive(false);
                       if (state == PurchaserManager::IAP_CALLBACK_STATE::FAIL) return Toast("Buy Fail!");
-                      if (product != EnumName(Configs::IAP_ID::removead)) return;
+                      if (product != EnumName(FrontEndConfigs::IAP_ID::removead)) return;
                       Toast("RemoveAd Success!");
                       ui.itemShopRemoveAd->GetNode().SetActive(false);
                     }});
@@ -229,9 +231,9 @@ void WinPopup2::ShowWinPopup(int wonLevel, int stars, int /*coinValue*/) {
   if (const std::optional<int> coins = WinCoinsFor(stars)) coinValue = *coins;
   Log::Debug("coinValue {}", coinValue);
   xReward = kFirstMultiplier;
-  addStar = NewStars(countStar, Configs::LevelStar(level));
-  Configs::SetLevelStar(level, countStar);
-  Configs::SetChestCountStar(Configs::GetChestCountStar() + addStar);
+  addStar = NewStars(countStar, FrontEndConfigs::LevelStar(level));
+  FrontEndConfigs::SetLevelStar(level, countStar);
+  FrontEndConfigs::SetChestCountStar(FrontEndConfigs::GetChestCountStar() + addStar);
   ui.txtClaimCoin->SetText(fmt::format("+{}", coinValue));
   ui.txtClaimxRewardCoin->SetText(fmt::format("+{}", coinValue * xReward));
   ShowViews();
@@ -282,7 +284,7 @@ void WinPopup2::Slider_UpdateValue(float value) {
 
 void WinPopup2::TouchClaim() {
   ui.lockGroup->SetActive(true);
-  Configs::SetCoin(Configs::ThisRun().currCoin + coinValue);
+  FrontEndConfigs::SetCoin(FrontEndConfigs::ThisRun().currCoin + coinValue);
   PlayFrontSound(&SoundManager::PlaySound_Cash);
   slider.Kill();
   StartRoutine(HideRewardAfter());
@@ -311,7 +313,7 @@ void WinPopup2::TouchClaimxReward() {
                                    ui.lockGroup->SetActive(false);
                                    return Toast("Claim Reward Fail!");
                                  }
-                                 Configs::SetCoin(Configs::ThisRun().currCoin + coinValue * xReward);
+                                 FrontEndConfigs::SetCoin(FrontEndConfigs::ThisRun().currCoin + coinValue * xReward);
                                  StartRoutine(HideRewardAfter());
                                }},
                               "", 0);

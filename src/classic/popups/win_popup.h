@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/scene/node.h"
 #include "engine/system/run_records.h"
 #include "engine/tween/tween.h"
@@ -65,7 +65,6 @@ class WinPopup : public Component {
   void SetRotateLight();
   void AddChestStar(int stars);
 
-  int CoinValue() const { return coinValue; }
   int AddStar() const { return addStar; }
 
  private:
@@ -118,8 +117,6 @@ class WinPopup2 : public Component {
   void InitSlider_Reward();
   void Slider_UpdateValue(float value);
 
-  int CoinValue() const { return coinValue; }
-  int XReward() const { return xReward; }
   int AddStar() const { return addStar; }
 
  private:

@@ -1,6 +1,7 @@
 #include "classic/scenes/load_scene_manager.h"
 
 #include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "classic/scenes/scene_names.h"
 #include "classic/services/sound_manager.h"
 #include "engine/scene/scenes.h"
@@ -20,17 +21,17 @@ void PreLoadScenManager::OnFirstFrame() {
 }
 
 void LoadFrontEndSettings() {
-  Configs::GetSound();
-  Configs::GetMusic();
-  Configs::ThisRun().currCoin = Configs::GetCoin();
-  Configs::GetCurrLevel();
+  FrontEndConfigs::GetSound();
+  FrontEndConfigs::GetMusic();
+  FrontEndConfigs::ThisRun().currCoin = FrontEndConfigs::GetCoin();
+  FrontEndConfigs::GetCurrLevel();
   Configs::ThisRun().currPiggyBankCoin = Configs::GetPiggyBank();
-  Configs::GetLevelStar();
+  FrontEndConfigs::GetLevelStar();
 }
 
 void LoadSceneManager::OnFirstFrame() {
   LoadFrontEndSettings();
-  if (Configs::ThisRun().isMusic && MusicManagers::Instance()) MusicManagers::Instance()->PlayMusicBG();
+  if (FrontEndConfigs::ThisRun().isMusic && MusicManagers::Instance()) MusicManagers::Instance()->PlayMusicBG();
   StartRoutine(WaitForMenu());
 }
 

@@ -18,7 +18,6 @@ class LoadSceneManager : public Component {
   static Ref<LoadSceneManager> Instance() { return ThisRun().instance; }
 
   void LoadMenuScene();
-  bool IsLoadMenu() const { return isLoadMenu; }
 
  private:
   struct Run {

@@ -1,5 +1,6 @@
 #include "classic/scenes/menu_manager.h"
 
+#include "board/configs.h"
 #include "classic/kit/kq_ui_button.h"
 #include "classic/kit/kq_ui_view.h"
 #include "classic/popups/buy_item_popup.h"
@@ -46,7 +47,7 @@ void MenuManager::OnFirstFrame() {
   ui.btnPiggyBank->OnPointerClickCallBack_Completed.Listen({this, [this] {
                                                               if (ui.piggyBankPopup) ui.piggyBankPopup->OpenPiggyBank();
                                                             }});
-  ui.txtLevel->SetText(fmt::format("Level:{}", Configs::ThisRun().currLevel));
+  ui.txtLevel->SetText(fmt::format("Level:{}", FrontEndConfigs::ThisRun().currLevel));
   InitViews();
   Ads().Request_Banner();
 }
@@ -72,8 +73,9 @@ void MenuManager::InitViews() {
                            ui.btnSpin->ShowView();
                          }});
   entrance.CallAt(0.4f, {this, [this] {
-                           if (!Configs::GetBuyIAP(Configs::IAP_ID::brimvale_starter_pack)) ui.btnGift->ShowView();
-                           if (!Configs::GetRemoveAd()) ui.btnRemoveAd->ShowView();
+                           if (!FrontEndConfigs::GetBuyIAP(FrontEndConfigs::IAP_ID::brimvale_starter_pack))
+                             ui.btnGift->ShowView();
+                           if (!FrontEndConfigs::GetRemoveAd()) ui.btnRemoveAd->ShowView();
                            ui.btnPiggyBank->ShowView();
                          }});
   entrance.CallAt(0.45f, {this, [this] { ui.logo->ShowView(); }});
@@ -85,7 +87,7 @@ void MenuManager::InitViews() {
                Node& logo = ui.logo->GetNode();
                logo.Tween().MoveY(logo.Position().y + kBob, kBobTime).Ease(Ease::Linear).Loops(kEndless, Loop::Yoyo);
              }});
-  if (Configs::ThisRun().currLevel > 1 && ui.startPackPopup) ui.startPackPopup->ShowStartPack();
+  if (FrontEndConfigs::ThisRun().currLevel > 1 && ui.startPackPopup) ui.startPackPopup->ShowStartPack();
 }
 
 void MenuManager::HideView() {
@@ -96,7 +98,7 @@ void MenuManager::HideView() {
 
 // The party button stays hidden; its taps unlock every level of the list.
 void MenuManager::TouchParty() {
-  if (++countHack == kHackTaps) Configs::ThisRun().isHackMode = true;
+  if (++countHack == kHackTaps) FrontEndConfigs::ThisRun().isHackMode = true;
 }
 
 void MenuManager::OpenPopupLevel() {
@@ -105,13 +107,13 @@ void MenuManager::OpenPopupLevel() {
 }
 
 void MenuManager::SelectLevel(int level) {
-  Configs::ThisRun().currSelectLevel = level;
+  FrontEndConfigs::ThisRun().currSelectLevel = level;
   HideView();
 }
 
 void MenuManager::SetBuyStarterPackSuccess() {
-  ui.btnRemoveAd->GetNode().SetActive(!Configs::GetRemoveAd());
-  ui.btnGift->GetNode().SetActive(!Configs::GetBuyIAP(Configs::IAP_ID::brimvale_starter_pack));
+  ui.btnRemoveAd->GetNode().SetActive(!FrontEndConfigs::GetRemoveAd());
+  ui.btnGift->GetNode().SetActive(!FrontEndConfigs::GetBuyIAP(FrontEndConfigs::IAP_ID::brimvale_starter_pack));
 }
 
 void MenuManager::OpenShopCoin() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/scene/node.h"
 #include "engine/system/run_records.h"
 
@@ -76,8 +76,6 @@ class MenuManager : public Component {
   // Nothing on the menu waits for the reward or the chest popup to finish.
   void SetRewardPpopup_Finished() {}
   void CloseChestPopup() {}
-
-  int CountHack() const { return countHack; }
 
  private:
   struct Run {

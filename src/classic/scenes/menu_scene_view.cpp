@@ -28,7 +28,7 @@ namespace pelmora::classic {
 namespace {
 
 using skin::Tone;
-using enum Configs::SHOPITEM;
+using enum FrontEndConfigs::SHOPITEM;
 
 constexpr float kTopY = -90;
 constexpr float kCellPitch = 166;
@@ -145,20 +145,20 @@ std::string PackSummary(const ConfigPackData& pack) {
 }
 
 std::string IconOfPack(const ConfigPackData& pack) {
-  if (pack.idPack == Configs::IAP_ID::removead) return "icon/no_ads";
+  if (pack.idPack == FrontEndConfigs::IAP_ID::removead) return "icon/no_ads";
   if (pack.configItemShopDatas.size() > 1) return "icon/gift";
   return pack.configItemShopDatas.empty() ? "icon/shop" : ItemIcon(pack.configItemShopDatas.front().shopItemType);
 }
 
 // In a list that scrolls, a pack of several kinds lists its goods on a line for each kind, up to three; elsewhere
 // they shrink into one.
-ItemShopIAP& MakeProductCell(Node& parent, Configs::IAP_ID id, bool scrolls = true) {
+ItemShopIAP& MakeProductCell(Node& parent, FrontEndConfigs::IAP_ID id, bool scrolls = true) {
   const ProductListing& listing = TheCatalogue().Product(id);
   const int lines = scrolls ? std::clamp(static_cast<int>(listing.pack.configItemShopDatas.size()), 1, 3) : 1;
   const ShopCard card =
       MakeShopCard(parent, EnumName(id), IconOfPack(listing.pack), Localize(listing.title), Tone::Orange, lines);
-  card.count.SetText(id == Configs::IAP_ID::removead ? Localize("s_front_no_adverts_forever")
-                                                     : PackSummary(listing.pack));
+  card.count.SetText(id == FrontEndConfigs::IAP_ID::removead ? Localize("s_front_no_adverts_forever")
+                                                             : PackSummary(listing.pack));
   return card.card.Add<ItemShopIAP>(listing.pack, ItemShopIAP::Links{card.button, card.price});
 }
 
@@ -197,16 +197,16 @@ ShopPopup2& MakeShopPopup(Node& parent) {
     cell.card.Add<ItemShop>(item, ItemShop::Links{cell.count, cell.price, cell.button});
   }
   std::vector<Ref<ItemShopIAP>> products;
-  for (const Configs::IAP_ID id : catalogue.listShop) products.emplace_back(MakeProductCell(list, id));
+  for (const FrontEndConfigs::IAP_ID id : catalogue.listShop) products.emplace_back(MakeProductCell(list, id));
   KQUIButton& loadMore = KitButton(list, "btnLoadMores",
                                    {.size = {520, 130}, .tone = Tone::Purple, .text = Localize("s_front_more_offers")});
   std::vector<Ref<Node>> more;
-  for (const Configs::IAP_ID id : catalogue.loadMore) {
+  for (const FrontEndConfigs::IAP_ID id : catalogue.loadMore) {
     ItemShopIAP& cell = MakeProductCell(list, id);
     products.emplace_back(cell);
     more.emplace_back(cell.GetNode());
   }
-  ItemShopIAP& removeAd = MakeProductCell(list, Configs::IAP_ID::removead);
+  ItemShopIAP& removeAd = MakeProductCell(list, FrontEndConfigs::IAP_ID::removead);
   products.emplace_back(removeAd);
   return popup.root.Add<ShopPopup2>(ShopPopup2::Links{popup.panel, *popup.closeBtn, popup.lockGroup, scroller, loadMore,
                                                       loadMore.GetNode(), std::move(more), removeAd,
@@ -248,12 +248,12 @@ ShopPopup& MakeTabbedShop(Node& parent) {
   Node& offers = skin::Group(popup.content, "shopIAPGroup", {.at = {0, -40}, .size = {kShopWidth, 900}});
   offers.Add<ColumnLayout>(LayoutOptions{.spacing = 14});
   std::vector<Ref<ItemShopIAP>> cells;
-  for (const Configs::IAP_ID id :
-       {Configs::IAP_ID::coin_500, Configs::IAP_ID::combo_10, Configs::IAP_ID::mega_bundle}) {
+  for (const FrontEndConfigs::IAP_ID id :
+       {FrontEndConfigs::IAP_ID::coin_500, FrontEndConfigs::IAP_ID::combo_10, FrontEndConfigs::IAP_ID::mega_bundle}) {
     cells.emplace_back(MakeProductCell(offers, id, false));
   }
-  ItemShopIAP& removeAd = MakeProductCell(offers, Configs::IAP_ID::removead, false);
-  ItemShopIAP& removeAdCombo = MakeProductCell(offers, Configs::IAP_ID::removead_and_combo10, false);
+  ItemShopIAP& removeAd = MakeProductCell(offers, FrontEndConfigs::IAP_ID::removead, false);
+  ItemShopIAP& removeAdCombo = MakeProductCell(offers, FrontEndConfigs::IAP_ID::removead_and_combo10, false);
   cells.emplace_back(removeAd);
   cells.emplace_back(removeAdCombo);
   ShopIAPGroup& group = offers.Add<ShopIAPGroup>(ShopIAPGroup::Links{std::move(cells), removeAd, removeAdCombo});
@@ -291,7 +291,7 @@ RewardPopup& MakeRewardPopup(Node& parent) {
 }
 
 StartPackPopup& MakeStartPackPopup(Node& parent) {
-  const ProductListing& listing = TheCatalogue().Product(Configs::IAP_ID::brimvale_starter_pack);
+  const ProductListing& listing = TheCatalogue().Product(FrontEndConfigs::IAP_ID::brimvale_starter_pack);
   const FrontPopup popup =
       MakeFrontPopup(parent, "StartPackPopup", {.size = {920, 1000}, .title = Localize("s_front_starter_pack")});
   skin::Body(
@@ -372,7 +372,7 @@ SpinPopup& MakeSpinPopup(Node& parent) {
                                                      .size = {360, 140},
                                                      .anchor = anchor::kBottom,
                                                      .tone = Tone::Blue,
-                                                     .text = std::to_string(Configs::ThisRun().SPIN_PRICE)}));
+                                                     .text = std::to_string(FrontEndConfigs::ThisRun().SPIN_PRICE)}));
   return popup.root.Add<SpinPopup>(catalogue.wheelPrizes, catalogue.wheelWeights,
                                    SpinPopup::Links{*popup.closeBtn, video, coins, popup.panel, popup.lockGroup, wheel,
                                                     std::move(positions), Template::At("classic/SpinItem")});

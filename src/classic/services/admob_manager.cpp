@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "classic/services/menu_analytics.h"
 #include "engine/core/log.h"
 
 namespace pelmora::classic {
 
 bool AdmobManager::isInterstititalAds_Avaiable() {
-  if (Configs::GetRemoveAd()) return false;
-  const int64_t now = Configs::GetTimeStamp();
+  if (FrontEndConfigs::GetRemoveAd()) return false;
+  const int64_t now = FrontEndConfigs::GetTimeStamp();
   if (now - timeLastShowReward <= TIME_SHOWREWARD_NOT_SHOWINTERTITIAL) {
     Log::Debug("NOT Show    InterstitialAd");
     return false;
@@ -60,14 +60,14 @@ void AdmobManager::RequestAndLoadRewardedAd() {
 }
 
 void AdmobManager::Request_Banner() {
-  if (Configs::GetRemoveAd()) return;
+  if (FrontEndConfigs::GetRemoveAd()) return;
   DestroyBanner();
   bannerView = true;
   ++bannersMade;
 }
 
 void AdmobManager::HandleOnAdClosed_InterstitialAd() {
-  timeLastShowIntertitial = Configs::GetTimeStamp();
+  timeLastShowIntertitial = FrontEndConfigs::GetTimeStamp();
   Log::Debug("HandleOnAdClosed_InterstitialAd event received");
   InterstitialAd_CallBack.RunOnce(ADS_CALLBACK_STATE::SUCCESS);
   DestroyInterstitialAd();
@@ -98,7 +98,7 @@ void AdmobManager::HandleRewardedAdClosed() {
 void AdmobManager::HandleRewardedAdRewarded(const std::string& type, double amount) {
   Log::Debug("HandleRewardedAdRewarded event received for {} {}", amount, type);
   hasEarnedReward = true;
-  timeLastShowReward = Configs::GetTimeStamp();
+  timeLastShowReward = FrontEndConfigs::GetTimeStamp();
   RewardAd_CallBack.RunOnce(ADS_CALLBACK_STATE::SUCCESS);
   if (const Ref<MenuAnalytics> analytics = MenuAnalytics::Instance()) analytics->LogRewarded();
 }

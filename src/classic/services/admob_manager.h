@@ -53,7 +53,6 @@ class AdmobManager : public Component {
   void HandleRewardedAdRewarded(const std::string& type, double amount);
 
   // Holds an advert object, as a wired advert would be held.
-  void HoldInterstitialAd() { interstitialAd = true; }
   void HoldRewardedAd() { rewardedAd = true; }
   bool HasBannerView() const { return bannerView; }
   int BannersMade() const { return bannersMade; }

@@ -1,13 +1,13 @@
 #include "classic/services/sound_manager.h"
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
 namespace pelmora::classic {
 
 void SoundManager::Play(const std::string& clip) {
-  if (Configs::ThisRun().isSound) audioSound.PlayOneShot(clip);
+  if (FrontEndConfigs::ThisRun().isSound) audioSound.PlayOneShot(clip);
 }
 
 void SoundManager::PlaySound_Voice(int index) {
@@ -15,7 +15,7 @@ void SoundManager::PlaySound_Voice(int index) {
 }
 
 void MusicManagers::PlayMusicBG() {
-  if (!Configs::ThisRun().isMusic) return;
+  if (!FrontEndConfigs::ThisRun().isMusic) return;
   if (audioMusic.Clip().empty()) {
     // With no tune to choose from there is nothing to play.
     if (listBgMusic.empty()) return;

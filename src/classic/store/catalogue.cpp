@@ -1,5 +1,6 @@
 #include "classic/store/catalogue.h"
 
+#include "board/configs.h"
 #include "engine/core/log.h"
 #include "engine/storage/assets.h"
 
@@ -9,7 +10,8 @@ namespace {
 constexpr std::string_view kFile = "data/classic/shop.json";
 
 ConfigItemShopData ReadItem(const Json& json) {
-  return {.shopItemType = ParseEnum<Configs::SHOPITEM>(json["kind"].AsString()).value_or(Configs::SHOPITEM::COIN),
+  return {.shopItemType =
+              ParseEnum<FrontEndConfigs::SHOPITEM>(json["kind"].AsString()).value_or(FrontEndConfigs::SHOPITEM::COIN),
           .countItem = json["count"].AsInt(),
           .price = json["price"].AsInt()};
 }
@@ -20,16 +22,16 @@ std::vector<ConfigItemShopData> ReadItems(const Json& json) {
   return items;
 }
 
-std::vector<Configs::IAP_ID> ReadIds(const Json& json) {
-  std::vector<Configs::IAP_ID> ids;
+std::vector<FrontEndConfigs::IAP_ID> ReadIds(const Json& json) {
+  std::vector<FrontEndConfigs::IAP_ID> ids;
   for (const Json& name : json.Items()) {
-    if (const auto id = ParseEnum<Configs::IAP_ID>(name.AsString())) ids.push_back(*id);
+    if (const auto id = ParseEnum<FrontEndConfigs::IAP_ID>(name.AsString())) ids.push_back(*id);
   }
   return ids;
 }
 
-bool RemovesAdverts(Configs::IAP_ID id) {
-  using enum Configs::IAP_ID;
+bool RemovesAdverts(FrontEndConfigs::IAP_ID id) {
+  using enum FrontEndConfigs::IAP_ID;
   return id == removead || id == removead_and_combo10 || id == brimvale_starter_pack;
 }
 
@@ -37,7 +39,7 @@ bool RemovesAdverts(Configs::IAP_ID id) {
 
 Catalogue ReadCatalogue(const Json& json) {
   Catalogue catalogue;
-  for (const Configs::IAP_ID id : EnumValues<Configs::IAP_ID>()) {
+  for (const FrontEndConfigs::IAP_ID id : EnumValues<FrontEndConfigs::IAP_ID>()) {
     const Json& product = json["products"][EnumName(id)];
     catalogue.products[id] = {.pack = {.idPack = id, .configItemShopDatas = ReadItems(product["items"])},
                               .listPrice = product["price"].AsString(),
@@ -58,21 +60,23 @@ const Catalogue& TheCatalogue() {
   return catalogue;
 }
 
-void GrantProduct(Configs::IAP_ID id) {
+void GrantProduct(FrontEndConfigs::IAP_ID id) {
   Log::Debug("Granting {}", id);
   // A purchase delivered at start-up may come before the loader has read the coins.
-  Configs::ThisRun().currCoin = Configs::GetCoin();
-  if (RemovesAdverts(id)) Configs::SetRemoveAd();
-  if (id == Configs::IAP_ID::removead || id == Configs::IAP_ID::brimvale_starter_pack) Configs::SetBuyIAP(id);
-  if (id == Configs::IAP_ID::piggy_bank) {
+  FrontEndConfigs::ThisRun().currCoin = FrontEndConfigs::GetCoin();
+  if (RemovesAdverts(id)) FrontEndConfigs::SetRemoveAd();
+  if (id == FrontEndConfigs::IAP_ID::removead || id == FrontEndConfigs::IAP_ID::brimvale_starter_pack)
+    FrontEndConfigs::SetBuyIAP(id);
+  if (id == FrontEndConfigs::IAP_ID::piggy_bank) {
     Configs::ThisRun().currPiggyBankCoin = Configs::GetPiggyBank();
-    Configs::BuySucces_ItemShop({.shopItemType = Configs::SHOPITEM::COIN,
-                                 .countItem = Configs::PIGGYBANK_COIN_xVALUE * Configs::ThisRun().currPiggyBankCoin});
+    FrontEndConfigs::BuySucces_ItemShop(
+        {.shopItemType = FrontEndConfigs::SHOPITEM::COIN,
+         .countItem = Configs::PIGGYBANK_COIN_xVALUE * Configs::ThisRun().currPiggyBankCoin});
     Configs::SetPiggyBank(0);
     return;
   }
   for (const ConfigItemShopData& item : TheCatalogue().Product(id).pack.configItemShopDatas) {
-    Configs::BuySucces_ItemShop(item);
+    FrontEndConfigs::BuySucces_ItemShop(item);
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/data/json.h"
 
 namespace pelmora::classic {
@@ -20,10 +20,10 @@ struct ProductListing {
 
 // What the front end sells and gives away, from its data file.
 struct Catalogue {
-  std::map<Configs::IAP_ID, ProductListing> products;
+  std::map<FrontEndConfigs::IAP_ID, ProductListing> products;
   // The cells of the list shop: first those shown at once, then those behind "load more".
-  std::vector<Configs::IAP_ID> listShop;
-  std::vector<Configs::IAP_ID> loadMore;
+  std::vector<FrontEndConfigs::IAP_ID> listShop;
+  std::vector<FrontEndConfigs::IAP_ID> loadMore;
   std::vector<ConfigItemShopData> coinCells;
   ConfigItemShopData freeCoin;
   ConfigItemShopData videoCoin;
@@ -31,7 +31,7 @@ struct Catalogue {
   std::vector<ConfigItemShopData> wheelPrizes;
   std::vector<float> wheelWeights;
 
-  const ProductListing& Product(Configs::IAP_ID id) const { return products.at(id); }
+  const ProductListing& Product(FrontEndConfigs::IAP_ID id) const { return products.at(id); }
 };
 
 const Catalogue& TheCatalogue();
@@ -39,6 +39,6 @@ Catalogue ReadCatalogue(const Json& json);
 
 // Stores what a bought product gives: its items, and the removal of adverts or the bank's coins for those that give
 // them.
-void GrantProduct(Configs::IAP_ID id);
+void GrantProduct(FrontEndConfigs::IAP_ID id);
 
 }  // namespace pelmora::classic

@@ -21,7 +21,7 @@ void PurchaserManager::OnFirstFrame() {
 void PurchaserManager::InitializePurchasing() {
   if (IsInitialized()) return;
   std::vector<ProductDefinition> products;
-  for (const Configs::IAP_ID id : EnumValues<Configs::IAP_ID>()) {
+  for (const FrontEndConfigs::IAP_ID id : EnumValues<FrontEndConfigs::IAP_ID>()) {
     products.push_back(
         {.id = EnumName(id), .type = ProductType::Consumable, .listPrice = TheCatalogue().Product(id).listPrice});
   }
@@ -39,7 +39,7 @@ void PurchaserManager::OnInitializeFailed(InitializationFailure reason) {
   Log::Debug("OnInitializeFailed InitializationFailureReason:{}", reason);
 }
 
-void PurchaserManager::BuyConsumable(Configs::IAP_ID id, PurchaseCallback callback) {
+void PurchaserManager::BuyConsumable(FrontEndConfigs::IAP_ID id, PurchaseCallback callback) {
   const std::string productId = EnumName(id);
   // One purchase at a time: a second would take the first one's answer.
   if (pending) {
@@ -68,7 +68,7 @@ void PurchaserManager::BuyProductID(const std::string& productId) {
 
 PurchaseResult PurchaserManager::ProcessPurchase(const Product& product) {
   const std::string& productId = product.definition.id;
-  const std::optional<Configs::IAP_ID> id = ParseEnum<Configs::IAP_ID>(productId);
+  const std::optional<FrontEndConfigs::IAP_ID> id = ParseEnum<FrontEndConfigs::IAP_ID>(productId);
   if (id && !Prefs::Has(GrantedKey(product))) {
     GrantProduct(*id);
     Prefs::SetInt(GrantedKey(product), 1);
@@ -112,7 +112,7 @@ void PurchaserManager::RestorePurchases() {
                                         }});
 }
 
-std::string PriceOf(Configs::IAP_ID id) {
+std::string PriceOf(FrontEndConfigs::IAP_ID id) {
   const Ref<PurchaserManager> store = PurchaserManager::Instance();
   return store ? store->GetLocalizedPriceString(EnumName(id)) : "";
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/core/signal.h"
 #include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
@@ -30,8 +30,10 @@ class PurchaserManager : public Component, public StoreListener {
   void InitializePurchasing();
   bool IsInitialized() const { return storeController != nullptr; }
 
-  void BuyConsumable(Configs::IAP_ID id, PurchaseCallback callback);
-  void BuyNonConsumable(Configs::IAP_ID id, PurchaseCallback callback) { BuyConsumable(id, std::move(callback)); }
+  void BuyConsumable(FrontEndConfigs::IAP_ID id, PurchaseCallback callback);
+  void BuyNonConsumable(FrontEndConfigs::IAP_ID id, PurchaseCallback callback) {
+    BuyConsumable(id, std::move(callback));
+  }
   void BuyProductID(const std::string& productId);
   std::string GetLocalizedPriceString(const std::string& productId) const;
   void RestorePurchases();
@@ -54,6 +56,6 @@ class PurchaserManager : public Component, public StoreListener {
 };
 
 // The price text of a product, or "" while the store is not ready.
-std::string PriceOf(Configs::IAP_ID id);
+std::string PriceOf(FrontEndConfigs::IAP_ID id);
 
 }  // namespace pelmora::classic

@@ -20,14 +20,14 @@ constexpr float kBounceTime = 0.2f;
 }  // namespace
 
 void CoinGroup::OnFirstFrame() {
-  Configs::ThisRun().OnChangeCoin.Listen({this, &CoinGroup::ShowCoin});
+  FrontEndConfigs::ThisRun().OnChangeCoin.Listen({this, &CoinGroup::ShowCoin});
   ShowCoin();
 }
 
 void CoinGroup::ShowCoin() {
   Node& label = txtCoin->GetNode();
   label.KillTweens();
-  txtCoin->SetText(std::to_string(Configs::ThisRun().currCoin));
+  txtCoin->SetText(std::to_string(FrontEndConfigs::ThisRun().currCoin));
   label.SetScale(1);
   label.Tween().Punch(kBounce, kBounceTime).Ease(Ease::InOutBack);
 }
@@ -69,7 +69,7 @@ void CountDownTimeGroup::Advance(float seconds) {
     countTime = 0;
     ShowTime();
     StopCountDownTime();
-    CountDownTimeGroup_Callback(Configs::COUNTDOWN_TIME_TYPE::END);
+    CountDownTimeGroup_Callback(FrontEndConfigs::COUNTDOWN_TIME_TYPE::END);
   }
 }
 
@@ -85,7 +85,7 @@ int CountDownTimeGroupFake::ShownSeconds(double secondsSinceStart) {
 
 void CountDownTimeGroupFake::Show() {
   lastShown = FrameTime::Elapsed(TimeKind::Real);
-  txtTime->SetText(Configs::FormatTime(ShownSeconds(lastShown)));
+  txtTime->SetText(FrontEndConfigs::FormatTime(ShownSeconds(lastShown)));
 }
 
 void CountDownTimeGroupFake::OnFrame() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 
@@ -47,7 +47,7 @@ class CountDownTimeGroup : public Component {
   bool UseImage() const { return bool(timeImg); }
 
   void InitCountDownTimeGroup(float seconds);
-  void InitCallBack(Callback<Configs::COUNTDOWN_TIME_TYPE> callback) {
+  void InitCallBack(Callback<FrontEndConfigs::COUNTDOWN_TIME_TYPE> callback) {
     CountDownTimeGroup_Callback = std::move(callback);
   }
   void StartCountDownTime();
@@ -55,7 +55,6 @@ class CountDownTimeGroup : public Component {
   void ShowTime() const;
   // A frame of `seconds` of game time.
   void Advance(float seconds);
-  float CountTime() const { return countTime; }
 
  private:
   void OnFrame() override;
@@ -66,7 +65,7 @@ class CountDownTimeGroup : public Component {
   float countTime = 0;
   float lastCountDownTime = 0;
   bool isStartCountTime = false;
-  Callback<Configs::COUNTDOWN_TIME_TYPE> CountDownTimeGroup_Callback;
+  Callback<FrontEndConfigs::COUNTDOWN_TIME_TYPE> CountDownTimeGroup_Callback;
 };
 
 // "{0:00}:{1:00}:{2:00}" of a count of seconds, as the count-down shows it.

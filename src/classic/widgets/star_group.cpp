@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/configs.h"
 #include "classic/kit/kq_ui_button.h"
 #include "classic/play/game_play_scene.h"
 #include "classic/scenes/menu_manager.h"
@@ -26,8 +27,9 @@ bool IsTutorialPending() {
   const Ref<GamePlayManager> play = GamePlayManager::Instance();
   if (!play) return false;
   const int level = play->Level();
-  return (level == 1 && !Configs::GetTut_1_Finished()) || (level == 2 && !Configs::GetTut_2_Finished()) ||
-         (level == 3 && !Configs::GetTut_3_Finished()) || (level == 4 && !Configs::GetTut_4_Finished());
+  return (level == 1 && !FrontEndConfigs::GetTut_1_Finished()) ||
+         (level == 2 && !FrontEndConfigs::GetTut_2_Finished()) ||
+         (level == 3 && !FrontEndConfigs::GetTut_3_Finished()) || (level == 4 && !FrontEndConfigs::GetTut_4_Finished());
 }
 
 void StarGroup::InitStarGroup(const ConfigLevelGame& config) {
@@ -92,12 +94,12 @@ void StarChestButton::OnFirstFrame() {
 }
 
 void StarChestButton::Init_Button() {
-  const int count = Configs::GetChestCountStar();
-  ui.txtChest->SetText(fmt::format("{}/{}", count, Configs::ThisRun().CHEST_STAR_MAX));
+  const int count = FrontEndConfigs::GetChestCountStar();
+  ui.txtChest->SetText(fmt::format("{}/{}", count, FrontEndConfigs::ThisRun().CHEST_STAR_MAX));
   ui.imgChest->SetFillAmount(0);
-  ui.imgChest->Tween().Fill(static_cast<float>(count) / static_cast<float>(Configs::ThisRun().CHEST_STAR_MAX),
+  ui.imgChest->Tween().Fill(static_cast<float>(count) / static_cast<float>(FrontEndConfigs::ThisRun().CHEST_STAR_MAX),
                             kFillTime);
-  if (count >= Configs::ThisRun().CHEST_STAR_MAX) {
+  if (count >= FrontEndConfigs::ThisRun().CHEST_STAR_MAX) {
     ui.btnChest->SetInteractable(true);
   } else {
     ui.btnChest->GetNode().KillTweens();
@@ -107,15 +109,15 @@ void StarChestButton::Init_Button() {
 }
 
 void StarChestButton::SetAnimation() {
-  if (Configs::GetChestCountStar() < Configs::ThisRun().CHEST_STAR_MAX) return;
+  if (FrontEndConfigs::GetChestCountStar() < FrontEndConfigs::ThisRun().CHEST_STAR_MAX) return;
   Node& node = ui.btnChest->GetNode();
   node.Tween().Scale(node.Scale() + Vec2(kPulse, kPulse), kPulseTime).Ease(Ease::Linear).Loops(kEndless, Loop::Yoyo);
 }
 
 void StarChestButton::TouchChest() {
   ui.btnChest->SetInteractable(false);
-  Configs::SetChestCountStar(0);
-  ui.txtChest->SetText(fmt::format("{}/{}", 0, Configs::ThisRun().CHEST_STAR_MAX));
+  FrontEndConfigs::SetChestCountStar(0);
+  ui.txtChest->SetText(fmt::format("{}/{}", 0, FrontEndConfigs::ThisRun().CHEST_STAR_MAX));
   ui.imgChest->SetFillAmount(0);
   ui.btnChest->GetNode().KillTweens();
   if (MenuManager::Instance()) MenuManager::Instance()->OpenChestPopup(true);

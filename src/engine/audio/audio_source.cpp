@@ -89,11 +89,6 @@ void AudioSource::SetLoop(bool value) {
   Retune();
 }
 
-void AudioSource::SetMute(bool value) {
-  mute = value;
-  Retune();
-}
-
 void AudioSource::Add(const std::string& name, float volumeScale, float delay, bool isOneShot) {
   static uint64_t lastId = 0;
   if (name.empty()) return;
@@ -142,7 +137,7 @@ void AudioSource::Retune() const {
 }
 
 VoiceSettings AudioSource::SettingsOf(const Voice& voice) const {
-  return {.gain = mute ? 0 : volume * voice.volumeScale,
+  return {.gain = volume * voice.volumeScale,
           .pitch = pitch,
           .loops = loop && !voice.isOneShot,
           .isPaused = voice.isPaused || AudioState::Get().isSuspended};

@@ -38,8 +38,6 @@ class AudioSource : public Object {
   void SetPitch(float value);
   bool Loop() const { return loop; }
   void SetLoop(bool value);
-  bool Mute() const { return mute; }
-  void SetMute(bool value);
 
  private:
   friend class Audio;
@@ -65,7 +63,6 @@ class AudioSource : public Object {
   float volume = 1;
   float pitch = 1;
   bool loop = false;
-  bool mute = false;
   std::vector<Voice> voices;
 };
 

@@ -33,7 +33,6 @@ class Image : public Graphic {
   // Adds its light to what lies beneath.
   bool IsAdditive() const { return isAdditive; }
   Image& SetAdditive(bool value = true);
-  bool IsGreyscale() const { return isGreyscale; }
   Image& SetGreyscale(bool value = true);
   // Multiplies the tint.
   Image& SetGradient(Color top, Color bottom);

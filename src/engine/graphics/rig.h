@@ -29,7 +29,6 @@ class Rig : public Graphic {
   void Play(std::string_view clip, bool loop = false, Action onComplete = {});
   // Higher tracks lie over lower ones.
   void PlayOnTrack(int track, std::string_view clip, bool loop = false, Action onComplete = {});
-  void ClearTrack(int track) { tracks.erase(track); }
   // The rig returns to the pose in which it was set up.
   void ClearTracks() { tracks.clear(); }
 
@@ -40,9 +39,7 @@ class Rig : public Graphic {
   std::string CurrentClip(int track = 0) const;
   bool IsPlaying(int track = 0) const;
 
-  float TimeScale() const { return timeScale; }
   void SetTimeScale(float value) { timeScale = value; }
-  void SetRealTime(bool value = true) { timeKind = value ? TimeKind::Real : TimeKind::Scaled; }
 
   bool HasSkin(std::string_view name) const { return data->skins.contains(name); }
   void SetSkin(std::string_view name) { MixSkins({std::string(name)}); }

@@ -107,7 +107,6 @@ bool Input::IsDown() { return press.has_value(); }
 bool Input::WentDown() { return thisFrame.wentDown; }
 bool Input::WentUp() { return thisFrame.wentUp; }
 bool Input::WasKeyPressed(std::string_view name) { return std::ranges::count(thisFrame.keys, ToLower(name)) > 0; }
-const std::string& Input::TypedText() { return thisFrame.text; }
 
 void Input::SetFocus(Component* component) {
   if (component == focus.Get()) return;

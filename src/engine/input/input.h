@@ -43,7 +43,6 @@ class Input {
   static bool WentUp();
   // Keys and text that went to a focused component are not reported.
   static bool WasKeyPressed(std::string_view name);
-  static const std::string& TypedText();
 
   // Gives the keyboard to a component that is a `KeyHandler`, or to none. A press elsewhere takes it away.
   static void SetFocus(Component* component);

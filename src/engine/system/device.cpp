@@ -48,7 +48,6 @@ constexpr auto kLanguages = std::to_array<LanguageName>({
 struct Facts {
   fs::path dataFolder;
   std::string id;
-  std::string version = "0.0.0";
   std::vector<std::string> openedUrls;
   int frameRate = kDefaultFrameRate;
   bool keepsScreenAwake = false;
@@ -113,10 +112,6 @@ std::string Device::SystemLanguage() {
 std::string Device::Platform() { return SDL_GetPlatform(); }
 
 std::string Device::ApplicationId() { return Settings::Text("applicationId"); }
-
-const std::string& Device::ApplicationVersion() { return TheFacts().version; }
-
-void Device::SetApplicationVersion(std::string version) { TheFacts().version = std::move(version); }
 
 std::string Device::Id() {
   std::string& id = TheFacts().id;

@@ -22,8 +22,6 @@ class Device {
   static std::string SystemLanguage();
   static std::string Platform();
   static std::string ApplicationId();
-  static const std::string& ApplicationVersion();
-  static void SetApplicationVersion(std::string version);
   // Sixteen hexadecimal digits, made up once and kept in the data folder. A headless run draws them from `Random`,
   // so that it can be repeated: two installs then need two seeds.
   static std::string Id();

@@ -65,8 +65,6 @@ void Clock::Simulate(DateTime now) {
 
 void Clock::MoveDevice(TimeSpan by) { deviceAheadTicks += by.Ticks(); }
 
-bool Clock::IsSimulated() { return isSimulated; }
-
 void Clock::Advance(double seconds) {
   if (isSimulated) simulatedUtcTicks += TimeSpan::FromSeconds(seconds).Ticks();
 }

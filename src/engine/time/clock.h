@@ -24,7 +24,6 @@ class Clock {
   // Moves the simulated device clock this much further ahead of the game's (behind, if negative), as a player who
   // changes it would. The game's clock does not follow.
   static void MoveDevice(TimeSpan by);
-  static bool IsSimulated();
   // The frame loop calls this; the real clock ignores it.
   static void Advance(double seconds);
 };

@@ -34,9 +34,7 @@ class TimeSpan {
   constexpr int Milliseconds() const { return static_cast<int>(ticks % kTicksPerSecond / kTicksPerMillisecond); }
   // The whole length in one unit.
   constexpr int64_t WholeSeconds() const { return ticks / kTicksPerSecond; }
-  constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / kTicksPerMillisecond; }
   constexpr double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-  constexpr double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
   constexpr double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
   constexpr double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
 
@@ -89,19 +87,16 @@ class DateTime {
   int Hour() const { return TimeOfDay().Hours(); }
   int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
-  int Millisecond() const { return TimeOfDay().Milliseconds(); }
   TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::kTicksPerDay); }
   // Midnight at the start of this day, of the same kind.
   DateTime Date() const { return *this - TimeOfDay(); }
 
   DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
   DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
-  DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
   DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
   DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
   // A day that the new month lacks becomes its last.
   DateTime AddMonths(int count) const;
-  DateTime AddYears(int count) const { return AddMonths(count * 12); }
 
   // Through the device's time zone. A date of no kind is taken to be of the opposite one.
   DateTime ToUtc() const;

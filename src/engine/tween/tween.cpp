@@ -50,7 +50,6 @@ TweenHandle TweenHandle::OnStart(Action action) const { return Set(state, &Tween
 TweenHandle TweenHandle::OnStep(Action action) const { return Set(state, &TweenState::onStep, std::move(action)); }
 TweenHandle TweenHandle::OnLoop(Action action) const { return Set(state, &TweenState::onLoop, std::move(action)); }
 TweenHandle TweenHandle::Then(Action action) const { return Set(state, &TweenState::onComplete, std::move(action)); }
-void TweenHandle::SetPaused(bool isPaused) const { Set(state, &TweenState::isPaused, isPaused); }
 void TweenHandle::Kill() const { Set(state, &TweenState::isKilled, true); }
 
 bool TweenHandle::IsPlaying() const {

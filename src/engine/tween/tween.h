@@ -33,7 +33,6 @@ class TweenHandle {
   TweenHandle Then(Action action) const;
 
   bool IsPlaying() const;
-  void SetPaused(bool isPaused) const;
   // Stops where it is and runs no callback.
   void Kill() const;
   // Jumps to the end and runs the callbacks on the way. An endless tween is just killed.

@@ -21,7 +21,6 @@ class ScrollView : public Component, public DragHandler {
   Signal<> dragEnded;
 
   Node& Content() const { return *content; }
-  Axis GetAxis() const { return axis; }
   float ViewLength() const;
 
   // How much of the content lies beyond the top or left side.
@@ -29,7 +28,6 @@ class ScrollView : public Component, public DragHandler {
   void SetOffset(float offset);
   float MaxOffset() const;
   // From 0 at the top or left end to 1 at the other.
-  float NormalizedPosition() const { return MaxOffset() > 0 ? Offset() / MaxOffset() : 0; }
   void SetNormalizedPosition(float position) { SetOffset(position * MaxOffset()); }
 
   // A drag cuts these short. With no time given they take effect at once.

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/run_records.h"
 #include "events/ranking/play_fab_leaderboard_member.h"
 
 namespace pelmora {
 
-// The backend's leaderboards, as the ranking and the race read them. The account, a row above, keeps the login and
-// names these.
+// The backend's leaderboards, as the ranking and the race read them. The account, a row above, keeps the login.
 struct Leaderboards {
   using Rows = std::vector<PlayFabLeaderboardMember>;
   using OnRows = Callback<const Rows&>;
@@ -23,8 +23,9 @@ struct Leaderboards {
   void (*getAroundPlayer)(const std::string& statistic, int count, OnRows onRows) = nullptr;
   void (*getAroundPlayerOrFail)(const std::string& statistic, int count, OnRows onRows, Action onFail) = nullptr;
 
-  // Defined in the account's row.
-  static const Leaderboards& Get();
+  // This run's, which the composition root fills from the account's row as the run starts.
+  static const Leaderboards& Get() { return RunRecords::Of<Leaderboards>(); }
+  static void Set(Leaderboards leaderboards) { RunRecords::Of<Leaderboards>() = leaderboards; }
 };
 
 }  // namespace pelmora

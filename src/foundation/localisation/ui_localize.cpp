@@ -15,11 +15,6 @@ void UILocalize::OnEnable() {
   if (mStarted) OnLocalize();
 }
 
-void UILocalize::SetKey(std::string value) {
-  key = std::move(value);
-  OnLocalize();
-}
-
 std::string UILocalize::KeyText() {
   const Label* const label = GetNode().Get<Label>();
   if (key.empty() && label) key = label->Text();

@@ -12,7 +12,6 @@ class UILocalize : public LocalizeBehaviour {
   explicit UILocalize(std::string key = {}) : key(std::move(key)) {}
 
   void OnLocalize() override { SetValue(KeyText()); }
-  void SetKey(std::string value);
   // An empty text leaves the label as it is.
   void SetValue(const std::string& text) const;
 

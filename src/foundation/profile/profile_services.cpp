@@ -1,17 +1,11 @@
 #include "foundation/profile/profile_services.h"
 
+#include "engine/system/run_records.h"
+
 namespace pelmora {
-namespace {
 
-ProfileServices& TheServices() {
-  static ProfileServices services;
-  return services;
-}
+void ProfileServices::Set(ProfileServices services) { RunRecords::Of<ProfileServices>() = services; }
 
-}  // namespace
-
-void ProfileServices::Set(ProfileServices services) { TheServices() = services; }
-
-const ProfileServices& ProfileServices::Get() { return TheServices(); }
+const ProfileServices& ProfileServices::Get() { return RunRecords::Of<ProfileServices>(); }
 
 }  // namespace pelmora

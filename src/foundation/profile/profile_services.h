@@ -7,8 +7,8 @@
 
 namespace pelmora {
 
-// What the profile asks of the services above it. They name these as the program starts
-// (services/profile_services.cpp); until then the profile asks nothing and tells nothing.
+// What the profile asks of the services above it, which the composition root names as each run starts
+// (app/loading_scene_view.cpp); until then the profile asks nothing and tells nothing.
 struct ProfileServices {
   // The seconds in which lost lives refill, or none while the segments wait for the remote configuration.
   std::optional<int> (*refillSeconds)() = nullptr;

@@ -27,12 +27,6 @@ void StorySimpleData::OnLoadFailed() {
   for (const Caller& caller : std::exchange(callers, {})) caller.onFail();
 }
 
-StorySimpleData::Loaded StorySimpleData::GetStoryBase() {
-  Loaded loaded = storyBase;
-  if (!loaded) LoadStoryBase({}, {});
-  return loaded;
-}
-
 bool StorySimpleData::IsExistOnLocal() const { return StaticController::IsResourceExist(resourceId); }
 
 Sprite StorySimpleData::CardImage(bool isFinished) {

@@ -21,8 +21,6 @@ class StorySimpleData : public Object {
   void LoadStoryBase(const Callback<Loaded>& onSuccess, const Action& onFail);
   // The load goes on, but tells nobody.
   void ForgetCallers() { callers.clear(); }
-  // None until it is loaded; asking starts the load.
-  Loaded GetStoryBase();
   bool IsLoaded() const { return storyBase != nullptr; }
   bool IsExistOnLocal() const;
   bool IsDefault() const { return storyId == 0; }

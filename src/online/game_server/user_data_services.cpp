@@ -70,10 +70,6 @@ std::map<std::string, EventStreamData>& UserDataServices::Event_queue() {
   return *EventQueue();
 }
 
-void UserDataServices::SetEvent_queue(std::map<std::string, EventStreamData> queue) {
-  EventQueue() = std::make_unique<std::map<std::string, EventStreamData>>(std::move(queue));
-}
-
 std::map<std::string, DataField>& UserDataServices::PrivateDataQueueNew() {
   if (!PrivateQueue()) {
     PrivateQueue() = std::make_unique<std::map<std::string, DataField>>(

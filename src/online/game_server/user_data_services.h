@@ -56,7 +56,6 @@ class UserDataServices : public Object {
 
   // Each is read from the preferences on first use and kept for the run.
   static std::map<std::string, EventStreamData>& Event_queue();
-  static void SetEvent_queue(std::map<std::string, EventStreamData> queue);
   static std::map<std::string, DataField>& PrivateDataQueueNew();
 
   void Init();
@@ -101,8 +100,6 @@ class DebugManager {
   static void Log(std::string_view /*tag*/, std::string_view /*message*/) {}
   static void Log(std::string_view /*message*/) {}
   static void LogError(std::string_view /*message*/) {}
-  template <class... Args>
-  static void LogErrorFormat(std::string_view /*format*/, const Args&... /*args*/) {}
 };
 
 }  // namespace pelmora

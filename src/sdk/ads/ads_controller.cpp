@@ -125,16 +125,4 @@ void AdsController::ShowOpenAds(std::string placement, Action onClose) {
   onClose();
 }
 
-void AdsController::OnMaxAdsInitialized() {
-  LogUtils::Log("MaxAds Initialized");
-  ShowBanner();
-}
-
-void AdsController::RegisterAppStateChange() {
-  ThreadUtils::RunOnMainThread({});
-  HostBridge::AppStateChanged().push_back([](AppState state) {
-    if (state == AppState::Foreground) ShowOpenAds("App state change", {});
-  });
-}
-
 }  // namespace pelmora::sdk

@@ -29,10 +29,6 @@ class AdsController {
   static void SetIntegrations(MaxAds* maxAds, AdMobAutoBidAds* admobAutoBidAds);
   static MaxAds* GetMaxAds();
 
-  // What the start-up would do once the mediation network has started, and once it should follow the app's state.
-  static void OnMaxAdsInitialized();
-  static void RegisterAppStateChange();
-
  private:
   // `onDisplayFailed`, when given, runs in place of `onClose` if the advert cannot be displayed.
   static void ShowInterstitialUnchecked(Action onClose, std::string placement, bool isShowBreakAds,

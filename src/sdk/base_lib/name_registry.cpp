@@ -37,10 +37,6 @@ void NameRegistry::AddProperty(std::string_view module, std::string_view type, s
   Properties()[MakeKey(module, type, name)] = std::move(property);
 }
 
-void NameRegistry::RemoveProperty(std::string_view module, std::string_view type, std::string_view name) {
-  Properties().erase(MakeKey(module, type, name));
-}
-
 const std::function<void()>* NameRegistry::FindOperation(std::string_view module, std::string_view type,
                                                          std::string_view name) {
   const auto found = Operations().find(MakeKey(module, type, name));

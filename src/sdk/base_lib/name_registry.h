@@ -38,8 +38,6 @@ class NameRegistry {
   }
   static void AddProperty(std::string_view module, std::string_view type, std::string_view name,
                           NamedProperty property);
-  // For tests that take a name away again.
-  static void RemoveProperty(std::string_view module, std::string_view type, std::string_view name);
 
   // Null when any of the three names is unknown.
   static const std::function<void()>* FindOperation(std::string_view module, std::string_view type,

@@ -40,10 +40,6 @@ std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack>& Initialize_Runt
   return RunRecords::Of<Run>().list;
 }
 
-const std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack>& Initialize_RuntimeCode::AllInitializer() {
-  return List();
-}
-
 void Initialize_RuntimeCode::AfterAssembliesLoaded() {
   std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack>& allInitializer = List();
   allInitializer.reset();

@@ -43,9 +43,6 @@ class Initialize_RuntimeCode {  // NOLINT(readability-identifier-naming): the SD
   static void BeforeSceneLoad();
   static void AfterSceneLoad();
 
-  // None until the first phase has read the list, and for good when it could not.
-  static const std::optional<RuntimeInitializeInfo::RuntimeInitializeInfoPack>& AllInitializer();
-
  private:
   // The list as this run's first phase read it.
   struct Run;

@@ -1,14 +1,12 @@
 #include "services/analytics/base_event.h"
 
+#include "engine/system/run_records.h"
 #include "services/config/config.h"
 
 namespace pelmora {
 namespace {
 
-BaseEvent::Sender& TheSender() {
-  static BaseEvent::Sender sender;
-  return sender;
-}
+BaseEvent::Sender& TheSender() { return RunRecords::Of<BaseEvent::Sender>(); }
 
 std::string Ask(std::string (*answer)()) { return answer ? answer() : std::string(); }
 

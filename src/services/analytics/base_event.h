@@ -8,7 +8,7 @@ namespace pelmora {
 struct BaseEvent {
   static BaseEvent ForThisPlayer();
 
-  // The account's id and country are the online row's to know; it names these as the program starts.
+  // The account's id and country are the online row's to know; the composition root names these as each run starts.
   struct Sender {
     std::string (*idUser)() = nullptr;
     std::string (*country)() = nullptr;

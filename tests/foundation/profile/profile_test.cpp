@@ -1,3 +1,4 @@
+#include "app/loading_scene_view.h"
 #include "app/outside_services.h"
 #include "engine/graphics/sprite.h"
 #include "engine/text/text_table.h"
@@ -19,7 +20,10 @@ using testing::HasSubstr;
 
 class ProfileTest : public EngineTest {
  protected:
-  ProfileTest() { PickOutsideServices(); }
+  ProfileTest() {
+    PickOutsideServices();
+    NameHooksBelow();
+  }
 
   static SkillUserController& StartSkill(const char* conditions, size_t rows = 8) {
     *CurrentSegment().skillUserData.config = {.isActive = true, .datas = std::vector<SkillUserData>(rows)};

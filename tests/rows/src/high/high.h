@@ -4,3 +4,5 @@
 
 class Gadget {};
 class Widget final : public Low {};
+
+int Widgets();

@@ -15,6 +15,8 @@ class Low {
   int Gadget() const;
   const char* name = "Gadget";
   Platform* platform = nullptr;
+  // Defined a row higher.
+  int Count() const;
 };
 
 void Show(const Gadget& gadget);

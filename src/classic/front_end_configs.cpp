@@ -1,4 +1,4 @@
-#include "board/configs.h"
+#include "classic/front_end_configs.h"
 
 #include <algorithm>
 
@@ -35,15 +35,15 @@ std::string TutKey(int number) { return fmt::format("tut_{}", number); }
 
 }  // namespace
 
-void Configs::SetCoin(int amount) {
+void FrontEndConfigs::SetCoin(int amount) {
   Prefs::SetInt(kCoinKey, amount);
   ThisRun().currCoin = amount;
   ThisRun().OnChangeCoin.Post(amount);
 }
 
-int Configs::GetCoin() { return Prefs::GetInt(kCoinKey, kStartingCoins); }
+int FrontEndConfigs::GetCoin() { return Prefs::GetInt(kCoinKey, kStartingCoins); }
 
-void Configs::BuySucces_ItemShop(const ConfigItemShopData& item) {
+void FrontEndConfigs::BuySucces_ItemShop(const ConfigItemShopData& item) {
   switch (item.shopItemType) {
     case SHOPITEM::COIN: return SetCoin(ThisRun().currCoin + item.countItem);
     case SHOPITEM::UNDO:
@@ -55,13 +55,13 @@ void Configs::BuySucces_ItemShop(const ConfigItemShopData& item) {
   }
 }
 
-int Configs::GetCount_ItemHelp(ITEMHELP_TYPE type) {
+int FrontEndConfigs::GetCount_ItemHelp(ITEMHELP_TYPE type) {
   return Prefs::GetInt(EnumName(type), type == ITEMHELP_TYPE::UNDO ? kStartingUndos : kStartingOthers);
 }
 
-void Configs::SetCount_ItemHelp(ITEMHELP_TYPE type, int count) { Prefs::SetInt(EnumName(type), count); }
+void FrontEndConfigs::SetCount_ItemHelp(ITEMHELP_TYPE type, int count) { Prefs::SetInt(EnumName(type), count); }
 
-Configs::SHOPITEM Configs::ConvertItemHelpTypeToShopItem(ITEMHELP_TYPE type) {
+FrontEndConfigs::SHOPITEM FrontEndConfigs::ConvertItemHelpTypeToShopItem(ITEMHELP_TYPE type) {
   switch (type) {
     case ITEMHELP_TYPE::UNDO: return SHOPITEM::UNDO;
     case ITEMHELP_TYPE::SUGGEST: return SHOPITEM::SUGGEST;
@@ -70,31 +70,31 @@ Configs::SHOPITEM Configs::ConvertItemHelpTypeToShopItem(ITEMHELP_TYPE type) {
   return SHOPITEM::UNDO;
 }
 
-int Configs::GetCountItem_Pack_ItemType(SHOPITEM kind, const ConfigPackData& pack) {
+int FrontEndConfigs::GetCountItem_Pack_ItemType(SHOPITEM kind, const ConfigPackData& pack) {
   const auto item = std::ranges::find(pack.configItemShopDatas, kind, &ConfigItemShopData::shopItemType);
   return item == pack.configItemShopDatas.end() ? 0 : item->countItem;
 }
 
-void Configs::SetSound(bool value) {
+void FrontEndConfigs::SetSound(bool value) {
   ThisRun().isSound = value;
   Prefs::SetInt(kSoundKey, value ? 1 : 0);
 }
 
-void Configs::SetMusic(bool value) {
+void FrontEndConfigs::SetMusic(bool value) {
   ThisRun().isMusic = value;
   Prefs::SetInt(kMusicKey, value ? 1 : 0);
 }
 
-void Configs::GetSound() { ThisRun().isSound = IsSet(kSoundKey, 1); }
-void Configs::GetMusic() { ThisRun().isMusic = IsSet(kMusicKey, 1); }
-void Configs::SetRemoveAd() { Mark(kRemoveAdKey); }
-bool Configs::GetRemoveAd() { return IsSet(kRemoveAdKey); }
-void Configs::SetRate() { Mark(kRateKey); }
-bool Configs::GetRate() { return IsSet(kRateKey); }
-void Configs::SetBuyIAP(IAP_ID id) { Mark("iap_" + EnumName(id)); }
-bool Configs::GetBuyIAP(IAP_ID id) { return IsSet("iap_" + EnumName(id)); }
+void FrontEndConfigs::GetSound() { ThisRun().isSound = IsSet(kSoundKey, 1); }
+void FrontEndConfigs::GetMusic() { ThisRun().isMusic = IsSet(kMusicKey, 1); }
+void FrontEndConfigs::SetRemoveAd() { Mark(kRemoveAdKey); }
+bool FrontEndConfigs::GetRemoveAd() { return IsSet(kRemoveAdKey); }
+void FrontEndConfigs::SetRate() { Mark(kRateKey); }
+bool FrontEndConfigs::GetRate() { return IsSet(kRateKey); }
+void FrontEndConfigs::SetBuyIAP(IAP_ID id) { Mark("iap_" + EnumName(id)); }
+bool FrontEndConfigs::GetBuyIAP(IAP_ID id) { return IsSet("iap_" + EnumName(id)); }
 
-void Configs::SetLevelStar(int level, int stars) {
+void FrontEndConfigs::SetLevelStar(int level, int stars) {
   auto [entry, isNew] = ThisRun().currDic_LevelStars.try_emplace(level, stars);
   if (!isNew) entry->second = std::max(entry->second, stars);
   const std::string text = FormatLevelStars(ThisRun().currDic_LevelStars);
@@ -102,83 +102,85 @@ void Configs::SetLevelStar(int level, int stars) {
   Log::Debug("{}", text);
 }
 
-void Configs::GetLevelStar() {
+void FrontEndConfigs::GetLevelStar() {
   ThisRun().currDic_LevelStars.clear();
   if (Prefs::Has(kLevelStarKey)) ThisRun().currDic_LevelStars = ParseLevelStars(Prefs::GetString(kLevelStarKey));
 }
 
-int Configs::LevelStar(int level) {
+int FrontEndConfigs::LevelStar(int level) {
   const auto entry = ThisRun().currDic_LevelStars.find(level);
   return entry == ThisRun().currDic_LevelStars.end() ? 0 : entry->second;
 }
 
-int Configs::GetCountStars() {
+int FrontEndConfigs::GetCountStars() {
   int sum = 0;
   for (const auto& [level, stars] : ThisRun().currDic_LevelStars) sum += stars;
   return sum;
 }
 
-void Configs::SetChestCountStar(int count) { Prefs::SetInt(kChestKey, std::min(count, ThisRun().CHEST_STAR_MAX)); }
-int Configs::GetChestCountStar() { return Prefs::GetInt(kChestKey); }
+void FrontEndConfigs::SetChestCountStar(int count) {
+  Prefs::SetInt(kChestKey, std::min(count, ThisRun().CHEST_STAR_MAX));
+}
+int FrontEndConfigs::GetChestCountStar() { return Prefs::GetInt(kChestKey); }
 
-void Configs::SetCurrLevel(int level) {
+void FrontEndConfigs::SetCurrLevel(int level) {
   if (level <= ThisRun().currLevel) return;
   ThisRun().currLevel = level;
   Prefs::SetInt(kLevelKey, level);
 }
 
-void Configs::GetCurrLevel() { ThisRun().currLevel = Prefs::GetInt(kLevelKey, 1); }
+void FrontEndConfigs::GetCurrLevel() { ThisRun().currLevel = Prefs::GetInt(kLevelKey, 1); }
 
-void Configs::SetTut_1_Finished() { Mark(TutKey(1)); }
-void Configs::SetTut_2_Finished() { Mark(TutKey(2)); }
-void Configs::SetTut_3_Finished() { Mark(TutKey(3)); }
-void Configs::SetTut_4_Finished() { Mark(TutKey(4)); }
-bool Configs::GetTut_1_Finished() { return IsSet(TutKey(1)); }
+void FrontEndConfigs::SetTut_1_Finished() { Mark(TutKey(1)); }
+void FrontEndConfigs::SetTut_2_Finished() { Mark(TutKey(2)); }
+void FrontEndConfigs::SetTut_3_Finished() { Mark(TutKey(3)); }
+void FrontEndConfigs::SetTut_4_Finished() { Mark(TutKey(4)); }
+bool FrontEndConfigs::GetTut_1_Finished() { return IsSet(TutKey(1)); }
 // The second tutorial counts as done until something says otherwise.
-bool Configs::GetTut_2_Finished() { return IsSet(TutKey(2), 1); }
-bool Configs::GetTut_3_Finished() { return IsSet(TutKey(3)); }
-bool Configs::GetTut_4_Finished() { return IsSet(TutKey(4)); }
-void Configs::SetTut_Finished(TUT tut) { Mark(EnumName(tut)); }
-bool Configs::GetTut_Finished(TUT tut) { return IsSet(EnumName(tut)); }
+bool FrontEndConfigs::GetTut_2_Finished() { return IsSet(TutKey(2), 1); }
+bool FrontEndConfigs::GetTut_3_Finished() { return IsSet(TutKey(3)); }
+bool FrontEndConfigs::GetTut_4_Finished() { return IsSet(TutKey(4)); }
+void FrontEndConfigs::SetTut_Finished(TUT tut) { Mark(EnumName(tut)); }
+bool FrontEndConfigs::GetTut_Finished(TUT tut) { return IsSet(EnumName(tut)); }
 
-int64_t Configs::GetTimeStamp() {
+int64_t FrontEndConfigs::GetTimeStamp() {
   static const DateTime kEpoch = DateTime::FromUnixSeconds(1577836800);  // 2020-01-01 00:00 UTC
   return (Clock::UtcNow() - kEpoch).WholeSeconds();
 }
 
-void Configs::SetSpin_LastTime() {
+void FrontEndConfigs::SetSpin_LastTime() {
   Prefs::SetString(kSpinKey, std::to_string(GetTimeStamp()));
   ThisRun().OnChangeSpin_LastTime.Post();
 }
 
 // Text that is not a number reads as no turn yet.
-int64_t Configs::GetSpinLastTime() { return ParseInt64(Prefs::GetString(kSpinKey, "0")).value_or(0); }
+int64_t FrontEndConfigs::GetSpinLastTime() { return ParseInt64(Prefs::GetString(kSpinKey, "0")).value_or(0); }
 
-bool Configs::CheckSpinAvaiable() { return GetSpinLastTime() + TIME_SPIN < GetTimeStamp(); }
+bool FrontEndConfigs::CheckSpinAvaiable() { return GetSpinLastTime() + TIME_SPIN < GetTimeStamp(); }
 
-int Configs::GetCurrDayTime() {
+int FrontEndConfigs::GetCurrDayTime() {
   const DateTime now = Clock::Now();
   return now.Year() * kDayStampYear + now.DayOfYear();
 }
 
-std::string Configs::FormatTime(int seconds) {
+std::string FrontEndConfigs::FormatTime(int seconds) {
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
-void Configs::SetDaily_FreeCoin() { Prefs::SetInt(kFreeCoinKey, GetCurrDayTime()); }
-bool Configs::CheckDaily_FreeCoin() { return Prefs::GetInt(kFreeCoinKey) < GetCurrDayTime(); }
-void Configs::SetDaily_VideoCoin() { Prefs::SetInt(kVideoCoinKey, GetCurrDayTime()); }
-bool Configs::CheckDaily_VideoCoin() { return Prefs::GetInt(kVideoCoinKey) < GetCurrDayTime(); }
-int Configs::GetDaily_VideoCoin_Count() { return Prefs::GetInt(kVideoCoinCountKey, DAILY_VIDEOCOIN_MAX); }
-void Configs::SetDaily_VideoCoin_Count(int count) { Prefs::SetInt(kVideoCoinCountKey, count); }
+void FrontEndConfigs::SetDaily_FreeCoin() { Prefs::SetInt(kFreeCoinKey, GetCurrDayTime()); }
+bool FrontEndConfigs::CheckDaily_FreeCoin() { return Prefs::GetInt(kFreeCoinKey) < GetCurrDayTime(); }
+void FrontEndConfigs::SetDaily_VideoCoin() { Prefs::SetInt(kVideoCoinKey, GetCurrDayTime()); }
+bool FrontEndConfigs::CheckDaily_VideoCoin() { return Prefs::GetInt(kVideoCoinKey) < GetCurrDayTime(); }
+int FrontEndConfigs::GetDaily_VideoCoin_Count() { return Prefs::GetInt(kVideoCoinCountKey, DAILY_VIDEOCOIN_MAX); }
+void FrontEndConfigs::SetDaily_VideoCoin_Count(int count) { Prefs::SetInt(kVideoCoinCountKey, count); }
 
-void Configs::SetDaily_VideoCoin_AddCount() {
+void FrontEndConfigs::SetDaily_VideoCoin_AddCount() {
   const int left = GetDaily_VideoCoin_Count();
   if (left > 0) SetDaily_VideoCoin_Count(left - 1);
 }
 
-void Configs::SetDaily_FreeRevive() { Prefs::SetInt(kFreeReviveKey, GetCurrDayTime()); }
-int Configs::GetDaily_FreeRevive() { return Prefs::GetInt(kFreeReviveKey); }
+void FrontEndConfigs::SetDaily_FreeRevive() { Prefs::SetInt(kFreeReviveKey, GetCurrDayTime()); }
+int FrontEndConfigs::GetDaily_FreeRevive() { return Prefs::GetInt(kFreeReviveKey); }
 
 std::map<int, int> ParseLevelStars(std::string_view text) {
   std::map<int, int> stars;
