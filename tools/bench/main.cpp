@@ -678,8 +678,8 @@ void MeasureOpenings() {
     peaks.push_back(std::strtod(ReadLine(output).c_str(), nullptr));
   }
   for (size_t i = 0; i < kOpenings.size(); ++i) ReportOpening(kOpenings[i].what, openings[i]);
-  Remark(fmt::format("peak memory, home and a level, in the bench's process, of {:.1f} to {:.1f}",
-                     std::ranges::min(peaks), std::ranges::max(peaks)),
+  Remark(fmt::format("peak memory in the bench's own process, of {:.1f} to {:.1f}", std::ranges::min(peaks),
+                     std::ranges::max(peaks)),
          MedianOf(peaks), "MiB");
 }
 
