@@ -37,8 +37,6 @@ constexpr float kLineUpReach = 1.6f;
 constexpr float kLineUpHeadroom = 2.1f;
 constexpr float kLineUpFootroom = 0.4f;
 constexpr int kTestLevels = 99;
-// The statistics divide by this many levels, whatever the set holds.
-constexpr int kAveragedOver = 500;
 
 Level* SpawnedLevel() {
   const Ref<GamePlayController> play = GamePlayController::Instance();
@@ -80,6 +78,7 @@ void BirdBench::AnalyticLevel() {
   std::set<std::string> kinds;
   int elements = 0;
   int entries = 0;
+  int levels = 0;
   for (int n = 1; n <= kTestLevels; ++n) {
     const std::string path = fmt::format("levels/LevelsM/Level{}{}.json", n <= 9 ? "000" : "00", n);
     const std::optional<std::string> text = Assets::ReadText(path);
@@ -89,6 +88,7 @@ void BirdBench::AnalyticLevel() {
       Log::Warning("{} is left out: {}", path, *fault);
       continue;
     }
+    ++levels;
     for (const BroadM& entry : level.board) {
       kinds.insert(entry.id);
       elements += entry.count;
@@ -96,8 +96,10 @@ void BirdBench::AnalyticLevel() {
     }
   }
   Log::Info("Tổng số loại: {}", kinds.size());
-  Log::Info("TB số lượng element / level: {}", elements / kAveragedOver);
-  Log::Info("TB số loại / level: {}", entries / kAveragedOver);
+  // Averages over the levels that were read, in whole numbers.
+  const int averagedOver = std::max(levels, 1);
+  Log::Info("TB số lượng element / level: {}", elements / averagedOver);
+  Log::Info("TB số loại / level: {}", entries / averagedOver);
 }
 
 void BirdBench::OnFirstFrame() {

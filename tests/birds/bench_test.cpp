@@ -38,22 +38,32 @@ TEST_F(BenchTest, TheLineUpTakesOneBirdOfEachKindAndLeavesThoseWithoutAPlace) {
   root.Destroy();
 }
 
-// The statistics read the set's files by their numbered names, past the ninth, and average over 500 levels in whole
-// numbers, as the designers' sheet does.
-TEST_F(BenchTest, TheStatisticsOfTheTestSetAverageOverFiveHundredLevels) {
+// The statistics read the set's files by their numbered names, past the ninth, and average in whole numbers over the
+// levels that were read: a file that is missing or does not read is no level of the set.
+TEST_F(BenchTest, TheStatisticsOfTheTestSetAverageOverTheLevelsRead) {
   OpenFile(std::nullopt);
   std::filesystem::create_directories(Assets::PathOf("levels/LevelsM"));
-  for (int n = 1; n <= 25; ++n) {
-    LevelTestM level{.duration = 60};
-    for (int i = 0; i < 20; ++i) level.board.push_back({.id = fmt::format("k{}", i % 7), .count = 2});
-    std::ofstream(Assets::PathOf(fmt::format("levels/LevelsM/Level{:04}.json", n))) << ToJsonText(level);
+  const auto write = [](int n, const std::string& text) {
+    std::ofstream(Assets::PathOf(fmt::format("levels/LevelsM/Level{:04}.json", n))) << text;
+  };
+  struct Case {
+    int levels;
+    std::string_view kinds, elements, entries;
+  };
+  for (const Case& check : {Case{0, "0", "0", "0"}, Case{25, "7", "40", "20"}}) {
+    SCOPED_TRACE(check.levels);
+    for (int n = 1; n <= check.levels; ++n) {
+      LevelTestM level{.duration = 60};
+      for (int i = 0; i < 20; ++i) level.board.push_back({.id = fmt::format("k{}", i % 7), .count = 2});
+      write(n, ToJsonText(level));
+    }
+    write(check.levels + 2, "{\"board\": [");
+    LogCapture log;
+    BirdBench::AnalyticLevel();
+    EXPECT_TRUE(log.Has(fmt::format("Tổng số loại: {}", check.kinds)));
+    EXPECT_TRUE(log.Has(fmt::format("TB số lượng element / level: {}", check.elements)));
+    EXPECT_TRUE(log.Has(fmt::format("TB số loại / level: {}", check.entries)));
   }
-  LogCapture log;
-  BirdBench::AnalyticLevel();
-  EXPECT_TRUE(log.Has("Tổng số loại: 7"));
-  // 25 × 20 entries of 2: a thousand elements, five hundred entries.
-  EXPECT_TRUE(log.Has("TB số lượng element / level: 2"));
-  EXPECT_TRUE(log.Has("TB số loại / level: 1"));
 }
 
 // Every level of the shipped test set reads as a test level, with its time and what stands in its garden.

@@ -1,8 +1,10 @@
-// Prints the game's budgets beside what it measures here. It plays the real game, without sound, in a window that
-// presents as the player's does, on a virtual display where there is none, and its floors draw in such a window too,
+// Prints the game's budgets beside what it measures here. The launch, the peak memory and the untouched screens are
+// taken from the game as a player starts it, in a process and a window of its own, clicked through as a player would,
+// on a virtual display where there is none. What takes the figures of each frame plays the real game in the bench's
+// own process, without sound, in a window that presents as the player's does. The floors draw in such a window too,
 // with as many rasteriser threads. So that a busy machine spoils the figures as little as may be, they leave out the
-// time spent queueing for a core, and each holds on the median of its measures. What a graphics card would do, and
-// Mesa does on the processor where there is none, is shown apart.
+// time spent queueing for a core where they can, and each holds on the median of its measures. What a graphics card
+// would do, and Mesa does on the processor where there is none, is shown apart.
 #include <SDL.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -21,14 +23,18 @@
 #include <sstream>
 #include <thread>
 
+#include "bench/program.h"
 #include "drive/pictures.h"
 #include "drive/player.h"
+#include "drive/stage.h"
 #include "engine/core/main_thread.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "engine/storage/assets.h"
 #include "engine/system/environment.h"
 #include "engine/system/frame_pace.h"
 #include "engine/system/window.h"
+#include "engine/time/date_time.h"
 #include "engine/time/thread_time.h"
 #include "shell/game_controller.h"
 
@@ -43,6 +49,11 @@ constexpr int kBusyLevel = 24;
 // The front end's "Play" level whose campaign file is the largest level's.
 constexpr int kLargestFrontLevel = kLargestLevel;
 constexpr int kRuns = 5;
+// The launch's budget, in bare windows' launches.
+constexpr double kLaunchBudget = 1.25;
+// An untouched screen may cost this share of a window that shows one full-screen picture every frame.
+constexpr double kStillShare = 0.25;
+constexpr double kPeakBudgetMiB = 40;
 // The processor figures are taken this often, each time with their floors.
 constexpr int kProcessorRuns = 4;
 constexpr int kManyLevels = 100;
@@ -109,16 +120,18 @@ std::string Ending(Output& output) {
   return fmt::format("exit status {}", WIFEXITED(status) ? WEXITSTATUS(status) : status);
 }
 
-// Several starts of a program. At its first picture it prints the nanoseconds that it has run and queued, and later
-// its peak memory.
+// Where the bench's own programs are, beside it.
+std::string ProgramPath(std::string_view name) {
+  const char* const folder = std::getenv("PELMORA_PROGRAMS");
+  return (std::filesystem::path(folder ? folder : ".") / name).string();
+}
+
+// Several starts of a program, each timed to the first picture that its window shows.
 struct Launch {
-  void Try(const std::string& command) {
-    const double start = Now();
-    Output output = Start(command);
-    const std::string schedule = ReadLine(output);
-    if (schedule.empty()) throw std::runtime_error(fmt::format("a start failed ({}): {}", Ending(output), command));
-    seconds.push_back(Now() - start - QueuedSeconds(std::istringstream(schedule)));
-    peakMiB.push_back(std::strtod(ReadLine(output).c_str(), nullptr) / kKiBPerMiB);
+  // Seconds to the first picture, and then the peak memory of the start.
+  void Add(double secondsTaken, double peak) {
+    seconds.push_back(secondsTaken);
+    peakMiB.push_back(peak);
   }
 
   double Seconds() const { return MedianOf(seconds); }
@@ -135,6 +148,43 @@ struct Line {
   std::optional<std::string> frontEnd;
   // Every level a bird level, as `--birds` does.
   bool isBirds = false;
+};
+
+// The game as a player starts it, in a process of its own, with a line's flag.
+std::vector<std::string> GameCommand(const std::filesystem::path& folder, const Line& line = {}) {
+  std::vector<std::string> words = {ProgramPath("pelmora"), "--data-dir", folder.string()};
+  if (line.isBirds) words.emplace_back("--birds");
+  if (line.frontEnd) words.emplace_back("--front-end");
+  return words;
+}
+
+// A run of the game in this process: one at a time, since a game's start begins a run of its own, which another still
+// open would play on in.
+class OneRun {
+ public:
+  OneRun() {
+    if (std::exchange(isTaken, true)) throw std::logic_error("a bench game opened while another was open");
+  }
+  OneRun(const OneRun&) = delete;
+  OneRun& operator=(const OneRun&) = delete;
+  ~OneRun() { isTaken = false; }
+
+ private:
+  static inline bool isTaken = false;
+};
+
+// A data folder made anew, never one that a process of the same number left behind: a game that starts on old saves
+// plays another number of frames.
+struct Folder {
+  Folder() {
+    std::string name = (std::filesystem::temp_directory_path() / "pelmora-bench-XXXXXX").string();
+    if (!mkdtemp(name.data())) throw std::runtime_error(fmt::format("no data folder: {}", std::strerror(errno)));
+    path = name;
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  ~Folder() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
 };
 
 // The game on a fresh data folder, drawing every frame while `isDrawing` and noting what each one cost.
@@ -154,8 +204,7 @@ class Game {
   };
 
   explicit Game(Line line = {})
-      : open(isOpen),
-        player(Options(folder.path, line)),
+      : player(Options(folder.path, line)),
         window(Window::Open({.title = "Pelmora bench", .redrawsWhole = line.redrawsWhole})) {
     if (!window) throw std::runtime_error("there is no way to draw");
     // As in the real game, and unlike in the driver.
@@ -183,21 +232,14 @@ class Game {
 
   bool isDrawing = true;
 
- private:
-  // Made anew, never one that a process of the same number left behind: a game that starts on old saves plays
-  // another number of frames.
-  struct Folder {
-    Folder() {
-      std::string name = (std::filesystem::temp_directory_path() / "pelmora-bench-XXXXXX").string();
-      if (!mkdtemp(name.data())) throw std::runtime_error(fmt::format("no data folder: {}", std::strerror(errno)));
-      path = name;
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-  };
+  static drive::PlayerOptions Options(const std::filesystem::path& folder, const Line& line) {
+    drive::PlayerOptions options = drive::PlayerOptions::Repeatable(folder);
+    options.app.frontEnd = line.frontEnd;
+    options.app.isBirds = line.isBirds;
+    return options;
+  }
 
+ private:
   Frame Draw() {
     // Asked for anew, since a window opened later may come with another copy of the library.
     const auto finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
@@ -221,26 +263,7 @@ class Game {
             isDrawn};
   }
 
-  static drive::PlayerOptions Options(const std::filesystem::path& folder, const Line& line) {
-    drive::PlayerOptions options = drive::PlayerOptions::Repeatable(folder);
-    options.app.frontEnd = line.frontEnd;
-    options.app.isBirds = line.isBirds;
-    return options;
-  }
-
-  // A game's start begins a run of its own, which another game still open would play on in.
-  struct OnlyOne {
-    explicit OnlyOne(bool& isTaken) : isTaken(isTaken) {
-      if (std::exchange(isTaken, true)) throw std::logic_error("a bench game opened while another was open");
-    }
-    OnlyOne(const OnlyOne&) = delete;
-    OnlyOne& operator=(const OnlyOne&) = delete;
-    ~OnlyOne() { isTaken = false; }
-    bool& isTaken;
-  };
-  static inline bool isOpen = false;
-
-  OnlyOne open;
+  OneRun open;
   Folder folder;
   drive::Player player;
   FramePace pace;
@@ -399,15 +422,164 @@ void PlayScreens(Game& game,
   measure("the pause screen", {untouched});
 }
 
-void MeasureProcessor() {
+// A way through the game as a player starts it, and a screen measured at each stop on it.
+struct Stop {
+  std::string what;
+  // Driver commands, and `kCloseOffers`.
+  std::vector<std::string> way;
+};
+struct Visit {
+  Line line;
+  // Stored before the game's first start.
+  std::vector<std::string> prefs;
+  std::vector<Stop> stops;
+};
+
+// Closes each box that stands open, as a player who wants the screen beneath would.
+constexpr std::string_view kCloseOffers = "close offers";
+constexpr int kMostOffers = 5;
+// Each screen is left alone for this long, and then measured for as long.
+constexpr double kUntouchedSeconds = 5;
+
+const std::vector<std::string> kSeasoned = {"pref IS_DONE_TUTtut_play_story int 1",
+                                            "pref is_conversion_start_story int 1",
+                                            fmt::format("pref CURRENT_LEVEL int {}", kBusyLevel)};
+
+const std::vector<Visit>& Visits() {
+  static const std::vector<Visit> visits = {
+      {.prefs = kSeasoned,
+       .stops = {{"home", {"until scene HomeScene", "wait 3", std::string(kCloseOffers)}},
+                 {"a level entered from home", {"tap playBtn", "until state Playing"}},
+                 {"the pause screen", {"tap pauseBtn", "wait 1"}}}},
+      // The first start opens the first level, with no home before it.
+      {.stops = {{"a level started directly", {"until state Playing"}}}},
+      {.line = {.isBirds = true},
+       .prefs = kSeasoned,
+       .stops = {{"a bird level",
+                  {"until scene HomeScene", "wait 3", std::string(kCloseOffers), "tap playBtn",
+                   "until state Playing"}}}},
+      {.line = {.frontEnd = std::string(kFrontEnd)},
+       .stops = {{"the front end's menu", {"until scene Menu", "wait 3", std::string(kCloseOffers)}},
+                 {"the front end's level", {"tap btnPlay", "wait 3"}}}},
+  };
+  return visits;
+}
+
+// What a rehearsal did, in seconds of its game from its start: a tap at a window pixel, or a screen's measure.
+struct Moment {
+  double at = 0;
+  std::optional<Vec2> tap;
+  std::string measured;
+};
+
+void CloseOffers(drive::Player& player) {
+  for (int round = 0; round < kMostOffers; ++round) {
+    std::optional<std::string> open;
+    for (const Node* root : World::Roots()) {
+      const std::string button = root->Name() + "/closeBtn";
+      const std::vector<Node*> found = root->Name().ends_with("Box") ? drive::FindNodes(button) : std::vector<Node*>();
+      if (!found.empty() && !drive::WhyHidden(*found.front())) open = button;
+    }
+    if (!open) return;
+    player.Run(fmt::format("tap {}", *open));
+    player.Run("wait 2");
+  }
+}
+
+// Stores the visit's preferences in the folder, as an earlier life of the game would have.
+void Prepare(const Visit& visit, const std::filesystem::path& folder) {
+  const OneRun one;
+  drive::Player player(Game::Options(folder, visit.line));
+  for (const std::string& pref : visit.prefs) player.Run(pref);
+}
+
+// Plays the visit in this process, on a copy of the folder and at today's date, as the game will play it: what it
+// tapped and when, and when each screen is measured.
+std::vector<Moment> Rehearse(const Visit& visit, const std::filesystem::path& folder) {
+  const Folder copy;
+  std::filesystem::copy(folder, copy.path, std::filesystem::copy_options::recursive);
+  const OneRun one;
+  drive::PlayerOptions options = Game::Options(copy.path, visit.line);
+  options.app.runtime.clock = DateTime::FromUnixSeconds(std::time(nullptr));
+  drive::Player player(options);
+  double seconds = 0;
+  std::vector<Moment> moments;
+  player.beforeStep = [&seconds] { seconds += Runtime::kFixedStep; };
+  player.onTap = [&](Vec2 pixel) { moments.push_back({.at = seconds, .tap = pixel}); };
+  const std::string untouched = fmt::format("wait {}", kUntouchedSeconds);
+  player.Run("start");
+  for (const Stop& stop : visit.stops) {
+    for (const std::string& step : stop.way) step == kCloseOffers ? CloseOffers(player) : player.Run(step);
+    player.Run(untouched);
+    moments.push_back({.at = seconds, .measured = stop.what});
+    player.Run(untouched);
+  }
+  return moments;
+}
+
+// What a visit of the game measured: each screen in percent of a core, of every thread, and the peak memory.
+struct Outside {
+  std::map<std::string, double> percent;
+  double peakMiB = 0;
+};
+
+// Plays the rehearsal's moments to the game as a player starts it, each at the same time of its run, a little later
+// for its start in a window. Its taps are clicks on its window.
+Outside Replay(const Visit& visit, const std::filesystem::path& folder, const std::vector<Moment>& moments) {
+  constexpr double kLeeway = 2;
+  const double start = Now();
+  Program game(GameCommand(folder, visit.line));
+  game.AwaitFirstPicture();
+  const auto waitUntil = [start](double at) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::max(0.0, start + kLeeway + at - Now())));
+  };
+  Outside outside;
+  for (const Moment& moment : moments) {
+    waitUntil(moment.at);
+    if (moment.tap) {
+      game.Click(moment.tap->x, moment.tap->y);
+      continue;
+    }
+    const double busy = game.ProcessorSeconds();
+    const double from = Now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(kUntouchedSeconds));
+    outside.percent[moment.measured] = 100 * (game.ProcessorSeconds() - busy) / (Now() - from);
+  }
+  game.ExpectRunning();
+  outside.peakMiB = game.PeakMiB();
+  return outside;
+}
+
+// Each visit in a game of its own, on a folder of its own.
+void PlayOutside(std::map<std::string, Spread>& figures, Spread& peaks) {
+  for (const Visit& visit : Visits()) {
+    const Folder folder;
+    Prepare(visit, folder.path);
+    const Outside outside = Replay(visit, folder.path, Rehearse(visit, folder.path));
+    for (const auto& [what, percent] : outside.percent) figures[what].Add(percent);
+    if (&visit == &Visits().front()) peaks.Add(outside.peakMiB);
+  }
+}
+
+// The screens of the game as a player runs it, with the share of the picture floor that each may cost.
+const std::array<std::string_view, 7> kUntouchedScreens = {
+    "home",         "a level started directly", "a level entered from home", "the pause screen",
+    "a bird level", "the front end's menu",     "the front end's level"};
+
+// With `isPlayersOnly`, only the figures of the game as a player starts it.
+void MeasureProcessor(const Launch& bare, bool isPlayersOnly = false) {
+  Spread peaks;
   Spread sprites;
   Spread picture;
+  std::map<std::string, Spread> outside;
   std::map<std::string, Spread> figures;
   std::map<std::string, Spread> drawn;
   std::map<std::string, FrameCosts> costs;
   for (int run = 0; run < kProcessorRuns; ++run) {
     sprites.Add(Floor(R"("$PELMORA_PROGRAMS/pelmora-bare" "$PELMORA_SPRITE" --sprites)"));
     picture.Add(Floor(R"("$PELMORA_PROGRAMS/pelmora-bare" "$PELMORA_PICTURE" --picture)"));
+    PlayOutside(outside, peaks);
+    if (isPlayersOnly) continue;
     // Once drawing only what changed, and then drawing every changed frame whole, as before.
     for (const bool isWhole : {false, true}) {
       if (isWhole && run > 0) continue;
@@ -429,7 +601,18 @@ void MeasureProcessor() {
   fmt::print("Floors, in percent of a core at 60 frames a second, the median of {} runs:\n", kProcessorRuns);
   fmt::print("  450 sprites every frame: {:.1f} ({}); one full-screen picture every frame: {:.1f} ({})\n",
              sprites.Median(), sprites.Describe(), picture.Median(), picture.Describe());
-  const double still = picture.Median() / 3;
+  const double still = picture.Median() * kStillShare;
+  fmt::print("The game as a player starts it, each screen left alone for {:.0f} s and measured for as long:\n",
+             kUntouchedSeconds);
+  for (const std::string_view screen : kUntouchedScreens) {
+    const Spread& measures = outside[std::string(screen)];
+    Report(fmt::format("Processor, {}, untouched", screen), measures.Median(), still, "%");
+    Remark(fmt::format("of {}", measures.Describe()), measures.Median(), "%");
+  }
+  Report("Peak memory, through home and a level", peaks.Median(), bare.PeakMiB() + kPeakBudgetMiB, "MiB");
+  Remark(fmt::format("of {}", peaks.Describe()), peaks.Median(), "MiB");
+  if (isPlayersOnly) return;
+  fmt::print("In the bench's own process, stepped at 1/60 s:\n");
   for (const char* figure : {"home", "home with a popup", "a level, untouched", "the pause screen"}) {
     Report(fmt::format("Processor, {}", figure), figures[figure].Median(), still, "%");
     Remark(fmt::format("of {}; drawn whole, as before: ", figures[figure].Describe()),
@@ -479,7 +662,7 @@ void PlayOpenings() {
 }
 
 // Each figure holds on its median over several games, each started cold.
-void MeasureOpenings(const Launch& bare) {
+void MeasureOpenings() {
   std::array<std::vector<Opening>, kOpenings.size()> openings;
   std::vector<double> peaks;
   const std::string command = R"("$PELMORA_PROGRAMS/pelmora-bench" --openings-once)";
@@ -495,8 +678,9 @@ void MeasureOpenings(const Launch& bare) {
     peaks.push_back(std::strtod(ReadLine(output).c_str(), nullptr));
   }
   for (size_t i = 0; i < kOpenings.size(); ++i) ReportOpening(kOpenings[i].what, openings[i]);
-  Report("Peak memory, through home and a level", MedianOf(peaks), bare.PeakMiB() + 40, "MiB");
-  Remark(fmt::format("of {:.1f} to {:.1f}", std::ranges::min(peaks), std::ranges::max(peaks)), MedianOf(peaks), "MiB");
+  Remark(fmt::format("peak memory in the bench's own process, of {:.1f} to {:.1f}", std::ranges::min(peaks),
+                     std::ranges::max(peaks)),
+         MedianOf(peaks), "MiB");
 }
 
 // Prints a line for every frame. Mesa leaves the pixels out (`LP_NO_RAST`, which the bench gives this process), which
@@ -637,23 +821,36 @@ int StartOnDisplay(int argc, char** argv) {
   throw std::runtime_error(fmt::format("cannot start {}: {}", words.front(), std::strerror(errno)));
 }
 
-// Prints the launch beside the bare window's, and gives the bare window's figures.
+// Prints the launch beside the bare window's, and gives the bare window's figures. Both are timed from outside, to the
+// first picture that their windows show.
 Launch MeasureLaunch() {
   Launch bare;
   Launch launch;
   for (int run = 0; run < kRuns; ++run) {
-    bare.Try(R"("$PELMORA_PROGRAMS/pelmora-bare" "$PELMORA_SPRITE")");
-    launch.Try(R"("$PELMORA_PROGRAMS/pelmora-bench" --first-picture)");
+    {
+      Program window({ProgramPath("pelmora-bare"), std::getenv("PELMORA_SPRITE")});
+      const double seconds = window.AwaitFirstPicture();
+      // Its scheduling figures, and then its peak memory in KiB.
+      window.ReadLine();
+      bare.Add(seconds, std::strtod(window.ReadLine().c_str(), nullptr) / kKiBPerMiB);
+    }
+    const Folder folder;
+    Program game(GameCommand(folder.path));
+    const double seconds = game.AwaitFirstPicture();
+    launch.Add(seconds, game.PeakMiB());
   }
   fmt::print("A bare window: {:.0f} ms to its first picture, {:.0f} MiB\n\n", bare.Seconds() * kMs, bare.PeakMiB());
   fmt::print("{:<58}{:>9}{:>9}\n", "", "measured", "budget");
-  Report("Launch to first picture", launch.Seconds() * kMs, 1.5 * bare.Seconds() * kMs, "ms");
+  Report("Launch to first picture", launch.Seconds() * kMs, kLaunchBudget * bare.Seconds() * kMs, "ms");
+  Remark(fmt::format("of {:.0f} to {:.0f}", std::ranges::min(launch.seconds) * kMs,
+                     std::ranges::max(launch.seconds) * kMs),
+         launch.Seconds() * kMs, "ms");
   return bare;
 }
 
 void Run() {
   const Launch bare = MeasureLaunch();
-  MeasureOpenings(bare);
+  MeasureOpenings();
   MeasureLargestLevel();
   MeasureLargestLevel("--largest-bird-level", "largest bird level");
   MeasureLargestLevel("--largest-front-level", "largest level of Play");
@@ -661,14 +858,60 @@ void Run() {
   MeasureLineOpenings();
   // Only one game, and one window, at a time.
   fmt::print("\n");
-  MeasureProcessor();
+  MeasureProcessor(bare);
 }
 
-// Only the launch and the openings, with the peak memory that they reach.
-void MeasureOpeningsAlone() { MeasureOpenings(MeasureLaunch()); }
+// A part of the bench that its command line can choose. Those without a description are the bench's own, started by
+// it in processes of their own.
+struct Part {
+  std::string_view flag;
+  std::string_view about;
+  std::function<void()> run;
+};
 
-// Only the processor figures, which take the longest to settle.
-void MeasureProcessorAlone() { MeasureProcessor(); }
+const std::vector<Part>& Parts() {
+  static const std::vector<Part> parts = {
+      {"", "every budget (about 25 minutes)", Run},
+      {"--openings", "the launch, the openings of home, a level and a popup (about 1 minute)",
+       [] {
+         MeasureLaunch();
+         MeasureOpenings();
+       }},
+      {"--line-openings", "the openings of a bird level and of the front end's level (about 1 minute)",
+       MeasureLineOpenings},
+      {"--player",
+       "the launch, and the peak memory and the untouched screens of the game\n"
+       "                    as a player starts it, clicked through from outside (about 10 minutes)",
+       [] { MeasureProcessor(MeasureLaunch(), true); }},
+      {"--processor",
+       "the launch and every processor figure, which take the longest to settle\n"
+       "                    (about 15 minutes)",
+       [] { MeasureProcessor(MeasureLaunch()); }},
+      {"--largest-level", "", [] { PlayLargestLevel(); }},
+      {"--largest-bird-level", "", [] { PlayLargestLevel(kLargestBirdLevel, true); }},
+      {"--largest-front-level", "", PlayLargestFrontLevel},
+      {"--many-levels", "", PlayManyLevels},
+      {"--openings-once", "", PlayOpenings},
+  };
+  return parts;
+}
+
+void PrintHelp() {
+  fmt::print(
+      "Usage: pelmora-bench [PART]\n"
+      "       pelmora-bench --compare BEFORE AFTER\n\n"
+      "Prints the game's budgets beside what it measures on this machine: the game as a player starts it, in a window\n"
+      "of its own (on a virtual display where there is none), against a bare window measured in the same run, and the\n"
+      "game played by the driver in the bench's own process for the figures of each frame. A figure holds on the\n"
+      "median of its measures. Other programs on the machine spoil the figures; the bench leaves out the time spent\n"
+      "waiting for a core where it can.\n\n"
+      "PART is one of:\n");
+  for (const Part& part : Parts()) {
+    if (!part.about.empty()) fmt::print("  {:<18}{}\n", part.flag.empty() ? "(none)" : part.flag, part.about);
+  }
+  fmt::print("  {:<18}{}\n", "--compare",
+             "holds each picture of one folder against the one of the same name in another");
+}
 
 // Holds every picture in one folder against the one of the same name in another, as before and after a change.
 int ComparePictures(const std::filesystem::path& before, const std::filesystem::path& after) {
@@ -690,46 +933,26 @@ int ComparePictures(const std::filesystem::path& before, const std::filesystem::
   return unlike == 0 && !files.empty() ? 0 : 1;
 }
 
-void ShowFirstPicture() {
-  Game game;
-  Frames frames = game.Play({"start", "until scene LoadingScene"});
-  // A frame whose pictures are still being made is not shown.
-  while (std::ranges::none_of(frames, &Game::Frame::isDrawn)) frames = game.Play({"wait 0.01"});
-  std::string schedule;
-  std::getline(std::ifstream(kScheduleFile), schedule);
-  std::puts(schedule.c_str());
-}
-
 }  // namespace
 }  // namespace pelmora::bench
 
 int main(int argc, char** argv) try {
+  using namespace pelmora::bench;
   pelmora::Environment::PrepareForLibraries();
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::string_view part = argc > 1 ? argv[1] : "";
-  if (part == "--compare" && argc == 4) return pelmora::bench::ComparePictures(argv[2], argv[3]);
-  if (!std::getenv(pelmora::bench::kOnDisplay)) return pelmora::bench::StartOnDisplay(argc, argv);
-  if (part == "--first-picture") {
-    pelmora::bench::ShowFirstPicture();
-  } else if (part == "--largest-level") {
-    pelmora::bench::PlayLargestLevel();
-  } else if (part == "--largest-bird-level") {
-    pelmora::bench::PlayLargestLevel(pelmora::bench::kLargestBirdLevel, true);
-  } else if (part == "--many-levels") {
-    pelmora::bench::PlayManyLevels();
-  } else if (part == "--largest-front-level") {
-    pelmora::bench::PlayLargestFrontLevel();
-  } else if (part == "--openings-once") {
-    pelmora::bench::PlayOpenings();
-  } else if (part == "--openings") {
-    pelmora::bench::MeasureOpeningsAlone();
-  } else if (part == "--line-openings") {
-    pelmora::bench::MeasureLineOpenings();
-  } else if (part == "--processor") {
-    pelmora::bench::MeasureProcessorAlone();
-  } else {
-    pelmora::bench::Run();
+  if (part == "--help" || part == "-h") {
+    PrintHelp();
+    return 0;
   }
+  if (part == "--compare" && argc == 4) return ComparePictures(argv[2], argv[3]);
+  const auto chosen = std::ranges::find(Parts(), part, &Part::flag);
+  if (chosen == Parts().end() || argc > 2) {
+    std::fprintf(stderr, "pelmora-bench: no part \"%s\" (try --help)\n", argc > 2 ? argv[2] : argv[1]);
+    return 2;
+  }
+  if (!std::getenv(kOnDisplay)) return StartOnDisplay(argc, argv);
+  chosen->run();
 } catch (const std::exception& failure) {
   std::fprintf(stderr, "pelmora-bench: %s\n", failure.what());
   return 1;

@@ -96,6 +96,7 @@ bool Player::WaitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 void Player::TapAt(Vec2 point) {
+  if (onTap) onTap(Camera::WorldToWindow(point));
   Input::QueuePress(Camera::WorldToWindow(point));
   Input::QueueRelease(Camera::WorldToWindow(point));
   DeliverInput();

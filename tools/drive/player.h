@@ -65,6 +65,8 @@ class Player {
   // For the bench: these run around every frame.
   std::function<void()> beforeStep;
   std::function<void()> afterStep;
+  // For the bench: told of every tap, at its window pixel, before the game has it.
+  std::function<void(Vec2)> onTap;
 
  private:
   Window& OpenWindow();

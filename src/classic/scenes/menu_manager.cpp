@@ -15,8 +15,10 @@
 #include "classic/services/sound_manager.h"
 #include "classic/widgets/star_group.h"
 #include "engine/core/log.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/scenes.h"
+#include "skin/motions.h"
 
 namespace pelmora::classic {
 namespace {
@@ -81,12 +83,19 @@ void MenuManager::InitViews() {
   entrance.CallAt(0.45f, {this, [this] { ui.logo->ShowView(); }});
   entrance.CallAt(0.5f, {this, [this] { ui.btnLevel->ShowView(); }});
   entrance.CallAt(0.75f, {this, [this] { ui.btnPlay->ShowView(); }});
-  entrance.CallAt(
-      1.0f, {this, [this] {
-               ui.starChest->SetAnimation();
-               Node& logo = ui.logo->GetNode();
-               logo.Tween().MoveY(logo.Position().y + kBob, kBobTime).Ease(Ease::Linear).Loops(kEndless, Loop::Yoyo);
-             }});
+  entrance.CallAt(1.0f, {this, [this] {
+                           ui.starChest->SetAnimation();
+                           Node& logo = ui.logo->GetNode();
+                           // Linear, in whole pixels of its swing: the menu is then drawn anew only as the logo reaches
+                           // the next pixel, not every frame.
+                           const Node* const parent = logo.Parent();
+                           const float pixels = std::abs(kBob) * (parent ? std::abs(parent->WorldScale().y) : 1) *
+                                                Camera::PixelsPerUnit();
+                           logo.Tween()
+                               .MoveY(logo.Position().y + kBob, kBobTime)
+                               .Ease([pixels](float t) { return skin::InWholePixels(t, pixels); })
+                               .Loops(kEndless, Loop::Yoyo);
+                         }});
   if (FrontEndConfigs::ThisRun().currLevel > 1 && ui.startPackPopup) ui.startPackPopup->ShowStartPack();
 }
 
