@@ -232,6 +232,9 @@ class Game {
 
   bool isDrawing = true;
 
+  // What the window's pictures hold on the graphics card.
+  double TextureMiB() const { return static_cast<double>(window->Stats().textureBytes) / kKiBPerMiB / kKiBPerMiB; }
+
   static drive::PlayerOptions Options(const std::filesystem::path& folder, const Line& line) {
     drive::PlayerOptions options = drive::PlayerOptions::Repeatable(folder);
     options.app.frontEnd = line.frontEnd;
@@ -746,9 +749,16 @@ void MeasureLargestLevel(std::string_view part = "--largest-level", std::string_
 // after them, each drawn frame by frame as the window shows it, once a few drawn levels have filled its caches. Mesa
 // leaves the pixels out, as for the largest level, which would take a quarter of an hour; what Mesa holds for the
 // frames it is given is there all the same.
+//
+// Every fifth level is a legendary one, whose end shows a large picture with a texture of its own, kept for a few
+// seconds after it has gone: the window holds 4 MiB more as such a level ends. What the levels gain is therefore
+// taken between the medians of the first levels and of the last, each measured as a level ends, rather than from one
+// measure to the highest, which told only whether the first measure had fallen on a legendary level.
 void PlayManyLevels() {
   constexpr int kUndrawnLevels = 20;
   constexpr int kSettlingLevels = 5;
+  // Ten levels hold two legendary ones, which their median passes over.
+  constexpr size_t kLevelsAtEachEnd = 10;
   Game game;
   Workers::SetSynchronous(true);
   game.Play({"pref CURRENT_LEVEL int 2", "start", "until scene HomeScene"});
@@ -763,14 +773,23 @@ void PlayManyLevels() {
   game.isDrawing = true;
   int level = kUndrawnLevels + 1;
   for (; level <= kUndrawnLevels + kSettlingLevels; ++level) play(level);
-  const double settledMiB = ResidentMiB();
-  double mostMiB = settledMiB;
+  std::vector<double> residentMiB;
+  std::vector<double> textureMiB;
   for (const int last = level + kManyLevels; level < last; ++level) {
     play(level);
-    mostMiB = std::max(mostMiB, ResidentMiB());
+    residentMiB.push_back(ResidentMiB());
+    textureMiB.push_back(game.TextureMiB());
   }
-  Report("Memory gained over 100 more levels, drawn", mostMiB - settledMiB, 5, "MiB");
-  Remark("at their end", ResidentMiB() - settledMiB, "MiB");
+  const auto medianOf = [](const std::vector<double>& values, bool isLast) {
+    const auto first = isLast ? values.end() - kLevelsAtEachEnd : values.begin();
+    return MedianOf({first, first + kLevelsAtEachEnd});
+  };
+  const double firstMiB = medianOf(residentMiB, false);
+  const auto highest = std::ranges::max_element(residentMiB);
+  const double highestTextureMiB = textureMiB[static_cast<size_t>(highest - residentMiB.begin())];
+  Report("Memory gained over 100 more levels, drawn", medianOf(residentMiB, true) - firstMiB, 5, "MiB");
+  Remark("the highest level's, over the first levels' median", *highest - firstMiB, "MiB");
+  Remark("of which textures, over theirs", highestTextureMiB - medianOf(textureMiB, false), "MiB");
   Report("Driver, not drawing: time taken for 100 s of play", 100 * took / (played * Runtime::kFixedStep), 1, "s");
 }
 

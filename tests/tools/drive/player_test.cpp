@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/label.h"
@@ -66,6 +67,19 @@ TEST_F(PlayerTest, AFailureNamesTheLineAndWhatWasFound) {
   };
   for (const auto& [script, failure] : cases) EXPECT_THAT(FailureOf(script), HasSubstr(failure)) << script;
   EXPECT_THAT(clicked, testing::IsEmpty());
+}
+
+TEST_F(PlayerTest, TheSoundsArePrintedOldestFirstWithTheirVolumes) {
+  const auto printed = [this] {
+    testing::internal::CaptureStdout();
+    Play("print sounds");
+    return testing::internal::GetCapturedStdout();
+  };
+  const std::string before = printed();
+  Audio::Played().Post("whoosh", 1);
+  Audio::Played().Post("chime", 0.5f);
+  Audio::Played().Post("whoosh", 0);
+  EXPECT_EQ(printed(), before + "whoosh 1\nchime 0.5\nwhoosh 0\n");
 }
 
 TEST_F(PlayerTest, AnExceptionInTheGameFailsTheCommand) {

@@ -2,6 +2,9 @@
 // sounds played.
 #include "engine/system/device.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "drive/vocabulary.h"
 #include "engine/audio/audio.h"
 #include "engine/time/clock.h"
@@ -9,20 +12,32 @@
 namespace pelmora::drive {
 namespace {
 
+// Each sound names its clip by its place among those heard, since a long start, such as the bench's hundred levels in
+// a single process, plays tens of thousands of sounds from a few dozen clips.
 struct Sound {
-  std::string clip;
+  uint32_t clip = 0;
   float volume = 0;
 };
 
+struct Sounds {
+  std::vector<std::string> clips;
+  std::vector<Sound> played;
+
+  void Add(const std::string& clip, float volume) {
+    auto found = std::ranges::find(clips, clip);
+    if (found == clips.end()) found = clips.insert(found, clip);
+    played.push_back({static_cast<uint32_t>(found - clips.begin()), volume});
+  }
+};
+
 // Every process of the game is forked from the driver, so the listener is in each from its first frame.
-std::vector<Sound>& Sounds() {
-  static std::vector<Sound> sounds;
+Sounds& Heard() {
+  static Sounds sounds;
   return sounds;
 }
 
 const bool kIsListening = [] {
-  Audio::Played().Listen(
-      {Owner::Forever(), [](const std::string& clip, float volume) { Sounds().push_back({clip, volume}); }});
+  Audio::Played().Listen({Owner::Forever(), [](const std::string& clip, float volume) { Heard().Add(clip, volume); }});
   return true;
 }();
 
@@ -39,7 +54,7 @@ void PrintLinks(Arguments&) {
 }
 
 void PrintSounds(Arguments&) {
-  for (const Sound& sound : Sounds()) fmt::print("{} {:g}\n", sound.clip, sound.volume);
+  for (const Sound& sound : Heard().played) fmt::print("{} {:g}\n", Heard().clips[sound.clip], sound.volume);
 }
 
 const Word<Command> kDevice("device", {.run = SetDevice, .isLasting = true});
