@@ -16,7 +16,7 @@ const sha = (data) => createHash('sha256').update(data).digest('hex');
 const placeless = (text) => text.replaceAll(root, '@');
 
 const settings = sha(
-  [execFileSync('clang-tidy-19', ['--version'], { encoding: 'utf8' }), fs.readFileSync('.clang-tidy', 'utf8')].join('\0'),
+  [execFileSync('clang-tidy-22', ['--version'], { encoding: 'utf8' }), fs.readFileSync('.clang-tidy', 'utf8')].join('\0'),
 );
 
 // What each build compiles a source with, and which files each of its objects read when it was last built.

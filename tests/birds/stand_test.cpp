@@ -41,7 +41,6 @@ class StandTest : public BirdTest {
     }
     return birds;
   }
-  void TapBird(const BirdBase& bird) { Play(fmt::format("tap Birds/{}\n wait 0.6", bird.GetNode().Name())); }
 };
 
 TEST_F(StandTest, EachKeyBirdsPairSendsItsKeyAndTheBirdIsFreeOnceTheLastLockHasOpened) {

@@ -21,7 +21,7 @@ int ThreadCount() {
   close(file);
   if (size <= 0) return 1;
   const char* const line = std::strstr(status.data(), "\nThreads:");
-  return line ? std::atoi(line + std::strlen("\nThreads:")) : 1;
+  return line ? static_cast<int>(std::strtol(line + std::strlen("\nThreads:"), nullptr, 10)) : 1;
 }
 
 void RefuseOnceThreaded(const char* call, const char* name) {

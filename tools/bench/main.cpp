@@ -104,7 +104,10 @@ void Remark(std::string_view figure, double measured, std::string_view unit) {
 
 using Output = std::unique_ptr<FILE, int (*)(FILE*)>;
 
-Output Start(const std::string& command) { return {popen(("exec " + command).c_str(), "r"), pclose}; }
+// The bench's own commands, which name programs of this build and the display.
+Output Start(const std::string& command) {
+  return {popen(("exec " + command).c_str(), "r"), pclose};  // NOLINT(bugprone-command-processor)
+}
 
 // Empty at the end.
 std::string ReadLine(const Output& output) {

@@ -41,7 +41,8 @@ class Image : public Graphic {
   Rect PictureRect(const Rect& rect) const;
   Vec2 Flip() const { return flip; }
 
-  Tweener<Image> Tween() { return Tweener(*this); }
+  // Hides the graphic's own, so that an image's tween can also fill it.
+  Tweener<Image> Tween() { return Tweener(*this); }  // NOLINT(bugprone-derived-method-shadowing-base-method)
 
   void Draw(Painter& painter, const Rect& rect) const override;
 

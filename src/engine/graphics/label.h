@@ -31,8 +31,6 @@ class Label : public Graphic {
   // Where the body of each line's letters stands as drawn in `rect`, from the baseline to the top of the capitals.
   std::vector<Rect> LetterBands(const Rect& rect) const;
 
-  Tweener<Label> Tween() { return Tweener(*this); }
-
   void Draw(Painter& painter, const Rect& rect) const override;
 
  private:

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -24,7 +25,7 @@ TEST(Environment, KeepsWhatThePlayerSet) {
   unsetenv(kRasteriserThreads);
   Environment::PrepareForLibraries();
   ASSERT_NE(std::getenv(kRasteriserThreads), nullptr);
-  EXPECT_LE(std::atoi(std::getenv(kRasteriserThreads)), 4);
+  EXPECT_LE(std::stoi(std::getenv(kRasteriserThreads)), 4);
 }
 
 // The tests and the driver refuse a write to the environment once a second thread runs: the window and the mixer
