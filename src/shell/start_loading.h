@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/scene/node.h"
@@ -35,7 +36,9 @@ class StartLoading : public Component {
 
 StartLoading& MakeLoadingScreen();
 
-// Starts on the largest picture of the loading screen, which the game's first picture shows, before the window opens.
+// The pictures that the loading screen shows in its first frame, which is the game's first picture: the largest first.
+std::span<const std::string_view> LoadingPictures();
+// Starts on them before the window opens, so that the first picture waits for none of them.
 void ReadLoadingPicturesAhead();
 
 }  // namespace pelmora

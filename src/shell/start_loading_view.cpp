@@ -1,4 +1,4 @@
-
+#include <array>
 
 #include "engine/core/text.h"
 #include "engine/graphics/canvas.h"
@@ -97,6 +97,13 @@ StartLoading& MakeLoadingScreen() {
   return screen.Add<StartLoading>(StartLoading::Links{.txtLoading = text, .progressBar = bar.fill});
 }
 
-void ReadLoadingPicturesAhead() { Sprite::ReadAhead(kBackdrop); }
+std::span<const std::string_view> LoadingPictures() {
+  static constexpr std::array<std::string_view, 9> kPictures = {kBackdrop,         "fx/rays",         "fx/glow",
+                                                                "board/cloud",     "board/tile",      "Sprite/fruits/1",
+                                                                "Sprite/fruits/2", "Sprite/fruits/3", "ui/track"};
+  return kPictures;
+}
+
+void ReadLoadingPicturesAhead() { Sprite::ReadAhead(LoadingPictures()); }
 
 }  // namespace pelmora

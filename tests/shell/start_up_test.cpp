@@ -1,3 +1,6 @@
+#include "drive/stage.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
 #include "foundation/profile/use_profile.h"
@@ -5,6 +8,7 @@
 #include "services/segments/segment_controller.h"
 #include "shell/game_controller.h"
 #include "shell/popups/level/revive_box.h"
+#include "shell/start_loading.h"
 #include "support/game_test.h"
 
 namespace pelmora {
@@ -94,6 +98,28 @@ TEST_P(EmptyHookTest, StopsTheRootsStartAndIsNamed) {
     failure = e.what();
   }
   EXPECT_THAT(failure, testing::HasSubstr(std::string("left the root's hooks empty: ") + GetParam().name));
+}
+
+// The loading screen's pictures are read while the window opens. Its first frame, the game's first picture, takes every
+// one of them, so that none is held for nothing, and shows no other that it would have to wait for.
+class LoadingPicturesTest : public GameTest {
+ protected:
+  LoadingPicturesTest() : GameTest([](drive::PlayerOptions& options) { options.drawsAsShown = true; }) {}
+};
+
+TEST_F(LoadingPicturesTest, TheFirstPictureTakesEachPictureReadAheadAndNeedsNoOther) {
+  const std::span<const std::string_view> ahead = LoadingPictures();
+  for (const std::string_view name : ahead) EXPECT_TRUE(Sprite::IsReadAhead(name)) << name;
+  Play("start");
+  for (const std::string_view name : ahead) EXPECT_FALSE(Sprite::IsReadAhead(name)) << name;
+
+  const std::vector<Node*> screen = drive::FindNodes("StartLoading");
+  ASSERT_EQ(screen.size(), 1);
+  for (const Ref<Image>& image : screen.front()->GetAllInChildren<Image>()) {
+    const std::string name = image->GetSprite().Name();
+    const bool isShown = !drive::WhyHidden(image->GetNode()) && image->FillAmount() > 0;
+    if (isShown && !name.empty()) EXPECT_THAT(ahead, testing::Contains(name)) << image->GetNode().Name();
+  }
 }
 
 // The first and the last of each record, so that the list of names covers each whole.

@@ -1,8 +1,10 @@
 #include "engine/graphics/sprite.h"
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "engine/graphics/bitmap.h"
 #include "engine/storage/assets.h"
@@ -41,12 +43,13 @@ uint64_t NextId() {
   return ++last;
 }
 
-// Pictures read ahead, until they are first loaded.
+// Pictures read ahead, until they are first loaded, and the threads that read them.
 struct ReadAheads {
   std::mutex mutex;
   std::map<std::string, std::future<std::optional<Bitmap>>, std::less<>> pictures;
+  std::vector<std::future<void>> readers;
 
-  bool Has(const std::string& name) {
+  bool Has(std::string_view name) {
     const std::scoped_lock lock(mutex);
     return pictures.contains(name);
   }
@@ -68,14 +71,33 @@ ReadAheads& TheReadAheads() {
 
 }  // namespace
 
-void Sprite::ReadAhead(std::string_view name) {
-  if (!Exists(name)) return;
-  const std::filesystem::path file = Assets::PathOf(FileOf(std::string(name)));
-  auto picture = std::async(std::launch::async, [file] { return Bitmap::Decode(Files::Read(file).value_or("")); });
+void Sprite::ReadAhead(std::span<const std::string_view> names) {
+  using Picture = std::promise<std::optional<Bitmap>>;
+  std::vector<std::pair<std::filesystem::path, Picture>> files;
   ReadAheads& readAheads = TheReadAheads();
   const std::scoped_lock lock(readAheads.mutex);
-  readAheads.pictures.emplace(std::string(name), std::move(picture));
+  for (const std::string_view name : names) {
+    if (!Exists(name) || readAheads.pictures.contains(name)) continue;
+    auto& [file, picture] = files.emplace_back(Assets::PathOf(FileOf(std::string(name))), Picture());
+    readAheads.pictures.emplace(std::string(name), picture.get_future());
+  }
+  if (files.empty()) return;
+  std::erase_if(readAheads.readers, [](const std::future<void>& reader) {
+    return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  // In the order given, so that the first picture's largest can come first.
+  readAheads.readers.push_back(std::async(std::launch::async, [files = std::move(files)]() mutable {
+    for (auto& [file, picture] : files) {
+      try {
+        picture.set_value(Bitmap::Decode(Files::Read(file).value_or("")));
+      } catch (...) {
+        picture.set_exception(std::current_exception());
+      }
+    }
+  }));
 }
+
+bool Sprite::IsReadAhead(std::string_view name) { return TheReadAheads().Has(name); }
 
 struct Sprite::Source {
   std::string name;

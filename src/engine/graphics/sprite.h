@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,12 @@ class Sprite {
   Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
 
   static bool Exists(std::string_view name);
-  // Starts reading and decoding a built sprite on a thread of its own, for the first picture, which then need not
-  // wait for it: the window opens meanwhile. The next `Load` of the sprite takes the pixels.
-  static void ReadAhead(std::string_view name);
+  // Starts reading and decoding built sprites, one after the other on a thread of their own, for the first picture,
+  // which then need not wait for them: the window opens meanwhile. The next `Load` of each sprite takes its pixels.
+  // A name that is no sprite, or is being read ahead already, is passed over.
+  static void ReadAhead(std::span<const std::string_view> names);
+  // Whether the sprite's pixels are read ahead and not yet taken.
+  static bool IsReadAhead(std::string_view name);
   // A PNG or JPEG from outside the game. It lives for as long as a copy of the sprite does.
   static std::optional<Sprite> Decode(std::string_view bytes, const Insets& slices = {});
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -171,6 +172,9 @@ struct Window::Parts {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   auto parts = std::make_unique<Parts>();
+  // The icon goes up once the window stands, which takes a while.
+  const std::string icon = options.icon.Name();
+  if (!options.isOffscreen) Sprite::ReadAhead(std::array<std::string_view, 1>{icon});
   if (!StartVideo(options.isOffscreen)) {
     Log::Error("cannot open a window: there is no display ({})", SDL_GetError());
     return nullptr;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <ctime>
 
+#include "engine/core/main_thread.h"
 #include "engine/core/text.h"
 #include "engine/data/record.h"
 #include "engine/storage/files.h"
@@ -54,7 +55,11 @@ void Clock::Open(const std::filesystem::path& dataFolder) {
   if (kept.bootId == bootId && kept.bootTime != DateTime()) {
     BootUtcTicks() = kept.bootTime.Ticks();
   } else {
-    Files::Write(file, ToJsonText(Tie{bootId, DateTime::FromTicks(BootUtcTicks(), DateTimeKind::Utc)}));
+    // The tie is for later runs, and the flush to the disk that a write waits for can take longer than the window
+    // takes to open: it goes on beside the start.
+    Workers::RunAlone([file, tie = ToJsonText(Tie{bootId, DateTime::FromTicks(BootUtcTicks(), DateTimeKind::Utc)})] {
+      Files::Write(file, tie);
+    });
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/graphics/bitmap.h"
 #include "support/log_capture.h"
 
@@ -19,6 +22,26 @@ TEST(SpriteTest, KnowsItsShapeWithNoWindowAndReportsAMissingOneOnce) {
   EXPECT_EQ(Sprite("ui/nothing").Size(), Vec2());
   EXPECT_FALSE(Sprite("ui/nothing").Load());
   EXPECT_EQ(log.Count("sprites/ui/nothing.png"), 1);
+}
+
+// A picture read ahead is the file's, once: the next load takes it, and every load after reads the file again.
+TEST(SpriteTest, APictureReadAheadIsTakenByItsNextLoadAlone) {
+  const std::array<std::string_view, 3> names = {"ui/badge_green", "ui/nothing", "fx/ring"};
+  Sprite::ReadAhead(names);
+  Sprite::ReadAhead(names);
+  EXPECT_FALSE(Sprite::IsReadAhead("ui/nothing"));
+  for (const char* name : {"ui/badge_green", "fx/ring"}) {
+    const Sprite sprite(name);
+    EXPECT_TRUE(Sprite::IsReadAhead(name)) << name;
+    // A reader a row at a time would read it again.
+    EXPECT_FALSE(sprite.ReadFile()) << name;
+    const Bitmap ahead = sprite.Load().value();
+    EXPECT_FALSE(Sprite::IsReadAhead(name)) << name;
+    EXPECT_TRUE(sprite.ReadFile()) << name;
+    const Bitmap again = sprite.Load().value();
+    EXPECT_EQ(ahead.Width(), sprite.Size().x) << name;
+    EXPECT_TRUE(std::ranges::equal(ahead.Pixels(), again.Pixels())) << name;
+  }
 }
 
 TEST(SpriteTest, DecodesOnlyWholePicturesOfAReasonableSize) {

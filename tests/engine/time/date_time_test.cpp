@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/core/main_thread.h"
 #include "engine/data/json.h"
 #include "engine/storage/files.h"
 #include "engine/time/clock.h"
@@ -70,6 +71,8 @@ TEST(Clock, KeepsItsTieAcrossRunsUntilTheDeviceRestarts) {
   const TempFolder folder;
   const auto daysBehindDevice = [] { return (Clock::DeviceNow().ToUtc() - Clock::UtcNow()).TotalDays(); };
   Clock::Open(folder.Path());
+  // The tie is written beside the start; stopping the workers waits for it.
+  Workers::Stop();
   Clock::Advance(1e6);
   Json tie = Json::Parse(Files::Read(folder / "clock.json").value()).value();
   // As if the device's clock had been put forward by three days since the tie was made.
