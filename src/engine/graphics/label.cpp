@@ -184,14 +184,15 @@ void Label::Draw(Painter& painter, const Rect& rect) const {
   };
   const bool isSharp = std::min(next, largest) == onScreen;
   // Text that has glyphs to show renders those of another size within the frame's allowance, and shows its own until
-  // they are all there, so that no frame renders a screenful of them.
-  const bool mayWait = resolution > 0 && !painter.IsExact() &&
+  // they are all there, so that no frame renders a screenful of them. New words have none to show.
+  const bool mayWait = resolution > 0 && !painter.IsExact() && shownLayout == fitted.layout &&
                        (std::min(next, largest) != std::min(resolution, largest) || isSharp != hasSharpGlyphs);
   if (!mayWait || textPainter(next, isSharp).Render()) {
     resolution = next;
     hasSharpGlyphs = isSharp;
   }
   pendingResolution = resolution == next ? 0 : next;
+  shownLayout = fitted.layout;
   if (resolution > 0) textPainter(resolution, hasSharpGlyphs).Paint();
 }
 

@@ -52,6 +52,8 @@ class Label : public Graphic {
 
   mutable CachedLayout fitted;
   mutable CachedLayout preferred;
+  // The one last drawn, whose glyphs the text may show a little longer.
+  mutable std::shared_ptr<const TextLayout> shownLayout;
   // Pixels to a unit: what the glyphs were rendered for, what the frames' allowance is rendering the next ones for, and
   // what the screen last asked for.
   mutable float resolution = 0;

@@ -258,6 +258,19 @@ TEST_F(PainterTest, TextThatGrowsRendersAFewGlyphsAFrameAndSoonEndsCrisp) {
   EXPECT_TRUE(std::ranges::equal(shown.Pixels(), window->TakePicture().Pixels()));
 }
 
+// New words have no glyphs to show meanwhile: those of the size that the text has come to are rendered, and no others.
+TEST_F(PainterTest, NewWordsOfATextThatPopsUpAreRenderedOnce) {
+  Node& node = canvas.AddChild("praise");
+  Label& label = node.Add<Label>("Cool!", TextStyle{.outlineWidth = 4});
+  for (int frame = 0; frame < 10; ++frame) window->Render();
+  label.SetText("Great!");
+  node.SetScale(0.2f);
+  const int uploads = window->Stats().picturesUploaded;
+  window->Render();
+  constexpr int kGlyphImages = 6 * 2;
+  EXPECT_LE(window->Stats().picturesUploaded - uploads, kGlyphImages);
+}
+
 TEST_F(PainterTest, MemoryStaysFlatWhilePicturesComeAndGoAndWhatStaysIsUnharmed) {
   canvas.AddChild("stays", {.at = {0, 800}, .size = {200, 200}}).Add<Image>(Flag(64));
   Node& passing = canvas.AddChild("passing").SetScale(4);
