@@ -29,7 +29,7 @@ struct Patch {
 // Turns the graphics of the world into batches of triangles. It clips them itself, so that a mask breaks no batch.
 class Painter {
  public:
-  // A glyph takes some 40 microseconds to render: text that changes size renders those of its new size a few a frame.
+  // A glyph takes tens of microseconds to render: text that changes size renders those of its new size a few a frame.
   static constexpr int kGlyphsPerFrame = 4;
 
   explicit Painter(Renderer& renderer) : atlas(renderer), sprites(atlas) {}
