@@ -49,20 +49,28 @@ class TextPainter {
         outlinePixels(resolution * layout.outlineScale),
         isSharp(isSharp) {}
 
-  void Paint() const {
+  void Paint() {
     if (style.shadowColor.a > 0) PaintUnderlay(style.shadowOffset, style.shadowColor);
     if (style.outlineWidth > 0) PaintUnderlay({}, style.outlineColor);
     PaintLayer(0, {}, style.color, style.bottomColor.value_or(style.color));
   }
 
+  // Paints nothing, but renders the glyphs that painting needs as far as the frame's allowance goes, and tells whether
+  // they are all there.
+  bool Render() {
+    isRenderingOnly = true;
+    Paint();
+    return hasAllGlyphs;
+  }
+
  private:
   // What lies under the letters fades ahead of them, or it would show through and darken them.
-  void PaintUnderlay(Vec2 offset, Color color) const {
+  void PaintUnderlay(Vec2 offset, Color color) {
     color.a *= std::pow(painter.Opacity(), kUnderlayFade);
     PaintLayer(style.outlineWidth, offset, color, color);
   }
 
-  void PaintLayer(float outline, Vec2 offset, Color top, Color bottom) const {
+  void PaintLayer(float outline, Vec2 offset, Color top, Color bottom) {
     const float fontSize = style.size * pixels;
     const float margin = style.outlineWidth * outlinePixels;
     float baseline = -fontSize * (1 + kCapHeight) / 2;
@@ -74,7 +82,7 @@ class TextPainter {
     }
   }
 
-  void PaintLine(const ShapedLine& line, Vec2 start, float outline, const Brush& brush) const {
+  void PaintLine(const ShapedLine& line, Vec2 start, float outline, const Brush& brush) {
     const float fontSize = style.size * pixels;
     const float reach = fontSize + outline;
     if (!painter.IsVisible({start - Vec2(reach, reach), start + Vec2(line.width * fontSize + reach, reach)})) return;
@@ -83,11 +91,15 @@ class TextPainter {
       const Vec2 origin(isSharp ? std::floor(exact.x) : exact.x, std::round(exact.y));
       const auto shift =
           std::min(static_cast<uint32_t>((exact.x - origin.x) * GlyphImage::kSteps), GlyphImage::kSteps - 1);
-      const Region& region =
-          painter.RegionOf(GlyphImage{glyph.font, glyph.index, ToSteps(fontSize), ToSteps(outline), shift});
+      const GlyphImage image{glyph.font, glyph.index, ToSteps(fontSize), ToSteps(outline), shift};
+      if (isRenderingOnly) {
+        hasAllGlyphs &= painter.RegionWithinAllowance(image) != nullptr;
+        continue;
+      }
+      const Region& region = painter.RegionOf(image);
       painter.Paint({region, {origin + region.bounds.min, origin + region.bounds.max}}, brush);
     }
-    if (!style.strikeThrough) return;
+    if (!style.strikeThrough || isRenderingOnly) return;
     const Vec2 size = Vec2(line.width, kStrikeThickness) * fontSize + Vec2(outline, outline);
     painter.Paint(
         {painter.RegionOf(Sprite()), Rect::Around(start + Vec2(line.width / 2, kStrikeHeight) * fontSize, size)},
@@ -103,6 +115,8 @@ class TextPainter {
   float outlinePixels;
   // Glyphs that are being stretched gain nothing from being rendered for their place between two pixels.
   bool isSharp;
+  bool isRenderingOnly = false;
+  bool hasAllGlyphs = true;
 };
 
 }  // namespace
@@ -157,13 +171,29 @@ void Label::Draw(Painter& painter, const Rect& rect) const {
   if (isBound && !painter.IsVisible({rect.min - margin, rect.max + margin})) return;
 
   const TextLayout& layout = LayOut(fitted, rect.Size());
-  const float pixelsPerUnit = ChooseResolution(painter);
-  if (layout.lines.empty() || !(pixelsPerUnit > 0)) return;
-  const bool isSharp = pixelsPerUnit == painter.PixelsPerUnit();
+  const float next = ChooseResolution(painter);
+  if (layout.lines.empty()) return;
   const Vec2 spare = (rect.Size() - layout.size) * Vec2(Fraction(style.align), Fraction(style.verticalAlign));
-  painter.SetTransform(Affine::Of(rect.min + spare + Vec2(0, layout.size.y), 0, Vec2(1, 1) / pixelsPerUnit));
-  if (isSharp) painter.SnapToPixels();
-  TextPainter(painter, layout, style, pixelsPerUnit, isSharp).Paint();
+  const float onScreen = painter.PixelsPerUnit();
+  const float largest = kLargestGlyphPixels / style.size;
+  const auto textPainter = [&](float pixelsPerUnit, bool isSharp) {
+    const float glyphPixels = std::min(pixelsPerUnit, largest);
+    painter.SetTransform(Affine::Of(rect.min + spare + Vec2(0, layout.size.y), 0, Vec2(1, 1) / glyphPixels));
+    if (isSharp && glyphPixels == onScreen) painter.SnapToPixels();
+    return TextPainter(painter, layout, style, glyphPixels, isSharp);
+  };
+  const bool isSharp = std::min(next, largest) == onScreen;
+  // Text that has glyphs to show renders those of another size within the frame's allowance, and shows its own until
+  // they are all there, so that no frame renders a screenful of them. New words have none to show.
+  const bool mayWait = resolution > 0 && !painter.IsExact() && shownLayout == fitted.layout &&
+                       (std::min(next, largest) != std::min(resolution, largest) || isSharp != hasSharpGlyphs);
+  if (!mayWait || textPainter(next, isSharp).Render()) {
+    resolution = next;
+    hasSharpGlyphs = isSharp;
+  }
+  pendingResolution = resolution == next ? 0 : next;
+  shownLayout = fitted.layout;
+  if (resolution > 0) textPainter(resolution, hasSharpGlyphs).Paint();
 }
 
 const TextLayout& Label::LayOut(CachedLayout& cache, Vec2 box) const {
@@ -178,12 +208,11 @@ const TextLayout& Label::LayOut(CachedLayout& cache, Vec2 box) const {
 float Label::ChooseResolution(const Painter& painter) const {
   const float wanted = painter.PixelsPerUnit();
   steadyFrames = std::exchange(wantedResolution, wanted) == wanted ? std::min(steadyFrames + 1, kFramesToSettle) : 0;
-  if (painter.IsExact() || steadyFrames == kFramesToSettle) {
-    resolution = wanted;
-  } else if (wanted > resolution * kMostStretch) {
-    resolution = std::max(painter.RestingPixelsPerUnit(), std::min(resolution * 2, wanted * kMostStretch));
-  }
-  return std::min(resolution, kLargestGlyphPixels / style.size);
+  if (painter.IsExact() || steadyFrames == kFramesToSettle) return wanted;
+  if (wanted <= resolution * kMostStretch) return resolution;
+  // Larger glyphs that are on their way are finished first, unless the text has outgrown them too.
+  if (pendingResolution > resolution && wanted <= pendingResolution * kMostStretch) return pendingResolution;
+  return std::max(painter.RestingPixelsPerUnit(), std::min(resolution * 2, wanted * kMostStretch));
 }
 
 }  // namespace pelmora

@@ -42,6 +42,7 @@ class Label : public Graphic {
   };
 
   const TextLayout& LayOut(CachedLayout& cache, Vec2 box) const;
+  // The resolution that the glyphs should have now.
   float ChooseResolution(const Painter& painter) const;
 
   std::string text;
@@ -49,9 +50,15 @@ class Label : public Graphic {
 
   mutable CachedLayout fitted;
   mutable CachedLayout preferred;
-  // Pixels to a unit: what the glyphs were rendered for, and what the screen last asked for.
+  // The one last drawn, whose glyphs the text may show a little longer.
+  mutable std::shared_ptr<const TextLayout> shownLayout;
+  // Pixels to a unit: what the glyphs were rendered for, what the frames' allowance is rendering the next ones for, and
+  // what the screen last asked for.
   mutable float resolution = 0;
+  mutable float pendingResolution = 0;
   mutable float wantedResolution = 0;
+  // Placed each for its place between two pixels, as glyphs that are not stretched need.
+  mutable bool hasSharpGlyphs = false;
   mutable int steadyFrames = 0;
 };
 

@@ -9,6 +9,12 @@ namespace {
 
 constexpr float kFaintest = 0.5f / UINT8_MAX;
 
+Atlas::Key KeyOf(const GlyphImage& glyph) {
+  const auto pack = [](uint64_t high, uint32_t low) { return high << 32 | low; };
+  return {Atlas::Kind::Glyph, pack(glyph.font, glyph.index),
+          pack(glyph.size, glyph.outline * GlyphImage::kSteps + glyph.shift)};
+}
+
 // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every vertex.
 uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(Clamp01(channel) * UINT8_MAX + 0.5f) : 0; }
 
@@ -41,6 +47,7 @@ bool Painter::PaintWorld(Mesh& into, bool isExact) {
   mesh->vertices.clear();
   mesh->batches.clear();
   isExactFrame = isExact;
+  glyphsRendered = 0;
   atlas.BeginFrame();
   sprites.BeginFrame(isExact);
 
@@ -81,10 +88,9 @@ const Region& Painter::RegionOf(const Sprite& sprite, Vec2 size, SpriteLook look
 }
 
 const Region& Painter::RegionOf(const GlyphImage& glyph) {
-  const auto pack = [](uint64_t high, uint32_t low) { return high << 32 | low; };
-  const Atlas::Key key{Atlas::Kind::Glyph, pack(glyph.font, glyph.index),
-                       pack(glyph.size, glyph.outline * GlyphImage::kSteps + glyph.shift)};
+  const Atlas::Key key = KeyOf(glyph);
   if (const Region* region = atlas.Find(key)) return *region;
+  ++glyphsRendered;
   // Large glyphs, as a title's, are rendered by the workers alongside the frame's new sprites; small ones cost less
   // than handing them over.
   constexpr int kLeastPixelsHandedOver = 64 * 64;
@@ -93,6 +99,11 @@ const Region& Painter::RegionOf(const GlyphImage& glyph) {
     return sprites.MakeLater(key, SpriteJob(plan.width, plan.height, std::move(plan.render)), plan.corner);
   }
   return atlas.Add(key, plan.render(), plan.corner);
+}
+
+const Region* Painter::RegionWithinAllowance(const GlyphImage& glyph) {
+  if (const Region* region = atlas.Find(KeyOf(glyph))) return region;
+  return glyphsRendered < kGlyphsPerFrame ? &RegionOf(glyph) : nullptr;
 }
 
 void Painter::Paint(const Patch& patch, const Rect& cut, const Brush& brush) {

@@ -29,6 +29,9 @@ struct Patch {
 // Turns the graphics of the world into batches of triangles. It clips them itself, so that a mask breaks no batch.
 class Painter {
  public:
+  // A glyph takes tens of microseconds to render: text that changes size renders those of its new size a few a frame.
+  static constexpr int kGlyphsPerFrame = 4;
+
   explicit Painter(Renderer& renderer) : atlas(renderer), sprites(atlas) {}
 
   // In an exact frame everything is rendered for the size it has now, whatever that costs. False for a frame whose
@@ -54,6 +57,8 @@ class Painter {
   // The sprite as it fills a rectangle of that size.
   const Region& RegionOf(const Sprite& sprite, Vec2 size, SpriteLook look = SpriteLook::Plain);
   const Region& RegionOf(const GlyphImage& glyph);
+  // The same, or none while the glyph is yet to be rendered and the frame has rendered its share of glyphs already.
+  const Region* RegionWithinAllowance(const GlyphImage& glyph);
 
   void Paint(const Patch& patch, const Brush& brush) { Paint(patch, patch.rect, brush); }
   // Only what lies within `cut`.
@@ -77,6 +82,8 @@ class Painter {
   Rect clip;
   Color tint;
   float growthToCome = 1;
+  // In this frame.
+  int glyphsRendered = 0;
 
   std::vector<Vertex> corners;
   std::vector<Vertex> clippedCorners;

@@ -241,6 +241,36 @@ TEST_F(PainterTest, ABoardWithLabelsIsOneBatchAndMotionRendersLittleAnew) {
   EXPECT_LE(window->Stats().picturesUploaded - uploads, kDigitImages + kSettledSprites);
 }
 
+// A text that grows renders the glyphs of its new size a few a frame, showing its old ones stretched meanwhile, and
+// soon looks just as it does when drawn exactly.
+TEST_F(PainterTest, TextThatGrowsRendersAFewGlyphsAFrameAndSoonEndsCrisp) {
+  Node& node = canvas.AddChild("title").SetScale(0.5f);
+  node.Add<Label>("ABCDEFGHIJKLMNOPQRSTUVWXYZ", TextStyle{.outlineWidth = 4});
+  for (int frame = 0; frame < 10; ++frame) window->Render();
+  node.SetScale(4);
+  constexpr int kFramesToEndCrisp = 20;
+  for (int frame = 0; frame < kFramesToEndCrisp; ++frame) {
+    const int uploads = window->Stats().picturesUploaded;
+    window->Render();
+    ASSERT_LE(window->Stats().picturesUploaded - uploads, Painter::kGlyphsPerFrame) << "frame " << frame;
+  }
+  const Bitmap shown = window->ShownPicture();
+  EXPECT_TRUE(std::ranges::equal(shown.Pixels(), window->TakePicture().Pixels()));
+}
+
+// New words have no glyphs to show meanwhile: those of the size that the text has come to are rendered, and no others.
+TEST_F(PainterTest, NewWordsOfATextThatPopsUpAreRenderedOnce) {
+  Node& node = canvas.AddChild("praise");
+  Label& label = node.Add<Label>("Cool!", TextStyle{.outlineWidth = 4});
+  for (int frame = 0; frame < 10; ++frame) window->Render();
+  label.SetText("Great!");
+  node.SetScale(0.2f);
+  const int uploads = window->Stats().picturesUploaded;
+  window->Render();
+  constexpr int kGlyphImages = 6 * 2;
+  EXPECT_LE(window->Stats().picturesUploaded - uploads, kGlyphImages);
+}
+
 TEST_F(PainterTest, MemoryStaysFlatWhilePicturesComeAndGoAndWhatStaysIsUnharmed) {
   canvas.AddChild("stays", {.at = {0, 800}, .size = {200, 200}}).Add<Image>(Flag(64));
   Node& passing = canvas.AddChild("passing").SetScale(4);
