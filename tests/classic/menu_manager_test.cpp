@@ -1,10 +1,13 @@
 #include "classic/scenes/menu_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "drive/stage.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/camera.h"
+#include "engine/storage/assets.h"
 #include "support/game_test.h"
 
 namespace pelmora::classic {
@@ -32,6 +35,31 @@ TEST_F(MenuManagerTest, TheLogoBobsInWholePixels) {
   }
   // Over a second it swings its whole way, a pixel at a time.
   EXPECT_GE(places.size(), 10);
+}
+
+// Each pixel of the bob redraws the whole picture, so the logo's picture holds no more empty margin around what it
+// shows than shrinking it to the window needs.
+TEST(MenuLogoTest, ItsPictureIsCutCloseToWhatItShows) {
+  constexpr int kMostMargin = 8;
+  const std::optional<Bitmap> logo = Bitmap::Decode(Assets::ReadText("sprites/classic/logo.png").value_or(""));
+  ASSERT_TRUE(logo);
+  int left = logo->Width();
+  int right = -1;
+  int top = logo->Height();
+  int bottom = -1;
+  for (int y = 0; y < logo->Height(); ++y) {
+    for (int x = 0; x < logo->Width(); ++x) {
+      if (logo->At(x, y).a == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  EXPECT_LE(left, kMostMargin);
+  EXPECT_LE(logo->Width() - 1 - right, kMostMargin);
+  EXPECT_LE(top, kMostMargin);
+  EXPECT_LE(logo->Height() - 1 - bottom, kMostMargin);
 }
 
 }  // namespace

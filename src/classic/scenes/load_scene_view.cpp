@@ -50,7 +50,7 @@ void BuildLoad() {
   Node& root = Node::MakeRoot("LoadSceneManager");
   Canvas::AddTo(root, {Layer::UI});
   FrontScene(root);
-  skin::Picture(root, "logo", {.at = {0, 200}, .size = {820, 380}, .sprite = "classic/logo"});
+  skin::Picture(root, "logo", {.at = {0, 200}, .size = kLogoSize, .sprite = "classic/logo"});
   skin::Heading(root, "loading", {.at = {0, -300}, .text = Localize("s_front_loading"), .on = skin::On::Dark});
   root.Add<LoadSceneManager>();
 }

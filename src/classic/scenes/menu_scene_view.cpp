@@ -460,7 +460,7 @@ void BuildMenu() {
   Node& screen = skin::Group(root, "screen");
   Node& popups = skin::Group(root, "popups");
 
-  KQUIView& logo = AnimatedGroup(screen, "logo", {.at = {0, 480}, .size = {820, 380}}, "RiseIn");
+  KQUIView& logo = AnimatedGroup(screen, "logo", {.at = {0, 480}, .size = kLogoSize}, "RiseIn");
   skin::Picture(logo.GetNode(), "picture", {.sprite = "classic/logo"});
   skin::Strip(screen, "levelPlate",
               {.at = {0, 200}, .size = {460, 120}, .sprite = "ui/pill", .tint = skin::ShadesOf(Tone::Purple).dark});

@@ -46,6 +46,10 @@ Node& LockGroup(Node& parent);
 KQUIView& AnimatedGroup(Node& parent, std::string name, const Place& place, std::string showPreset,
                         std::string hidePreset = {});
 
+// The front end's logo, its drawing cut close to what it shows: the menu draws it anew at each pixel of its bob, and
+// so draws no empty margin.
+constexpr Vec2 kLogoSize{588, 380};
+
 // The evening lawn behind the front end's boards and its first screen.
 void FrontBackdrop(Node& parent);
 // The evening party behind the menu and its loading screen, with balloons that float on the air.

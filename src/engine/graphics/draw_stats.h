@@ -17,6 +17,8 @@ struct DrawStats {
   double batchingSeconds = 0;
   // The part of the window drawn anew, from none to all of it.
   float shareDrawn = 0;
+  // The areas drawn anew that no opaque quad covers, and so are cleared before they are drawn.
+  int areasCleared = 0;
   size_t textureBytes = 0;
 
   // Since the window opened.

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -225,6 +227,7 @@ bool Window::IsMinimised() const { return (SDL_GetWindowFlags(parts->window) & S
 bool Window::Render() {
   if (IsMinimised()) return false;
   parts->stats.shareDrawn = 0;
+  parts->stats.areasCleared = 0;
   if (!parts->Paint(false)) return false;
   const std::vector<Rect> areas = parts->ChangedAreas();
   if (areas.empty()) return false;
@@ -234,8 +237,9 @@ bool Window::Render() {
     parts->stats.shareDrawn = 1;
     parts->stats.trianglesDrawn = parts->stats.triangles;
   } else {
-    const std::vector<size_t> firstShown = FirstShownTriangles(parts->mesh, areas);
+    const std::vector<std::optional<size_t>> firstShown = FirstShownTriangles(parts->mesh, areas);
     parts->stats.trianglesDrawn = parts->renderer->Redraw(parts->mesh, areas, firstShown);
+    parts->stats.areasCleared = static_cast<int>(std::ranges::count(firstShown, std::optional<size_t>()));
     for (const Rect& area : areas) parts->stats.shareDrawn += area.Size().x * area.Size().y / (size.x * size.y);
   }
   parts->renderer->Present();

@@ -178,9 +178,10 @@ Sprite RoundedPanel() {
 }
 
 // What an opaque picture drawn later covers does not show, so a change there is not drawn, and one over it is drawn
-// from that picture on; the window still looks as if drawn whole.
+// from that picture on, with no clearing, even where that picture is the first of all; the window still looks as if
+// drawn whole.
 TEST_F(PainterTest, WhatOpaquePicturesHideIsNotDrawnAnew) {
-  canvas.AddChild("backdrop", {.size = {1080, 1920}}).Add<Image>(Flag(64));
+  Image& backdrop = canvas.AddChild("backdrop", {.size = {1080, 1920}}).Add<Image>(Flag(64));
   Node& under = canvas.AddChild("under", {.size = {40, 40}});
   under.Add<Image>(Flag(32));
   Node& panel = canvas.AddChild("panel", {.size = {600, 800}});
@@ -198,23 +199,31 @@ TEST_F(PainterTest, WhatOpaquePicturesHideIsNotDrawnAnew) {
     bool isShown;
     float mostDrawn;
     int mostTriangles;
+    int cleared = 0;
   } changes[] = {
       {"a thing moves under the panel's middle", [&] { under.SetX(50); }, false, 0, 0},
       {"and onto the seam of two of its slices", [&] { under.SetY(-350); }, false, 0, 0},
+      // Over the backdrop, which covers every area that it lies in.
       {"and half out past its side", [&] { under.SetX(-300); }, true, 0.01f, 20},
       {"and under a rounded corner", [&] { under.SetPosition({-290, 390}); }, true, 0.02f, 20},
       // The panel and the thing over it: two quads.
       {"a thing over the panel moves", [&] { over.SetX(30); }, true, 0.03f, 4},
       {"the panel fades, and what lay beneath shows", [&] { panelImage.SetAlpha(0.99f); }, true, 0.5f, 100},
       {"a thing under a panel that lets it show through moves", [&] { under.SetPosition({0, 0}); }, true, 0.02f, 20},
+      // The canvas's own black is the first quad of all, and still covers every area whole.
+      {"the backdrop fades too", [&] { backdrop.SetAlpha(0.99f); }, true, 1, 100},
+      {"and the thing moves over the canvas's black alone", [&] { under.SetPosition({20, 0}); }, true, 0.02f, 20},
+      {"the canvas's black fades too", [&] { canvas.Get<Image>()->SetAlpha(0.99f); }, true, 1, 100},
+      {"and the thing moves where nothing opaque lies", [&] { under.SetPosition({40, 0}); }, true, 0.02f, 20, 1},
   };
-  for (const auto& [change, make, isShown, mostDrawn, mostTriangles] : changes) {
+  for (const auto& [change, make, isShown, mostDrawn, mostTriangles, cleared] : changes) {
     SCOPED_TRACE(change);
     make();
     ASSERT_EQ(window->Render(), isShown);
     if (!isShown) continue;
     EXPECT_LE(window->Stats().shareDrawn, mostDrawn);
     EXPECT_LE(window->Stats().trianglesDrawn, mostTriangles);
+    EXPECT_EQ(window->Stats().areasCleared, cleared);
     const Bitmap shown = window->ShownPicture();
     EXPECT_TRUE(std::ranges::equal(shown.Pixels(), window->RedrawnPicture().Pixels()));
   }

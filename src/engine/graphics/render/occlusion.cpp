@@ -126,9 +126,8 @@ std::span<const HidingParts::Part> HidingParts::Add(const Part& part) {
   return std::span(parts).subspan(added);
 }
 
-std::vector<size_t> FirstShownTriangles(const Mesh& mesh, std::span<const Rect> areas) {
-  std::vector<size_t> first(areas.size(), 0);
-  std::vector<bool> isResolved(areas.size(), false);
+std::vector<std::optional<size_t>> FirstShownTriangles(const Mesh& mesh, std::span<const Rect> areas) {
+  std::vector<std::optional<size_t>> first(areas.size());
   size_t unresolved = areas.size();
   HidingParts hiding;
   size_t end = mesh.vertices.size() / 3;
@@ -140,16 +139,15 @@ std::vector<size_t> FirstShownTriangles(const Mesh& mesh, std::span<const Rect> 
       if (!quad) continue;
       const Rect place = BoundsOf(*quad, &Vertex::position);
       bool reachesAny = false;
-      for (size_t a = 0; a < areas.size(); ++a) reachesAny |= !isResolved[a] && place.Overlaps(areas[a]);
+      for (size_t a = 0; a < areas.size(); ++a) reachesAny |= !first[a] && place.Overlaps(areas[a]);
       if (!reachesAny) continue;
       const std::optional<Rect> opaque = OpaquePixels(*quad, *batch->texture);
       if (!opaque) continue;
       for (const HidingParts::Part& part : hiding.Add({*opaque, quadStart})) {
         for (size_t a = 0; a < areas.size(); ++a) {
-          if (isResolved[a] || !Covers(part.pixels, areas[a])) continue;
+          if (first[a] || !Covers(part.pixels, areas[a])) continue;
           // Those found later begin no later, so the first to cover an area is the one drawn last.
           first[a] = part.first;
-          isResolved[a] = true;
           --unresolved;
         }
       }

@@ -33,8 +33,9 @@ class HidingParts {
 };
 
 // For each area, in whole pixels, the first triangle of the mesh that can show in it: the first of the last opaque
-// quads that cover the area whole, or else the first of all.
-std::vector<size_t> FirstShownTriangles(const Mesh& mesh, std::span<const Rect> areas);
+// quads that cover the area whole, even where that is the first of all; none where no opaque quad covers it, so that
+// what shows there is drawn over a cleared area.
+std::vector<std::optional<size_t>> FirstShownTriangles(const Mesh& mesh, std::span<const Rect> areas);
 
 bool Covers(const Rect& outer, const Rect& inner);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -122,8 +123,10 @@ class Renderer {
   // Replaces the picture.
   virtual void Draw(const Mesh& mesh) = 0;
   // Replaces only these parts of the picture, given in whole pixels, and leaves the rest as it was. In each area, the
-  // triangles before its first shown one lie under opaque ones and are left out. Gives how many triangles it drew.
-  virtual int Redraw(const Mesh& mesh, std::span<const Rect> areas, std::span<const size_t> firstShown) = 0;
+  // triangles before its first shown one lie under opaque ones and are left out; an area with none, which no opaque
+  // quad covers, is cleared first. Gives how many triangles it drew.
+  virtual int Redraw(const Mesh& mesh, std::span<const Rect> areas,
+                     std::span<const std::optional<size_t>> firstShown) = 0;
   // Whether the picture is still there after `Present`, so that the next one may be drawn in parts over it. Some
   // graphics cards leave it undefined. Trying shows the mesh twice, with a speck of colour in a corner, so a frame
   // drawn whole must follow.

@@ -106,14 +106,16 @@ class SdlRenderer final : public Renderer {
 
   // Each area is cleared, unless an opaque triangle covers it, and then gets only the triangles that reach into it,
   // which the clip trims.
-  int Redraw(const Mesh& mesh, std::span<const Rect> areas, std::span<const size_t> firstShown) override {
+  int Redraw(const Mesh& mesh, std::span<const Rect> areas,
+             std::span<const std::optional<size_t>> firstShown) override {
     int drawn = 0;
     for (size_t a = 0; a < areas.size(); ++a) {
       const Rect& area = areas[a];
-      const size_t first = a < firstShown.size() ? firstShown[a] : 0;
+      const std::optional<size_t> opaqueFirst = a < firstShown.size() ? firstShown[a] : std::nullopt;
+      const size_t first = opaqueFirst.value_or(0);
       const SDL_Rect clip = ToSdl(area);
       SDL_RenderSetClipRect(renderer.get(), &clip);
-      if (first == 0) {
+      if (!opaqueFirst) {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer.get(), kLetterBox.r, kLetterBox.g, kLetterBox.b, kLetterBox.a);
         SDL_RenderFillRect(renderer.get(), &clip);

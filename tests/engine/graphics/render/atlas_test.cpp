@@ -26,7 +26,7 @@ class KeepingRenderer final : public Renderer {
     return std::make_unique<KeptTexture>(width, height);
   }
   void Draw(const Mesh&) override {}
-  int Redraw(const Mesh&, std::span<const Rect>, std::span<const size_t>) override { return 0; }
+  int Redraw(const Mesh&, std::span<const Rect>, std::span<const std::optional<size_t>>) override { return 0; }
   bool TryKeepingPicture(const Mesh&) override { return true; }
   Bitmap ReadPixels() override { return {}; }
   void Present() override {}
