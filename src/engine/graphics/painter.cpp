@@ -91,14 +91,14 @@ const Region& Painter::RegionOf(const GlyphImage& glyph) {
   const Atlas::Key key = KeyOf(glyph);
   if (const Region* region = atlas.Find(key)) return *region;
   ++glyphsRendered;
-  // Large glyphs, as a title's, are rendered by the workers alongside the frame's new sprites; small ones cost less
-  // than handing them over.
+  // Large glyphs, as a title's, are rendered by the workers alongside the frame's new sprites. Smaller ones are
+  // rendered by the workers too, while the frame goes on, and the frame waits for them at its end: a glyph takes tens
+  // of microseconds, and the praise over a match brings a dozen.
   constexpr int kLeastPixelsHandedOver = 64 * 64;
   GlyphPlan plan = Fonts::Plan(glyph);
-  if (plan.width * plan.height >= kLeastPixelsHandedOver) {
-    return sprites.MakeLater(key, SpriteJob(plan.width, plan.height, std::move(plan.render)), plan.corner);
-  }
-  return atlas.Add(key, plan.render(), plan.corner);
+  SpriteJob job(plan.width, plan.height, std::move(plan.render));
+  if (plan.width * plan.height >= kLeastPixelsHandedOver) return sprites.MakeLater(key, std::move(job), plan.corner);
+  return sprites.MakeBeforeShowing(key, std::move(job), plan.corner);
 }
 
 const Region* Painter::RegionWithinAllowance(const GlyphImage& glyph) {

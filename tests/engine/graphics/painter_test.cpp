@@ -280,6 +280,17 @@ TEST_F(PainterTest, NewWordsOfATextThatPopsUpAreRenderedOnce) {
   EXPECT_LE(window->Stats().picturesUploaded - uploads, kGlyphImages);
 }
 
+// Small glyphs are rendered by the workers, but a frame never goes unshown for them: it waits for them at its end.
+TEST_F(PainterTest, GlyphsThatWorkersRenderAreShownInTheirFirstFrame) {
+  Workers::SetSynchronous(false);
+  Label& label = canvas.AddChild("praise").Add<Label>("Cool!", TextStyle{.outlineWidth = 4});
+  for (const std::string_view text : {"Great!", "Amazing, 1 2 3!"}) {
+    label.SetText(text);
+    EXPECT_TRUE(window->Render()) << text;
+    EXPECT_TRUE(std::ranges::equal(window->ShownPicture().Pixels(), window->TakePicture().Pixels())) << text;
+  }
+}
+
 TEST_F(PainterTest, MemoryStaysFlatWhilePicturesComeAndGoAndWhatStaysIsUnharmed) {
   canvas.AddChild("stays", {.at = {0, 800}, .size = {200, 200}}).Add<Image>(Flag(64));
   Node& passing = canvas.AddChild("passing").SetScale(4);

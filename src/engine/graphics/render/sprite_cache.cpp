@@ -59,6 +59,7 @@ const Region& SpriteCache::Get(const Sprite& sprite, SpriteLook look, float scal
 
 // The workers take the jobs from the front, and this thread helps from the back.
 bool SpriteCache::EndFrame() {
+  FillAll(awaited);
   // Every picture made is uploaded at once, so that its pixels are freed before the next ones are made.
   std::erase_if(reservations, [this](Reservation& reservation) {
     if (!reservation.job.IsDone()) return false;
@@ -78,14 +79,18 @@ bool SpriteCache::EndFrame() {
     return false;
   }
   framesUnshown = 0;
-  while (!reservations.empty()) {
-    const bool isFirstDone = reservations.front().job.IsDone();
-    Reservation next = std::move(isFirstDone ? reservations.front() : reservations.back());
-    isFirstDone ? reservations.pop_front() : reservations.pop_back();
+  FillAll(reservations);
+  return true;
+}
+
+void SpriteCache::FillAll(std::deque<Reservation>& pending) {
+  while (!pending.empty()) {
+    const bool isFirstDone = pending.front().job.IsDone();
+    Reservation next = std::move(isFirstDone ? pending.front() : pending.back());
+    isFirstDone ? pending.pop_front() : pending.pop_back();
     const MadePicture made = next.job.Take();
     atlas.Fill(next.key, made.pixels, made.opaqueCore);
   }
-  return true;
 }
 
 void SpriteCache::MakeBands(int64_t filePixels) {
@@ -128,6 +133,11 @@ const Region* SpriteCache::Refine(const Sprite& sprite, SpriteLook look, int lev
 
 const Region& SpriteCache::MakeLater(const Atlas::Key& key, SpriteJob job, Vec2 corner) {
   const SpriteJob& queued = reservations.emplace_back(key, std::move(job)).job;
+  return atlas.Reserve(key, queued.Width(), queued.Height(), corner);
+}
+
+const Region& SpriteCache::MakeBeforeShowing(const Atlas::Key& key, SpriteJob job, Vec2 corner) {
+  const SpriteJob& queued = awaited.emplace_back(key, std::move(job)).job;
   return atlas.Reserve(key, queued.Width(), queued.Height(), corner);
 }
 

@@ -25,6 +25,8 @@ class SpriteCache {
   const Region& Get(const Sprite& sprite, SpriteLook look, float scale, float restingScale);
   // Another picture, which a worker makes as it makes sprites.
   const Region& MakeLater(const Atlas::Key& key, SpriteJob job, Vec2 corner);
+  // The same for a small picture that the frame waits for at its end, and never goes unshown for.
+  const Region& MakeBeforeShowing(const Atlas::Key& key, SpriteJob job, Vec2 corner);
   // Only now do all the frame's regions hold their pixels, if it says so. Otherwise the frame must not be shown.
   bool EndFrame();
 
@@ -50,6 +52,8 @@ class SpriteCache {
 
   // As far as about that many of the files' pixels go.
   void MakeBands(int64_t filePixels);
+  // Waits for every picture, or makes it here, taking first those that the workers have done.
+  void FillAll(std::deque<Reservation>& pending);
   const Region* FindStandIn(const Sprite& sprite, SpriteLook look, int level);
   const Region* Refine(const Sprite& sprite, SpriteLook look, int level);
   const Region& Make(const Sprite& sprite, SpriteLook look, int level);
@@ -57,6 +61,7 @@ class SpriteCache {
   Atlas& atlas;
   std::unordered_map<Atlas::Key, Wish, Atlas::KeyHash> wishes;
   std::deque<Reservation> reservations;
+  std::deque<Reservation> awaited;
   std::deque<Banding> bands;
   bool isExactFrame = false;
   int refinementsLeft = 0;
