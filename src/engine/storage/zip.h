@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ class Zip {
 
  private:
   Zip() = default;
+  // Hands the entry's bytes over a block at a time. False if it is missing, damaged or too large, which may show only
+  // after some blocks.
+  bool Stream(const std::string& name, const std::function<void(std::string_view)>& take) const;
 
   std::shared_ptr<zip> archive;
 };

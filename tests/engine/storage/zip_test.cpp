@@ -46,5 +46,25 @@ TEST(Zip, RefusesDamage) {
   EXPECT_FALSE(Zip::FromBytes(bytes)->Read("story"));
 }
 
+// An archive from a file is read as its entries are, and an entry that proves damaged only after some blocks replaces
+// nothing and leaves nothing behind.
+TEST(Zip, ReadsAFileAsItGoesAndKeepsWhatADamagedEntryWouldReplace) {
+  const TempFolder folder;
+  const std::string story(100000, 's');
+  std::string bytes = Pack({{"Static/cover", "once"}, {"Static/story", story}});
+  ASSERT_TRUE(Files::Write(folder / "whole.zip", bytes));
+  EXPECT_EQ(Zip::FromFile(folder / "whole.zip")->ExtractTo(folder / "data"), Zip::Extracted::Whole);
+  EXPECT_EQ(Files::Read(folder / "data/Static/story"), story);
+
+  bytes[bytes.find(story) + story.size() - 1] = 'S';
+  ASSERT_TRUE(Files::Write(folder / "damaged.zip", bytes));
+  EXPECT_EQ(Zip::FromFile(folder / "damaged.zip")->ExtractTo(folder / "data"), Zip::Extracted::Refused);
+  EXPECT_EQ(Files::Read(folder / "data/Static/story"), story);
+  EXPECT_EQ(Files::List(folder / "data/Static").size(), 2);
+
+  ASSERT_TRUE(Files::Write(folder / "empty.zip", ""));
+  for (const char* file : {"empty.zip", "missing.zip"}) EXPECT_FALSE(Zip::FromFile(folder / file)) << file;
+}
+
 }  // namespace
 }  // namespace pelmora

@@ -1,5 +1,7 @@
 #include "engine/graphics/render/atlas.h"
 
+#include <bit>
+
 #include "engine/graphics/screen.h"
 
 namespace pelmora {
@@ -15,15 +17,19 @@ constexpr float kLargestShare = 1.0f / 12;
 float Area(Vec2 size) { return size.x * size.y; }
 
 // Whether a picture of that size, with its border, gets a texture of its own rather than a place on the shared page.
+// Its share is of the page's height rounded up to a power of two, so that a page cut to three screens takes the same
+// pictures as the one of full height would.
 bool IsLarge(Vec2 size, Vec2 sharedPage) {
-  return Area(size) > Area(sharedPage) * kLargestShare || size.x > sharedPage.x || size.y > sharedPage.y;
+  const Vec2 rounded(sharedPage.x, static_cast<float>(std::bit_ceil(static_cast<unsigned>(sharedPage.y))));
+  return Area(size) > Area(rounded) * kLargestShare || size.x > sharedPage.x || size.y > sharedPage.y;
 }
 
-// Room for about three screens of pictures, and never less than the third size. Making a texture clears all its
-// memory, which for the full page takes milliseconds that the first picture should not wait for: until it is whole,
-// the page has room for one screen.
+// Room for about three screens of pictures, and never less than the third size. Every pixel of a page is in memory
+// from its making, so the full page is cut to the height that three screens of the window need. Making a texture clears
+// all its memory, which for the full page takes milliseconds that the first picture should not wait for: until it is
+// whole, the page has room for one screen.
 Vec2 SharedPageSize(bool isFirstPicture) {
-  constexpr Vec2 kSizes[] = {{1024, 512}, {1024, 1024}, {1024, 2048}, {2048, 2048}, {4096, 2048}};
+  constexpr Vec2 kSizes[] = {{1024, 512}, {1024, 1024}, {1024, 1536}, {1024, 2048}, {2048, 2048}, {4096, 2048}};
   constexpr size_t kSmallestFull = 2;
   const float screens = isFirstPicture ? 1 : 3;
   for (size_t i = isFirstPicture ? 0 : kSmallestFull; i < std::size(kSizes); ++i) {

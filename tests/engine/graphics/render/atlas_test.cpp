@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "engine/graphics/screen.h"
+
 namespace pelmora {
 namespace {
 
@@ -78,6 +80,30 @@ TEST(AtlasTest, ALargePictureFilledABandAtATimeIsTheOneFilledWhole) {
   for (const std::vector<int>& bands : {std::vector{650}, std::vector{1, 64, 584, 1}, std::vector{300, 350}}) {
     EXPECT_EQ(filled(bands), whole);
   }
+}
+
+// Once the first picture is whole, the shared page holds three screens of the window and is no taller than they need,
+// every pixel of it being in memory; a picture gets a texture of its own at the sizes it did on a page of full height.
+TEST(AtlasTest, TheFullPageIsCutToThreeScreensAndKeepsTheSameLargePictures) {
+  const Vec2 window = Screen::WindowSize();
+  Screen::SetWindowSize({540, 960});
+  KeepingRenderer renderer;
+  Atlas atlas(renderer);
+  atlas.BeginFrame();
+  atlas.Add({Atlas::Kind::Sprite, 1, 0}, Stripes(40, 40));
+  atlas.EndFrame(true);
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas.TextureBytes(), 1024 * 1536 * sizeof(Pixel));
+  const struct {
+    int width;
+    int height;
+    bool isOwn;
+  } kPictures[] = {{400, 400, false}, {1000, 150, false}, {420, 420, true}, {100, 1540, true}};
+  for (const auto& picture : kPictures) {
+    EXPECT_EQ(atlas.HasOwnTexture(picture.width, picture.height), picture.isOwn)
+        << picture.width << "x" << picture.height;
+  }
+  Screen::SetWindowSize(window);
 }
 
 }  // namespace
