@@ -81,6 +81,8 @@ TEST(Clock, KeepsItsTieAcrossRunsUntilTheDeviceRestarts) {
   Files::Write(folder / "clock.json", Json(tie).Set("bootId", "an earlier boot").Dump());
   Clock::Open(folder.Path());
   EXPECT_NEAR(daysBehindDevice(), 0, 0.01);
+  // The new tie that this start writes must land before the old one is put back.
+  Workers::Stop();
 
   Files::Write(folder / "clock.json", tie.Dump());
   Clock::Open(folder.Path());
