@@ -65,7 +65,9 @@ std::optional<Zip> Zip::FromBytes(std::string bytes) {
   if (bytes.empty() || !zip) return std::nullopt;
   auto kept = std::make_shared<const std::string>(std::move(bytes));
   Zip result;
-  result.archive = Open(*zip, zip->zip_source_buffer_create(kept->data(), kept->size(), 0, nullptr), std::move(kept));
+  // The source is made before `kept` is handed over: the arguments of one call come in no set order.
+  zip_source_t* const source = zip->zip_source_buffer_create(kept->data(), kept->size(), 0, nullptr);
+  result.archive = Open(*zip, source, std::move(kept));
   if (!result.archive) return std::nullopt;
   return result;
 }
