@@ -50,16 +50,16 @@ for (const [folder, sources] of wanted) {
     given[0] = compiler;
     given[given.indexOf('-o') + 1] = ours;
     const stamp = `${ours}.made`;
-    const wanted = [version, ...given].join('\n');
+    const recipe = [version, ...given].join('\n');
     const fresh =
       fs.existsSync(ours) &&
       fs.statSync(ours).mtimeMs >= fs.statSync(theirs).mtimeMs &&
       fs.existsSync(stamp) &&
-      fs.readFileSync(stamp, 'utf8') === wanted;
+      fs.readFileSync(stamp, 'utf8') === recipe;
     if (fresh) continue;
     fs.mkdirSync(path.dirname(ours), { recursive: true });
     fs.rmSync(stamp, { force: true });
-    jobs.push({ directory: maker.directory, given, done: () => fs.writeFileSync(stamp, wanted) });
+    jobs.push({ directory: maker.directory, given, done: () => fs.writeFileSync(stamp, recipe) });
   }
   fs.mkdirSync(path.join(folder, 'lint'), { recursive: true });
   const target = path.join(folder, 'lint', 'compile_commands.json');
