@@ -1,3 +1,5 @@
+#include <array>
+#include <string_view>
 #include <tuple>
 
 #include "board/board_owner.h"
@@ -7,6 +9,7 @@
 #include "board/item_tile.h"
 #include "board/level_data_configs.h"
 #include "board/take_at_random.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
 
@@ -15,12 +18,15 @@ namespace {
 
 constexpr float kBoardScale = 1.25f;
 constexpr float kDropInterval = 0.01f;
+// What a board sounds in play, each first heard while tiles are moving.
+constexpr std::array<std::string_view, 4> kSoundsOfPlay = {"tile_pick", "tile_land", "merge", "warning"};
 
 }  // namespace
 
 GameLevelManager& GameLevelManager::Get() { return *GamePlayController::Instance()->currentLevel; }
 
 void GameLevelManager::Init(const LevelDataConfigs& level) {
+  AudioSource::ReadLengthsAhead(kSoundsOfPlay);
   gameLevelScene->Init(level);
   LevelSetting(level);
   totalTile = doneTile = 0;

@@ -1,13 +1,17 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_state.h"
 #include "engine/audio/clip_reader.h"
+#include "engine/core/main_thread.h"
 #include "engine/storage/assets.h"
 
 namespace pelmora {
@@ -18,12 +22,29 @@ constexpr float kHighestPitch = 3;
 
 std::string AssetOf(const std::string& clip) { return "audio/" + clip + ".ogg"; }
 
-// 0 for a clip that cannot be read.
-double SecondsOf(const std::string& clip) {
+// The lengths of the clips that have played. Only the main thread sees it.
+std::map<std::string, double>& Known() {
   static std::map<std::string, double> known;
-  const auto [entry, isNew] = known.try_emplace(clip);
-  if (isNew) entry->second = ClipReader(Assets::PathOf(AssetOf(clip))).Seconds();
-  if (isNew && entry->second == 0) Assets::ReportUnreadable(AssetOf(clip));
+  return known;
+}
+
+// The lengths read ahead by the workers, until a clip's first play takes its own. Only the main thread sees it.
+std::map<std::string, std::shared_future<double>>& ReadAhead() {
+  static std::map<std::string, std::shared_future<double>> pending;
+  return pending;
+}
+
+// 0 for a clip that cannot be read. Opening a clip costs a frame a millisecond or two, so a length read ahead is taken
+// if it is there; one still on its way is read here again rather than waited for, which gives the same.
+double SecondsOf(const std::string& clip) {
+  const auto [entry, isNew] = Known().try_emplace(clip);
+  if (!isNew) return entry->second;
+  const auto ahead = ReadAhead().find(clip);
+  const bool isRead =
+      ahead != ReadAhead().end() && ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  entry->second = isRead ? ahead->second.get() : ClipReader(Assets::PathOf(AssetOf(clip))).Seconds();
+  if (ahead != ReadAhead().end()) ReadAhead().erase(ahead);
+  if (entry->second == 0) Assets::ReportUnreadable(AssetOf(clip));
   return entry->second;
 }
 
@@ -32,6 +53,16 @@ Mixer* OpenMixer() { return AudioState::Get().mixer.get(); }
 }  // namespace
 
 AudioSource::~AudioSource() { Stop(); }
+
+void AudioSource::ReadLengthsAhead(std::span<const std::string_view> clips) {
+  for (const std::string_view name : clips) {
+    const std::string clip(name);
+    if (Known().contains(clip) || ReadAhead().contains(clip)) continue;
+    auto length = std::make_shared<std::promise<double>>();
+    ReadAhead().emplace(clip, length->get_future().share());
+    Workers::Run([length, path = Assets::PathOf(AssetOf(clip))] { length->set_value(ClipReader(path).Seconds()); });
+  }
+}
 
 void AudioSource::SetClip(std::string name) {
   if (name != clip) StopClip();

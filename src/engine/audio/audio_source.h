@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -17,6 +19,10 @@ class AudioSource : public Object {
   AudioSource() = default;
   explicit AudioSource(std::string clip) : clip(std::move(clip)) {}
   ~AudioSource() override;
+
+  // Has the workers read the lengths of clips that are soon to play, which their first play would otherwise read
+  // from their files in its frame. What plays, and when, is the same either way.
+  static void ReadLengthsAhead(std::span<const std::string_view> clips);
 
   const std::string& Clip() const { return clip; }
   // Another clip cuts off the one that was playing.

@@ -1,13 +1,21 @@
 #include "events/iq/score_iq_controller.h"
 
+#include <array>
 #include <numeric>
+#include <string_view>
 
 #include "board/game_play_controller.h"
+#include "engine/audio/audio_source.h"
 #include "engine/storage/assets.h"
 #include "events/iq/score_iq_view.h"
 #include "foundation/audio/music_manager.h"
 
 namespace pelmora {
+namespace {
+
+constexpr std::string_view kComboSound = "combo";
+
+}  // namespace
 
 ScoreIQController::ScoreIQController(Link<ScoreIQView> view)
     : view(view), comboData(FromJson<std::vector<ComboData>>(Assets::ReadJson("data/combos.json"))) {}
@@ -18,6 +26,8 @@ void ScoreIQController::Init() {
   dataScore.clear();
   scoreRemeber = {0};
   view->Init(*this);
+  // Heard first over a match, a frame that has enough to do.
+  AudioSource::ReadLengthsAhead(std::array{kComboSound});
 }
 
 void ScoreIQController::AddScore() {
@@ -29,7 +39,7 @@ void ScoreIQController::AddScore() {
   scoreRemeber.push_back(step.score);
   currentIQScore += step.score;
   view->AddCombo(step);
-  MusicManager::PlayOneShotWithPitch("combo", comboAudioSource, step.pitchSound);
+  MusicManager::PlayOneShotWithPitch(std::string(kComboSound), comboAudioSource, step.pitchSound);
 }
 
 const ComboData* ScoreIQController::GetCurrentComboData() const {

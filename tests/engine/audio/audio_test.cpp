@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <sndfile.h>
 
+#include <array>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/main_thread.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
 #include "support/drain_until.h"
@@ -94,6 +97,44 @@ TEST_F(AudioTest, AMissingClipIsLoggedOnceAndADeadSourceIsForgotten) {
   }
   EXPECT_EQ(log.Count("audio/absent.ogg"), 1);
   EXPECT_THAT(played, testing::Not(testing::Contains("blip 1")));
+}
+
+// A length read ahead is the one that the clip plays to, even if its file has changed since; one still waiting for a
+// worker is read again at the first play rather than waited for, and a clip that cannot be read is logged as it plays.
+TEST_F(AudioTest, AClipPlaysToTheLengthReadAheadOnceTheWorkersHaveIt) {
+  struct Case {
+    std::string clip;
+    bool isDrained;
+    bool isPlayingAfterHalfASecond;
+  };
+  const std::vector<Case> cases = {
+      {"ahead_drained", true, true},
+      {"ahead_waiting", false, false},
+  };
+  const bool wasSynchronous = Workers::IsSynchronous();
+  Workers::SetSynchronous(true);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.clip);
+    WriteTone(test.clip, kRate);
+    AudioSource::ReadLengthsAhead(std::array<std::string_view, 2>{test.clip, test.clip});
+    if (test.isDrained) MainThread::Drain();
+    WriteTone(test.clip, kRate / 20);
+    AudioSource source(test.clip);
+    source.Play();
+    Audio::Update(0.5);
+    EXPECT_EQ(source.IsPlaying(), test.isPlayingAfterHalfASecond);
+    MainThread::Drain();
+  }
+  const LogCapture log;
+  AudioSource::ReadLengthsAhead(std::array<std::string_view, 1>{"ahead_absent"});
+  MainThread::Drain();
+  EXPECT_EQ(log.Count("audio/ahead_absent.ogg"), 0);
+  AudioSource absent("ahead_absent");
+  absent.Play();
+  Audio::Update(0.1);
+  EXPECT_FALSE(absent.IsPlaying());
+  EXPECT_EQ(log.Count("audio/ahead_absent.ogg"), 1);
+  Workers::SetSynchronous(wasSynchronous);
 }
 
 TEST_F(AudioTest, ALoopReachesTheDeviceForLongerThanItsBuffersLast) {
