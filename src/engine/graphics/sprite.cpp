@@ -101,8 +101,9 @@ bool Sprite::IsReadAhead(std::string_view name) { return TheReadAheads().Has(nam
 
 struct Sprite::Source {
   std::string name;
-  // The file of a decoded sprite, which is far smaller than its pixels.
+  // The file of a decoded sprite, which is far smaller than its pixels, or what reads it when it is needed.
   std::string bytes;
+  Reader read;
   // Looked up on first use, so that a sprite can be a constant of a file.
   std::optional<Shape> shape;
   uint64_t id = NextId();
@@ -128,6 +129,15 @@ std::optional<Sprite> Sprite::Decode(std::string_view bytes, const Insets& slice
   return sprite;
 }
 
+std::optional<Sprite> Sprite::Reading(Reader read, const Insets& slices) {
+  std::optional<Sprite> sprite = read ? Decode(read().value_or(""), slices) : std::nullopt;
+  if (!sprite) return std::nullopt;
+  sprite->source->bytes.clear();
+  sprite->source->bytes.shrink_to_fit();
+  sprite->source->read = std::move(read);
+  return sprite;
+}
+
 std::string Sprite::Name() const { return source ? source->name : std::string(); }
 
 Vec2 Sprite::Size() const { return source ? Described().shape->size : Vec2(); }
@@ -143,7 +153,7 @@ uint64_t Sprite::Id() const { return source ? source->id : 0; }
 
 std::optional<Bitmap> Sprite::Load() const {
   if (Size() == Vec2()) return std::nullopt;
-  if (source->name.empty()) return Bitmap::Decode(source->bytes);
+  if (source->name.empty()) return Bitmap::Decode(source->read ? source->read().value_or("") : source->bytes);
   if (auto readAhead = TheReadAheads().Take(source->name)) {
     if (std::optional<Bitmap> bitmap = readAhead->get()) return bitmap;
   }
@@ -154,7 +164,7 @@ std::optional<Bitmap> Sprite::Load() const {
 
 std::optional<std::string> Sprite::ReadFile() const {
   if (Size() == Vec2()) return std::nullopt;
-  if (source->name.empty()) return source->bytes;
+  if (source->name.empty()) return source->read ? source->read() : source->bytes;
   if (TheReadAheads().Has(source->name)) return std::nullopt;
   return Files::Read(Assets::PathOf(FileOf(source->name)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -31,6 +32,10 @@ class Sprite {
   static bool IsReadAhead(std::string_view name);
   // A PNG or JPEG from outside the game. It lives for as long as a copy of the sprite does.
   static std::optional<Sprite> Decode(std::string_view bytes, const Insets& slices = {});
+  // A PNG or JPEG that `read` gives afresh each time the pixels are needed, such as an entry of an archive that stays
+  // open, so that only its size is kept meanwhile. `read` may be called on any thread. None if it cannot be read now.
+  using Reader = std::function<std::optional<std::string>()>;
+  static std::optional<Sprite> Reading(Reader read, const Insets& slices = {});
 
   bool IsEmpty() const { return !source; }
   explicit operator bool() const { return !IsEmpty(); }

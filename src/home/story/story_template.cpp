@@ -1,5 +1,7 @@
 #include "home/story/story_template.h"
 
+#include <mutex>
+
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/storage/zip.h"
@@ -13,9 +15,15 @@ std::shared_ptr<const StoryTemplate> StoryTemplate::FromBundle(const Zip& bundle
     Log::Error("a story cannot be played: {}", fault);
     return nullptr;
   }
+  // The pictures are read from the archive whenever they are drawn, so that only the open archive is kept for them
+  // rather than every picture's file. Its reader serves one entry at a time, and the painter's workers may ask at once.
+  const auto oneAtATime = std::make_shared<std::mutex>();
   for (const std::string& name : bundle.Names()) {
     if (!name.ends_with(".png")) continue;
-    const std::optional<Sprite> picture = Sprite::Decode(bundle.Read(name).value_or(""));
+    const std::optional<Sprite> picture = Sprite::Reading([bundle, name, oneAtATime] {
+      const std::scoped_lock reading(*oneAtATime);
+      return bundle.Read(name);
+    });
     if (!picture) return nullptr;
     story->pictures.emplace(name, *picture);
   }

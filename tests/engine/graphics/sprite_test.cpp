@@ -55,6 +55,31 @@ TEST(SpriteTest, DecodesOnlyWholePicturesOfAReasonableSize) {
   }
 }
 
+// Such a sprite keeps only its size, and asks its reader for the file at each load: a reader that has nothing makes
+// none, or draws nothing later.
+TEST(SpriteTest, APictureReadAfreshAsksItsReaderAtEachLoad) {
+  const Bitmap bitmap(3, 2, {1, 2, 3, 255});
+  int reads = 0;
+  std::optional<std::string> file = bitmap.ToPng();
+  const std::optional<Sprite> sprite = Sprite::Reading([&] {
+    ++reads;
+    return file;
+  });
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->Size(), Vec2(3, 2));
+  EXPECT_EQ(sprite->Load().value().Pixels()[5], bitmap.Pixels()[5]);
+  EXPECT_EQ(sprite->ReadFile(), file);
+  EXPECT_EQ(reads, 3);
+
+  file = std::nullopt;
+  EXPECT_FALSE(sprite->Load());
+  EXPECT_FALSE(sprite->ReadFile());
+  for (const Sprite::Reader& none : {Sprite::Reader(), Sprite::Reader([] { return std::optional<std::string>(); }),
+                                     Sprite::Reader([] { return std::optional<std::string>("<html>"); })}) {
+    EXPECT_FALSE(Sprite::Reading(none));
+  }
+}
+
 TEST(SpriteTest, ShrinkingBlendsFineStripesInsteadOfPickingSome) {
   Bitmap stripes(200, 8);
   for (size_t i = 0; i < stripes.Pixels().size(); i += 2) stripes.Pixels()[i] = {255, 255, 255, 255};

@@ -2,13 +2,22 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/main_thread.h"
+#include "engine/graphics/render/band_job.h"
 
 namespace pelmora {
 namespace {
 
 Bitmap Render(const Sprite& sprite, SpriteLook look, int width, int height) {
+  // A picture drawn smaller is shrunk as its file's rows come, so that it is never in memory whole beside its shrunk
+  // pixels: the workers make several at once.
+  if (sprite.Size().x > static_cast<float>(width) || sprite.Size().y > static_cast<float>(height)) {
+    if (std::optional<BandJob> rows = BandJob::Open(sprite, look, width, height)) {
+      return rows->Next(std::numeric_limits<int>::max());
+    }
+  }
   std::optional<Bitmap> bitmap = sprite.Load();
   if (!bitmap || bitmap->Width() < width || bitmap->Height() < height) return {width, height};
   if (bitmap->Width() > width || bitmap->Height() > height) bitmap = bitmap->Shrunk(width, height);

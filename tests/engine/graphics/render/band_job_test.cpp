@@ -102,5 +102,32 @@ TEST(BandJobTest, MakesThePixelsAndTheOpaqueCoreThatAWorkerMakes) {
   EXPECT_FALSE(BandJob::Open(cutOut, SpriteLook::Plain, 301, 410));
 }
 
+// A worker shrinks a picture as its file's rows come, to the pixels of the whole picture shrunk, in every look.
+TEST(SpriteJobTest, ShrinksAsTheRowsComeToThePixelsOfTheWholePictureShrunk) {
+  const std::string cutOut = CutOut(300, 410).ToPng();
+  const std::string backdrop = ShippedFile("sprites/board/backdrop_meadow.png");
+  const struct {
+    const std::string& file;
+    SpriteLook look;
+    float scale;
+  } cases[] = {{cutOut, SpriteLook::Plain, 0.707f},
+               {cutOut, SpriteLook::Greyscale, 0.5f},
+               {cutOut, SpriteLook::Silhouette, 0.84f},
+               {backdrop, SpriteLook::Plain, 0.59f},
+               {backdrop, SpriteLook::Plain, 1}};
+  for (const auto& c : cases) {
+    const Sprite sprite = Sprite::Decode(c.file).value();
+    SCOPED_TRACE(testing::Message() << sprite.Size().x << " at " << c.scale);
+    const auto [width, height] = SpriteJob::SizeOf(sprite, c.scale);
+    Bitmap expected = Bitmap::Decode(c.file).value().Shrunk(width, height);
+    if (c.look == SpriteLook::Greyscale) expected.MakeGreyscale();
+    if (c.look == SpriteLook::Silhouette) expected.MakeSilhouette();
+    const MadePicture made = SpriteJob(sprite, c.look, c.scale).Take();
+    EXPECT_EQ(std::vector(made.pixels.Pixels().begin(), made.pixels.Pixels().end()),
+              std::vector(expected.Pixels().begin(), expected.Pixels().end()));
+    EXPECT_EQ(made.opaqueCore, expected.OpaqueCore());
+  }
+}
+
 }  // namespace
 }  // namespace pelmora
