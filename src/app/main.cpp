@@ -11,6 +11,8 @@ int main(int argc, char** argv) try {
   const std::optional<AppOptions> options = ParseFlags(argc, argv);
   if (!options) return EXIT_SUCCESS;
 
+  // Before the app starts its threads.
+  Window::ConnectAhead();
   App app(*options);
   const auto window =
       Window::Open({.title = "Pelmora", .icon = Sprite("app_icon"), .size = options->runtime.windowSize});

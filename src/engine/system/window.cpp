@@ -177,7 +177,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   // The icon goes up once the window stands, which takes a while.
   const std::string icon = options.icon.Name();
   if (!options.isOffscreen) Sprite::ReadAhead(std::array<std::string_view, 1>{icon});
-  if (!StartVideo(options.isOffscreen)) {
+  const bool isConnected = !options.isOffscreen && SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (!isConnected && !StartVideo(options.isOffscreen)) {
     Log::Error("cannot open a window: there is no display ({})", SDL_GetError());
     return nullptr;
   }
@@ -199,6 +200,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   parts->redrawsWhole = options.redrawsWhole;
   return std::unique_ptr<Window>(new Window(std::move(parts)));
 }
+
+void Window::ConnectAhead() { StartVideo(false); }
 
 Window::Window(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
 

@@ -30,6 +30,10 @@ class Window {
  public:
   // None, after one line in the log that says why, when there is no display or no way to draw on it.
   static std::unique_ptr<Window> Open(const WindowOptions& options);
+  // Connects to the display before the program has threads of its own, for a window that `Open` makes later. The
+  // display's input method reads its tables a character at a time, and once a second thread exists each character
+  // locks the file: some 5 ms of a start. A failure here is left for `Open` to report.
+  static void ConnectAhead();
   ~Window();
 
   // What has happened since the last call.
