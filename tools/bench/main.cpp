@@ -32,6 +32,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/assets.h"
 #include "engine/system/environment.h"
+#include "engine/system/frame_loop.h"
 #include "engine/system/frame_pace.h"
 #include "engine/system/window.h"
 #include "engine/time/date_time.h"
@@ -224,6 +225,8 @@ class Game {
     // As the window would: at its pace, and waiting for the rasteriser, so that its threads count too.
     player.afterStep = [this] {
       frames.push_back(isDrawing && pace.IsFrameDue(GameController::kFrameRate) ? Draw() : Frame());
+      // The player's window keeps freed memory on a calm screen; without it each calm frame faults its buffers in anew.
+      memory.Follow(pace.FrameRate(GameController::kFrameRate), GameController::kFrameRate);
     };
   }
 
@@ -273,6 +276,7 @@ class Game {
   Folder folder;
   drive::Player player;
   FramePace pace;
+  CalmMemory memory;
   std::unique_ptr<Window> window;
   std::vector<Frame> frames;
   double startedAt = 0;

@@ -73,6 +73,7 @@ void Player::Step() {
   pace.Step(Runtime::kFixedStep, Input::HasQueuedEvents() || Input::IsDown());
   app.GetRuntime().Step();
   if (drawsAsShown && pace.IsFrameDue(Device::TargetFrameRate())) OpenWindow().Render();
+  if (drawsAsShown) memory.Follow(pace.FrameRate(Device::TargetFrameRate()), Device::TargetFrameRate());
   if (afterStep) afterStep();
   FailOnContained();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "engine/system/frame_loop.h"
 #include "engine/system/frame_pace.h"
 
 namespace pelmora {
@@ -76,6 +77,7 @@ class Player {
   std::unique_ptr<Window> window;
   bool drawsAsShown = false;
   FramePace pace;
+  CalmMemory memory;
   bool isStarted = false;
 };
 

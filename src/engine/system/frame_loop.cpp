@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -21,18 +22,6 @@ using Duration = std::chrono::duration<double>;
 constexpr double kLongestStep = 0.1;
 // A window that the player has turned away from spares the battery. Its frames stay shorter than the longest step.
 constexpr int kUnfocusedFrameRate = 15;
-
-// An untouched screen frees and makes again the same buffers at every frame. Given back to the system, they would come
-// again at the next frame a zeroed page at a time, which cost an idle motion more than its drawing; so on a calm screen
-// the allocator keeps this much that is free. While the player is at it, it gives back what it can as it does by
-// default, at once, so that the peak of an opening holds no more than the opening needs.
-constexpr int kCalmKeptBytes = 4 * 1024 * 1024;
-constexpr int kBusyKeptBytes = 128 * 1024;
-
-void KeepFreedMemory(bool isCalm) {
-  mallopt(M_TRIM_THRESHOLD, isCalm ? kCalmKeptBytes : kBusyKeptBytes);
-  if (!isCalm) malloc_trim(kBusyKeptBytes);
-}
 
 void Deliver(const WindowEvent& event, Runtime& runtime) {
   using enum WindowEvent::Kind;
@@ -53,13 +42,26 @@ void Deliver(const WindowEvent& event, Runtime& runtime) {
 
 }  // namespace
 
+// An untouched screen frees and makes again the same buffers at every frame. Given back to the system, they would come
+// again at the next frame a zeroed page at a time, which cost an idle motion more than its drawing; so on a calm screen
+// the allocator keeps this much that is free. While the player is at it, it gives back what it can as it does by
+// default, at once, so that the peak of an opening holds no more than the opening needs.
+void CalmMemory::Follow(int frameRate, int target) {
+  constexpr int kCalmKeptBytes = 4 * 1024 * 1024;
+  constexpr int kBusyKeptBytes = 128 * 1024;
+  const bool isCalm = frameRate < target;
+  if (isCalm == std::exchange(wasCalm, isCalm)) return;
+  mallopt(M_TRIM_THRESHOLD, isCalm ? kCalmKeptBytes : kBusyKeptBytes);
+  if (!isCalm) malloc_trim(kBusyKeptBytes);
+}
+
 void RunFrameLoop(Runtime& runtime, Window& window) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { Runtime::RequestQuit(); });
 
   SteadyClock::time_point last = SteadyClock::now();
   SteadyClock::time_point due = last;
   bool hasFocus = true;
-  bool wasCalm = false;
+  CalmMemory memory;
   FramePace pace;
   while (!Runtime::IsQuitRequested()) {
     for (const WindowEvent& event : window.PollEvents()) {
@@ -75,7 +77,7 @@ void RunFrameLoop(Runtime& runtime, Window& window) {
     window.Render();
 
     const int frameRate = hasFocus ? pace.FrameRate(Device::TargetFrameRate()) : kUnfocusedFrameRate;
-    if (const bool isCalm = frameRate < Device::TargetFrameRate(); isCalm != wasCalm) KeepFreedMemory(wasCalm = isCalm);
+    memory.Follow(frameRate, Device::TargetFrameRate());
     const auto frame = std::chrono::duration_cast<SteadyClock::duration>(Duration(1.0 / frameRate));
     due = std::max(due + frame, SteadyClock::now() - frame);
     std::this_thread::sleep_until(due);
