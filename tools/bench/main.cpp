@@ -458,7 +458,8 @@ const std::vector<std::string> kSeasoned = {"pref IS_DONE_TUTtut_play_story int 
 const std::vector<Visit>& Visits() {
   static const std::vector<Visit> visits = {
       {.prefs = kSeasoned,
-       .stops = {{"home", {"until scene HomeScene", "wait 3", std::string(kCloseOffers)}},
+       .stops = {{"home with the box that opens on it", {"until scene HomeScene", "wait 3"}},
+                 {"home", {std::string(kCloseOffers)}},
                  {"a level entered from home", {"tap playBtn", "until state Playing"}},
                  {"the pause screen", {"tap pauseBtn", "wait 1"}}}},
       // The first start opens the first level, with no home before it.
@@ -572,9 +573,14 @@ void PlayOutside(std::map<std::string, Spread>& figures, Spread& peaks) {
 }
 
 // The screens of the game as a player runs it, with the share of the picture floor that each may cost.
-const std::array<std::string_view, 7> kUntouchedScreens = {
-    "home",         "a level started directly", "a level entered from home", "the pause screen",
-    "a bird level", "the front end's menu",     "the front end's level"};
+const std::array<std::string_view, 8> kUntouchedScreens = {"home with the box that opens on it",
+                                                           "home",
+                                                           "a level started directly",
+                                                           "a level entered from home",
+                                                           "the pause screen",
+                                                           "a bird level",
+                                                           "the front end's menu",
+                                                           "the front end's level"};
 
 // With `isPlayersOnly`, only the figures of the game as a player starts it.
 void MeasureProcessor(const Launch& bare, bool isPlayersOnly = false) {
