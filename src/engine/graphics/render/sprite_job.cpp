@@ -55,7 +55,8 @@ SpriteJob::SpriteJob(int width, int height, std::function<Bitmap()> make)
   work->task = std::packaged_task<MadePicture()>([make = std::move(make)] {
     Bitmap pixels = make();
     const Rect core = pixels.OpaqueCore();
-    return MadePicture{std::move(pixels), core};
+    const ShownPart shown = pixels.Shown();
+    return MadePicture{std::move(pixels), core, shown};
   });
   picture = work->task.get_future();
   Workers::Run([wanted = std::weak_ptr(work)] {

@@ -12,10 +12,12 @@ namespace pelmora {
 
 enum class SpriteLook { Plain, Greyscale, Silhouette };
 
-// A picture as a worker hands it over, with the large opaque rectangle that the atlas keeps of it.
+// A picture as a worker hands it over, with the large opaque rectangle that the atlas keeps of it, and the part that
+// can show.
 struct MadePicture {
   Bitmap pixels;
   Rect opaqueCore;
+  ShownPart shown;
 };
 
 // Decodes and shrinks one sprite on a worker, or on the main thread if that comes to need it first.
