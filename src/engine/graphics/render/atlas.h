@@ -61,7 +61,9 @@ class Atlas {
   // Adding in two steps, for a picture that is still being made. It must be filled before a frame that shows it is
   // drawn; one that has been forgotten meanwhile is not filled.
   const Region& Reserve(const Key& key, int width, int height, Vec2 corner = {});
-  void Fill(const Key& key, const Bitmap& bitmap) { Fill(key, bitmap, bitmap.OpaqueCore(), bitmap.Shown()); }
+  void Fill(const Key& key, const Bitmap& bitmap) {
+    Fill(key, bitmap, bitmap.OpaqueCore(), key.kind == Kind::Sprite ? bitmap.Shown() : ShownPart());
+  }
   // With the bitmap's `OpaqueCore` and what of it shows, which a worker may have found. Only a sprite's drawing is
   // cut to what shows.
   void Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore, const ShownPart& shown);
