@@ -48,14 +48,15 @@ SpriteJob::SpriteJob(const Sprite& sprite, SpriteLook look, float scale)
     : SpriteJob(sprite, look, SizeOf(sprite, scale)) {}
 
 SpriteJob::SpriteJob(const Sprite& sprite, SpriteLook look, std::pair<int, int> size)
-    : SpriteJob(size.first, size.second, std::bind_front(Render, sprite, look, size.first, size.second)) {}
+    : SpriteJob(size.first, size.second, std::bind_front(Render, sprite, look, size.first, size.second), true) {}
 
-SpriteJob::SpriteJob(int width, int height, std::function<Bitmap()> make)
+SpriteJob::SpriteJob(int width, int height, std::function<Bitmap()> make, bool findsShown)
     : width(width), height(height), work(std::make_shared<Work>()) {
-  work->task = std::packaged_task<MadePicture()>([make = std::move(make)] {
+  work->task = std::packaged_task<MadePicture()>([make = std::move(make), findsShown] {
     Bitmap pixels = make();
     const Rect core = pixels.OpaqueCore();
-    return MadePicture{std::move(pixels), core};
+    const ShownPart shown = findsShown ? pixels.Shown() : ShownPart();
+    return MadePicture{std::move(pixels), core, shown};
   });
   picture = work->task.get_future();
   Workers::Run([wanted = std::weak_ptr(work)] {
