@@ -185,46 +185,6 @@ Rect Bitmap::OpaqueCoreOf(int width, int height, const std::function<OpaqueRun(i
   return best;
 }
 
-ShownPart Bitmap::Shown() const {
-  // A filtered point reads the four texels whose centres lie within a texel of it, and rounding may reach a little
-  // further.
-  constexpr float kReach = 1.5f;
-  int left = width;
-  int right = -1;
-  int top = height;
-  int bottom = -1;
-  int leastSum = width + height;
-  int mostSum = -1;
-  int leastDifference = width;
-  int mostDifference = -height;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (At(x, y).a == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-      leastSum = std::min(leastSum, x + y);
-      mostSum = std::max(mostSum, x + y);
-      leastDifference = std::min(leastDifference, x - y);
-      mostDifference = std::max(mostDifference, x - y);
-    }
-  }
-  if (right < 0) return {};
-  // Of the texels from `first` to `last`, measured at their centres, half a texel from their edges.
-  const auto span = [](int first, int last, float reach) {
-    return Vec2(static_cast<float>(first) + 0.5f - reach, static_cast<float>(last) + 0.5f + reach);
-  };
-  const Vec2 across = span(left, right, kReach);
-  const Vec2 down = span(top, bottom, kReach);
-  const Rect rect = Rect{{across.x, down.x}, {across.y, down.y}}.Intersection(
-      {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}});
-  // A diagonal line through a texel's centre reaches as far again along it as a side does.
-  const Vec2 sums = span(leastSum, mostSum, 2 * kReach) + Vec2(0.5f, 0.5f);
-  const Vec2 differences = span(leastDifference, mostDifference, 2 * kReach) - Vec2(0.5f, 0.5f);
-  return {rect, sums, differences};
-}
-
 void Bitmap::MakeSilhouette() {
   for (Pixel& pixel : pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
 }

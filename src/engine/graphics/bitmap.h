@@ -28,14 +28,6 @@ struct Pixel {
 // Straight colours, as a file holds them, made into the multiplied ones of `Pixel`.
 void MultiplyByAlpha(std::span<Pixel> pixels);
 
-// Where a filtered point of a picture can show any of its pixels, in texels from its upper left corner: within
-// `rect`, and between the least and most of x + y (`sums`) and of x - y (`differences`), which cut its corners.
-struct ShownPart {
-  Rect rect;
-  Vec2 sums;
-  Vec2 differences;
-};
-
 // Pixels in memory, top row first.
 class Bitmap {
  public:
@@ -70,10 +62,6 @@ class Bitmap {
   // A large rectangle about the centre in which every pixel is opaque, in pixels from the upper left corner; empty
   // where the centre is not. Not always the largest: it grows a row at a time, the way that keeps it widest.
   Rect OpaqueCore() const;
-
-  // What a filter can show of the picture, so that what is clear around it need not be drawn. Empty when it is
-  // clear throughout.
-  ShownPart Shown() const;
 
   // Of one row, the run of opaque pixels through its centre column, from its first pixel to one past its last.
   using OpaqueRun = std::optional<std::pair<int, int>>;

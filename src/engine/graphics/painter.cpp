@@ -40,33 +40,6 @@ void CutAlong(const std::vector<Vertex>& shape, float Vec2::* axis, float edge, 
   }
 }
 
-// Keeps the part of a convex shape where `inside` is not negative; it must vary linearly over the shape.
-template <typename Inside>
-void CutBy(const std::vector<Vec2>& shape, const Inside& inside, std::vector<Vec2>& kept) {
-  kept.clear();
-  for (size_t i = 0; i < shape.size(); ++i) {
-    const Vec2 from = shape[i];
-    const Vec2 to = shape[(i + 1) % shape.size()];
-    const float fromInside = inside(from);
-    const float toInside = inside(to);
-    if (fromInside >= 0) kept.push_back(from);
-    if (fromInside * toInside < 0) kept.push_back(Lerp(from, to, fromInside / (fromInside - toInside)));
-  }
-}
-
-// The side of the patch's rectangle that the part of the picture that shows comes inside, where it does.
-Rect ShownRect(const Patch& patch) {
-  Rect rect = patch.rect;
-  const Rect& part = patch.part;
-  const Rect& shown = patch.region.shown;
-  const Vec2 unitsPerPart = patch.rect.Size() * Vec2(1 / part.Size().x, 1 / part.Size().y);
-  if (shown.min.x > part.min.x) rect.min.x = patch.rect.min.x + (shown.min.x - part.min.x) * unitsPerPart.x;
-  if (shown.min.y > part.min.y) rect.min.y = patch.rect.min.y + (shown.min.y - part.min.y) * unitsPerPart.y;
-  if (shown.max.x < part.max.x) rect.max.x = patch.rect.min.x + (shown.max.x - part.min.x) * unitsPerPart.x;
-  if (shown.max.y < part.max.y) rect.max.y = patch.rect.min.y + (shown.max.y - part.min.y) * unitsPerPart.y;
-  return rect;
-}
-
 }  // namespace
 
 bool Painter::PaintWorld(Mesh& into, bool isExact) {
@@ -133,37 +106,9 @@ const Region* Painter::RegionWithinAllowance(const GlyphImage& glyph) {
   return glyphsRendered < kGlyphsPerFrame ? &RegionOf(glyph) : nullptr;
 }
 
-// What the picture leaves clear is not drawn: it would only cost filling.
 void Painter::Paint(const Patch& patch, const Rect& cut, const Brush& brush) {
-  const auto [min, max] = ShownRect(patch).Intersection(cut);
-  if (min.x >= max.x || min.y >= max.y) return;
-  const std::array rect{min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)};
-  const std::optional<ShownPart>& corners = patch.region.corners;
-  if (!corners) return Paint(patch, rect, brush);
-
-  // The corners' lines are in the picture's texels, from its upper left corner: each keeps where a x + b y + c >= 0.
-  const Vec2 texels = patch.region.bounds.Size();
-  const Vec2 partPerUnit = patch.part.Size() * Vec2(1 / patch.rect.Size().x, 1 / patch.rect.Size().y);
-  const auto texelOf = [&](Vec2 point) {
-    const Vec2 fraction = patch.part.min + (point - patch.rect.min) * partPerUnit;
-    return Vec2(fraction.x, 1 - fraction.y) * texels;
-  };
-  const std::array<std::array<float, 3>, 4> lines{{{1, 1, -corners->sums.x},
-                                                   {-1, -1, corners->sums.y},
-                                                   {1, -1, -corners->differences.x},
-                                                   {-1, 1, corners->differences.y}}};
-  shape.assign(rect.begin(), rect.end());
-  for (const auto& [a, b, c] : lines) {
-    CutBy(
-        shape,
-        [&](Vec2 point) {
-          const Vec2 t = texelOf(point);
-          return a * t.x + b * t.y + c;
-        },
-        cutShape);
-    std::swap(shape, cutShape);
-  }
-  if (shape.size() >= 3) Paint(patch, shape, brush);
+  const auto [min, max] = patch.rect.Intersection(cut);
+  if (min.x < max.x && min.y < max.y) Paint(patch, std::array{min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}, brush);
 }
 
 void Painter::Paint(const Patch& patch, std::span<const Vec2> shape, const Brush& brush) {

@@ -87,8 +87,6 @@ class Painter {
 
   std::vector<Vertex> corners;
   std::vector<Vertex> clippedCorners;
-  std::vector<Vec2> shape;
-  std::vector<Vec2> cutShape;
 };
 
 }  // namespace pelmora

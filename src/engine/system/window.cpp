@@ -240,15 +240,10 @@ bool Window::Render() {
     parts->stats.shareDrawn = 1;
     parts->stats.trianglesDrawn = parts->stats.triangles;
   } else {
-    std::vector<Rect> pieces;
-    std::vector<std::optional<size_t>> firstShown;
-    for (const auto& [pixels, first] : ShownAreas(parts->mesh, areas)) {
-      pieces.push_back(pixels);
-      firstShown.push_back(first);
-    }
-    parts->stats.trianglesDrawn = parts->renderer->Redraw(parts->mesh, pieces, firstShown);
+    const std::vector<std::optional<size_t>> firstShown = FirstShownTriangles(parts->mesh, areas);
+    parts->stats.trianglesDrawn = parts->renderer->Redraw(parts->mesh, areas, firstShown);
     parts->stats.areasCleared = static_cast<int>(std::ranges::count(firstShown, std::optional<size_t>()));
-    for (const Rect& area : pieces) parts->stats.shareDrawn += area.Size().x * area.Size().y / (size.x * size.y);
+    for (const Rect& area : areas) parts->stats.shareDrawn += area.Size().x * area.Size().y / (size.x * size.y);
   }
   parts->renderer->Present();
   std::swap(parts->mesh, parts->shownMesh);

@@ -1,7 +1,6 @@
 #include "engine/graphics/painter.h"
 
 #include <chrono>
-#include <cmath>
 #include <functional>
 
 #include "engine/core/main_thread.h"
@@ -84,56 +83,6 @@ TEST_F(PainterTest, SpritesThatWorkersMakeAreWholeInTheirFirstFrame) {
   for (int i = -4; i <= 4; ++i) canvas.AddChild("flag", {.at = {i * 100, 0}, .size = {100, 800}}).Add<Image>(Flag(400));
   EXPECT_THAT(PixelsAt({{-440, 380}, {-40, 380}, {360, 380}, {-400, -380}, {0, -380}, {400, -380}}),
               testing::ElementsAre(kBlue, kBlue, kBlue, kRed, kRed, kRed));
-}
-
-// A picture that is clear around what it shows is drawn only where a filter can read its pixels, its corners cut where
-// it is round; it looks as it does drawn whole, which a pie filled all round is.
-TEST_F(PainterTest, APictureIsDrawnOnlyWhereItCanShow) {
-  constexpr int kSide = 64;
-  const auto picture = [](const std::function<bool(int, int)>& isShown) {
-    Bitmap bitmap(kSide, kSide);
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) bitmap.At(x, y) = isShown(x, y) ? Pixel{200, 150, 100, 200} : Pixel{};
-    }
-    return Sprite::Decode(bitmap.ToPng()).value();
-  };
-  const auto isInDisc = [](int x, int y) { return std::hypot(x - 31.5, y - 31.5) < 31; };
-  const struct {
-    const char* name;
-    Sprite sprite;
-    float mostCoverage;
-  } pictures[] = {
-      {"a square in the middle", picture([](int x, int y) { return x >= 24 && x < 40 && y >= 20 && y < 44; }), 0.35f},
-      {"a disc", picture(isInDisc), 0.9f},
-      {"a dot in a corner beside one in the middle",
-       picture([](int x, int y) { return (x == 62 && y == 1) || (x == 32 && y == 32); }), 1},
-  };
-  Node& node = canvas.AddChild("picture", {.size = {400, 400}});
-  Image& image = node.Add<Image>();
-  for (const auto& [name, sprite, mostCoverage] : pictures) {
-    for (const float turn : {0.0f, 25.0f}) {
-      for (const float size : {400.0f, 150.0f}) {
-        SCOPED_TRACE(testing::Message() << name << ", turned " << turn << ", " << size << " across");
-        node.SetRotation(turn).SetSize({size, size});
-        // A picture is drawn whole in the frame that first makes it, before what it shows is known.
-        image.SetSprite(sprite).SetFillMode(FillMode::Clockwise);
-        window->TakePicture();
-        const Bitmap whole = window->TakePicture();
-        const float wholeCoverage = window->Stats().coverage;
-        image.SetFillMode(FillMode::LeftToRight);
-        const Bitmap cut = window->TakePicture();
-        EXPECT_LE(window->Stats().coverage - 1, (wholeCoverage - 1) * mostCoverage);
-        size_t unlike = 0;
-        for (size_t i = 0; i < whole.Pixels().size(); ++i) {
-          const Pixel a = whole.Pixels()[i];
-          const Pixel b = cut.Pixels()[i];
-          const auto apart = [](uint8_t one, uint8_t other) { return std::abs(one - other) > 1; };
-          unlike += apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) || apart(a.a, b.a) ? 1 : 0;
-        }
-        EXPECT_EQ(unlike, 0);
-      }
-    }
-  }
 }
 
 // The window may leave a few frames unshown while workers make pictures, but never shows one that is not whole.

@@ -50,20 +50,6 @@ std::optional<Rect> SafelyOpaque(const Rect& core, Vec2 size) {
   return safe;
 }
 
-// A picture with its corners cut is no longer a quad, and so hides nothing beneath it: one that is mostly opaque keeps
-// them.
-void KeepShown(Region& region, const ShownPart& shown, const Rect& opaqueCore, int width, int height) {
-  const Vec2 size(static_cast<float>(width), static_cast<float>(height));
-  if (shown.rect.min.x >= shown.rect.max.x || size.x <= 0 || size.y <= 0) return;
-  region.shown = {{shown.rect.min.x / size.x, 1 - shown.rect.max.y / size.y},
-                  {shown.rect.max.x / size.x, 1 - shown.rect.min.y / size.y}};
-  const Rect& r = shown.rect;
-  const bool cutsCorner = shown.sums.x > r.min.x + r.min.y || shown.sums.y < r.max.x + r.max.y ||
-                          shown.differences.x > r.min.x - r.max.y || shown.differences.y < r.max.x - r.min.y;
-  constexpr float kMostOpaqueShare = 0.25f;
-  if (cutsCorner && Area(opaqueCore.Size()) < kMostOpaqueShare * Area(size)) region.corners = shown;
-}
-
 }  // namespace
 
 void Atlas::BeginFrame() {
@@ -110,9 +96,9 @@ const Region& Atlas::Reserve(const Key& key, int width, int height, Vec2 corner)
     const Vec2 size(width, height);
     const Vec2 upperLeft(entry.box.left + 1, entry.box.top + 1);
     const Vec2 texel(1 / entry.page->size.x, 1 / entry.page->size.y);
-    entry.region = {.texture = entry.page->texture.get(),
-                    .uv = {(upperLeft + Vec2(0, size.y)) * texel, (upperLeft + Vec2(size.x, 0)) * texel},
-                    .bounds = {corner, corner + size}};
+    entry.region = {entry.page->texture.get(),
+                    {(upperLeft + Vec2(0, size.y)) * texel, (upperLeft + Vec2(size.x, 0)) * texel},
+                    {corner, corner + size}};
   }
   return entries.emplace(key, entry).first->second.region;
 }
@@ -129,10 +115,9 @@ Atlas::Entry* Atlas::BeginFilling(const Key& key, int64_t unusedFrames) {
   return &found->second;
 }
 
-void Atlas::Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore, const ShownPart& shown) {
-  Entry* const entry = BeginFilling(key, 1);
+void Atlas::Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore) {
+  const Entry* const entry = BeginFilling(key, 1);
   if (!entry) return;
-  if (key.kind == Kind::Sprite) KeepShown(entry->region, shown, opaqueCore, bitmap.Width(), bitmap.Height());
   Texture& texture = *entry->page->texture;
   const int left = entry->box.left;
   const int top = entry->box.top;
@@ -153,7 +138,7 @@ void Atlas::Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore, c
 
 bool Atlas::FillRows(const Key& key, const Bitmap& rows, int firstRow, const Rect& opaqueCore) {
   const auto found = entries.find(key);
-  Entry* const entry = firstRow == 0 ? BeginFilling(key, 0) : found == entries.end() ? nullptr : &found->second;
+  const Entry* const entry = firstRow == 0 ? BeginFilling(key, 0) : found == entries.end() ? nullptr : &found->second;
   if (!entry || !entry->page) return false;
   // The first band brings the border above the picture, and the last the one below.
   const bool isFirst = firstRow == 0;
@@ -161,28 +146,6 @@ bool Atlas::FillRows(const Key& key, const Bitmap& rows, int firstRow, const Rec
   entry->page->texture->Upload(
       entry->box.left, entry->box.top + firstRow + (isFirst ? 0 : 1),
       rows.BorderedRows(isFirst ? 0 : 1, rows.Height() + (isFirst ? 1 : 0) + (isLast ? 1 : 0)));
-  if (key.kind == Kind::Sprite) {
-    const Vec2 size = entry->region.bounds.Size();
-    ShownPart band = rows.Shown();
-    if (band.rect.min.x < band.rect.max.x) {
-      // Measured from the band's first row; its rectangle stops at the band's ends, which a filter reads past.
-      const auto y = static_cast<float>(firstRow);
-      band = {{band.rect.min + Vec2(0, y), band.rect.max + Vec2(0, y)},
-              band.sums + Vec2(y, y),
-              band.differences - Vec2(y, y)};
-      band.rect.min.y = std::max(0.0f, band.rect.min.y - 1.5f);
-      band.rect.max.y = std::min(size.y, band.rect.max.y + 1.5f);
-      ShownPart& sofar = entry->shownSoFar;
-      const bool isNone = sofar.rect.min.x >= sofar.rect.max.x;
-      sofar = isNone ? band
-                     : ShownPart{sofar.rect.Union(band.rect),
-                                 {std::min(sofar.sums.x, band.sums.x), std::max(sofar.sums.y, band.sums.y)},
-                                 {std::min(sofar.differences.x, band.differences.x),
-                                  std::max(sofar.differences.y, band.differences.y)}};
-    }
-    if (isLast)
-      KeepShown(entry->region, entry->shownSoFar, opaqueCore, static_cast<int>(size.x), static_cast<int>(size.y));
-  }
   if (isLast) Filled(*entry, opaqueCore);
   return true;
 }

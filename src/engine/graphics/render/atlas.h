@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <list>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -19,10 +18,6 @@ struct Region {
   Rect uv;
   // The picture's pixels, measured from its origin with y up.
   Rect bounds;
-  // Where the picture can show anything, in fractions from its lower left corner, so that what lies around it is left
-  // undrawn: the rectangle, and lines that cut its corners, as `ShownPart` has them, in its texels.
-  Rect shown{{0, 0}, {1, 1}};
-  std::optional<ShownPart> corners;
 };
 
 // Keeps the pictures in use on one shared texture, so that they draw in one batch, and forgets those unused the longest
@@ -61,12 +56,9 @@ class Atlas {
   // Adding in two steps, for a picture that is still being made. It must be filled before a frame that shows it is
   // drawn; one that has been forgotten meanwhile is not filled.
   const Region& Reserve(const Key& key, int width, int height, Vec2 corner = {});
-  void Fill(const Key& key, const Bitmap& bitmap) {
-    Fill(key, bitmap, bitmap.OpaqueCore(), key.kind == Kind::Sprite ? bitmap.Shown() : ShownPart());
-  }
-  // With the bitmap's `OpaqueCore` and what of it shows, which a worker may have found. Only a sprite's drawing is
-  // cut to what shows.
-  void Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore, const ShownPart& shown);
+  void Fill(const Key& key, const Bitmap& bitmap) { Fill(key, bitmap, bitmap.OpaqueCore()); }
+  // With the bitmap's `OpaqueCore`, which a worker may have found.
+  void Fill(const Key& key, const Bitmap& bitmap, const Rect& opaqueCore);
   // Fills a reserved picture a band of rows at a time, top first, from `firstRow`; the band that ends the picture
   // brings its opaque core. False for a picture that has been forgotten. The first band comes at the end of a frame's
   // painting, when a large picture that the frame did not show has stopped showing.
@@ -93,8 +85,6 @@ class Atlas {
     Page* page = nullptr;
     ShelfPacker::Box box;
     int64_t lastUsed = 0;
-    // Of the bands filled so far.
-    ShownPart shownSoFar;
   };
 
   // The picture's texture is made as it is first filled, and those of large pictures unused for more frames than

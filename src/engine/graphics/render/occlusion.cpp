@@ -126,16 +126,9 @@ std::span<const HidingParts::Part> HidingParts::Add(const Part& part) {
   return std::span(parts).subspan(added);
 }
 
-std::vector<ShownArea> ShownAreas(const Mesh& mesh, std::span<const Rect> areas) {
-  std::vector<ShownArea> shown;
-  for (const Rect& area : areas) shown.push_back({area, std::nullopt});
-  // Each piece is a pass over the triangles and a call for each batch, so only a large piece is split, and only where
-  // the part covers most of it.
-  constexpr float kLeastSplit = 64 * 64;
-  constexpr float kLeastCoveredShare = 0.5f;
-  constexpr size_t kMostPieces = 48;
-  const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
-  size_t unresolved = shown.size();
+std::vector<std::optional<size_t>> FirstShownTriangles(const Mesh& mesh, std::span<const Rect> areas) {
+  std::vector<std::optional<size_t>> first(areas.size());
+  size_t unresolved = areas.size();
   HidingParts hiding;
   size_t end = mesh.vertices.size() / 3;
   for (auto batch = mesh.batches.rbegin(); batch != mesh.batches.rend() && unresolved > 0; ++batch) {
@@ -145,42 +138,23 @@ std::vector<ShownArea> ShownAreas(const Mesh& mesh, std::span<const Rect> areas)
       const std::optional<std::array<Vertex, 4>> quad = QuadAt(&mesh.vertices[3 * quadStart]);
       if (!quad) continue;
       const Rect place = BoundsOf(*quad, &Vertex::position);
-      const bool reachesAny =
-          std::ranges::any_of(shown, [&](const ShownArea& a) { return !a.first && place.Overlaps(a.pixels); });
+      bool reachesAny = false;
+      for (size_t a = 0; a < areas.size(); ++a) reachesAny |= !first[a] && place.Overlaps(areas[a]);
       if (!reachesAny) continue;
       const std::optional<Rect> opaque = OpaquePixels(*quad, *batch->texture);
       if (!opaque) continue;
       for (const HidingParts::Part& part : hiding.Add({*opaque, quadStart})) {
-        for (size_t a = 0; a < shown.size(); ++a) {
-          if (shown[a].first || !part.pixels.Overlaps(shown[a].pixels)) continue;
-          const Rect piece = shown[a].pixels;
-          const Rect covered = part.pixels.Intersection(piece);
-          const bool isWhole = Covers(part.pixels, piece);
-          const bool splits = !isWhole && shown.size() + 4 <= kMostPieces && area(piece) >= kLeastSplit &&
-                              area(covered) >= kLeastCoveredShare * area(piece);
-          if (!isWhole && !splits) continue;
-          // Those found later begin no later, so the first to cover a piece is the one drawn last.
-          shown[a] = {covered, part.first};
+        for (size_t a = 0; a < areas.size(); ++a) {
+          if (first[a] || !Covers(part.pixels, areas[a])) continue;
+          // Those found later begin no later, so the first to cover an area is the one drawn last.
+          first[a] = part.first;
           --unresolved;
-          if (isWhole) continue;
-          // Above and below it across the whole piece, then beside it.
-          const std::array strips{
-              Rect{piece.min, {piece.max.x, covered.min.y}},
-              Rect{{piece.min.x, covered.max.y}, piece.max},
-              Rect{{piece.min.x, covered.min.y}, {covered.min.x, covered.max.y}},
-              Rect{{covered.max.x, covered.min.y}, {piece.max.x, covered.max.y}},
-          };
-          for (const Rect& strip : strips) {
-            if (strip.min.x >= strip.max.x || strip.min.y >= strip.max.y) continue;
-            shown.push_back({strip, std::nullopt});
-            ++unresolved;
-          }
         }
       }
     }
     end = begin;
   }
-  return shown;
+  return first;
 }
 
 }  // namespace pelmora

@@ -32,18 +32,10 @@ class HidingParts {
   std::vector<Part> parts;
 };
 
-// An area in whole pixels, and the first triangle of the mesh that can show in it: the first of the last opaque quads
-// that cover the area whole, even where that is the first of all; none where no opaque quad covers it, so that what
-// shows there is drawn over a cleared area.
-struct ShownArea {
-  Rect pixels;
-  std::optional<size_t> first;
-};
-
-// The areas, with where each starts. An opaque part that covers most of an area, but not all of it, as a card with
-// rounded corners over a panel does, splits it: what it covers starts there, and the strips beside it, which are drawn
-// from further down, are areas of their own. The pieces do not overlap, so they cover the same pixels as the areas.
-std::vector<ShownArea> ShownAreas(const Mesh& mesh, std::span<const Rect> areas);
+// For each area, in whole pixels, the first triangle of the mesh that can show in it: the first of the last opaque
+// quads that cover the area whole, even where that is the first of all; none where no opaque quad covers it, so that
+// what shows there is drawn over a cleared area.
+std::vector<std::optional<size_t>> FirstShownTriangles(const Mesh& mesh, std::span<const Rect> areas);
 
 bool Covers(const Rect& outer, const Rect& inner);
 

@@ -64,7 +64,7 @@ bool SpriteCache::EndFrame() {
   std::erase_if(reservations, [this](Reservation& reservation) {
     if (!reservation.job.IsDone()) return false;
     const MadePicture made = reservation.job.Take();
-    atlas.Fill(reservation.key, made.pixels, made.opaqueCore, made.shown);
+    atlas.Fill(reservation.key, made.pixels, made.opaqueCore);
     return true;
   });
   // Workers that wait for this thread would never finish meanwhile.
@@ -89,7 +89,7 @@ void SpriteCache::FillAll(std::deque<Reservation>& pending) {
     Reservation next = std::move(isFirstDone ? pending.front() : pending.back());
     isFirstDone ? pending.pop_front() : pending.pop_back();
     const MadePicture made = next.job.Take();
-    atlas.Fill(next.key, made.pixels, made.opaqueCore, made.shown);
+    atlas.Fill(next.key, made.pixels, made.opaqueCore);
   }
 }
 
@@ -123,7 +123,7 @@ const Region* SpriteCache::Refine(const Sprite& sprite, SpriteLook look, int lev
   if (wish.job && wish.job->IsDone()) {
     const MadePicture made = std::exchange(wish.job, std::nullopt)->Take();
     const Region& region = atlas.Reserve(key, made.pixels.Width(), made.pixels.Height());
-    atlas.Fill(key, made.pixels, made.opaqueCore, made.shown);
+    atlas.Fill(key, made.pixels, made.opaqueCore);
     return &region;
   }
   const bool isSettled = wish.lastFrame - wish.firstFrame >= kFramesToSettle;

@@ -48,15 +48,14 @@ SpriteJob::SpriteJob(const Sprite& sprite, SpriteLook look, float scale)
     : SpriteJob(sprite, look, SizeOf(sprite, scale)) {}
 
 SpriteJob::SpriteJob(const Sprite& sprite, SpriteLook look, std::pair<int, int> size)
-    : SpriteJob(size.first, size.second, std::bind_front(Render, sprite, look, size.first, size.second), true) {}
+    : SpriteJob(size.first, size.second, std::bind_front(Render, sprite, look, size.first, size.second)) {}
 
-SpriteJob::SpriteJob(int width, int height, std::function<Bitmap()> make, bool findsShown)
+SpriteJob::SpriteJob(int width, int height, std::function<Bitmap()> make)
     : width(width), height(height), work(std::make_shared<Work>()) {
-  work->task = std::packaged_task<MadePicture()>([make = std::move(make), findsShown] {
+  work->task = std::packaged_task<MadePicture()>([make = std::move(make)] {
     Bitmap pixels = make();
     const Rect core = pixels.OpaqueCore();
-    const ShownPart shown = findsShown ? pixels.Shown() : ShownPart();
-    return MadePicture{std::move(pixels), core, shown};
+    return MadePicture{std::move(pixels), core};
   });
   picture = work->task.get_future();
   Workers::Run([wanted = std::weak_ptr(work)] {

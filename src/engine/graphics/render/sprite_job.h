@@ -12,21 +12,18 @@ namespace pelmora {
 
 enum class SpriteLook { Plain, Greyscale, Silhouette };
 
-// A picture as a worker hands it over, with the large opaque rectangle that the atlas keeps of it, and the part that
-// can show.
+// A picture as a worker hands it over, with the large opaque rectangle that the atlas keeps of it.
 struct MadePicture {
   Bitmap pixels;
   Rect opaqueCore;
-  ShownPart shown;
 };
 
 // Decodes and shrinks one sprite on a worker, or on the main thread if that comes to need it first.
 class SpriteJob {
  public:
   SpriteJob(const Sprite& sprite, SpriteLook look, float scale);
-  // Any other picture of the given size, which `make` must be safe to make on any thread. What of it shows is found
-  // only when asked for, as the atlas keeps it for sprites alone.
-  SpriteJob(int width, int height, std::function<Bitmap()> make, bool findsShown = false);
+  // Any other picture of the given size, which `make` must be safe to make on any thread.
+  SpriteJob(int width, int height, std::function<Bitmap()> make);
 
   // The size of the picture that a job of the sprite at that scale makes.
   static std::pair<int, int> SizeOf(const Sprite& sprite, float scale);
